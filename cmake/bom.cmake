@@ -1,0 +1,45 @@
+# bom_library(NAME [DEPS lib...] [SYSTEM lib...])
+# A subsystem library built from every .cpp in its folder.
+function(bom_library name)
+  cmake_parse_arguments(ARG "" "" "DEPS;SYSTEM" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(sources)
+    add_library(bom_${name} STATIC ${sources})
+    target_include_directories(bom_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/drivers/include)
+    target_link_libraries(bom_${name} PUBLIC ${ARG_DEPS} ${ARG_SYSTEM})
+  else()
+    add_library(bom_${name} INTERFACE)
+    target_include_directories(bom_${name} INTERFACE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/drivers/include)
+    target_link_libraries(bom_${name} INTERFACE ${ARG_DEPS} ${ARG_SYSTEM})
+  endif()
+endfunction()
+
+# bom_test(NAME LIBS lib...) : one GoogleTest binary from every .cpp in the folder.
+function(bom_test name)
+  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(NOT sources)
+    return()
+  endif()
+  add_executable(test_${name} ${sources})
+  target_link_libraries(test_${name} PRIVATE ${ARG_LIBS} GTest::gtest_main GTest::gmock)
+  target_compile_definitions(test_${name} PRIVATE
+    BOM_PROG_DIR="${BOM_PROG_DIR}/" BOM_SOURCE_DIR="${PROJECT_SOURCE_DIR}/")
+  gtest_discover_tests(test_${name} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS ${name})
+endfunction()
+
+# bom_driver(NAME sources...) : a screen driver, a shared object NAME.drv in the program directory.
+function(bom_driver name)
+  add_library(${name}_drv MODULE ${ARGN})
+  set_target_properties(${name}_drv PROPERTIES PREFIX "" OUTPUT_NAME ${name} SUFFIX ".drv"
+    LIBRARY_OUTPUT_DIRECTORY ${BOM_PROG_DIR})
+  target_include_directories(${name}_drv PRIVATE ${PROJECT_SOURCE_DIR}/drivers/include ${PROJECT_SOURCE_DIR}/src)
+endfunction()
+
+# bom_bench(NAME LIBS lib... SOURCES file...) : a Google Benchmark binary.
+function(bom_bench name)
+  cmake_parse_arguments(ARG "" "" "LIBS;SOURCES" ${ARGN})
+  add_executable(bench_${name} ${ARG_SOURCES})
+  target_link_libraries(bench_${name} PRIVATE ${ARG_LIBS} benchmark::benchmark)
+  target_compile_definitions(bench_${name} PRIVATE BOM_PROG_DIR="${BOM_PROG_DIR}/")
+endfunction()

@@ -1,0 +1,114 @@
+/* The screen driver ABI: what a driver file (installed as ruzodera.drv) exports
+ * and what the editor writes into it.
+ *
+ * A driver is a shared object exporting one symbol, BOM_DRIVER_SYMBOL, a
+ * BomDriver table. The editor checks magic, ABI version and size, writes the
+ * font pointers and the Hanja hook, calls open() with its host services, and
+ * then only calls the entries below.
+ *
+ * Coordinates are cell columns 0..last_col and rows 0..last_row; rectangles
+ * are inclusive. Cells are 8x16 pixels.
+ *
+ * Glyph and picture layout, shared by fonts, drivers and saved areas:
+ *   - an 8x16 glyph is 16 bytes, one per pixel row from the top, bit 7 the
+ *     leftmost pixel;
+ *   - a 16x16 glyph is 32 bytes, two per pixel row (left half, right half);
+ *   - a saved area (drv_save_area) is 16 bytes per cell, cells in row-major
+ *     order from (x1, y1), each cell in the 8x16 glyph layout. A driver may
+ *     keep more than pixels in those 16 bytes for areas it saved itself, but
+ *     must show any picture in the plain layout (title picture, font previews).
+ */
+#ifndef BOM_DRIVER_H
+#define BOM_DRIVER_H
+
+#include <stdint.h>
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+#define BOM_DRIVER_MAGIC 0x56524442u /* "BDRV" */
+#define BOM_DRIVER_ABI_VERSION 1u
+#define BOM_DRIVER_SYMBOL "bom_driver_table"
+
+/* Sizes of the font buffers the editor hands to the driver. */
+#define BOM_HANGUL_FONT_BYTES 31616u
+#define BOM_SINGLE_FONT_BYTES 4096u
+#define BOM_SYMBOL_FONT_BYTES 37696u
+
+/* Services the editor offers the driver; given to open(). */
+typedef struct BomHost {
+  void *context;
+  /* A key typed: the BIOS key word (scan code high, character low). Returns 0
+   * when the keyboard buffer is full (the key is lost, as on a PC). */
+  int (*push_key)(void *context, uint16_t key_word);
+  /* The BIOS shift flags word (bit 0 right Shift, 1 left Shift, 2 Ctrl, 3 Alt,
+   * 4 Scroll Lock, 5 Num Lock, 6 Caps Lock, 7 Insert). */
+  void (*set_shift_flags)(void *context, uint16_t flags);
+  /* The user's terminal or window is gone, or the process was told to end
+   * (hang-up, SIGTERM, window closed): the editor rescues its work and leaves. */
+  void (*hang_up)(void *context);
+} BomHost;
+
+/* Returns a 32-byte 16x16 glyph for a Hanja code (lead byte in the low 8
+ * bits), or null when there is none. */
+typedef const uint8_t *(*BomHanjaGlyphHook)(void *context, uint16_t code);
+
+typedef struct BomDriver {
+  uint32_t magic;       /* BOM_DRIVER_MAGIC */
+  uint32_t abi_version; /* BOM_DRIVER_ABI_VERSION */
+  uint32_t size;        /* sizeof(BomDriver) */
+  const char *name;     /* "sdl", "term", "mem" */
+
+  /* Header words. */
+  uint16_t last_col;      /* columns run 0..last_col */
+  uint16_t last_row;      /* rows run 0..last_row */
+  uint16_t reverse_video; /* written by the editor: 1 inverted drawing, 0 normal */
+
+  /* Written by the editor before graphics_on(). */
+  const uint8_t *hangul_font; /* BOM_HANGUL_FONT_BYTES */
+  const uint8_t *single_font; /* BOM_SINGLE_FONT_BYTES */
+  const uint8_t *symbol_font; /* BOM_SYMBOL_FONT_BYTES */
+  BomHanjaGlyphHook hanja_glyph_hook; /* null when BOM.HAN cannot be opened */
+  void *hanja_glyph_context;
+
+  /* The 17 entry slots. Slots 0 and 9 are never called. */
+  void (*slot0_unused)(void);
+  void (*graphics_on)(void);                                          /* 1 */
+  void (*graphics_off)(void);                                         /* 2 */
+  void (*clear_screen)(void);                                         /* 3 */
+  void (*put_char)(int x, int y, uint8_t code);                       /* 4 */
+  void (*put_wide_char)(int x, int y, uint16_t code);                 /* 5: lead byte low */
+  void (*cursor_latin)(int x, int y);                                 /* 6 */
+  void (*cursor_hangul)(int x, int y);                                /* 7 */
+  void (*scroll_up)(int x1, int y1, int x2, int y2);                  /* 8 */
+  void (*slot9_unused)(void);
+  void (*save_area)(int x1, int y1, int x2, int y2, uint8_t *buffer); /* 10 */
+  void (*restore_area)(int x1, int y1, int x2, int y2, const uint8_t *buffer); /* 11 */
+  void (*invert_area)(int x1, int y1, int x2, int y2);                /* 12 */
+  void (*clear_area)(int x1, int y1, int x2, int y2);                 /* 13 */
+  void (*shadow_right)(int x1, int y1, int x2, int y2);               /* 14 */
+  void (*shadow_bottom)(int x1, int y1, int x2, int y2);              /* 15 */
+  void (*shadow_corner)(int x1, int y1, int x2, int y2);              /* 16 */
+
+  /* Console services for the virtual PC. */
+  /* Called once after loading; 0 when the display cannot be opened. */
+  int (*open)(const BomHost *host);
+  void (*close)(void);
+  /* Moves pending input into the keyboard buffer without waiting. */
+  void (*pump_events)(void);
+  /* Sleeps until input arrives or timeout_ms pass, then pumps. Never spins. */
+  void (*wait_events)(uint32_t timeout_ms);
+  /* Makes everything drawn so far visible (drivers may also flush on wait). */
+  void (*present)(void);
+  /* A PC-speaker tone; may return before it ends. */
+  void (*tone)(uint16_t frequency_hz, uint16_t duration_ms);
+  /* Milliseconds of a monotonic clock; the mem driver's clock is virtual. */
+  uint64_t (*now_ms)(void);
+} BomDriver;
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif /* BOM_DRIVER_H */
