@@ -1,0 +1,58 @@
+#include "mem/key_script.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "common/bios_keys.h"
+
+namespace bom {
+
+void KeyScript::reset() { *this = KeyScript{}; }
+
+void KeyScript::queue_key(std::uint16_t key_word, std::uint16_t shift_flags) {
+  if (key_word != 0) entries_.push_back({key_word, shift_flags});
+}
+
+void KeyScript::queue_shift(std::uint16_t shift_flags) { entries_.push_back({0, shift_flags}); }
+
+bool KeyScript::queue_text(std::string_view text) {
+  std::vector<Entry> keys;
+  for (char c : text) {
+    Entry e{};
+    if (!key_of_ascii(c, &e.key_word, &e.shift_flags)) return false;
+    keys.push_back(e);
+  }
+  // Shift is let go after the text, as a typist would.
+  if (!keys.empty() && keys.back().shift_flags != 0) keys.push_back({0, 0});
+  entries_.insert(entries_.end(), keys.begin(), keys.end());
+  return true;
+}
+
+void KeyScript::pump(const BomHost* host) {
+  if (entries_.empty() || !host) return;
+  const Entry e = entries_.front();
+  if (host->set_shift_flags) host->set_shift_flags(host->context, e.shift_flags);
+  if (e.key_word != 0 && host->push_key && !host->push_key(host->context, e.key_word)) return;
+  entries_.pop_front();
+  idle_ms_ = 0;
+}
+
+void KeyScript::wait(const BomHost* host, std::uint32_t timeout_ms) {
+  const std::uint64_t step = std::max<std::uint32_t>(timeout_ms, 1);
+  if (!entries_.empty()) {
+    const std::size_t before = entries_.size();
+    pump(host);
+    // A full keyboard buffer refused the key: time passes as on a real wait.
+    if (entries_.size() == before) clock_ms_ += step;
+    return;
+  }
+  clock_ms_ += step;
+  idle_ms_ += step;
+  if (idle_ms_ >= idle_limit_ms_) {
+    idle_ms_ = 0;
+    ++hang_ups_;
+    if (host && host->hang_up) host->hang_up(host->context);
+  }
+}
+
+}  // namespace bom

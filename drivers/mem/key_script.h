@@ -1,0 +1,48 @@
+#pragma once
+// The mem driver's keyboard and clock: a script of keys handed to the host
+// one entry per pump, and a virtual clock that moves only when told or when
+// the editor waits on an empty script (see bom_mem_control.h).
+
+#include <cstdint>
+#include <deque>
+#include <string_view>
+
+#include "bom_driver.h"
+
+namespace bom {
+
+inline constexpr std::uint64_t DEFAULT_IDLE_LIMIT_MS = 60000;
+
+class KeyScript {
+ public:
+  void reset();
+  void queue_key(std::uint16_t key_word, std::uint16_t shift_flags);
+  void queue_shift(std::uint16_t shift_flags);
+  // All or nothing: false, and nothing queued, when a character has no key.
+  bool queue_text(std::string_view text);
+  std::size_t pending() const { return entries_.size(); }
+
+  // Hands the next entry to the host; an entry the full buffer refuses stays.
+  void pump(const BomHost* host);
+  // With entries left, pumps; else lets timeout_ms (at least 1) pass and
+  // reports a hang-up after the idle limit.
+  void wait(const BomHost* host, std::uint32_t timeout_ms);
+
+  void advance_clock(std::uint64_t ms) { clock_ms_ += ms; }
+  void set_idle_limit(std::uint64_t ms) { idle_limit_ms_ = ms; }
+  std::uint64_t now_ms() const { return clock_ms_; }
+  std::uint32_t hang_ups() const { return hang_ups_; }
+
+ private:
+  struct Entry {
+    std::uint16_t key_word;  // 0: a change of shift state alone
+    std::uint16_t shift_flags;
+  };
+  std::deque<Entry> entries_;
+  std::uint64_t clock_ms_ = 0;
+  std::uint64_t idle_ms_ = 0;
+  std::uint64_t idle_limit_ms_ = DEFAULT_IDLE_LIMIT_MS;
+  std::uint32_t hang_ups_ = 0;
+};
+
+}  // namespace bom

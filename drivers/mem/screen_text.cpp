@@ -1,0 +1,46 @@
+#include "mem/screen_text.h"
+
+#include "screen/johab_unicode.h"
+
+namespace bom {
+
+namespace {
+constexpr char32_t kPictureCell = U'\u2592';
+}
+
+std::string screen_text(const CellShadow& cells) {
+  std::string out;
+  for (int y = 0; y < SCREEN_ROWS; ++y) {
+    std::string line;
+    std::size_t kept = 0;  // length of line up to its last non-blank
+    for (int x = 0; x < SCREEN_COLUMNS; ++x) {
+      const BomMemCell& c = cells.cell(x, y);
+      switch (c.kind) {
+        case BOM_MEM_CELL_SINGLE:
+          append_utf8(line, single_byte_to_unicode(static_cast<std::uint8_t>(c.code)));
+          break;
+        case BOM_MEM_CELL_WIDE_LEFT:
+          append_utf8(line, johab_to_unicode(static_cast<std::uint8_t>(c.code & 0xFF),
+                                             static_cast<std::uint8_t>(c.code >> 8)));
+          if (x + 1 < SCREEN_COLUMNS) {
+            const BomMemCell& right = cells.cell(x + 1, y);
+            if (right.kind == BOM_MEM_CELL_WIDE_RIGHT && right.code == c.code) ++x;
+          }
+          break;
+        case BOM_MEM_CELL_PICTURE:
+          append_utf8(line, kPictureCell);
+          break;
+        default:  // blank, or the right half of a character partly overwritten
+          line += ' ';
+          break;
+      }
+      if (!line.empty() && line.back() != ' ') kept = line.size();
+    }
+    line.resize(kept);
+    out += line;
+    out += '\n';
+  }
+  return out;
+}
+
+}  // namespace bom

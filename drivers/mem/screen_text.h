@@ -1,0 +1,14 @@
+#pragma once
+// The mem driver's screen as UTF-8 text, for tests to read and compare.
+
+#include <string>
+
+#include "mem/cell_shadow.h"
+
+namespace bom {
+
+// One line per row ending in '\n', trailing blanks dropped. A wide character
+// is written once for its two cells; cells holding a picture show as U+2592.
+std::string screen_text(const CellShadow& cells);
+
+}  // namespace bom

@@ -1,0 +1,105 @@
+#include "cell_grid.h"
+
+#include <algorithm>
+
+namespace bom::term {
+
+CellGrid::CellGrid(int columns, int rows)
+    : columns_(std::max(columns, 1)), rows_(std::max(rows, 1)),
+      cells_(static_cast<std::size_t>(columns_) * rows_) {}
+
+void CellGrid::break_pair_at(int x, int y) {
+  Cell& cell = cells_[index(x, y)];
+  if (cell.kind == CellKind::kLeft && x + 1 < columns_) {
+    Cell& right = cells_[index(x + 1, y)];
+    if (right.kind == CellKind::kRight) right = Cell{' ', right.attrs, CellKind::kSingle, 0};
+  } else if (cell.kind == CellKind::kRight && x > 0) {
+    Cell& left = cells_[index(x - 1, y)];
+    if (left.kind == CellKind::kLeft) left = Cell{' ', left.attrs, CellKind::kSingle, 0};
+  }
+}
+
+void CellGrid::put(int x, int y, const Cell& cell) {
+  if (!contains(x, y)) return;
+  break_pair_at(x, y);
+  cells_[index(x, y)] = cell;
+}
+
+void CellGrid::put_single(int x, int y, std::uint8_t code, bool reverse) {
+  put(x, y, Cell{code, static_cast<std::uint8_t>(reverse ? kAttrReverse : 0), CellKind::kSingle, 0});
+}
+
+void CellGrid::put_wide(int x, int y, std::uint16_t code, bool reverse) {
+  const auto attrs = static_cast<std::uint8_t>(reverse ? kAttrReverse : 0);
+  if (!contains(x, y)) {
+    // Only the second half may be on screen: it shows as a blank.
+    if (x == -1) put(0, y, Cell{' ', attrs, CellKind::kSingle, 0});
+    return;
+  }
+  if (x + 1 >= columns_) {
+    put(x, y, Cell{' ', attrs, CellKind::kSingle, 0});
+    return;
+  }
+  put(x, y, Cell{code, attrs, CellKind::kLeft, 0});
+  if (cells_[index(x + 1, y)].kind == CellKind::kLeft) break_pair_at(x + 1, y);
+  cells_[index(x + 1, y)] = Cell{code, attrs, CellKind::kRight, 0};
+}
+
+bool CellGrid::clip(int& x1, int& y1, int& x2, int& y2) const {
+  x1 = std::max(x1, 0);
+  y1 = std::max(y1, 0);
+  x2 = std::min(x2, columns_ - 1);
+  y2 = std::min(y2, rows_ - 1);
+  return x1 <= x2 && y1 <= y2;
+}
+
+void CellGrid::clear(int x1, int y1, int x2, int y2, bool reverse) {
+  if (!clip(x1, y1, x2, y2)) return;
+  for (int y = y1; y <= y2; ++y) {
+    for (int x = x1; x <= x2; ++x) put_single(x, y, ' ', reverse);
+  }
+}
+
+void CellGrid::toggle(int x1, int y1, int x2, int y2, std::uint8_t attr) {
+  if (!clip(x1, y1, x2, y2)) return;
+  for (int y = y1; y <= y2; ++y) {
+    for (int x = x1; x <= x2; ++x) cells_[index(x, y)].attrs ^= attr;
+  }
+}
+
+void CellGrid::set_attr(int x1, int y1, int x2, int y2, std::uint8_t attr) {
+  if (!clip(x1, y1, x2, y2)) return;
+  for (int y = y1; y <= y2; ++y) {
+    for (int x = x1; x <= x2; ++x) cells_[index(x, y)].attrs |= attr;
+  }
+}
+
+void CellGrid::scroll_up(int x1, int y1, int x2, int y2) {
+  if (!clip(x1, y1, x2, y2)) return;
+  for (int y = y1; y < y2; ++y) {
+    for (int x = x1; x <= x2; ++x) cells_[index(x, y)] = cells_[index(x, y + 1)];
+  }
+  // Pairs cut by the edges of the moved columns become blanks.
+  for (int y = y1; y <= y2; ++y) {
+    if (cells_[index(x1, y)].kind == CellKind::kRight) {
+      if (x1 == 0 || cells_[index(x1 - 1, y)].kind != CellKind::kLeft) {
+        cells_[index(x1, y)] = Cell{' ', cells_[index(x1, y)].attrs, CellKind::kSingle, 0};
+      }
+    }
+    if (x1 > 0 && cells_[index(x1 - 1, y)].kind == CellKind::kLeft &&
+        cells_[index(x1, y)].kind != CellKind::kRight) {
+      cells_[index(x1 - 1, y)] = Cell{' ', cells_[index(x1 - 1, y)].attrs, CellKind::kSingle, 0};
+    }
+    if (cells_[index(x2, y)].kind == CellKind::kLeft) {
+      if (x2 + 1 >= columns_ || cells_[index(x2 + 1, y)].kind != CellKind::kRight) {
+        cells_[index(x2, y)] = Cell{' ', cells_[index(x2, y)].attrs, CellKind::kSingle, 0};
+      }
+    }
+    if (x2 + 1 < columns_ && cells_[index(x2 + 1, y)].kind == CellKind::kRight &&
+        cells_[index(x2, y)].kind != CellKind::kLeft) {
+      cells_[index(x2 + 1, y)] = Cell{' ', cells_[index(x2 + 1, y)].attrs, CellKind::kSingle, 0};
+    }
+  }
+}
+
+}  // namespace bom::term

@@ -1,0 +1,458 @@
+#include "key_decoder.h"
+
+#include <optional>
+
+namespace bom::term {
+
+namespace {
+
+constexpr std::uint16_t kShift = 0x0002;  // reported as the left Shift key
+constexpr std::uint16_t kCtrl = 0x0004;
+constexpr std::uint16_t kAlt = 0x0008;
+
+constexpr char kEsc = 0x1B;
+
+// Modifier bits as the terminal protocols number them (value - 1).
+struct Modifiers {
+  bool shift = false;
+  bool alt = false;
+  bool ctrl = false;
+};
+
+Modifiers modifiers_from_parameter(int value) {
+  const int bits = value > 0 ? value - 1 : 0;
+  // Super, hyper and meta (8, 16, 32) count as Alt: PCs had one such key.
+  return Modifiers{(bits & 1) != 0, (bits & (2 | 8 | 16 | 32)) != 0, (bits & 4) != 0};
+}
+
+std::uint16_t flags_of(Modifiers m) {
+  return static_cast<std::uint16_t>((m.shift ? kShift : 0) | (m.ctrl ? kCtrl : 0) |
+                                    (m.alt ? kAlt : 0));
+}
+
+// Keys without a character, with their scan codes plain, with Shift, Ctrl
+// and Alt as a PC keyboard reported them.
+enum class NamedKey {
+  kUp, kDown, kLeft, kRight, kHome, kEnd, kPageUp, kPageDown, kInsert, kDelete, kCenter,
+  kF1, kF2, kF3, kF4, kF5, kF6, kF7, kF8, kF9, kF10, kF11, kF12,
+};
+
+struct ScanCodes {
+  std::uint8_t plain, shift, ctrl, alt;
+};
+
+constexpr ScanCodes kNamedScans[] = {
+    {0x48, 0x48, 0x8D, 0x98}, {0x50, 0x50, 0x91, 0xA0}, {0x4B, 0x4B, 0x73, 0x9B},
+    {0x4D, 0x4D, 0x74, 0x9D}, {0x47, 0x47, 0x77, 0x97}, {0x4F, 0x4F, 0x75, 0x9F},
+    {0x49, 0x49, 0x84, 0x99}, {0x51, 0x51, 0x76, 0xA1}, {0x52, 0x52, 0x92, 0xA2},
+    {0x53, 0x53, 0x93, 0xA3}, {0x4C, 0x4C, 0x8F, 0x4C},
+    {0x3B, 0x54, 0x5E, 0x68}, {0x3C, 0x55, 0x5F, 0x69}, {0x3D, 0x56, 0x60, 0x6A},
+    {0x3E, 0x57, 0x61, 0x6B}, {0x3F, 0x58, 0x62, 0x6C}, {0x40, 0x59, 0x63, 0x6D},
+    {0x41, 0x5A, 0x64, 0x6E}, {0x42, 0x5B, 0x65, 0x6F}, {0x43, 0x5C, 0x66, 0x70},
+    {0x44, 0x5D, 0x67, 0x71}, {0x85, 0x87, 0x89, 0x8B}, {0x86, 0x88, 0x8A, 0x8C},
+};
+
+KeyEvent named_key(NamedKey key, Modifiers m) {
+  const ScanCodes& s = kNamedScans[static_cast<int>(key)];
+  const std::uint8_t scan = m.alt ? s.alt : m.ctrl ? s.ctrl : m.shift ? s.shift : s.plain;
+  return KeyEvent{static_cast<std::uint16_t>(scan << 8), flags_of(m)};
+}
+
+// The US layout: scan code of each printable ASCII character, and the
+// character Shift gives on the same key.
+std::uint8_t scan_of_char(char c) {
+  static constexpr const char* kRows[] = {
+      "1234567890-=", "qwertyuiop[]", "asdfghjkl;'`", "\\zxcvbnm,./",
+  };
+  static constexpr std::uint8_t kFirstScan[] = {0x02, 0x10, 0x1E, 0x2B};
+  static constexpr const char* kShifted[] = {
+      "!@#$%^&*()_+", "QWERTYUIOP{}", "ASDFGHJKL:\"~", "|ZXCVBNM<>?",
+  };
+  if (c == ' ') return 0x39;
+  for (int row = 0; row < 4; ++row) {
+    for (int i = 0; kRows[row][i]; ++i) {
+      if (kRows[row][i] == c || kShifted[row][i] == c) {
+        return static_cast<std::uint8_t>(kFirstScan[row] + i);
+      }
+    }
+  }
+  return 0;
+}
+
+bool is_shifted_char(char c) {
+  static constexpr std::string_view kShiftedChars = "!@#$%^&*()_+{}:\"~|<>?";
+  return (c >= 'A' && c <= 'Z') || kShiftedChars.find(c) != std::string_view::npos;
+}
+
+char shifted_char(char c) {
+  static constexpr std::string_view kPlain = "1234567890-=[];'`\\,./";
+  static constexpr std::string_view kShifted = "!@#$%^&*()_+{}:\"~|<>?";
+  if (c >= 'a' && c <= 'z') return static_cast<char>(c - 'a' + 'A');
+  const auto at = kPlain.find(c);
+  return at == std::string_view::npos ? c : kShifted[at];
+}
+
+constexpr std::uint16_t word(std::uint8_t scan, std::uint8_t ch) {
+  return static_cast<std::uint16_t>(scan << 8 | ch);
+}
+
+// A key that has a character: Esc, Backspace, Tab, Enter or a printable
+// ASCII character (as typed, i.e. already shifted when Shift made it so).
+std::optional<KeyEvent> char_key(int code, Modifiers m) {
+  const std::uint16_t flags = flags_of(m);
+  switch (code) {
+    case 27:
+      return KeyEvent{m.alt ? word(0x01, 0) : word(0x01, 0x1B), flags};
+    case 8:
+    case 127:
+      return KeyEvent{m.alt ? word(0x0E, 0) : m.ctrl ? word(0x0E, 0x7F) : word(0x0E, 0x08), flags};
+    case 9:
+      return KeyEvent{m.alt ? word(0xA5, 0) : m.ctrl ? word(0x94, 0) : m.shift ? word(0x0F, 0) : word(0x0F, 0x09), flags};
+    case 13:
+      return KeyEvent{m.alt ? word(0x1C, 0) : m.ctrl ? word(0x1C, 0x0A) : word(0x1C, 0x0D), flags};
+    default:
+      break;
+  }
+  if (code < 0x20 || code > 0x7E) return std::nullopt;
+  char c = static_cast<char>(code);
+  const std::uint8_t scan = scan_of_char(c);
+  if (c == ' ') return KeyEvent{word(0x39, 0x20), flags};
+  if (m.alt) {
+    if (c >= '1' && c <= '9') return KeyEvent{word(static_cast<std::uint8_t>(0x78 + c - '1'), 0), flags};
+    if (c == '0') return KeyEvent{word(0x81, 0), flags};
+    if (c == '-' || c == '_') return KeyEvent{word(0x82, 0), flags};
+    if (c == '=' || c == '+') return KeyEvent{word(0x83, 0), flags};
+    return KeyEvent{word(scan, 0), flags};
+  }
+  if (m.ctrl) {
+    if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) {
+      return KeyEvent{word(scan, static_cast<std::uint8_t>(c & 0x1F)), flags};
+    }
+    switch (c) {
+      case '[': case '{': return KeyEvent{word(0x1A, 0x1B), flags};
+      case ']': case '}': return KeyEvent{word(0x1B, 0x1D), flags};
+      case '\\': case '|': return KeyEvent{word(0x2B, 0x1C), flags};
+      case '2': case '@': return KeyEvent{word(0x03, 0), flags};
+      case '6': case '^': return KeyEvent{word(0x07, 0x1E), flags};
+      case '-': case '_': return KeyEvent{word(0x0C, 0x1F), flags};
+      default: return std::nullopt;  // the PC had no code for these
+    }
+  }
+  if (m.shift) c = shifted_char(c);
+  return KeyEvent{word(scan, static_cast<std::uint8_t>(c)), flags};
+}
+
+// A byte typed without an escape sequence.
+std::optional<KeyEvent> plain_byte(unsigned char b, bool alt) {
+  Modifiers m;
+  m.alt = alt;
+  switch (b) {
+    case 0x08: case 0x7F: return char_key(8, m);
+    case 0x09: return char_key(9, m);
+    case 0x0D: return char_key(13, m);
+    case 0x1B: return char_key(27, m);
+    case 0x0A: m.ctrl = true; return char_key(13, m);
+    case 0x00: m.ctrl = true; return char_key('2', m);
+    case 0x1C: m.ctrl = true; return char_key('\\', m);
+    case 0x1D: m.ctrl = true; return char_key(']', m);
+    case 0x1E: m.ctrl = true; return char_key('6', m);
+    case 0x1F: m.ctrl = true; return char_key('-', m);
+    default: break;
+  }
+  if (b < 0x20) {
+    m.ctrl = true;
+    return char_key('a' + b - 1, m);
+  }
+  m.shift = is_shifted_char(static_cast<char>(b));
+  if (alt && b >= 'A' && b <= 'Z') return char_key(b - 'A' + 'a', m);
+  return char_key(b, m);
+}
+
+// The parameters of a CSI sequence: numbers separated by ';', each with
+// optional ':' sub-parameters (kitty puts the shifted key there).
+struct CsiSequence {
+  char prefix = 0;  // '<', '=', '>' or '?' before the numbers, else 0
+  std::vector<std::vector<int>> params;
+  char final = 0;
+
+  int param(std::size_t i, int fallback = 0) const {
+    return i < params.size() && !params[i].empty() && params[i][0] >= 0 ? params[i][0] : fallback;
+  }
+  int sub(std::size_t i, std::size_t j) const {
+    return i < params.size() && j < params[i].size() ? params[i][j] : -1;
+  }
+};
+
+CsiSequence parse_csi(std::string_view body, char final) {
+  CsiSequence seq;
+  seq.final = final;
+  std::size_t i = 0;
+  if (!body.empty() && body[0] >= '<' && body[0] <= '?') seq.prefix = body[i++];
+  seq.params.emplace_back();
+  std::vector<int>* current = &seq.params.back();
+  current->push_back(-1);
+  for (; i < body.size(); ++i) {
+    const char c = body[i];
+    if (c >= '0' && c <= '9') {
+      int& v = current->back();
+      v = (v < 0 ? 0 : v) * 10 + (c - '0');
+      if (v > 0x10FFFF) v = 0x10FFFF;
+    } else if (c == ':') {
+      current->push_back(-1);
+    } else if (c == ';') {
+      seq.params.emplace_back();
+      current = &seq.params.back();
+      current->push_back(-1);
+    }
+  }
+  return seq;
+}
+
+std::optional<NamedKey> tilde_key(int n) {
+  switch (n) {
+    case 1: case 7: return NamedKey::kHome;
+    case 2: return NamedKey::kInsert;
+    case 3: return NamedKey::kDelete;
+    case 4: case 8: return NamedKey::kEnd;
+    case 5: return NamedKey::kPageUp;
+    case 6: return NamedKey::kPageDown;
+    case 11: return NamedKey::kF1;
+    case 12: return NamedKey::kF2;
+    case 13: return NamedKey::kF3;
+    case 14: return NamedKey::kF4;
+    case 15: return NamedKey::kF5;
+    case 17: return NamedKey::kF6;
+    case 18: return NamedKey::kF7;
+    case 19: return NamedKey::kF8;
+    case 20: return NamedKey::kF9;
+    case 21: return NamedKey::kF10;
+    case 23: return NamedKey::kF11;
+    case 24: return NamedKey::kF12;
+    default: return std::nullopt;
+  }
+}
+
+// Final bytes of CSI and SS3 sequences that name a key by themselves.
+std::optional<NamedKey> letter_key(char final) {
+  switch (final) {
+    case 'A': return NamedKey::kUp;
+    case 'B': return NamedKey::kDown;
+    case 'C': return NamedKey::kRight;
+    case 'D': return NamedKey::kLeft;
+    case 'E': return NamedKey::kCenter;
+    case 'H': return NamedKey::kHome;
+    case 'F': return NamedKey::kEnd;
+    case 'P': return NamedKey::kF1;
+    case 'Q': return NamedKey::kF2;
+    case 'R': return NamedKey::kF3;
+    case 'S': return NamedKey::kF4;
+    default: return std::nullopt;
+  }
+}
+
+// Keys the kitty protocol numbers in the private use area.
+std::optional<KeyEvent> kitty_private_key(int code, Modifiers m) {
+  if (code >= 57399 && code <= 57408) return char_key('0' + code - 57399, m);  // keypad digits
+  switch (code) {
+    case 57409: return char_key('.', m);
+    case 57410: return char_key('/', m);
+    case 57411: return KeyEvent{word(0x37, '*'), flags_of(m)};
+    case 57412: return KeyEvent{word(0x4A, '-'), flags_of(m)};
+    case 57413: return KeyEvent{word(0x4E, '+'), flags_of(m)};
+    case 57414: return char_key(13, m);
+    case 57415: return char_key('=', m);
+    case 57417: return named_key(NamedKey::kLeft, m);
+    case 57418: return named_key(NamedKey::kRight, m);
+    case 57419: return named_key(NamedKey::kUp, m);
+    case 57420: return named_key(NamedKey::kDown, m);
+    case 57421: return named_key(NamedKey::kPageUp, m);
+    case 57422: return named_key(NamedKey::kPageDown, m);
+    case 57423: return named_key(NamedKey::kHome, m);
+    case 57424: return named_key(NamedKey::kEnd, m);
+    case 57425: return named_key(NamedKey::kInsert, m);
+    case 57426: return named_key(NamedKey::kDelete, m);
+    case 57427: return named_key(NamedKey::kCenter, m);
+    default: return std::nullopt;  // modifier keys alone, media keys, F13..
+  }
+}
+
+// A character key reported with its modifiers (kitty or modifyOtherKeys).
+// code is the key's own character; shifted, when the terminal sent it, the
+// character Shift made of it.
+std::optional<KeyEvent> reported_char(int code, int shifted, Modifiers m) {
+  if (code >= 57344) return kitty_private_key(code, m);
+  if (m.shift && shifted >= 0x20 && shifted <= 0x7E && !m.ctrl && !m.alt) {
+    std::optional<KeyEvent> key = char_key(shifted, Modifiers{});
+    if (key) key->shift_flags = flags_of(m);
+    if (key && scan_of_char(static_cast<char>(code))) {
+      key->key_word = word(scan_of_char(static_cast<char>(code)), key->key_word & 0xFF);
+    }
+    return key;
+  }
+  if (code >= 'A' && code <= 'Z' && (m.ctrl || m.alt)) code = code - 'A' + 'a';
+  return char_key(code, m);
+}
+
+std::optional<KeyEvent> csi_key(const CsiSequence& seq) {
+  if (seq.prefix != 0) return std::nullopt;  // replies to queries, never keys
+  switch (seq.final) {
+    case 'u': {
+      const int event = seq.sub(1, 1);
+      if (event == 3) return std::nullopt;  // a release
+      return reported_char(seq.param(0), seq.sub(0, 1), modifiers_from_parameter(seq.param(1, 1)));
+    }
+    case '~': {
+      const Modifiers m = modifiers_from_parameter(seq.param(1, 1));
+      if (seq.param(0) == 27) {
+        return reported_char(seq.param(2), -1, modifiers_from_parameter(seq.param(1, 1)));
+      }
+      if (seq.sub(1, 1) == 3) return std::nullopt;
+      if (auto key = tilde_key(seq.param(0))) return named_key(*key, m);
+      return std::nullopt;
+    }
+    case 'Z':
+      return char_key(9, Modifiers{true, false, false});
+    default:
+      break;
+  }
+  if (auto key = letter_key(seq.final)) {
+    if (seq.sub(1, 1) == 3) return std::nullopt;
+    return named_key(*key, modifiers_from_parameter(seq.param(1, 1)));
+  }
+  return std::nullopt;
+}
+
+void push(std::vector<KeyEvent>& out, std::optional<KeyEvent> key) {
+  if (key && key->key_word != 0) out.push_back(*key);
+}
+
+// Length of the UTF-8 sequence a lead byte starts (bytes we skip: the PC
+// keyboard had no such characters).
+std::size_t utf8_length(unsigned char b) {
+  if (b >= 0xF0) return 4;
+  if (b >= 0xE0) return 3;
+  if (b >= 0xC0) return 2;
+  return 1;
+}
+
+enum class Parse { kDone, kNeedMore };
+
+// Parses one key from the start of text. Sets used to the bytes taken.
+Parse parse_one(std::string_view text, std::size_t& used, std::vector<KeyEvent>& out) {
+  const auto b = static_cast<unsigned char>(text[0]);
+  if (b >= 0x80) {
+    const std::size_t n = utf8_length(b);
+    if (text.size() < n) {
+      // Finish the character only if its bytes are continuation bytes.
+      for (std::size_t i = 1; i < text.size(); ++i) {
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) {
+          used = i;
+          return Parse::kDone;
+        }
+      }
+      return Parse::kNeedMore;
+    }
+    used = n;
+    return Parse::kDone;
+  }
+  if (b != 0x1B) {
+    used = 1;
+    push(out, plain_byte(b, false));
+    return Parse::kDone;
+  }
+  if (text.size() < 2) return Parse::kNeedMore;
+  const char second = text[1];
+  if (second == '[' || second == 'O') {
+    // CSI: parameters and intermediates, then a final byte 0x40..0x7E.
+    std::size_t i = 2;
+    if (second == '[' && text.size() > 2 && text[2] == '[') {
+      // Linux console F1..F5: ESC [ [ A..E
+      if (text.size() < 4) return Parse::kNeedMore;
+      used = 4;
+      if (text[3] >= 'A' && text[3] <= 'E') {
+        push(out, named_key(static_cast<NamedKey>(static_cast<int>(NamedKey::kF1) + text[3] - 'A'), Modifiers{}));
+      }
+      return Parse::kDone;
+    }
+    for (; i < text.size(); ++i) {
+      const auto c = static_cast<unsigned char>(text[i]);
+      if (c >= 0x40 && c <= 0x7E) break;
+      if (c < 0x20 || c > 0x3F) {
+        // Not a sequence after all: ESC [ or ESC O was Alt with that key.
+        used = 2;
+        push(out, plain_byte(static_cast<unsigned char>(second), true));
+        return Parse::kDone;
+      }
+    }
+    if (i >= text.size()) return Parse::kNeedMore;
+    used = i + 1;
+    const CsiSequence seq = parse_csi(text.substr(2, i - 2), text[i]);
+    if (second == 'O') {
+      // SS3: keypad-mode cursor keys and F1..F4, perhaps with a modifier.
+      if (auto key = letter_key(seq.final)) {
+        push(out, named_key(*key, modifiers_from_parameter(seq.param(seq.params.size() - 1, 1))));
+      } else if (seq.final == 'M') {
+        push(out, char_key(13, Modifiers{}));
+      }
+      return Parse::kDone;
+    }
+    push(out, csi_key(seq));
+    return Parse::kDone;
+  }
+  if (second == 0x1B) {
+    // ESC ESC: the Esc key, then whatever the second ESC starts.
+    used = 1;
+    push(out, char_key(27, Modifiers{}));
+    return Parse::kDone;
+  }
+  used = 2;
+  if (static_cast<unsigned char>(second) >= 0x80) return Parse::kDone;
+  push(out, plain_byte(static_cast<unsigned char>(second), true));
+  return Parse::kDone;
+}
+
+constexpr std::size_t kMaxPending = 64;  // longer "sequences" are noise
+
+}  // namespace
+
+void decode_keys(KeyDecoderState& state, std::string_view bytes, std::vector<KeyEvent>& out) {
+  std::string text = std::move(state.pending);
+  text.append(bytes);
+  state.pending.clear();
+  std::string_view rest = text;
+  while (!rest.empty()) {
+    std::size_t used = 0;
+    if (parse_one(rest, used, out) == Parse::kNeedMore) {
+      if (rest.size() > kMaxPending) {
+        used = 1;  // drop the ESC and read on
+      } else {
+        state.pending.assign(rest);
+        return;
+      }
+    }
+    rest.remove_prefix(used);
+  }
+}
+
+void flush_pending(KeyDecoderState& state, std::vector<KeyEvent>& out) {
+  const std::string text = std::move(state.pending);
+  state.pending.clear();
+  if (text.empty()) return;
+  if (text[0] != 0x1B) return;  // a cut UTF-8 character
+  if (text.size() == 1) {
+    push(out, char_key(27, Modifiers{}));
+  } else if (text.size() == 2) {
+    push(out, plain_byte(static_cast<unsigned char>(text[1]), true));
+  }
+  // Longer unfinished sequences are dropped: they were never keys.
+}
+
+std::vector<KeyEvent> decode_all(std::string_view bytes) {
+  KeyDecoderState state;
+  std::vector<KeyEvent> out;
+  decode_keys(state, bytes, out);
+  flush_pending(state, out);
+  return out;
+}
+
+}  // namespace bom::term

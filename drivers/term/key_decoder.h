@@ -1,0 +1,42 @@
+#pragma once
+// Terminal input bytes -> PC keyboard key words and shift flags.
+//
+// Understands the kitty keyboard protocol (CSI code[:shifted] ; mods u),
+// xterm's modifyOtherKeys (CSI 27 ; mods ; code ~), the classic xterm, VT and
+// Linux console sequences (CSI A..D/H/F with modifiers, SS3, CSI n ~), Alt as
+// an ESC prefix and plain bytes. A key word is what a PC's BIOS put into its
+// keyboard buffer: scan code high, character low (0 for keys such as F1).
+//
+// The decoder is a pure function over bytes: everything it remembers between
+// reads (an unfinished escape sequence) lives in KeyDecoderState.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace bom::term {
+
+struct KeyEvent {
+  std::uint16_t key_word = 0;
+  std::uint16_t shift_flags = 0;  // BIOS shift flags word while the key is down
+
+  bool operator==(const KeyEvent&) const = default;
+};
+
+struct KeyDecoderState {
+  std::string pending;  // bytes of an escape sequence not finished yet
+};
+
+// Decodes bytes, appending finished keys to out. A sequence cut at the end of
+// bytes stays in state.pending until more bytes come or flush_pending.
+void decode_keys(KeyDecoderState& state, std::string_view bytes, std::vector<KeyEvent>& out);
+
+// Called when no byte followed a pending sequence for a short while: a lone
+// ESC is the Esc key, ESC and one byte is Alt with that key.
+void flush_pending(KeyDecoderState& state, std::vector<KeyEvent>& out);
+
+// Convenience for tests: decode, then flush.
+std::vector<KeyEvent> decode_all(std::string_view bytes);
+
+}  // namespace bom::term

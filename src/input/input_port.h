@@ -1,0 +1,47 @@
+#pragma once
+// What the keyboard layer needs from the machine under it: the BIOS keyboard
+// service and data-area words, the timer ticks, the PC speaker, and the
+// screen driver's two cursor entries. Kept abstract so that the keyboard and
+// the Hangul automaton can be driven by a scripted keyboard and a fake clock.
+
+#include <cstdint>
+#include <optional>
+
+namespace bom {
+
+class InputPort {
+ public:
+  virtual ~InputPort() = default;
+
+  // INT 16h service 1: the key word at the head of the buffer without taking
+  // it (scan code high, character low), or nothing. Never blocks.
+  virtual std::optional<std::uint16_t> key_status() = 0;
+
+  // INT 16h service 0: waits for a key and takes it from the buffer.
+  virtual std::uint16_t read_key() = 0;
+
+  // The shift flags word at 0040:0017 (bit 0 right Shift, 1 left Shift,
+  // 2 Ctrl, 3 Alt).
+  virtual std::uint16_t shift_flags() = 0;
+
+  // The timer tick count at 0040:006C (18.2 per second).
+  virtual std::uint32_t tick_count() = 0;
+
+  // Sleeps until an input event arrives or the next tick, so a waiting
+  // editor uses no CPU.
+  virtual void wait_for_input() = 0;
+
+  // A PC-speaker tone; returns when it has sounded.
+  virtual void sound_tone(unsigned frequency_hz, unsigned duration_ms) = 0;
+};
+
+// The screen driver's cursor entries: each call inverts the cursor shape
+// over one cell, a second call at the same cell removes it.
+class CursorDisplay {
+ public:
+  virtual ~CursorDisplay() = default;
+  virtual void cursor_latin(int x, int y) = 0;
+  virtual void cursor_hangul(int x, int y) = 0;
+};
+
+}  // namespace bom

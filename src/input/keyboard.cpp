@@ -1,0 +1,155 @@
+#include "input/keyboard.h"
+
+#include <algorithm>
+#include <array>
+
+#include "pc/bios_keyboard.h"
+
+namespace bom {
+
+namespace {
+
+constexpr std::array<KeyCode, 20> MENU_HOT_KEYS = {
+    1017, 1018, 1021, 1023, 1024, 1025, 1033, 1035, 1045, 1046,
+    1048, 1060, 1061, 1063, 1068, 1106, 1109, 1110, 1111, 1112,
+};
+
+constexpr std::uint8_t ESC_CHARACTER = 27;
+
+}  // namespace
+
+Keyboard::Keyboard(InputPort& port, CursorDisplay& cursor, KeyMacroTable& macro_table)
+    : port_(port), cursor_(cursor), macros_(macro_table) {}
+
+std::uint8_t Keyboard::live_shift_state() const {
+  return static_cast<std::uint8_t>(port_.shift_flags() & SHIFT_EITHER);
+}
+
+std::uint8_t Keyboard::shift_state() const {
+  return last_key_replayed_ ? replayed_shift_state_ : live_shift_state();
+}
+
+void Keyboard::high_tone() { port_.sound_tone(5000, 50); }
+void Keyboard::low_tone() { port_.sound_tone(3000, 80); }
+void Keyboard::beep() { port_.sound_tone(5000, 50); }
+
+int Keyboard::key_waiting() {
+  if (macros_.replaying()) return 1;
+
+  std::optional<std::uint16_t> waiting = port_.key_status();
+  std::uint16_t flags = port_.shift_flags();
+  bool shift = (flags & SHIFT_EITHER) != 0;
+
+  if (shift_marking && !shift) shift_released = 1;
+  if (!waiting || !shift) return waiting ? 1 : 0;
+
+  std::uint16_t word = *waiting;
+  if (key_character(word) == ESC_CHARACTER && macros_.recorded_count() == 0) {
+    port_.read_key();
+    macros_.cancel_recording();
+    low_tone();
+    return 0;
+  }
+
+  std::optional<int> slot = macro_slot_of_scan_code(key_scan_code(word));
+  if (slot && (flags & SHIFT_CTRL)) {
+    port_.read_key();
+    if (!macros_.recording()) {
+      macros_.start_recording(*slot, hangul_mode);
+      high_tone();
+    } else if (macros_.recording_slot() == *slot) {
+      macros_.finish_recording();
+      low_tone();
+    } else {
+      macros_.finish_recording();
+      macros_.start_recording(*slot, hangul_mode);
+      low_tone();
+      high_tone();
+    }
+    return 0;
+  }
+  if (slot && (flags & SHIFT_ALT)) {
+    port_.read_key();
+    if (macros_.slot_length(*slot) == 0) return 0;
+    hangul_mode_before_replay_ = hangul_mode;
+    hangul_mode = macros_.start_replay(*slot);
+    return 1;
+  }
+  return 1;
+}
+
+KeyCode Keyboard::get_key() {
+  // key_waiting may itself start a replay, so look at the player again after it.
+  while (!macros_.replaying() && !key_waiting()) port_.wait_for_input();
+
+  std::uint16_t word;
+  if (macros_.replaying()) {
+    ReplayedKey key = macros_.next_replay_key();
+    word = key.key_word;
+    last_key_replayed_ = true;
+    replayed_shift_state_ = key.shift_state;
+    if (!macros_.replaying()) hangul_mode = hangul_mode_before_replay_;
+  } else {
+    word = port_.read_key();
+    last_key_replayed_ = false;
+  }
+
+  if (macros_.recording() && macros_.record_key(word, shift_state())) low_tone();
+  decode(word);
+  return key_code;
+}
+
+KeyCode Keyboard::read_bios_key() {
+  std::uint16_t word = port_.read_key();
+  last_key_replayed_ = false;
+  decode(word);
+  return key_code;
+}
+
+void Keyboard::decode(std::uint16_t key_word) {
+  key_raw = key_word;
+  std::uint8_t c = key_character(key_word);
+  std::uint8_t s = key_scan_code(key_word);
+  if (c == 0) {
+    key_code = static_cast<KeyCode>(KEY_EXTENDED_BASE + s);
+    key_char = s;
+    key_extended = 1;
+  } else {
+    key_code = c;
+    key_char = c;
+    key_extended = 0;
+  }
+}
+
+int Keyboard::check_hot_key() {
+  menu_active = std::find(MENU_HOT_KEYS.begin(), MENU_HOT_KEYS.end(), key_code) != MENU_HOT_KEYS.end();
+  return menu_active;
+}
+
+void Keyboard::toggle_cursor(int x, int y, CursorShape shape, CursorSpan span) {
+  int cells = span == CursorSpan::kTwoCells ? 2 : 1;
+  for (int i = 0; i < cells; ++i) {
+    if (shape == CursorShape::kHangul)
+      cursor_.cursor_hangul(x + i, y);
+    else
+      cursor_.cursor_latin(x + i, y);
+  }
+}
+
+void Keyboard::wait_key_cursor(int x, int y, CursorShape shape, CursorSpan span) {
+  bool shown = false;
+  for (;;) {
+    if (key_waiting()) {
+      if (shown) toggle_cursor(x, y, shape, span);
+      return;
+    }
+    bool on_phase = port_.tick_count() % 6 < 3;
+    if (on_phase != shown) {
+      toggle_cursor(x, y, shape, span);
+      shown = on_phase;
+    }
+    port_.wait_for_input();
+  }
+}
+
+}  // namespace bom

@@ -1,0 +1,93 @@
+#pragma once
+// All keyboard input: BIOS key words turned into key codes, the menu hot
+// keys, the blinking cursor while waiting, beeps, and keyboard macros
+// recorded with Shift+Ctrl+letter and replayed with Shift+Alt+letter.
+
+#include <cstdint>
+
+#include "input/input_port.h"
+#include "input/macros.h"
+
+namespace bom {
+
+// The character byte when the key has one, else 1000 + the BIOS scan code.
+using KeyCode = std::uint16_t;
+
+inline constexpr KeyCode KEY_EXTENDED_BASE = 1000;
+inline constexpr KeyCode KEY_BACKSPACE = 8;
+inline constexpr KeyCode KEY_ESC = 27;
+// What a Backspace that emptied the syllable in progress leaves in key_code.
+inline constexpr KeyCode KEY_NONE = 0xFFFF;
+
+enum class CursorShape { kLatin, kHangul };
+enum class CursorSpan { kOneCell, kTwoCells };
+
+class Keyboard {
+ public:
+  // The port, cursor and macro table outlive the keyboard.
+  Keyboard(InputPort& port, CursorDisplay& cursor, KeyMacroTable& macro_table);
+
+  // The last key, set by get_key.
+  KeyCode key_code = 0;
+  std::uint16_t key_char = 0;      // the character byte, or the scan code when it is 0
+  std::uint16_t key_raw = 0;       // the BIOS key word
+  std::uint16_t key_extended = 0;  // 1 when the character byte was 0
+  std::uint16_t menu_active = 0;   // set by check_hot_key
+
+  // Hangul input on (1) or off (0); a replayed macro runs in the mode it
+  // was recorded in.
+  std::uint16_t hangul_mode = 0;
+
+  // Shift selection: key_waiting sets shift_released when both Shift keys
+  // are up while shift_marking is on.
+  std::uint16_t shift_marking = 0;
+  std::uint16_t shift_released = 0;
+
+  // 1 when a key can be read (a replayed one or one in the BIOS buffer).
+  // Never blocks; consumes and acts on the macro chords.
+  int key_waiting();
+
+  // Waits for a key, reads it, records it when a macro is being recorded,
+  // and sets the last-key variables. Returns key_code.
+  KeyCode get_key();
+
+  // Reads one key straight from the BIOS, bypassing macros, and decodes it
+  // as get_key does (the 3-set Hangul layout reads this way).
+  KeyCode read_bios_key();
+
+  // Sets menu_active to 1 when key_code is a menu hot key, else 0.
+  int check_hot_key();
+
+  // 1 when either Shift key is down; for a key taken from a macro, the
+  // Shift state recorded with it.
+  int shift_held() const { return shift_state() != 0 ? 1 : 0; }
+  // The same as the two Shift bits of the flags word.
+  std::uint8_t shift_state() const;
+
+  // Blinks the cursor at cell (x, y) (and x+1 for two cells), on for 3 of
+  // every 6 ticks, until a key is waiting; hides it and returns without
+  // reading the key.
+  void wait_key_cursor(int x, int y, CursorShape shape, CursorSpan span);
+
+  // 5000 Hz for 50 ms.
+  void beep();
+
+  const KeyMacros& macros() const { return macros_; }
+
+ private:
+  void decode(std::uint16_t key_word);
+  void toggle_cursor(int x, int y, CursorShape shape, CursorSpan span);
+  void high_tone();
+  void low_tone();
+  std::uint8_t live_shift_state() const;
+
+  InputPort& port_;
+  CursorDisplay& cursor_;
+  KeyMacros macros_;
+  std::uint16_t hangul_mode_before_replay_ = 0;
+  // The last key came from a macro; shift_held then reports its recorded state.
+  bool last_key_replayed_ = false;
+  std::uint8_t replayed_shift_state_ = 0;
+};
+
+}  // namespace bom

@@ -1,0 +1,184 @@
+#include "pc/far_heap.h"
+
+#include <algorithm>
+#include <cstring>
+#include <limits>
+
+namespace bom {
+
+namespace {
+// A surplus of one paragraph would only be a bare header: it stays in the block.
+constexpr std::uint32_t MIN_SPLIT_PARAGRAPHS = 2;
+}  // namespace
+
+FarHeap::FarHeap(std::size_t arena_bytes) {
+  std::size_t paragraphs = arena_bytes / PARAGRAPH;
+  paragraphs = std::min<std::size_t>(paragraphs, std::numeric_limits<std::uint32_t>::max());
+  if (paragraphs < 2) paragraphs = 0;
+  total_paragraphs_ = static_cast<std::uint32_t>(paragraphs);
+  arena_.reset(new std::uint8_t[std::max<std::size_t>(paragraphs, 1) * PARAGRAPH]());
+  if (total_paragraphs_ == 0) return;
+  write_header(0, {total_paragraphs_, 0, MAGIC_FREE, 0});
+  free_blocks_.insert(0);
+  free_paragraphs_ = total_paragraphs_ - 1;
+}
+
+FarHeap::Header FarHeap::read_header(std::uint32_t para) const {
+  Header h;
+  std::memcpy(&h, arena_.get() + std::size_t{para} * PARAGRAPH, sizeof h);
+  return h;
+}
+
+void FarHeap::write_header(std::uint32_t para, const Header& h) {
+  std::memcpy(arena_.get() + std::size_t{para} * PARAGRAPH, &h, sizeof h);
+}
+
+std::uint32_t FarHeap::paragraphs_for(std::size_t n) {
+  constexpr std::size_t limit = (std::size_t{std::numeric_limits<std::uint32_t>::max()} - 1) * PARAGRAPH;
+  if (n > limit) return std::numeric_limits<std::uint32_t>::max();
+  return static_cast<std::uint32_t>(1 + (n + PARAGRAPH - 1) / PARAGRAPH);
+}
+
+bool FarHeap::contains(const std::uint8_t* p) const {
+  const std::uint8_t* base = arena_.get();
+  return p >= base && p < base + std::size_t{total_paragraphs_} * PARAGRAPH;
+}
+
+std::int64_t FarHeap::live_block_paragraph(const std::uint8_t* block) const {
+  if (block == nullptr || !contains(block)) return -1;
+  std::size_t offset = static_cast<std::size_t>(block - arena_.get());
+  if (offset % PARAGRAPH != 0 || offset < PARAGRAPH) return -1;
+  auto para = static_cast<std::uint32_t>(offset / PARAGRAPH - 1);
+  Header h = read_header(para);
+  if (h.magic != MAGIC_USED || h.paragraphs == 0 || h.paragraphs > end_paragraph() - para) return -1;
+  return para;
+}
+
+void FarHeap::link_next(std::uint32_t para, std::uint32_t paragraphs) {
+  std::uint32_t next = para + paragraphs;
+  if (next >= end_paragraph()) return;
+  Header h = read_header(next);
+  h.prev_paragraphs = paragraphs;
+  write_header(next, h);
+}
+
+void FarHeap::release(std::uint32_t para) {
+  Header h = read_header(para);
+  std::uint32_t start = para;
+  std::uint32_t size = h.paragraphs;
+  std::uint32_t prev_of_start = h.prev_paragraphs;
+
+  std::uint32_t next = para + h.paragraphs;
+  if (next < end_paragraph()) {
+    Header n = read_header(next);
+    if (n.magic == MAGIC_FREE) {
+      free_blocks_.erase(next);
+      free_paragraphs_ -= n.paragraphs - 1;
+      size += n.paragraphs;
+      write_header(next, {0, 0, 0, 0});
+    }
+  }
+  if (h.prev_paragraphs != 0) {
+    std::uint32_t prev = para - h.prev_paragraphs;
+    Header p = read_header(prev);
+    if (p.magic == MAGIC_FREE) {
+      free_blocks_.erase(prev);
+      free_paragraphs_ -= p.paragraphs - 1;
+      size += p.paragraphs;
+      start = prev;
+      prev_of_start = p.prev_paragraphs;
+      write_header(para, {0, 0, 0, 0});
+    }
+  }
+  write_header(start, {size, prev_of_start, MAGIC_FREE, 0});
+  link_next(start, size);
+  free_blocks_.insert(start);
+  free_paragraphs_ += size - 1;
+}
+
+void FarHeap::split_used(std::uint32_t para, std::uint32_t keep) {
+  Header h = read_header(para);
+  std::uint32_t rest = h.paragraphs - keep;
+  h.paragraphs = keep;
+  write_header(para, h);
+  std::uint32_t tail = para + keep;
+  write_header(tail, {rest, keep, MAGIC_USED, 0});
+  link_next(tail, rest);
+  release(tail);
+}
+
+std::uint8_t* FarHeap::allocate(std::size_t n) {
+  if (n == 0) return nullptr;
+  std::uint32_t need = paragraphs_for(n);
+  for (std::uint32_t para : free_blocks_) {
+    Header h = read_header(para);
+    if (h.paragraphs < need) continue;
+    free_blocks_.erase(para);
+    free_paragraphs_ -= h.paragraphs - 1;
+    h.magic = MAGIC_USED;
+    write_header(para, h);
+    if (h.paragraphs - need >= MIN_SPLIT_PARAGRAPHS) split_used(para, need);
+    return payload(para);
+  }
+  return nullptr;
+}
+
+bool FarHeap::free(std::uint8_t* block) {
+  if (block == nullptr) return true;
+  std::int64_t para = live_block_paragraph(block);
+  if (para < 0) return false;
+  release(static_cast<std::uint32_t>(para));
+  return true;
+}
+
+std::uint8_t* FarHeap::reallocate(std::uint8_t* block, std::size_t n) {
+  if (block == nullptr) return allocate(n);
+  std::int64_t found = live_block_paragraph(block);
+  if (found < 0) return nullptr;
+  auto para = static_cast<std::uint32_t>(found);
+  if (n == 0) {
+    release(para);
+    return nullptr;
+  }
+  std::uint32_t need = paragraphs_for(n);
+  Header h = read_header(para);
+  if (need <= h.paragraphs) {
+    if (h.paragraphs - need >= MIN_SPLIT_PARAGRAPHS) split_used(para, need);
+    return block;
+  }
+  std::uint32_t next = para + h.paragraphs;
+  if (next < end_paragraph()) {
+    Header nh = read_header(next);
+    if (nh.magic == MAGIC_FREE && std::size_t{h.paragraphs} + nh.paragraphs >= need) {
+      free_blocks_.erase(next);
+      free_paragraphs_ -= nh.paragraphs - 1;
+      write_header(next, {0, 0, 0, 0});
+      h.paragraphs += nh.paragraphs;
+      write_header(para, h);
+      link_next(para, h.paragraphs);
+      if (h.paragraphs - need >= MIN_SPLIT_PARAGRAPHS) split_used(para, need);
+      return block;
+    }
+  }
+  std::uint8_t* moved = allocate(n);
+  if (moved == nullptr) return nullptr;
+  std::memcpy(moved, block, (std::size_t{h.paragraphs} - 1) * PARAGRAPH);
+  release(para);
+  return moved;
+}
+
+std::size_t FarHeap::usable_size(const std::uint8_t* block) const {
+  std::int64_t para = live_block_paragraph(block);
+  if (para < 0) return 0;
+  return (std::size_t{read_header(static_cast<std::uint32_t>(para)).paragraphs} - 1) * PARAGRAPH;
+}
+
+std::size_t FarHeap::largest_free_block() const {
+  std::size_t best = 0;
+  for (std::uint32_t para : free_blocks_) {
+    best = std::max<std::size_t>(best, read_header(para).paragraphs - 1);
+  }
+  return best * PARAGRAPH;
+}
+
+}  // namespace bom

@@ -1,0 +1,91 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <set>
+
+namespace bom {
+
+// The far heap of the virtual PC: one arena of fixed size, allocated once.
+//
+// Blocks are handed out as DOS handed out memory: every block starts with a
+// one-paragraph (16-byte) header and its size is rounded up to whole
+// paragraphs, so a request of n bytes costs 16 + round_up(n, 16) bytes of the
+// arena. Allocation is first fit in address order; freed blocks coalesce with
+// free neighbours. Addresses are plain pointers into the arena, 16-byte
+// aligned.
+class FarHeap {
+ public:
+  static constexpr std::size_t PARAGRAPH = 16;
+
+  // Enough for three work areas of 65000 + 16000 + 16000 full-length lines,
+  // their line tables and the long-lived buffers of start-up.
+  static constexpr std::size_t DEFAULT_ARENA_BYTES = 32u * 1024u * 1024u;
+
+  // The arena size is rounded down to whole paragraphs; an arena smaller than
+  // two paragraphs has no room for any block.
+  explicit FarHeap(std::size_t arena_bytes = DEFAULT_ARENA_BYTES);
+  FarHeap(const FarHeap&) = delete;
+  FarHeap& operator=(const FarHeap&) = delete;
+
+  // A block of at least n bytes, or null when n is 0 or no free block is big
+  // enough.
+  std::uint8_t* allocate(std::size_t n);
+
+  // Gives a block back. Null is ignored; a pointer that is not the start of a
+  // live block of this heap is refused (false) and nothing changes.
+  bool free(std::uint8_t* block);
+
+  // Resizes a block: shrinks in place, grows in place when the block after it
+  // is free and big enough, else moves the contents to a new block. Null
+  // allocates; n = 0 frees and returns null. On failure returns null and the
+  // old block stays as it was.
+  std::uint8_t* reallocate(std::uint8_t* block, std::size_t n);
+
+  // Bytes a caller may use in a live block (its paragraphs minus the header);
+  // 0 for anything that is not a live block.
+  std::size_t usable_size(const std::uint8_t* block) const;
+
+  // Free far heap: the bytes of all free blocks minus their headers, i.e. what
+  // could be handed out if every free block were taken whole.
+  std::size_t free_bytes() const { return free_paragraphs_ * PARAGRAPH; }
+
+  // The largest single request that would succeed now.
+  std::size_t largest_free_block() const;
+
+  std::size_t arena_bytes() const { return total_paragraphs_ * PARAGRAPH; }
+
+  // True when the pointer lies inside the arena (not necessarily a block).
+  bool contains(const std::uint8_t* p) const;
+
+ private:
+  struct Header {
+    std::uint32_t paragraphs;       // size of the block, header included
+    std::uint32_t prev_paragraphs;  // size of the block just below, 0 for the first
+    std::uint32_t magic;            // MAGIC_USED or MAGIC_FREE
+    std::uint32_t unused;
+  };
+  static constexpr std::uint32_t MAGIC_USED = 0x4D5A5553;
+  static constexpr std::uint32_t MAGIC_FREE = 0x4D5A4652;
+
+  Header read_header(std::uint32_t para) const;
+  void write_header(std::uint32_t para, const Header& h);
+  std::uint32_t end_paragraph() const { return total_paragraphs_; }
+  // The paragraph index of a live block's header, or -1.
+  std::int64_t live_block_paragraph(const std::uint8_t* block) const;
+  std::uint8_t* payload(std::uint32_t para) { return arena_.get() + (std::size_t{para} + 1) * PARAGRAPH; }
+  static std::uint32_t paragraphs_for(std::size_t n);
+  // Sets the prev_paragraphs field of the block following para (if any).
+  void link_next(std::uint32_t para, std::uint32_t paragraphs);
+  // Marks a block free, merges it with free neighbours, updates the counts.
+  void release(std::uint32_t para);
+  // Cuts the tail of a used block at para off as a new free block.
+  void split_used(std::uint32_t para, std::uint32_t keep);
+
+  std::unique_ptr<std::uint8_t[]> arena_;
+  std::uint32_t total_paragraphs_ = 0;
+  std::size_t free_paragraphs_ = 0;  // usable paragraphs of free blocks (headers excluded)
+  std::set<std::uint32_t> free_blocks_;  // header paragraphs of the free blocks, in address order
+};
+
+}  // namespace bom

@@ -1,0 +1,46 @@
+#pragma once
+// Faults the file services meet on purpose, so the editor's save and load
+// paths can be tried against a full disk and failing devices.
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace bom {
+
+enum class FaultOperation { kOpen, kCreate, kRead, kWrite, kSeek, kClose, kDelete, kRename, kFind };
+
+class FaultInjector {
+ public:
+  // The next `count` operations of that kind fail with the host errno (EIO, a
+  // device fault; EROFS, write protection; ENOSPC ...), on the drive given or
+  // on every drive when drive is 0. The operation is not carried out; a Retry
+  // from the critical-error handler counts as the next operation.
+  void fail_next(FaultOperation operation, int host_errno, int count = 1, char drive = 0);
+
+  // Writes on the drive find the disk full once `bytes` more bytes are written.
+  void set_free_space(char drive, std::uint64_t bytes);
+  void clear_free_space(char drive);
+
+  void clear();
+
+  // Used by the file services: the errno of a fault due now, if any.
+  std::optional<int> take_failure(FaultOperation operation, char drive);
+  // How many of n bytes still fit on the drive.
+  std::size_t space_for(char drive, std::size_t n) const;
+  void use_space(char drive, std::size_t n);
+
+ private:
+  struct Rule {
+    FaultOperation operation;
+    int host_errno;
+    int remaining;
+    char drive;
+  };
+  static int index_of(char drive);
+  std::vector<Rule> rules_;
+  std::array<std::optional<std::uint64_t>, 26> free_space_;
+};
+
+}  // namespace bom

@@ -1,0 +1,97 @@
+#include "screen/crt_driver.h"
+
+#include <dlfcn.h>
+#include <unistd.h>
+
+namespace bom {
+
+namespace {
+
+CrtLoad failure(CrtLoadError error, std::string detail) {
+  CrtLoad result;
+  result.error = error;
+  result.detail = std::move(detail);
+  return result;
+}
+
+// Every slot the editor calls, and every console service, must be there.
+bool entries_complete(const BomDriver& t) {
+  return t.graphics_on && t.graphics_off && t.clear_screen && t.put_char && t.put_wide_char &&
+         t.cursor_latin && t.cursor_hangul && t.scroll_up && t.save_area && t.restore_area &&
+         t.invert_area && t.clear_area && t.shadow_right && t.shadow_bottom && t.shadow_corner &&
+         t.open && t.close && t.pump_events && t.wait_events && t.present && t.tone && t.now_ms;
+}
+
+}  // namespace
+
+CrtDriver::CrtDriver(void* handle, BomDriver* table) : handle_(handle), table_(table) {}
+
+CrtDriver::~CrtDriver() {
+  close();
+  table_->hangul_font = table_->single_font = table_->symbol_font = nullptr;
+  table_->hanja_glyph_hook = nullptr;
+  table_->hanja_glyph_context = nullptr;
+  dlclose(handle_);
+}
+
+void CrtDriver::set_fonts(const std::uint8_t* hangul_font, const std::uint8_t* single_font,
+                          const std::uint8_t* symbol_font) {
+  table_->hangul_font = hangul_font;
+  table_->single_font = single_font;
+  table_->symbol_font = symbol_font;
+}
+
+void CrtDriver::set_hanja_glyph_hook(BomHanjaGlyphHook hook, void* context) {
+  table_->hanja_glyph_hook = hook;
+  table_->hanja_glyph_context = hook ? context : nullptr;
+}
+
+void* CrtDriver::symbol(const char* name) const { return dlsym(handle_, name); }
+
+bool CrtDriver::open(const BomHost& host) {
+  if (!open_) open_ = table_->open(&host) != 0;
+  return open_;
+}
+
+void CrtDriver::close() {
+  if (open_) table_->close();
+  open_ = false;
+}
+
+CrtLoad load_crt_driver(const std::string& prog_dir) {
+  return load_crt_driver_file(prog_dir + CRT_DRIVER_FILE);
+}
+
+CrtLoad load_crt_driver_file(const std::string& path) {
+  // dlopen would search the library path for a name without a slash.
+  const std::string file = path.find('/') == std::string::npos ? "./" + path : path;
+  if (access(file.c_str(), R_OK) != 0)
+    return failure(CrtLoadError::kFileMissing, file + ": cannot be read");
+  void* handle = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
+  if (!handle) {
+    const char* why = dlerror();
+    return failure(CrtLoadError::kNotADriver, why ? why : file + ": not a shared object");
+  }
+  auto* table = static_cast<BomDriver*>(dlsym(handle, BOM_DRIVER_SYMBOL));
+  CrtLoad result;
+  if (!table) {
+    result = failure(CrtLoadError::kNotADriver, file + ": no " BOM_DRIVER_SYMBOL);
+  } else if (table->magic != BOM_DRIVER_MAGIC) {
+    result = failure(CrtLoadError::kNotADriver, file + ": not a BOM screen driver");
+  } else if (table->abi_version != BOM_DRIVER_ABI_VERSION || table->size < sizeof(BomDriver)) {
+    result = failure(CrtLoadError::kWrongVersion,
+                     file + ": driver ABI version " + std::to_string(table->abi_version) +
+                         " size " + std::to_string(table->size) + ", expected version " +
+                         std::to_string(BOM_DRIVER_ABI_VERSION) + " size " +
+                         std::to_string(sizeof(BomDriver)));
+  } else if (!entries_complete(*table)) {
+    result = failure(CrtLoadError::kNotADriver, file + ": driver entries missing");
+  } else {
+    result.driver = std::make_unique<CrtDriver>(handle, table);
+    return result;
+  }
+  dlclose(handle);
+  return result;
+}
+
+}  // namespace bom

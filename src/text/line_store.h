@@ -1,0 +1,107 @@
+#pragma once
+#include <cstdint>
+#include <string_view>
+
+#include "edit/block_state.h"
+#include "pc/far_heap.h"
+#include "text/edit_line.h"
+#include "text/far_pointer_slots.h"
+#include "text/undelete_ring.h"
+
+namespace bom {
+
+// What the line store needs from the rest of the editor.
+class LineStoreServices {
+ public:
+  virtual ~LineStoreServices() = default;
+  // The memory-exhaustion path of the work areas: 1 when the user may go on
+  // (it may also end the program).
+  virtual int memory_exhausted() = 0;
+  // A one-line message window that waits for a key.
+  virtual void show_message(std::string_view text) = 0;
+};
+
+// The text "Too many Lines" as the store shows it.
+inline constexpr std::string_view TOO_MANY_LINES = "Too many Lines";
+
+// Free far heap that memory_guard lets pass without a warning: more than this.
+inline constexpr std::size_t MEMORY_GUARD_BYTES = 1023;
+
+// The lines of the active work area and the buffers of the exploded lines.
+//
+// line_table, line_count, max_lines and cur_line belong to the active work
+// area; switching areas replaces them. The block is the active area's too and
+// is held by reference. The undelete ring and the three edit lines are shared
+// by all areas.
+//
+// When a record cannot be allocated although memory_guard let the operation
+// through (a fragmented heap), the operation gives up with 0, leaves every
+// line as it was and reports it through memory_exhausted, so the user sees
+// the same warning as for a failed guard.
+class LineStore {
+ public:
+  LineStore(FarHeap& heap, BlockState& block, bool& redraw_all, LineStoreServices& services);
+  LineStore(const LineStore&) = delete;
+  LineStore& operator=(const LineStore&) = delete;
+
+  // 1 when more than 1023 bytes of far heap are free, else what
+  // memory_exhausted answers.
+  int memory_guard();
+
+  // Line i (1..max_lines) := a copy of the NUL-terminated text (at most 254
+  // bytes; longer texts are refused). Guarded.
+  int set_line_text(std::uint16_t i, const std::uint8_t* text);
+  int set_line_text(std::uint16_t i, std::string_view text);
+  // After record i was changed in place: its length byte and size follow the text.
+  int refit_line(std::uint16_t i);
+
+  void load_edit_line();
+  int store_edit_line();
+  void load_work_line(std::uint16_t i);
+  void load_saved_line(const std::uint8_t* text);
+
+  // A new empty line after line i (0: before line 1). Block and cursor are
+  // the caller's to adjust.
+  int insert_empty_line(std::uint16_t i);
+  int delete_line(std::uint16_t i);
+  // Splits line i at cursor column c (view_col + cursor_char_x - 1).
+  int split_line(std::uint16_t i, std::uint16_t c);
+  int undelete_line();
+  int push_undelete(const std::uint8_t* text) { return undelete_ring.push_undelete(text); }
+
+  // The record of line i, or null.
+  const std::uint8_t* line_record(std::uint16_t i) const { return line_table.get(i); }
+  // The text of line i as stored (not the edit line).
+  std::string_view line_text(std::uint16_t i) const;
+
+  FarHeap& heap;
+  BlockState& block;
+  bool& redraw_all;
+
+  LineTable line_table;
+  std::uint16_t line_count = 0;
+  std::uint16_t max_lines = 0;
+  std::uint16_t cur_line = 1;
+
+  EditLine edit_line;
+  EditLine saved_line;
+  EditLine work_line;
+  UndeleteRing undelete_ring;
+
+ private:
+  // The largest slot index the table can hold.
+  std::uint16_t table_limit() const;
+  // Puts a record of the text into slot i, replacing the old one; the text
+  // may lie in the old record. No guard. 0 with slot i unchanged on failure.
+  int replace_record(std::uint16_t i, const std::uint8_t* text, std::size_t n);
+  // Takes slot i out of the table without touching the block; its record is
+  // freed unless kept is set, in which case it is returned.
+  std::uint8_t* remove_slot(std::uint16_t i, bool keep_record);
+  void adjust_block_for_deleted(std::uint16_t i);
+  void adjust_block_for_split(std::uint16_t i, std::uint16_t c);
+  void explode(EditLine& line, const std::uint8_t* text, std::size_t n);
+
+  LineStoreServices& services_;
+};
+
+}  // namespace bom
