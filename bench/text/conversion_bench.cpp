@@ -149,20 +149,19 @@ int main() {
     return 1;
   }
 
+  // In place, back and forth on one buffer: each run leaves it as it found it.
   Bytes buffer = johab;
-  double ours_to_wansung = best_time(runs, [&] {
-    buffer = johab;  // copying back is timed separately below and subtracted
-    bom::text_to_wansung(buffer.data(), buffer.size());
-  });
-  double ours_to_johab = best_time(runs, [&] {
-    buffer = wansung;
+  double ours_to_wansung = 1e9, ours_to_johab = 1e9, bisection = 1e9;
+  for (int run = 0; run < runs; ++run) {
+    ours_to_wansung = std::min(ours_to_wansung, best_time(1, [&] { bom::text_to_wansung(buffer.data(), buffer.size()); }));
+    ours_to_johab = std::min(ours_to_johab, best_time(1, [&] { bom::text_to_johab(buffer.data(), buffer.size()); }));
+    bisection = std::min(bisection, best_time(1, [&] { bisection_to_wansung(buffer.data(), buffer.size()); }));
     bom::text_to_johab(buffer.data(), buffer.size());
-  });
-  double bisection = best_time(runs, [&] {
-    buffer = johab;
-    bisection_to_wansung(buffer.data(), buffer.size());
-  });
-  double copy = best_time(runs, [&] { buffer = johab; });
+  }
+  if (buffer != johab) {
+    std::fprintf(stderr, "back and forth did not give the text back\n");
+    return 1;
+  }
   Bytes out(johab.size());
   double iconv_to_wansung = best_time(runs, [&] {
     out.resize(johab.size());
@@ -176,14 +175,14 @@ int main() {
   iconv_close(to_johab);
 
   auto rate = [&](double seconds) { return megabytes / seconds; };
-  double a = rate(ours_to_wansung - copy), b = rate(iconv_to_wansung);
-  double c = rate(ours_to_johab - copy), d = rate(iconv_to_johab);
+  double a = rate(ours_to_wansung), b = rate(iconv_to_wansung);
+  double c = rate(ours_to_johab), d = rate(iconv_to_johab);
   std::printf("text: %.1f MB (Hangul, Latin, digits, punctuation, symbols, Hanja, CR LF); best of %d runs\n",
               megabytes, runs);
   std::printf("Johab to Wansung: text_to_wansung %8.1f MB/s   iconv %7.1f MB/s   ratio %5.1f\n", a, b, a / b);
   std::printf("Wansung to Johab: text_to_johab   %8.1f MB/s   iconv %7.1f MB/s   ratio %5.1f\n", c, d, c / d);
-  std::printf("Johab to Wansung by plain bisection: %.1f MB/s (%.1f x iconv)\n", rate(bisection - copy),
-              rate(bisection - copy) / b);
+  std::printf("Johab to Wansung by plain bisection: %.1f MB/s (%.1f x iconv)\n", rate(bisection),
+              rate(bisection) / b);
   std::printf("results identical: ours = iconv = bisection, both directions\n");
   return 0;
 }

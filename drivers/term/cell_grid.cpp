@@ -74,32 +74,26 @@ void CellGrid::set_attr(int x1, int y1, int x2, int y2, std::uint8_t attr) {
   }
 }
 
+void CellGrid::repair_pairs(int y) {
+  if (y < 0 || y >= rows_) return;
+  for (int x = 0; x < columns_; ++x) {
+    Cell& cell = cells_[index(x, y)];
+    if (cell.kind == CellKind::kLeft && x + 1 < columns_ &&
+        cells_[index(x + 1, y)].kind == CellKind::kRight) {
+      cells_[index(x + 1, y)].code = cell.code;
+      ++x;
+    } else if (cell.kind == CellKind::kLeft || cell.kind == CellKind::kRight) {
+      cell = Cell{' ', cell.attrs, CellKind::kSingle, 0};
+    }
+  }
+}
+
 void CellGrid::scroll_up(int x1, int y1, int x2, int y2) {
   if (!clip(x1, y1, x2, y2)) return;
   for (int y = y1; y < y2; ++y) {
     for (int x = x1; x <= x2; ++x) cells_[index(x, y)] = cells_[index(x, y + 1)];
   }
-  // Pairs cut by the edges of the moved columns become blanks.
-  for (int y = y1; y <= y2; ++y) {
-    if (cells_[index(x1, y)].kind == CellKind::kRight) {
-      if (x1 == 0 || cells_[index(x1 - 1, y)].kind != CellKind::kLeft) {
-        cells_[index(x1, y)] = Cell{' ', cells_[index(x1, y)].attrs, CellKind::kSingle, 0};
-      }
-    }
-    if (x1 > 0 && cells_[index(x1 - 1, y)].kind == CellKind::kLeft &&
-        cells_[index(x1, y)].kind != CellKind::kRight) {
-      cells_[index(x1 - 1, y)] = Cell{' ', cells_[index(x1 - 1, y)].attrs, CellKind::kSingle, 0};
-    }
-    if (cells_[index(x2, y)].kind == CellKind::kLeft) {
-      if (x2 + 1 >= columns_ || cells_[index(x2 + 1, y)].kind != CellKind::kRight) {
-        cells_[index(x2, y)] = Cell{' ', cells_[index(x2, y)].attrs, CellKind::kSingle, 0};
-      }
-    }
-    if (x2 + 1 < columns_ && cells_[index(x2 + 1, y)].kind == CellKind::kRight &&
-        cells_[index(x2, y)].kind != CellKind::kLeft) {
-      cells_[index(x2 + 1, y)] = Cell{' ', cells_[index(x2 + 1, y)].attrs, CellKind::kSingle, 0};
-    }
-  }
+  for (int y = y1; y <= y2; ++y) repair_pairs(y);
 }
 
 }  // namespace bom::term

@@ -45,6 +45,12 @@ class CellGrid {
 
   const Cell& at(int x, int y) const { return cells_[index(x, y)]; }
 
+  // Stores a cell as given, without fixing pairs: for mirrors of a grid that
+  // keeps the invariant itself. Out-of-range: nothing.
+  void store(int x, int y, const Cell& cell) {
+    if (contains(x, y)) cells_[index(x, y)] = cell;
+  }
+
   // Stores a cell, breaking any wide pair it cuts. Out-of-range: nothing.
   void put(int x, int y, const Cell& cell);
   void put_single(int x, int y, std::uint8_t code, bool reverse);
@@ -56,6 +62,10 @@ class CellGrid {
   void clear(int x1, int y1, int x2, int y2, bool reverse);
   void toggle(int x1, int y1, int x2, int y2, std::uint8_t attr);
   void set_attr(int x1, int y1, int x2, int y2, std::uint8_t attr);
+  // Makes the pairs of row y whole again after cells were stored raw: a
+  // first half without its second (or the reverse) becomes a blank.
+  void repair_pairs(int y);
+
   // Rows y1+1..y2 move up one row within columns x1..x2; row y2 keeps its
   // contents (the caller blanks it).
   void scroll_up(int x1, int y1, int x2, int y2);

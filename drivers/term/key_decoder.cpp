@@ -79,11 +79,6 @@ std::uint8_t scan_of_char(char c) {
   return 0;
 }
 
-bool is_shifted_char(char c) {
-  static constexpr std::string_view kShiftedChars = "!@#$%^&*()_+{}:\"~|<>?";
-  return (c >= 'A' && c <= 'Z') || kShiftedChars.find(c) != std::string_view::npos;
-}
-
 char shifted_char(char c) {
   static constexpr std::string_view kPlain = "1234567890-=[];'`\\,./";
   static constexpr std::string_view kShifted = "!@#$%^&*()_+{}:\"~|<>?";
@@ -163,8 +158,13 @@ std::optional<KeyEvent> plain_byte(unsigned char b, bool alt) {
     m.ctrl = true;
     return char_key('a' + b - 1, m);
   }
-  m.shift = is_shifted_char(static_cast<char>(b));
-  if (alt && b >= 'A' && b <= 'Z') return char_key(b - 'A' + 'a', m);
+  // Alt with an upper-case letter can only have been typed with Shift (the
+  // macro replay chord). A plain upper-case letter gets no Shift flag: it
+  // may come from Caps Lock or a paste, and no command needs it.
+  if (alt && b >= 'A' && b <= 'Z') {
+    m.shift = true;
+    return char_key(b - 'A' + 'a', m);
+  }
   return char_key(b, m);
 }
 
@@ -435,15 +435,14 @@ void decode_keys(KeyDecoderState& state, std::string_view bytes, std::vector<Key
 }
 
 void flush_pending(KeyDecoderState& state, std::vector<KeyEvent>& out) {
-  const std::string text = std::move(state.pending);
-  state.pending.clear();
-  if (text.empty()) return;
-  if (text[0] != 0x1B) return;  // a cut UTF-8 character
-  if (text.size() == 1) {
+  std::string text;
+  text.swap(state.pending);
+  if (text.size() == 1 && text.front() == kEsc) {
     push(out, char_key(27, Modifiers{}));
-  } else if (text.size() == 2) {
-    push(out, plain_byte(static_cast<unsigned char>(text[1]), true));
+  } else if (text.size() == 2 && text.front() == kEsc) {
+    push(out, plain_byte(static_cast<unsigned char>(text.back()), true));
   }
+  // A cut UTF-8 character and longer unfinished sequences were never keys.
   // Longer unfinished sequences are dropped: they were never keys.
 }
 

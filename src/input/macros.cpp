@@ -13,18 +13,18 @@ void KeyMacros::start_recording(int slot, std::uint16_t hangul_mode) {
   recording_ = true;
   record_slot_ = slot;
   record_count_ = 0;
-  table_.hangul_modes[slot] = static_cast<std::uint8_t>(hangul_mode);
+  table_[slot].hangul_mode = static_cast<std::uint8_t>(hangul_mode);
 }
 
 void KeyMacros::finish_recording() {
-  table_.keys[record_slot_][0] = static_cast<std::uint16_t>(record_count_);
+  table_[record_slot_].words[0] = static_cast<std::uint16_t>(record_count_);
   recording_ = false;
 }
 
 bool KeyMacros::record_key(std::uint16_t key_word, std::uint8_t shift_state) {
   ++record_count_;
-  table_.keys[record_slot_][record_count_] = key_word;
-  table_.shift_states[record_slot_][record_count_] = shift_state;
+  table_[record_slot_].words[record_count_] = key_word;
+  table_[record_slot_].shift_states[record_count_] = shift_state;
   if (record_count_ < MACRO_MAX_KEYS) return false;
   finish_recording();
   return true;
@@ -34,15 +34,15 @@ std::uint16_t KeyMacros::start_replay(int slot) {
   replaying_ = true;
   replay_slot_ = slot;
   replay_position_ = 0;
-  return table_.hangul_modes[slot];
+  return table_[slot].hangul_mode;
 }
 
 ReplayedKey KeyMacros::next_replay_key() {
   ++replay_position_;
-  ReplayedKey key{table_.keys[replay_slot_][replay_position_],
-                  table_.shift_states[replay_slot_][replay_position_]};
+  const MacroSlot& slot = table_[replay_slot_];
+  ReplayedKey key{slot.words[replay_position_], slot.shift_states[replay_position_]};
   // A length beyond the slot (a damaged configuration file) ends at the last word.
-  if (replay_position_ >= table_.keys[replay_slot_][0] || replay_position_ >= MACRO_MAX_KEYS)
+  if (replay_position_ >= slot.words[0] || replay_position_ >= MACRO_MAX_KEYS)
     replaying_ = false;
   return key;
 }

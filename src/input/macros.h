@@ -1,26 +1,21 @@
 #pragma once
 // Keyboard macros: 26 slots, one per letter key, each a list of up to 127
 // BIOS key words with the Shift state typed with each key and the Hangul mode
-// in force when its recording began. The table has the layout of the
-// configuration image's three macro fields, so it is loaded and saved with
-// the settings.
+// in force when its recording began. The slots live in the settings, so they
+// are loaded and saved with the configuration file.
 
 #include <array>
 #include <cstdint>
 #include <optional>
 
+#include "config/settings.h"
+
 namespace bom {
 
-inline constexpr int MACRO_SLOTS = 26;
-inline constexpr int MACRO_MAX_KEYS = 127;
+inline constexpr int MACRO_MAX_KEYS = MACRO_WORDS - 1;  // 127
 
-// Word 0 of a slot is its length; words 1..127 the key words.
-struct KeyMacroTable {
-  std::array<std::array<std::uint16_t, MACRO_MAX_KEYS + 1>, MACRO_SLOTS> keys{};
-  // Bits 1 and 0 (left and right Shift) of the shift flags, per key position.
-  std::array<std::array<std::uint8_t, MACRO_MAX_KEYS + 1>, MACRO_SLOTS> shift_states{};
-  std::array<std::uint8_t, MACRO_SLOTS> hangul_modes{};
-};
+// The macro slots of the settings (in slot order Q..P, A..L, Z..M).
+using KeyMacroTable = std::array<MacroSlot, MACRO_SLOTS>;
 
 // The slot of a letter key by its scan code (Q..P 0..9, A..L 10..18,
 // Z..M 19..25), or nothing for any other key.
@@ -53,7 +48,7 @@ class KeyMacros {
   // stopped.
   bool record_key(std::uint16_t key_word, std::uint8_t shift_state);
 
-  std::uint16_t slot_length(int slot) const { return table_.keys[slot][0]; }
+  std::uint16_t slot_length(int slot) const { return table_[slot].words[0]; }
 
   // Starts replaying a non-empty slot; returns the Hangul mode recorded with
   // it. The caller keeps its own mode to restore.

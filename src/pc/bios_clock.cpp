@@ -5,16 +5,12 @@
 
 namespace bom {
 
-namespace {
-
-std::uint64_t steady_ms() {
+std::uint64_t host_steady_ms() {
   using namespace std::chrono;
   return static_cast<std::uint64_t>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
 }
 
-}  // namespace
-
-TickClock::TickClock() : TickClock(Source(steady_ms)) {}
+TickClock::TickClock() : TickClock(Source(host_steady_ms)) {}
 
 TickClock::TickClock(Source source) : source_(std::move(source)), source_start_ms_(source_()) {}
 

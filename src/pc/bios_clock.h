@@ -33,6 +33,9 @@ class TickClock {
   std::uint64_t elapsed_before_ms_ = 0;  // time counted under earlier sources
 };
 
+// Milliseconds of the host's steady clock.
+std::uint64_t host_steady_ms();
+
 // The number of whole ticks in a span of milliseconds.
 constexpr std::uint64_t ticks_of_ms(std::uint64_t ms) { return ms * 1193182u / 65536000u; }
 

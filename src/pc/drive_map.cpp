@@ -16,7 +16,8 @@ int DriveMap::index_of(char letter) {
   return upper ? upper - 'A' : -1;
 }
 
-DriveMap::DriveMap() { roots_[2] = "/"; }
+// assign(1, ...) rather than = "/": g++ 12 warns falsely (-Wrestrict) on the latter.
+DriveMap::DriveMap() { roots_[2].assign(1, '/'); }
 
 bool DriveMap::set_drive(char letter, std::string host_directory) {
   int index = index_of(letter);

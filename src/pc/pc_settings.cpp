@@ -7,7 +7,7 @@
 
 namespace bom {
 
-PcSettings::PcSettings() : heap_bytes(FarHeap::DEFAULT_ARENA_BYTES) { drives[2] = "/"; }
+PcSettings::PcSettings() : heap_bytes(FarHeap::DEFAULT_ARENA_BYTES) { drives[2].assign(1, '/'); }
 
 namespace {
 

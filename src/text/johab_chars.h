@@ -94,7 +94,8 @@ bool has_line_char(std::span<const std::uint8_t> text);
 // The number of leading spaces of a text plus one: its first non-blank column.
 int first_nonblank_col(std::span<const std::uint8_t> text);
 
-// Gives the stored text of line index (1-based, without its line end).
+// Gives the stored text of line index (1-based, without its line end); the
+// span need stay valid only until the next call.
 using LineTextSource = std::function<std::span<const std::uint8_t>(int index)>;
 
 // Whether line index holds a line-drawing character.

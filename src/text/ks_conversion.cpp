@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "text/lead_scan.h"
+
 namespace bom {
 
 namespace {
@@ -15,19 +17,25 @@ constexpr std::uint16_t pair_code(unsigned first, unsigned second) {
 constexpr unsigned low_half_to_ks(unsigned b) { return b > 0x90 ? b + 0x5E : b + 0x70; }
 constexpr unsigned ks_to_low_half(unsigned b) { return b > 0xEE ? b - 0x5E : b - 0x70; }
 
-// Every Johab character as its Wansung form, indexed by the 15 low bits of
-// the code (the first byte always has its top bit set). Built once, at
-// compile time: syllables through SyllableTable, everything else by the
-// row arithmetic of the combination code.
 // The syllables lie below the first bytes of the graphic, symbol and Hanja
 // rows, so a syllable code never meets those rules.
 static_assert(SyllableTable.front() == 0x8861 && SyllableTable.back() == 0xD3B7);
+
+// Every Johab character as its Wansung form, indexed by the 15 low bits of
+// the code (the first byte always has its top bit set). Built at compile
+// time: syllables through SyllableTable, everything else by the row
+// arithmetic of the combination code. It gives the same result as a
+// bisection of SyllableTable, without its unpredictable branches.
 
 constexpr std::array<std::uint16_t, 0x8000> build_to_wansung() {
   std::array<std::uint16_t, 0x8000> table{};
   for (unsigned index = 0; index < 0x8000; ++index) {
     unsigned a = 0x80 | (index >> 8), b = index & 0xFF;
-    if (a >= 0xE0) {
+    if (a >= 0xFB) {
+      // Beyond the last Hanja rows the row arithmetic would give a first
+      // byte below 0x80, which would no longer read as a pair.
+      table[index] = WANSUNG_FALLBACK;
+    } else if (a >= 0xE0) {
       table[index] = b > 0xA0 ? pair_code(2 * (a - 0xE0) + 0xCB, b)
                               : pair_code(2 * (a - 0xE0) + 0xCA, low_half_to_ks(b));
     } else if (a == 0xD4) {
@@ -76,17 +84,9 @@ inline void convert_pair(std::uint8_t* pair, const std::array<std::uint16_t, 0x8
   pair[1] = static_cast<std::uint8_t>(code);
 }
 
+// A lead byte in the last place has no partner inside the buffer and is left.
 void convert_text(std::uint8_t* buffer, std::size_t length, const std::array<std::uint16_t, 0x8000>& table) {
-  std::size_t i = 0;
-  while (i < length) {
-    if (buffer[i] < 0x80) {
-      ++i;
-      continue;
-    }
-    if (i + 1 == length) return;  // a lead byte without its partner: leave it
-    convert_pair(buffer + i, table);
-    i += 2;
-  }
+  for_each_pair(buffer, length, [&](std::size_t index) { convert_pair(buffer + index, table); });
 }
 
 }  // namespace

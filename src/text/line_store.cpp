@@ -44,25 +44,26 @@ std::string_view LineStore::line_text(std::uint16_t i) const {
 
 int LineStore::replace_record(std::uint16_t i, const std::uint8_t* text, std::size_t n) {
   std::uint8_t* old = line_table.get(i);
-  std::size_t old_size = old ? heap.usable_size(old) : 0;
-  // The new record is made before the old one goes, so a failure loses nothing.
-  std::uint8_t* record = new_line_record(heap, text, n);
-  if (record == nullptr && old != nullptr && !overlaps(old, old_size, text, n)) {
-    // A fragmented heap may still let the old record grow or move.
+  std::uint8_t* record = nullptr;
+  if (old != nullptr && !overlaps(old, heap.usable_size(old), text, n)) {
+    // Resized in place where it can be; on failure the old record stays whole.
     record = heap.reallocate(old, n + 2);
     if (record != nullptr) {
-      old = nullptr;
       record[0] = static_cast<std::uint8_t>(n);
-      if (n != 0) std::memmove(record + 1, text, n);
+      if (n != 0) std::memcpy(record + 1, text, n);
       record[n + 1] = 0;
     }
+  } else {
+    // The text lies in the old record (or there is none): the new record is
+    // made before the old one goes.
+    record = new_line_record(heap, text, n);
+    if (record != nullptr) heap.free(old);
   }
   if (record == nullptr) {
     services_.memory_exhausted();
     return 0;
   }
   line_table.set(i, record);
-  heap.free(old);
   return 1;
 }
 

@@ -67,7 +67,9 @@ TEST(BlockAdjust, DeleteLine) {
     ASSERT_EQ(f.store.delete_line(c.deleted), 1) << c.what;
     EXPECT_EQ(marks_of(f.block), c.after) << c.what;
     EXPECT_EQ(f.block.block_kind, c.kind) << c.what;
-    if (c.after.start_line == 0 && c.before.start_line != 0) EXPECT_EQ(f.block.block_shown, 0) << c.what;
+    if (c.after.start_line == 0 && c.before.start_line != 0) {
+      EXPECT_EQ(f.block.block_shown, 0) << c.what;
+    }
   }
 }
 

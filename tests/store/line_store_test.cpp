@@ -16,14 +16,14 @@ using Lines = std::vector<std::string>;
 
 TEST(LineRecord, HoldsLengthTextAndNulInExactlyLengthPlusTwoBytes) {
   StoreFixture f({"abc"});
-  std::size_t before = f.heap.free_bytes();
+  EXPECT_EQ(f.heap.usable_size(f.store.line_record(1)), 16u);  // 5 bytes in one paragraph
   ASSERT_EQ(f.store.set_line_text(1, std::string(30, 'x')), 1);
-  // Replacing a 3-byte line (5 bytes: one paragraph) by a 30-byte one (32 bytes: two).
-  EXPECT_EQ(before - f.heap.free_bytes(), FarHeap::PARAGRAPH);
   const std::uint8_t* record = f.store.line_record(1);
   EXPECT_EQ(record[0], 30);
   EXPECT_EQ(record[31], 0);
-  EXPECT_GE(f.heap.usable_size(record), 32u);
+  EXPECT_EQ(f.heap.usable_size(record), 32u);
+  ASSERT_EQ(f.store.set_line_text(1, std::string(31, 'x')), 1);
+  EXPECT_EQ(f.heap.usable_size(f.store.line_record(1)), 48u);
 
   ASSERT_EQ(f.store.set_line_text(1, std::string(254, 'y')), 1);
   EXPECT_EQ(f.store.line_record(1)[0], 254);
@@ -80,7 +80,9 @@ TEST(EditLine, StoreDropsTrailingSpacesAndKeepsTheBuffer) {
     EXPECT_EQ(f.store.line_text(1), c.stored);
     EXPECT_EQ(f.store.edit_line.text[255], 0);
     EXPECT_EQ(f.edit_text(), c.stored) << "the buffer keeps its spaces";
-    if (c.stored.size() < 254) EXPECT_EQ(f.store.edit_line.text[c.stored.size() + 1], ' ');
+    if (c.stored.size() < 254) {
+      EXPECT_EQ(f.store.edit_line.text[c.stored.size() + 1], ' ');
+    }
   }
 }
 

@@ -44,7 +44,7 @@ TEST(JohabChars, KindsFollowTheTwoByteRule) {
       {raw({0xB0, 0x41}), {1, 2, 0}},  // the 0x41 is a second byte, not the letter A
       {"A" + std::string("한글"_j.view()) + "b", {0, 1, 2, 1, 2, 0, 0}},
       {raw({0x80, 0x80, 0x80}), {1, 2, 1, 0}},  // a lead byte closing the text is marked alone
-      {raw({0x7F, 0x20, 0x00 + 0x09}), {0, 0, 0, 0}},
+      {raw({0x7F, 0x20, 0x09}), {0, 0, 0, 0}},
       {"", {0}},
   };
   for (const Case& c : cases) {

@@ -34,6 +34,9 @@ unsigned ks_to_low_half(unsigned b) { return b > 0xEE ? b - 0x5E : b - 0x70; }
 Pair reference_to_wansung(Pair in) {
   unsigned a = in.a, b = in.b;
   auto byte = [](unsigned v) { return static_cast<std::uint8_t>(v & 0xFF); };
+  // Our one departure from plain row arithmetic: first bytes 0xFB and above
+  // would wrap to a byte below 0x80 and break the pair, so they fall back.
+  if (a >= 0xFB) return {0xA1, 0xA1};
   if (a >= 0xE0) {
     if (b > 0xA0) return {byte(2 * (a - 0xE0) + 0xCB), byte(b)};
     return {byte(2 * (a - 0xE0) + 0xCA), byte(low_half_to_ks(b))};
@@ -139,6 +142,10 @@ TEST(KsConversion, EdgeCodes) {
       {{0xE0, 0x31}, {0xCA, 0xA1}, true},   // first Hanja
       {{0xE0, 0xA1}, {0xCB, 0xA1}, true},
       {{0xF9, 0xFE}, {0xFD, 0xFE}, true},   // last Hanja
+      {{0xFA, 0x31}, {0xFE, 0xA1}, true},   // the user-defined KS row
+      {{0xFA, 0xA1}, {0xFF, 0xA1}, true},
+      {{0xFB, 0x31}, {0xA1, 0xA1}, false},  // would wrap to 0x00 0xA1
+      {{0xFF, 0xFE}, {0xA1, 0xA1}, false},
       {{0xDA, 0xA1}, {0xA4, 0xA1}, true},   // the KS letter row in its symbol position
       {{0xDB, 0xA1}, {0xA6, 0xA1}, true},   // KS box drawing ─
       {{0xD4, 0x80}, {0xA1, 0xA1}, false},  // graphic characters
@@ -226,25 +233,44 @@ TEST(KsConversion, LeadByteInTheLastPositionIsLeftAndNothingBeyondIsTouched) {
   EXPECT_EQ(buffer, bytes({0x41, 0x88, 0x61, 0x88, 0x61}));
 }
 
-TEST(KsConversion, BufferMatchesCharacterByCharacterConversion) {
-  std::mt19937 random(1234);
-  std::vector<std::uint8_t> text(100000);
-  for (auto& byte : text) byte = static_cast<std::uint8_t>(random());
-  auto expected = text;
-  for (std::size_t i = 0; i < expected.size();) {
-    if (expected[i] < 0x80) {
+// The buffer walk pairs bytes from the start, 64 at a time: runs of high
+// bytes of every length, across block ends, and every buffer length near the
+// block size.
+std::vector<std::uint8_t> walk_by_reference(std::vector<std::uint8_t> text, std::size_t length) {
+  for (std::size_t i = 0; i < length;) {
+    if (text[i] < 0x80) {
       ++i;
-    } else if (i + 1 < expected.size()) {
-      Pair p = reference_to_wansung({expected[i], expected[i + 1]});
-      expected[i] = p.a;
-      expected[i + 1] = p.b;
+    } else if (i + 1 < length) {
+      Pair p = reference_to_wansung({text[i], text[i + 1]});
+      text[i] = p.a;
+      text[i + 1] = p.b;
       i += 2;
     } else {
       break;
     }
   }
+  return text;
+}
+
+TEST(KsConversion, BufferMatchesCharacterByCharacterConversion) {
+  std::mt19937 random(1234);
+  std::vector<std::uint8_t> text(100000);
+  for (auto& byte : text) byte = static_cast<std::uint8_t>(random());
+  auto expected = walk_by_reference(text, text.size());
   text_to_wansung(text.data(), text.size());
   EXPECT_EQ(text, expected);
+
+  for (std::size_t length = 0; length <= 200; ++length) {
+    for (int high_share : {10, 50, 90, 100}) {
+      std::vector<std::uint8_t> buffer(length + 1);
+      for (auto& byte : buffer)
+        byte = static_cast<std::uint8_t>(static_cast<int>(random() % 100) < high_share ? 0x80 | random() : random() & 0x7F);
+      buffer[length] = 0x88;  // just beyond the length: must stay
+      auto want = walk_by_reference(buffer, length);
+      text_to_wansung(buffer.data(), length);
+      ASSERT_EQ(buffer, want) << "length " << length << ", high bytes " << high_share << "%";
+    }
+  }
 }
 
 }  // namespace

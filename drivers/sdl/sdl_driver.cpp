@@ -1,0 +1,165 @@
+// The "sdl" screen driver: the pixel screen in an SDL2 window, keys from the
+// physical keyboard as the PC BIOS reported them, tones on the audio output.
+//
+// The driver ABI has no context argument, so the driver's state is one
+// object per loaded driver file.
+
+#include <SDL.h>
+
+#include "bom_driver.h"
+#include "common/pixel_drawing.h"
+#include "sdl/sdl_keys.h"
+#include "sdl/sdl_tone.h"
+#include "sdl/sdl_window.h"
+
+namespace bom {
+namespace {
+
+struct SdlDriver {
+  explicit SdlDriver(const BomDriver& table) : drawing(table) {}
+
+  PixelDrawing drawing;
+  SdlWindow window;
+  SdlTone tones;
+  BomHost host{};
+  bool opened = false;
+  bool insert = false;  // the BIOS's Insert toggle
+  std::uint16_t shift_flags = 0xFFFF;  // last reported; none yet
+};
+
+extern "C" BomDriver bom_driver_table;
+
+SdlDriver& sdl() {
+  static SdlDriver driver(bom_driver_table);
+  return driver;
+}
+
+void report_shift_flags() {
+  SdlDriver& d = sdl();
+  const std::uint16_t flags = shift_flags_of_modifiers(SDL_GetModState(), d.insert);
+  if (flags == d.shift_flags) return;
+  d.shift_flags = flags;
+  if (d.host.set_shift_flags) d.host.set_shift_flags(d.host.context, flags);
+}
+
+void handle_event(const SDL_Event& e) {
+  SdlDriver& d = sdl();
+  switch (e.type) {
+    case SDL_QUIT:
+      if (d.host.hang_up) d.host.hang_up(d.host.context);
+      break;
+    case SDL_WINDOWEVENT:
+      if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
+        if (d.host.hang_up) d.host.hang_up(d.host.context);
+      } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                 e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+        d.window.present(d.drawing.screen(), true);
+      }
+      break;
+    case SDL_KEYDOWN: {
+      const PcKey key = pc_key_of_scancode(e.key.keysym.scancode);
+      if (key.scan == SCAN_INSERT && !e.key.repeat) d.insert = !d.insert;
+      report_shift_flags();
+      const std::uint16_t word = key_word_of_scancode(e.key.keysym.scancode, e.key.keysym.mod);
+      if (word && d.host.push_key) d.host.push_key(d.host.context, word);
+      break;
+    }
+    case SDL_KEYUP:
+      report_shift_flags();
+      break;
+    default:
+      break;
+  }
+}
+
+void graphics_on() {
+  sdl().drawing.clear_screen();
+  sdl().window.show();
+  sdl().window.present(sdl().drawing.screen(), true);
+}
+void graphics_off() { sdl().window.hide(); }
+void clear_screen() { sdl().drawing.clear_screen(); }
+void put_char(int x, int y, std::uint8_t code) { sdl().drawing.put_char(x, y, code); }
+void put_wide_char(int x, int y, std::uint16_t code) { sdl().drawing.put_wide_char(x, y, code); }
+void cursor_latin(int x, int y) { sdl().drawing.cursor_latin(x, y); }
+void cursor_hangul(int x, int y) { sdl().drawing.cursor_hangul(x, y); }
+void scroll_up(int x1, int y1, int x2, int y2) { sdl().drawing.scroll_up(x1, y1, x2, y2); }
+void save_area(int x1, int y1, int x2, int y2, std::uint8_t* buffer) {
+  sdl().drawing.save_area(x1, y1, x2, y2, buffer);
+}
+void restore_area(int x1, int y1, int x2, int y2, const std::uint8_t* buffer) {
+  sdl().drawing.restore_area(x1, y1, x2, y2, buffer);
+}
+void invert_area(int x1, int y1, int x2, int y2) { sdl().drawing.invert_area(x1, y1, x2, y2); }
+void clear_area(int x1, int y1, int x2, int y2) { sdl().drawing.clear_area(x1, y1, x2, y2); }
+void shadow_right(int x1, int y1, int x2, int y2) { sdl().drawing.shadow_right(x1, y1, x2, y2); }
+void shadow_bottom(int x1, int y1, int x2, int y2) { sdl().drawing.shadow_bottom(x1, y1, x2, y2); }
+void shadow_corner(int x1, int y1, int x2, int y2) { sdl().drawing.shadow_corner(x1, y1, x2, y2); }
+
+int open(const BomHost* host) {
+  SdlDriver& d = sdl();
+  if (d.opened) return 1;
+  // The virtual PC handles signals itself; a window close is the hang-up.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  if (SDL_Init(SDL_INIT_EVENTS) != 0) return 0;
+  if (!d.window.open()) {
+    SDL_Quit();
+    return 0;
+  }
+  d.tones.open();
+  d.host = host ? *host : BomHost{};
+  d.opened = true;
+  d.shift_flags = 0xFFFF;
+  report_shift_flags();
+  return 1;
+}
+void close() {
+  SdlDriver& d = sdl();
+  if (!d.opened) return;
+  d.tones.close();
+  d.window.close();
+  SDL_Quit();
+  d.host = BomHost{};
+  d.opened = false;
+}
+void pump_events() {
+  if (!sdl().opened) return;
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) handle_event(e);
+}
+void present() {
+  if (sdl().opened) sdl().window.present(sdl().drawing.screen());
+}
+void wait_events(std::uint32_t timeout_ms) {
+  if (!sdl().opened) {
+    SDL_Delay(timeout_ms);
+    return;
+  }
+  present();
+  SDL_Event e;
+  if (SDL_WaitEventTimeout(&e, static_cast<int>(timeout_ms))) handle_event(e);
+  pump_events();
+}
+void tone(std::uint16_t frequency_hz, std::uint16_t duration_ms) {
+  sdl().tones.play(frequency_hz, duration_ms);
+}
+std::uint64_t now_ms() { return SDL_GetTicks64(); }
+
+}  // namespace
+}  // namespace bom
+
+extern "C" {
+
+__attribute__((visibility("default"))) BomDriver bom_driver_table = {
+    BOM_DRIVER_MAGIC, BOM_DRIVER_ABI_VERSION, sizeof(BomDriver), "sdl",
+    bom::SCREEN_COLUMNS - 1, bom::SCREEN_ROWS - 1, 0,
+    nullptr, nullptr, nullptr, nullptr, nullptr,
+    nullptr, bom::graphics_on, bom::graphics_off, bom::clear_screen, bom::put_char,
+    bom::put_wide_char, bom::cursor_latin, bom::cursor_hangul, bom::scroll_up, nullptr,
+    bom::save_area, bom::restore_area, bom::invert_area, bom::clear_area, bom::shadow_right,
+    bom::shadow_bottom, bom::shadow_corner,
+    bom::open, bom::close, bom::pump_events, bom::wait_events, bom::present, bom::tone,
+    bom::now_ms,
+};
+
+}  // extern "C"

@@ -1,0 +1,75 @@
+// The exported driver table. The ABI passes no context to the entries, so
+// the one driver object of the process lives here, created by open().
+
+#include <memory>
+
+#include "bom_driver.h"
+#include "term_driver.h"
+
+namespace {
+
+using bom::term::TermDriver;
+
+std::unique_ptr<TermDriver> g_term;  // the driver the entries below act on
+
+extern "C" BomDriver bom_driver_table;
+
+template <auto Method, typename... Args>
+void call(Args... args) {
+  if (g_term) ((*g_term).*Method)(args...);
+}
+
+void graphics_on() { call<&TermDriver::graphics_on>(); }
+void graphics_off() { call<&TermDriver::graphics_off>(); }
+void clear_screen() { call<&TermDriver::clear_screen>(); }
+void put_char(int x, int y, uint8_t code) { call<&TermDriver::put_char>(x, y, code); }
+void put_wide_char(int x, int y, uint16_t code) { call<&TermDriver::put_wide_char>(x, y, code); }
+void cursor_latin(int x, int y) { call<&TermDriver::cursor_latin>(x, y); }
+void cursor_hangul(int x, int y) { call<&TermDriver::cursor_hangul>(x, y); }
+void scroll_up(int x1, int y1, int x2, int y2) { call<&TermDriver::scroll_up>(x1, y1, x2, y2); }
+void save_area(int x1, int y1, int x2, int y2, uint8_t* buffer) {
+  call<&TermDriver::save_area>(x1, y1, x2, y2, buffer);
+}
+void restore_area(int x1, int y1, int x2, int y2, const uint8_t* buffer) {
+  call<&TermDriver::restore_area>(x1, y1, x2, y2, buffer);
+}
+void invert_area(int x1, int y1, int x2, int y2) { call<&TermDriver::invert_area>(x1, y1, x2, y2); }
+void clear_area(int x1, int y1, int x2, int y2) { call<&TermDriver::clear_area>(x1, y1, x2, y2); }
+void shadow(int x1, int y1, int x2, int y2) { call<&TermDriver::shadow>(x1, y1, x2, y2); }
+
+int drv_open(const BomHost* host) {
+  if (!host) return 0;
+  if (g_term) return 1;
+  auto driver = std::make_unique<TermDriver>(bom_driver_table, *host);
+  if (!driver->open()) return 0;
+  g_term = std::move(driver);
+  return 1;
+}
+
+void drv_close() {
+  if (!g_term) return;
+  g_term->close();
+  g_term.reset();
+}
+
+void pump_events() { call<&TermDriver::pump_events>(); }
+void wait_events(uint32_t timeout_ms) { call<&TermDriver::wait_events>(timeout_ms); }
+void present() { call<&TermDriver::present>(); }
+void tone(uint16_t, uint16_t) { call<&TermDriver::tone>(); }
+uint64_t now_ms() { return TermDriver::now_ms(); }
+
+}  // namespace
+
+extern "C" {
+
+__attribute__((visibility("default"))) BomDriver bom_driver_table = {
+    BOM_DRIVER_MAGIC, BOM_DRIVER_ABI_VERSION, sizeof(BomDriver), "term",
+    79, 24, 0,
+    nullptr, nullptr, nullptr, nullptr, nullptr,
+    nullptr, graphics_on, graphics_off, clear_screen, put_char, put_wide_char,
+    cursor_latin, cursor_hangul, scroll_up, nullptr, save_area, restore_area,
+    invert_area, clear_area, shadow, shadow, shadow,
+    drv_open, drv_close, pump_events, wait_events, present, tone, now_ms,
+};
+
+}

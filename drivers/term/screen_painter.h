@@ -1,0 +1,50 @@
+#pragma once
+// Turns the differences between the wanted screen and what the terminal
+// shows into escape sequences and UTF-8 text.
+//
+// Every two-byte character takes exactly two cells whatever width the
+// terminal gives its Unicode character: the cursor is placed explicitly after
+// each non-ASCII character, and a character the terminal may show one cell
+// wide gets its second cell filled first (a blank, or the line continued for
+// box-drawing pieces that reach to the right).
+
+#include <string>
+
+#include "cell_grid.h"
+
+namespace bom::term {
+
+// The character a cell shows (a right half shows nothing of its own).
+char32_t cell_character(const Cell& cell);
+
+// True for characters every terminal shows two cells wide.
+bool is_surely_wide(char32_t c);
+
+// What fills the second cell of a two-byte character that may be shown one
+// cell wide.
+char32_t right_cell_filler(char32_t c);
+
+class ScreenPainter {
+ public:
+  ScreenPainter(int columns, int rows) : shown_(columns, rows) {}
+
+  // Forget what the terminal shows: the next paint sends every cell.
+  void invalidate() { valid_ = false; }
+
+  // Appends to out what makes the terminal show wanted, within the
+  // terminal's current size (cells beyond it are sent once it grows).
+  void paint(const CellGrid& wanted, int terminal_columns, int terminal_rows, std::string& out);
+
+ private:
+  void move_to(int x, int y, std::string& out);
+  void set_attrs(std::uint8_t attrs, std::string& out);
+  void send_cell(const CellGrid& wanted, int x, int y, int terminal_columns, std::string& out);
+
+  CellGrid shown_;
+  bool valid_ = false;
+  int cursor_x_ = -1;  // where the terminal's cursor is; -1 unknown
+  int cursor_y_ = -1;
+  int sgr_ = -1;       // display attributes last sent; -1 unknown
+};
+
+}  // namespace bom::term

@@ -1,0 +1,210 @@
+#include "term_driver.h"
+
+#include <poll.h>
+
+#include <chrono>
+#include <cstdio>
+#include <string>
+
+#include "saved_area.h"
+
+namespace bom::term {
+
+namespace {
+constexpr std::size_t kMaxQueuedKeys = 4096;  // a paste larger than this is cut
+}
+
+bool TermDriver::open() {
+  const std::string error = terminal_.open();
+  if (!error.empty()) {
+    std::fprintf(stderr, "%s\n", error.c_str());
+    return false;
+  }
+  const TerminalSize size = terminal_.size();
+  if (size.columns < kMaxColumns || size.rows < kMinRows) {
+    terminal_.close();
+    std::fprintf(stderr, "BOM needs a terminal of at least 80x25; this one is %dx%d.\n",
+                 size.columns, size.rows);
+    return false;
+  }
+  const int rows = size.rows < kMaxRows ? size.rows : kMaxRows;
+  table_.last_col = kMaxColumns - 1;
+  table_.last_row = static_cast<std::uint16_t>(rows - 1);
+  grid_ = std::make_unique<CellGrid>(kMaxColumns, rows);
+  painter_ = std::make_unique<ScreenPainter>(kMaxColumns, rows);
+  return true;
+}
+
+void TermDriver::close() {
+  terminal_.close();
+  grid_.reset();
+  painter_.reset();
+}
+
+void TermDriver::graphics_on() {
+  if (hung_up_ || !grid_) return;
+  terminal_.enter();
+  painter_->invalidate();
+  present();
+}
+
+void TermDriver::graphics_off() { terminal_.leave(); }
+
+void TermDriver::clear_screen() {
+  if (grid_) grid_->clear(0, 0, grid_->columns() - 1, grid_->rows() - 1, false);
+}
+
+void TermDriver::put_char(int x, int y, std::uint8_t code) {
+  if (grid_) grid_->put_single(x, y, code, reverse());
+}
+
+void TermDriver::put_wide_char(int x, int y, std::uint16_t code) {
+  if (grid_) grid_->put_wide(x, y, code, reverse());
+}
+
+void TermDriver::cursor_latin(int x, int y) {
+  if (grid_) grid_->toggle(x, y, x, y, kAttrCursorLatin);
+}
+
+void TermDriver::cursor_hangul(int x, int y) {
+  if (grid_) grid_->toggle(x, y, x, y, kAttrCursorHangul);
+}
+
+void TermDriver::scroll_up(int x1, int y1, int x2, int y2) {
+  if (grid_) grid_->scroll_up(x1, y1, x2, y2);
+}
+
+void TermDriver::save_area(int x1, int y1, int x2, int y2, std::uint8_t* buffer) {
+  if (!grid_ || !buffer || x1 > x2 || y1 > y2) return;
+  for (int y = y1; y <= y2; ++y) {
+    for (int x = x1; x <= x2; ++x, buffer += kSavedCellBytes) {
+      encode_cell(grid_->contains(x, y) ? grid_->at(x, y) : Cell{}, buffer);
+    }
+  }
+}
+
+void TermDriver::restore_area(int x1, int y1, int x2, int y2, const std::uint8_t* buffer) {
+  if (!grid_ || !buffer || x1 > x2 || y1 > y2) return;
+  for (int y = y1; y <= y2; ++y) {
+    for (int x = x1; x <= x2; ++x, buffer += kSavedCellBytes) {
+      grid_->store(x, y, decode_cell(buffer));
+    }
+    grid_->repair_pairs(y);
+  }
+}
+
+void TermDriver::invert_area(int x1, int y1, int x2, int y2) {
+  if (grid_) grid_->toggle(x1, y1, x2, y2, kAttrReverse);
+}
+
+void TermDriver::clear_area(int x1, int y1, int x2, int y2) {
+  if (grid_) grid_->clear(x1, y1, x2, y2, reverse());
+}
+
+void TermDriver::shadow(int x1, int y1, int x2, int y2) {
+  if (grid_) grid_->set_attr(x1, y1, x2, y2, kAttrShadow);
+}
+
+void TermDriver::present() {
+  if (!showing() || !painter_) return;
+  const TerminalSize size = terminal_.size();
+  std::string out;
+  painter_->paint(*grid_, size.columns, size.rows, out);
+  terminal_.write(out);
+}
+
+void TermDriver::redraw_all() {
+  if (!showing()) return;
+  terminal_.write("\x1b[0m\x1b[2J");
+  painter_->invalidate();
+  present();
+}
+
+void TermDriver::hang_up() {
+  if (hung_up_) return;
+  hung_up_ = true;
+  terminal_.leave();
+  if (host_.hang_up) host_.hang_up(host_.context);
+}
+
+void TermDriver::handle_signals() {
+  switch (terminal_.take_signal()) {
+    case TerminalSignal::kEnd: hang_up(); break;
+    case TerminalSignal::kResized: redraw_all(); break;
+    case TerminalSignal::kNone: break;
+  }
+}
+
+void TermDriver::deliver_keys() {
+  int pushed = 0;
+  while (!keys_.empty()) {
+    const KeyEvent key = keys_.front();
+    if (key.shift_flags != shift_flags_) {
+      // Keys pushed before must not be read with the new flags.
+      if (pushed > 0) break;
+      shift_flags_ = key.shift_flags;
+      if (host_.set_shift_flags) host_.set_shift_flags(host_.context, shift_flags_);
+    }
+    if (!host_.push_key || !host_.push_key(host_.context, key.key_word)) break;
+    keys_.pop_front();
+    ++pushed;
+  }
+}
+
+void TermDriver::pump_events() {
+  handle_signals();
+  if (!showing()) return;
+  present();
+  if (!input_gone_) {
+    std::string bytes;
+    const bool alive = terminal_.read_available(bytes);
+    std::vector<KeyEvent> decoded;
+    const std::uint64_t now = now_ms();
+    if (!bytes.empty()) {
+      decode_keys(decoder_, bytes, decoded);
+      last_input_ms_ = now;
+    } else if (!decoder_.pending.empty() && now - last_input_ms_ >= kEscapeTimeoutMs) {
+      flush_pending(decoder_, decoded);
+    }
+    for (const KeyEvent& key : decoded) {
+      if (keys_.size() < kMaxQueuedKeys) keys_.push_back(key);
+    }
+    if (!alive) {
+      input_gone_ = true;
+      flush_pending(decoder_, decoded);
+      deliver_keys();
+      hang_up();
+      return;
+    }
+  }
+  deliver_keys();
+}
+
+void TermDriver::wait_events(std::uint32_t timeout_ms) {
+  pump_events();
+  if (!keys_.empty() || hung_up_) return;
+  std::uint64_t wait = timeout_ms;
+  if (!decoder_.pending.empty()) {
+    const std::uint64_t since = now_ms() - last_input_ms_;
+    const std::uint64_t left = since >= kEscapeTimeoutMs ? 0 : kEscapeTimeoutMs - since;
+    if (left < wait) wait = left;
+  }
+  struct pollfd fds[2];
+  nfds_t count = 0;
+  if (showing() && !input_gone_) fds[count++] = {terminal_.input_fd(), POLLIN, 0};
+  if (terminal_.wake_fd() >= 0) fds[count++] = {terminal_.wake_fd(), POLLIN, 0};
+  poll(fds, count, static_cast<int>(wait));
+  pump_events();
+}
+
+void TermDriver::tone() {
+  if (showing()) terminal_.write("\a");
+}
+
+std::uint64_t TermDriver::now_ms() {
+  using namespace std::chrono;
+  return static_cast<std::uint64_t>(
+      duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+}
+
+}  // namespace bom::term

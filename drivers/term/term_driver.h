@@ -1,0 +1,76 @@
+#pragma once
+// The terminal screen driver: the BomDriver entries on a CellGrid, sent to
+// the terminal as text, and terminal input decoded into PC key words.
+
+#include <cstdint>
+#include <deque>
+#include <memory>
+
+#include "bom_driver.h"
+#include "cell_grid.h"
+#include "key_decoder.h"
+#include "screen_painter.h"
+#include "terminal.h"
+
+namespace bom::term {
+
+// The widest and tallest screen the editor uses.
+inline constexpr int kMaxColumns = 80;
+inline constexpr int kMaxRows = 30;
+inline constexpr int kMinRows = 25;
+// How long a lone ESC waits for the rest of a sequence before it is Esc.
+inline constexpr std::uint64_t kEscapeTimeoutMs = 50;
+
+class TermDriver {
+ public:
+  // table: the exported table, whose last_col/last_row this fills in and
+  // whose reverse_video word the editor writes.
+  TermDriver(BomDriver& table, const BomHost& host) : table_(table), host_(host) {}
+
+  bool open();
+  void close();
+
+  void graphics_on();
+  void graphics_off();
+  void clear_screen();
+  void put_char(int x, int y, std::uint8_t code);
+  void put_wide_char(int x, int y, std::uint16_t code);
+  void cursor_latin(int x, int y);
+  void cursor_hangul(int x, int y);
+  void scroll_up(int x1, int y1, int x2, int y2);
+  void save_area(int x1, int y1, int x2, int y2, std::uint8_t* buffer);
+  void restore_area(int x1, int y1, int x2, int y2, const std::uint8_t* buffer);
+  void invert_area(int x1, int y1, int x2, int y2);
+  void clear_area(int x1, int y1, int x2, int y2);
+  void shadow(int x1, int y1, int x2, int y2);
+
+  void pump_events();
+  void wait_events(std::uint32_t timeout_ms);
+  void present();
+  void tone();
+  static std::uint64_t now_ms();
+
+ private:
+  bool reverse() const { return table_.reverse_video != 0; }
+  bool showing() const { return terminal_.entered() && !hung_up_; }
+  void handle_signals();
+  void hang_up();
+  void redraw_all();
+  // Moves decoded keys into the BIOS buffer. Shift flags change at most once
+  // per call, so each key is read with the flags it was typed with.
+  void deliver_keys();
+
+  BomDriver& table_;
+  BomHost host_;
+  Terminal terminal_;
+  std::unique_ptr<CellGrid> grid_;
+  std::unique_ptr<ScreenPainter> painter_;
+  KeyDecoderState decoder_;
+  std::deque<KeyEvent> keys_;
+  std::uint16_t shift_flags_ = 0;
+  std::uint64_t last_input_ms_ = 0;
+  bool hung_up_ = false;
+  bool input_gone_ = false;
+};
+
+}  // namespace bom::term

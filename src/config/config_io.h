@@ -1,0 +1,20 @@
+#pragma once
+// The configuration file's only contact with the file system, kept in one
+// place so that the virtual PC's DOS file services can take over here.
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace bom {
+
+// The whole file when it can be opened and is exactly `size` bytes long.
+std::optional<std::vector<std::uint8_t>> read_file_of_size(const std::string& path, std::size_t size);
+
+// Creates or truncates the file and writes the bytes; true when all were
+// written and the file closed without error.
+bool write_whole_file(const std::string& path, std::span<const std::uint8_t> bytes);
+
+}  // namespace bom

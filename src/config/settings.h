@@ -1,0 +1,81 @@
+#pragma once
+// The editor's settings as the running program uses them. Every value here
+// is within its working range: the configuration file may hold anything, and
+// its values are checked once, when the file is read (config_fields.cpp).
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+namespace bom {
+
+inline constexpr int MACRO_SLOTS = 26;
+inline constexpr int MACRO_WORDS = 128;  // word 0 the length, words 1..127 the key words
+inline constexpr int USER_COMMANDS = 5;
+
+// The largest line capacity of a work area: the line arithmetic adds up to
+// 100 to a line number and must stay within 16 bits.
+inline constexpr std::uint16_t MAX_AREA_LINES = 65000;
+
+// A name field of fixed size; always NUL-terminated in Settings.
+template <std::size_t N>
+using NameField = std::array<char, N>;
+
+template <std::size_t N>
+std::string_view text_of(const NameField<N>& field) {
+  std::size_t n = 0;
+  while (n < N && field[n] != 0) ++n;
+  return {field.data(), n};
+}
+
+// Copies text into a field, cut to N - 1 bytes, rest filled with NULs.
+template <std::size_t N>
+void set_text(NameField<N>& field, std::string_view text) {
+  field.fill(0);
+  for (std::size_t n = 0; n < text.size() && n + 1 < N; ++n) field[n] = text[n];
+}
+
+// One recorded keyboard macro.
+struct MacroSlot {
+  std::array<std::uint16_t, MACRO_WORDS> words{};        // words[0] = number of keys (0..127)
+  std::array<std::uint8_t, MACRO_WORDS> shift_states{};  // the Shift state with each key word
+  std::uint8_t hangul_mode = 0;                          // hangul_mode when recording began
+  bool operator==(const MacroSlot&) const = default;
+};
+
+// The defaults are the values a setting holds before the file is read.
+struct Settings {
+  std::uint16_t insert_mode = 1;
+  std::uint16_t auto_indent = 1;
+  NameField<13> hangul_font_file{};
+  NameField<13> english_font_file{};
+  NameField<13> symbol_font_file{};
+  NameField<80> default_extensions{};  // separated by ";"
+  std::array<std::uint16_t, 3> area_max_lines{1, 1, 1};  // max_lines of work areas 1..3
+  std::uint16_t left_margin = 4;
+  std::uint16_t right_margin = 75;
+  std::int16_t first_line_indent = 2;
+  std::uint16_t format_unit = 0;  // 0 by characters, 1 by words, 2 words cut
+  std::uint16_t auto_load_last = 1;
+  std::uint16_t backup_on_save = 1;
+  std::uint16_t save_before_shell = 0;
+  std::uint16_t line_protect = 0;
+  std::uint16_t print_mode = 0;  // 0..9
+  std::uint16_t keyboard_layout = 2;  // 2 two-set, 3 three-set
+  std::array<NameField<80>, USER_COMMANDS> user_commands{};
+  std::array<NameField<19>, USER_COMMANDS> user_command_titles{};
+  std::uint16_t quick_update = 1;  // 0, 1 or 2
+  std::uint16_t file_code = 0;     // 0 Johab, 1 Wansung
+  std::uint16_t length_limit = 0;
+  std::uint16_t print_left_col = 1;  // 1..300
+  std::uint16_t printer_port = 1;    // 1 or 2
+  std::uint16_t line_spacing = 0;    // 0..10
+  std::array<MacroSlot, MACRO_SLOTS> macros{};
+  std::uint16_t paper_lines = 1;       // 1..400
+  std::uint16_t first_print_line = 1;  // 1..paper_lines
+  std::uint16_t last_print_line = 1;   // first_print_line..paper_lines
+  std::uint16_t line_gap = 0;          // 0..200
+
+  bool operator==(const Settings&) const = default;
+};
+
+}  // namespace bom

@@ -1,0 +1,63 @@
+#pragma once
+// The Hangul input automaton: with Hangul input on, each step reads at most
+// one key, assembles jamo into a Johab syllable on the 2-set or 3-set layout
+// and reports in input_state what the caller does with the syllable in
+// progress (hangul_code) and with the key:
+//   0 a syllable has begun            1 the syllable in progress changed
+//   3 complete, the next one began from carried jamo (step again: no key read)
+//   4 complete, and key_code is an ordinary key
+//   5 no syllable in progress, key_code is an ordinary key
+//   6 Backspace emptied the syllable (key_code is KEY_NONE)
+// Callers set input_state to another value (2) before their first step.
+
+#include <cstdint>
+
+#include "config/settings.h"
+#include "input/keyboard.h"
+
+namespace bom {
+
+// One layout's registers; they persist between steps.
+struct HangulRegisters {
+  int state = 1;  // 1..7 of the layout's transition table
+  std::uint8_t initial = 1, medial = 2, medial2 = 2;
+  // In the 2-set layout the finals hold initial-consonant codes.
+  std::uint8_t final = 1, final2 = 1;
+  std::uint8_t carry_initial = 1, carry_medial = 2, carry_final = 1;
+
+  void clear_syllable();
+  bool syllable_empty() const;
+  bool has_carry() const;
+  void take_carry();
+};
+
+class HangulInput {
+ public:
+  // Reads the keyboard_layout setting (2 the 2-set, 3 the 3-set layout) at
+  // every step; both objects outlive this one.
+  HangulInput(Keyboard& keyboard, const Settings& settings) : keyboard_(keyboard), settings_(settings) {}
+
+  std::uint16_t input_state = 2;
+  // The syllable as a two-byte code, first byte in the low 8 bits.
+  std::uint16_t hangul_code = 0;
+
+  void hangul_step();
+
+  const HangulRegisters& registers(int layout) const { return layout == 3 ? three_set_ : two_set_; }
+
+ private:
+  void step_two_set(HangulRegisters& r);
+  void step_three_set(HangulRegisters& r);
+  void ordinary_key(const HangulRegisters& r, bool two_set);
+  void begin(HangulRegisters& r, int state);
+  void change(HangulRegisters& r, int state);
+  void finish(HangulRegisters& r, int state);
+  void compose(const HangulRegisters& r, bool two_set);
+
+  Keyboard& keyboard_;
+  const Settings& settings_;
+  HangulRegisters two_set_;
+  HangulRegisters three_set_;
+};
+
+}  // namespace bom

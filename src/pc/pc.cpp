@@ -1,0 +1,101 @@
+#include "pc/pc.h"
+
+#include <unistd.h>
+
+#include <chrono>
+#include <stdexcept>
+#include <string>
+#include <thread>
+
+#include "pc/bios_equipment.h"
+
+namespace bom {
+
+namespace {
+
+std::string working_directory() {
+  char buffer[4096];
+  return getcwd(buffer, sizeof buffer) ? std::string(buffer) : std::string("/");
+}
+
+}  // namespace
+
+Pc::Pc(const PcSettings& settings)
+    : far_heap_(std::make_unique<FarHeap>(settings.heap_bytes)),
+      paths_(drives_),
+      files_(paths_, hooks_, faults_),
+      find_(paths_, hooks_, faults_),
+      lpt1_(settings.lpt1),
+      lpt2_(settings.lpt2) {
+  for (int i = 0; i < 26; ++i) drives_.set_drive(static_cast<char>('A' + i), settings.drives[i]);
+  std::string start = settings.start_directory.empty() ? working_directory() : settings.start_directory;
+  if (!paths_.start_in_host_directory(start)) {
+    // The start directory lies on no drive: start at the root of the first drive there is.
+    for (char letter = 'C'; letter != 'B'; letter = letter == 'Z' ? 'A' : static_cast<char>(letter + 1))
+      if (paths_.set_current_drive(letter).ok()) break;
+  }
+  host_.context = this;
+  host_.push_key = host_push_key;
+  host_.set_shift_flags = host_set_shift_flags;
+  host_.hang_up = host_hang_up;
+}
+
+std::uint16_t Pc::equipment_word() const {
+  int printers = lpt1_.has_printer() && lpt2_.has_printer() ? 2 : (lpt1_.has_printer() || lpt2_.has_printer()) ? 1 : 0;
+  return bom::equipment_word(drives_.floppy_count(), printers);
+}
+
+void Pc::bind_driver(const BomDriver* driver) {
+  driver_ = driver;
+  speaker_.bind(driver);
+  if (driver && driver->now_ms)
+    clock_.set_source([driver] { return driver->now_ms(); });
+  else
+    clock_.set_source(host_steady_ms);
+}
+
+int Pc::host_push_key(void* context, std::uint16_t key_word) {
+  return static_cast<Pc*>(context)->keyboard_.push_key(key_word) ? 1 : 0;
+}
+
+void Pc::host_set_shift_flags(void* context, std::uint16_t flags) {
+  static_cast<Pc*>(context)->keyboard_.set_shift_flags(flags);
+}
+
+void Pc::host_hang_up(void* context) {
+  Pc* pc = static_cast<Pc*>(context);
+  if (pc->hung_up_) return;
+  pc->hung_up_ = true;
+  if (pc->hang_up_handler_) pc->hang_up_handler_();
+}
+
+std::optional<std::uint16_t> Pc::key_status() {
+  if (driver_ && driver_->pump_events) driver_->pump_events();
+  return keyboard_.peek_key();
+}
+
+void Pc::wait_for_key() {
+  while (!key_status()) {
+    if (hung_up_) {
+      keyboard_.push_key(ESC_KEY_WORD);
+      return;
+    }
+    if (!driver_) {
+      // Nothing can put a key into the buffer while this thread waits.
+      throw std::logic_error("waiting for a key with an empty keyboard buffer and no driver bound");
+    }
+    std::uint32_t timeout = clock_.ms_until_next_tick();
+    if (driver_->wait_events) {
+      driver_->wait_events(timeout);
+    } else {
+      std::this_thread::sleep_for(std::chrono::milliseconds(timeout));
+    }
+  }
+}
+
+std::uint16_t Pc::read_key() {
+  wait_for_key();
+  return *keyboard_.take_key();
+}
+
+}  // namespace bom

@@ -1,0 +1,65 @@
+#pragma once
+// A parallel printer port (LPT1, LPT2) as the BIOS printer service showed it,
+// with its output sent to a sink on the host:
+//   - a file or device path ("/tmp/print.prn", "/dev/usb/lp0"): bytes are
+//     added at its end;
+//   - "|command": a command run by /bin/sh that reads the bytes on its
+//     standard input (for example "|lp -d rawqueue -o raw"). One command runs
+//     per print job; end_job ends it.
+// A port with no sink has no printer: every byte times out.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace bom {
+
+// INT 17h status bits.
+inline constexpr std::uint8_t PRINTER_TIME_OUT = 0x01;
+inline constexpr std::uint8_t PRINTER_IO_ERROR = 0x08;
+inline constexpr std::uint8_t PRINTER_SELECTED = 0x10;
+inline constexpr std::uint8_t PRINTER_OUT_OF_PAPER = 0x20;
+inline constexpr std::uint8_t PRINTER_ACKNOWLEDGE = 0x40;
+inline constexpr std::uint8_t PRINTER_NOT_BUSY = 0x80;
+inline constexpr std::uint8_t PRINTER_READY = PRINTER_NOT_BUSY | PRINTER_SELECTED;
+
+class PrinterPort {
+ public:
+  PrinterPort() = default;
+  explicit PrinterPort(std::string sink) : sink_(std::move(sink)) {}
+  ~PrinterPort();
+  PrinterPort(const PrinterPort&) = delete;
+  PrinterPort& operator=(const PrinterPort&) = delete;
+
+  void set_sink(std::string sink);
+  const std::string& sink() const { return sink_; }
+  bool has_printer() const { return !sink_.empty(); }
+
+  // INT 17h function 0: prints one byte, returns the status. A byte whose
+  // status shows time-out or I/O error was not taken; send it again.
+  std::uint8_t print_char(std::uint8_t byte);
+  // INT 17h function 2.
+  std::uint8_t status();
+  // INT 17h function 1: the printer is reset; a job in progress ends.
+  std::uint8_t initialize();
+
+  // Sends what is buffered and ends the job: a file is closed, a command gets
+  // the end of its input and is waited for. Returns the status.
+  std::uint8_t end_job();
+
+  // Tests: the port reports the paper out (or back in).
+  void set_out_of_paper(bool out) { out_of_paper_ = out; }
+
+ private:
+  bool open_sink();
+  bool flush();
+  void close_sink();
+
+  std::string sink_;
+  int fd_ = -1;
+  bool is_command_ = false;
+  int child_ = -1;
+  bool out_of_paper_ = false;
+  std::vector<std::uint8_t> pending_;
+};
+
+}  // namespace bom

@@ -1,0 +1,142 @@
+#include "key_decoder.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace bom::term {
+namespace {
+
+constexpr std::uint16_t S = 0x02, C = 0x04, A = 0x08;
+
+struct Case {
+  const char* name;
+  std::string bytes;
+  std::vector<KeyEvent> keys;
+};
+
+void PrintTo(const KeyEvent& k, std::ostream* os) {
+  char text[32];
+  std::snprintf(text, sizeof text, "{%04X flags %X}", k.key_word, k.shift_flags);
+  *os << text;
+}
+
+void check(const std::vector<Case>& cases) {
+  for (const Case& c : cases) {
+    EXPECT_EQ(decode_all(c.bytes), c.keys) << c.name;
+  }
+}
+
+TEST(KeyDecoder, PlainBytesAndControlKeys) {
+  check({
+      {"letter", "a", {{0x1E61, 0}}},
+      {"upper case", "A", {{0x1E41, 0}}},
+      {"digit and punctuation", "1/", {{0x0231, 0}, {0x352F, 0}}},
+      {"space", " ", {{0x3920, 0}}},
+      {"enter", "\r", {{0x1C0D, 0}}},
+      {"tab", "\t", {{0x0F09, 0}}},
+      {"backspace as DEL", "\x7f", {{0x0E08, 0}}},
+      {"backspace as ^H", "\x08", {{0x0E08, 0}}},
+      {"ctrl letters", std::string("\x01\x03\x0f\x11\x13\x16\x1a", 7),
+       {{0x1E01, C}, {0x2E03, C}, {0x180F, C}, {0x1011, C}, {0x1F13, C}, {0x2F16, C}, {0x2C1A, C}}},
+      {"ctrl+j is ctrl+enter", "\n", {{0x1C0A, C}}},
+      {"utf-8 text is skipped", "\xed\x95\x9c" "b", {{0x3062, 0}}},
+  });
+}
+
+TEST(KeyDecoder, ClassicCursorAndFunctionKeys) {
+  check({
+      {"arrows", "\x1b[A\x1b[B\x1b[C\x1b[D", {{0x4800, 0}, {0x5000, 0}, {0x4D00, 0}, {0x4B00, 0}}},
+      {"ss3 arrows and F1-F4", "\x1bOA\x1bOP\x1bOQ\x1bOR\x1bOS",
+       {{0x4800, 0}, {0x3B00, 0}, {0x3C00, 0}, {0x3D00, 0}, {0x3E00, 0}}},
+      {"home end", "\x1b[H\x1b[F\x1b[1~\x1b[4~\x1bOH", {{0x4700, 0}, {0x4F00, 0}, {0x4700, 0}, {0x4F00, 0}, {0x4700, 0}}},
+      {"ins del pgup pgdn", "\x1b[2~\x1b[3~\x1b[5~\x1b[6~", {{0x5200, 0}, {0x5300, 0}, {0x4900, 0}, {0x5100, 0}}},
+      {"F5-F10", "\x1b[15~\x1b[17~\x1b[18~\x1b[19~\x1b[20~\x1b[21~",
+       {{0x3F00, 0}, {0x4000, 0}, {0x4100, 0}, {0x4200, 0}, {0x4300, 0}, {0x4400, 0}}},
+      {"linux console F1", "\x1b[[A", {{0x3B00, 0}}},
+      {"ctrl+left/right", "\x1b[1;5D\x1b[1;5C", {{0x7300, C}, {0x7400, C}}},
+      {"ctrl+home end pgup pgdn", "\x1b[1;5H\x1b[1;5F\x1b[5;5~\x1b[6;5~",
+       {{0x7700, C}, {0x7500, C}, {0x8400, C}, {0x7600, C}}},
+      {"shift+cursor keys keep their scan code, with shift held", "\x1b[1;2C\x1b[1;2A\x1b[6;2~",
+       {{0x4D00, S}, {0x4800, S}, {0x5100, S}}},
+      {"shift+F1 and F9, ctrl+F9, alt+F3", "\x1b[1;2P\x1b[20;2~\x1b[20;5~\x1b[13;3~",
+       {{0x5400, S}, {0x5C00, S}, {0x6600, C}, {0x6A00, A}}},
+      {"shift+tab", "\x1b[Z", {{0x0F00, S}}},
+      {"unknown sequences are dropped", "\x1b[?1;2c\x1b[200~x", {{0x2D78, 0}}},
+  });
+}
+
+TEST(KeyDecoder, AltPrefixAndLoneEscape) {
+  check({
+      {"alt+x", "\x1bx", {{0x2D00, A}}},
+      {"alt+w and alt+f", "\x1bw\x1b" "f", {{0x1100, A}, {0x2100, A}}},
+      {"alt+shift+q is the replay chord", "\x1bQ", {{0x1000, A | S}}},
+      {"alt+digits", "\x1b" "1\x1b" "3", {{0x7800, A}, {0x7A00, A}}},
+      {"alt+O alone after the timeout", "\x1bO", {{0x1800, A}}},
+      {"alt+[ alone", "\x1b[", {{0x1A00, A}}},
+      {"lone esc", "\x1b", {{0x011B, 0}}},
+      {"esc esc", "\x1b\x1b", {{0x011B, 0}, {0x011B, 0}}},
+      {"esc then a sequence", "\x1b\x1b[A", {{0x011B, 0}, {0x4800, 0}}},
+      {"alt+backspace", "\x1b\x7f", {{0x0E00, A}}},
+  });
+}
+
+TEST(KeyDecoder, KittyProtocol) {
+  check({
+      {"plain letter as code", "\x1b[97u", {{0x1E61, 0}}},
+      {"shift+letter with its shifted key", "\x1b[97:65;2u", {{0x1E41, S}}},
+      {"shift+letter without it", "\x1b[97;2u", {{0x1E41, S}}},
+      {"shift+digit", "\x1b[49:33;2u", {{0x0221, S}}},
+      {"shift+space", "\x1b[32;2u", {{0x3920, S}}},
+      {"ctrl+shift+q (record a macro)", "\x1b[113;6u", {{0x1011, S | C}}},
+      {"alt+shift+q (replay)", "\x1b[113:81;4u", {{0x1000, S | A}}},
+      {"ctrl+letter", "\x1b[107;5u", {{0x250B, C}}},
+      {"alt+letter", "\x1b[120;3u", {{0x2D00, A}}},
+      {"enter esc tab backspace", "\x1b[13u\x1b[27u\x1b[9u\x1b[127u",
+       {{0x1C0D, 0}, {0x011B, 0}, {0x0F09, 0}, {0x0E08, 0}}},
+      {"shift+esc", "\x1b[27;2u", {{0x011B, S}}},
+      {"caps lock bit ignored", "\x1b[97;65u", {{0x1E61, 0}}},
+      {"modifier key alone ignored", "\x1b[57441;2u", {}},
+      {"release ignored", "\x1b[97;1:3u", {}},
+      {"keypad arrow", "\x1b[57419u", {{0x4800, 0}}},
+      {"shift+arrow", "\x1b[1;2B", {{0x5000, S}}},
+      {"F3 as 13~", "\x1b[13~", {{0x3D00, 0}}},
+      {"super counts as alt", "\x1b[120;9u", {{0x2D00, A}}},
+  });
+}
+
+TEST(KeyDecoder, ModifyOtherKeys) {
+  check({
+      {"shift+space", "\x1b[27;2;32~", {{0x3920, S}}},
+      {"ctrl+a", "\x1b[27;5;97~", {{0x1E01, C}}},
+      {"ctrl+shift+A", "\x1b[27;6;65~", {{0x1E01, S | C}}},
+      {"alt+shift+z", "\x1b[27;4;90~", {{0x2C00, S | A}}},
+      {"shift+enter", "\x1b[27;2;13~", {{0x1C0D, S}}},
+      {"ctrl+tab", "\x1b[27;5;9~", {{0x9400, C}}},
+      {"ctrl+1 has no PC code", "\x1b[27;5;49~", {}},
+  });
+}
+
+TEST(KeyDecoder, SequencesCutBetweenReads) {
+  KeyDecoderState state;
+  std::vector<KeyEvent> keys;
+  decode_keys(state, "a\x1b[1;", keys);
+  EXPECT_EQ(keys, (std::vector<KeyEvent>{{0x1E61, 0}}));
+  EXPECT_EQ(state.pending, "\x1b[1;");
+  decode_keys(state, "5D", keys);
+  EXPECT_EQ(keys, (std::vector<KeyEvent>{{0x1E61, 0}, {0x7300, C}}));
+  EXPECT_TRUE(state.pending.empty());
+
+  // A cut sequence never becomes keys when the rest does not come.
+  decode_keys(state, "\x1b[20", keys);
+  flush_pending(state, keys);
+  EXPECT_EQ(keys.size(), 2u);
+
+  // Endless garbage after ESC [ does not grow the pending bytes forever.
+  decode_keys(state, "\x1b[" + std::string(200, '1'), keys);
+  EXPECT_LE(state.pending.size(), 64u);
+}
+
+}  // namespace
+}  // namespace bom::term

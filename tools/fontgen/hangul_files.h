@@ -1,0 +1,31 @@
+#pragma once
+// Hangul font files in the layouts the editor loads, fitted to a source:
+// pieces with 10 or 8 initial sets (12800 or 11520 bytes) and composed
+// glyphs (29184 bytes). The set tables of the glyph rule are fixed, so the
+// pieces are fitted to make the rule reproduce the source syllables as
+// closely as those tables allow.
+
+#include <cstdint>
+#include <vector>
+
+#include "hangul_source.h"
+
+namespace fontgen {
+
+std::vector<std::uint8_t> piece_font(const HangulSource& source, bool eight_initial_sets);
+std::vector<std::uint8_t> composed_font(const HangulSource& source);
+
+struct Fidelity {
+  int identical = 0;       // syllables drawn pixel for pixel as the source
+  int worst = 0;           // largest number of differing pixels
+  double mean = 0;         // differing pixels per syllable
+};
+
+// Loads the file's bytes the way the editor does and draws every syllable
+// through the glyph rule.
+Fidelity measure(const std::vector<std::uint8_t>& file, const HangulSource& source);
+
+// The editor's hangul_font buffer for a file's bytes.
+std::vector<std::uint8_t> loaded_hangul_font(const std::vector<std::uint8_t>& file);
+
+}  // namespace fontgen

@@ -1,0 +1,43 @@
+#pragma once
+// Fitting glyph pieces whose OR should reproduce a set of pictures: each
+// picture is the OR of two or three pieces. Pieces are improved one at a
+// time, each pixel set to the weighted majority of the pictures in which
+// it decides the outcome (the other pieces leave it clear), until nothing
+// changes. Every step lowers the weighted error, so the fit ends.
+
+#include <array>
+#include <vector>
+
+#include "glyph.h"
+
+namespace fontgen {
+
+class OrFit {
+ public:
+  // Adds a piece, initially empty; returns its number.
+  int add_piece();
+  // Adds a picture to be matched by the OR of the given pieces.
+  void add_picture(const Wide& target, int weight, std::vector<int> pieces);
+
+  // Starts every piece as the AND of the pictures it takes part in (the
+  // strokes they all share), so the pieces begin as clean letter shapes.
+  void start_from_common_pixels();
+  // Runs improvement rounds until no piece changes or rounds run out.
+  void solve(int max_rounds = 40);
+
+  const Wide& piece(int n) const { return pieces_[n]; }
+
+ private:
+  struct Picture {
+    Wide target;
+    int weight;
+    std::vector<int> pieces;
+  };
+  bool improve(int piece);
+
+  std::vector<Wide> pieces_;
+  std::vector<std::vector<int>> pictures_of_piece_;
+  std::vector<Picture> pictures_;
+};
+
+}  // namespace fontgen

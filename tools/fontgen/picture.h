@@ -1,0 +1,31 @@
+#pragma once
+// A picture of whole cells in the saved-area layout of the screen driver:
+// 16 bytes per cell, cells row by row, each cell an 8x16 glyph.
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "glyph.h"
+
+namespace fontgen {
+
+class Picture {
+ public:
+  Picture(int columns, int rows) : columns_(columns), rows_(rows), bytes_(columns * rows * 16, 0) {}
+
+  int width() const { return columns_ * 8; }
+  int height() const { return rows_ * 16; }
+  void set(int x, int y);  // pixel; outside the picture is ignored
+  bool pixel(int x, int y) const;
+  // A glyph with its top-left pixel at x, y, each pixel drawn scale times.
+  void draw(const Wide& g, int x, int y, int scale = 1);
+  void draw(const Narrow& g, int x, int y, int scale = 1);
+  const std::vector<std::uint8_t>& bytes() const { return bytes_; }
+
+ private:
+  int columns_, rows_;
+  std::vector<std::uint8_t> bytes_;
+};
+
+}  // namespace fontgen

@@ -1,0 +1,47 @@
+#include "install.h"
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+
+#include "config/config_file.h"
+#include "config/config_io.h"
+
+namespace bom::setup {
+
+namespace fs = std::filesystem;
+
+std::string own_directory(const char* argv0) {
+  std::error_code ec;
+  fs::path self = fs::read_symlink("/proc/self/exe", ec);
+  if (ec || self.empty()) self = fs::absolute(argv0 ? argv0 : "riredoru", ec);
+  return self.parent_path().string();
+}
+
+bool install_driver(const std::string& dir, const std::string& name, std::string& error) {
+  fs::path source = fs::path(dir) / (name + ".drv");
+  fs::path target = fs::path(dir) / "ruzodera.drv";
+  std::error_code ec;
+  if (!fs::is_regular_file(source, ec)) {
+    error = "driver " + source.string() + " not found (drivers are named sdl, term or mem)";
+    return false;
+  }
+  if (!fs::copy_file(source, target, fs::copy_options::overwrite_existing, ec)) {
+    error = "cannot install " + source.string() + " as " + target.string() + ": " + ec.message();
+    return false;
+  }
+  return true;
+}
+
+bool write_configuration(const std::string& dir, const ConfigImage& image, std::string& error) {
+  std::string path = config_file_path(dir);
+  errno = 0;
+  if (!write_whole_file(path, image)) {
+    error = "cannot write " + path + (errno != 0 ? std::string(": ") + std::strerror(errno) : std::string());
+    return false;
+  }
+  return true;
+}
+
+}  // namespace bom::setup

@@ -1,0 +1,17 @@
+#pragma once
+#include <string>
+
+#include "config/config_image.h"
+
+namespace bom::setup {
+
+// The program directory: the directory riredoru itself lives in.
+std::string own_directory(const char* argv0);
+
+// Copies DIR/NAME.drv to DIR/ruzodera.drv. On failure, false and a message.
+bool install_driver(const std::string& dir, const std::string& name, std::string& error);
+
+// Writes DIR/bom.cnf. On failure, false and a message.
+bool write_configuration(const std::string& dir, const ConfigImage& image, std::string& error);
+
+}  // namespace bom::setup

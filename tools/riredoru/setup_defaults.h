@@ -1,0 +1,28 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "config/config_image.h"
+
+namespace bom::setup {
+
+// The line capacities of the three work areas when none are asked for:
+// a large document in area 1 and two medium ones. With full 254-column
+// lines this needs about 27 MB of far heap, inside the virtual PC's default.
+inline constexpr std::array<std::uint16_t, 3> DEFAULT_AREA_LINES = {65000, 16000, 16000};
+
+// What the user may choose; the rest of the configuration is fixed.
+struct SetupChoices {
+  std::uint16_t keyboard_layout = 2;
+  std::uint16_t file_code = 0;
+  std::array<std::uint16_t, 3> area_lines = DEFAULT_AREA_LINES;
+  std::string hangul_font_file = "HANGUL.FNT";
+  std::string english_font_file = "ENGLISH.FNT";
+  std::string symbol_font_file = "SYMBOL.FNT";
+};
+
+// The configuration image a fresh installation starts with.
+ConfigImage initial_image(const SetupChoices& choices);
+
+}  // namespace bom::setup
