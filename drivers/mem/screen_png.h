@@ -1,5 +1,5 @@
 #pragma once
-// The mem driver's pixels as a PNG picture (640x480, grey levels).
+// The mem driver's pixels as a PNG picture (640x480, 8-bit grey).
 
 #include <string>
 

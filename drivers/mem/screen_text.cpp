@@ -5,7 +5,7 @@
 namespace bom {
 
 namespace {
-constexpr char32_t kPictureCell = U'\u2592';
+constexpr char32_t kPictureCell = U'\u2593';
 }
 
 std::string screen_text(const CellShadow& cells) {
@@ -20,11 +20,15 @@ std::string screen_text(const CellShadow& cells) {
           append_utf8(line, single_byte_to_unicode(static_cast<std::uint8_t>(c.code)));
           break;
         case BOM_MEM_CELL_WIDE_LEFT:
-          append_utf8(line, johab_to_unicode(static_cast<std::uint8_t>(c.code & 0xFF),
-                                             static_cast<std::uint8_t>(c.code >> 8)));
-          if (x + 1 < SCREEN_COLUMNS) {
-            const BomMemCell& right = cells.cell(x + 1, y);
-            if (right.kind == BOM_MEM_CELL_WIDE_RIGHT && right.code == c.code) ++x;
+          // Half a character (the other half overwritten or off the screen)
+          // shows as a blank, so the text keeps the screen's columns.
+          if (x + 1 < SCREEN_COLUMNS && cells.cell(x + 1, y).kind == BOM_MEM_CELL_WIDE_RIGHT &&
+              cells.cell(x + 1, y).code == c.code) {
+            append_utf8(line, johab_to_unicode(static_cast<std::uint8_t>(c.code & 0xFF),
+                                               static_cast<std::uint8_t>(c.code >> 8)));
+            ++x;
+          } else {
+            line += ' ';
           }
           break;
         case BOM_MEM_CELL_PICTURE:

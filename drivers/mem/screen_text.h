@@ -8,7 +8,7 @@
 namespace bom {
 
 // One line per row ending in '\n', trailing blanks dropped. A wide character
-// is written once for its two cells; cells holding a picture show as U+2592.
+// is written once for its two cells, half of one as a blank; cells holding a picture show as U+2593.
 std::string screen_text(const CellShadow& cells);
 
 }  // namespace bom

@@ -1,6 +1,22 @@
 #pragma once
+// The program's entry: start-up in its fixed order, the main loop, shutdown.
+#include <functional>
+#include <string>
 
 namespace bom {
+
+class Editor;
+class Pc;
+
+inline constexpr const char* BANNER = "DerIvi Zuderu BOM Version 1.2-vexo";
+
+// The program directory (host path, ending in '/') of the running executable.
+std::string program_directory(const char* argv0);
+
+// Runs start-up on pc with the program directory prog_dir, then main_loop,
+// then shutdown. Diagnostics go to stdout. Returns the exit status.
+int run_editor_on(Pc& pc, const std::string& prog_dir, int argc, char** argv,
+                  const std::function<void(Editor&)>& main_loop);
 
 // Runs the editor from start-up to shutdown; returns the process exit status.
 int run_editor(int argc, char** argv);

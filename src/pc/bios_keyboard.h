@@ -1,3 +1,4 @@
+#pragma once
 // The BIOS keyboard buffer and shift flags word, as the PC kept them in the
 // BIOS data area: a ring of 16 key words of which 15 can hold keys (one slot
 // stays empty so that head == tail means "empty"), with head and tail kept as
@@ -6,12 +7,10 @@
 // A key word has the scan code in the high byte and the character in the low
 // byte (0 for extended keys such as F1 or Up).
 //
-// Waiting for a key (INT 16h service 0) and peeking with the driver's events
-// pumped first (service 1) are Pc::read_key and Pc::key_status (pc/pc.h);
+// Waiting for a key (INT 16h service 0), peeking with the driver's events
+// pumped first (service 1) and sleeping until a key or the next tick are
+// Pc::read_key, Pc::key_status and Pc::idle_until_key_or_tick (pc/pc.h);
 // this object is only the buffer itself, so tests can drive it directly.
-#ifndef BOM_PC_BIOS_KEYBOARD_H
-#define BOM_PC_BIOS_KEYBOARD_H
-
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -82,5 +81,3 @@ class KeyboardBuffer {
 };
 
 }  // namespace bom
-
-#endif  // BOM_PC_BIOS_KEYBOARD_H

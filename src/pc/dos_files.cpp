@@ -78,8 +78,8 @@ std::string DosFiles::host_path_of(DosHandle handle) const {
 }
 
 DosResult<DosHandle> DosFiles::open(std::string_view path, OpenMode mode) {
-  int flags = mode == OpenMode::kRead ? O_RDONLY : mode == OpenMode::kWrite ? O_WRONLY : O_RDWR;
   if (static_cast<int>(mode) > 2) return DosResult<DosHandle>::failure(DosError::kInvalidAccessCode);
+  int flags = mode == OpenMode::kRead ? O_RDONLY : mode == OpenMode::kWrite ? O_WRONLY : O_RDWR;
   return open_host(path, flags, mode, 0, FaultOperation::kOpen);
 }
 
@@ -114,7 +114,7 @@ DosResult<DosHandle> DosFiles::open_host(std::string_view path, int flags, OpenM
   if (slot < 0) return Result::failure(DosError::kTooManyOpenFiles);
   mode_t permissions = (attribute & ATTR_READ_ONLY) ? 0444 : 0666;
   int fd = -1;
-  HostCall what{fault, creating ? HostOperation::kWrite : HostOperation::kOther, host.drive};
+  HostCall what{fault, mode == OpenMode::kRead ? HostOperation::kRead : HostOperation::kWrite, host.drive};
   DosError error = run_host_call(hooks_, faults_, what, [&] {
     fd = ::open(host.host_path.c_str(), flags | O_CLOEXEC, permissions);
     return fd < 0 ? errno : 0;
@@ -196,8 +196,8 @@ DosResult<std::uint32_t> DosFiles::seek(DosHandle handle, std::int32_t offset, S
   using Result = DosResult<std::uint32_t>;
   OpenFile* file = file_of(handle);
   if (!file) return Result::failure(DosError::kInvalidHandle);
-  int whence = origin == SeekOrigin::kStart ? SEEK_SET : origin == SeekOrigin::kCurrent ? SEEK_CUR : SEEK_END;
   if (static_cast<int>(origin) > 2) return Result::failure(DosError::kInvalidFunction);
+  int whence = origin == SeekOrigin::kStart ? SEEK_SET : origin == SeekOrigin::kCurrent ? SEEK_CUR : SEEK_END;
   off_t position = 0;
   DosError error = run_host_call(hooks_, faults_, {FaultOperation::kSeek, HostOperation::kOther, file->drive}, [&] {
     position = lseek(file->fd, offset, whence);

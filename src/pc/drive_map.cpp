@@ -37,7 +37,8 @@ std::optional<std::string> DriveMap::host_root(char letter) const {
   return roots_[index_of(letter)];
 }
 
-int DriveMap::floppy_count() const { return (mapped('A') ? 1 : 0) + (mapped('B') ? 1 : 0); }
+// B: counts as the second drive even without an A:, so that it is not taken for A:.
+int DriveMap::floppy_count() const { return mapped('B') ? 2 : mapped('A') ? 1 : 0; }
 
 std::optional<char> DriveMap::drive_of_host_path(const std::string& host_path, std::string& rest) const {
   std::optional<char> best;

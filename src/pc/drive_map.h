@@ -19,7 +19,7 @@ class DriveMap {
   // The host directory of a drive, without a trailing slash except for "/".
   std::optional<std::string> host_root(char letter) const;
 
-  // Floppy drives are the mapped ones of A: and B:.
+  // The floppy drives: 2 when B: is mapped, 1 when only A: is, else 0.
   int floppy_count() const;
 
   // The letter whose root holds the host path (the deepest such root), if any,

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <thread>
 
 #include "pc/bios_equipment.h"
@@ -31,7 +32,7 @@ Pc::Pc(const PcSettings& settings)
   std::string start = settings.start_directory.empty() ? working_directory() : settings.start_directory;
   if (!paths_.start_in_host_directory(start)) {
     // The start directory lies on no drive: start at the root of the first drive there is.
-    for (char letter = 'C'; letter != 'B'; letter = letter == 'Z' ? 'A' : static_cast<char>(letter + 1))
+    for (char letter : std::string_view("CDEFGHIJKLMNOPQRSTUVWXYZAB"))
       if (paths_.set_current_drive(letter).ok()) break;
   }
   host_.context = this;
@@ -41,7 +42,8 @@ Pc::Pc(const PcSettings& settings)
 }
 
 std::uint16_t Pc::equipment_word() const {
-  int printers = lpt1_.has_printer() && lpt2_.has_printer() ? 2 : (lpt1_.has_printer() || lpt2_.has_printer()) ? 1 : 0;
+  // Ports are counted up to the highest one in use, as the BIOS counted port addresses.
+  int printers = lpt2_.has_printer() ? 2 : lpt1_.has_printer() ? 1 : 0;
   return bom::equipment_word(drives_.floppy_count(), printers);
 }
 
@@ -74,22 +76,24 @@ std::optional<std::uint16_t> Pc::key_status() {
   return keyboard_.peek_key();
 }
 
+bool Pc::idle_until_key_or_tick() {
+  if (key_status()) return true;
+  if (hung_up_) {
+    keyboard_.push_key(ESC_KEY_WORD);
+    return true;
+  }
+  if (!driver_) throw std::logic_error("waiting for a key with an empty keyboard buffer and no driver bound");
+  std::uint32_t timeout = clock_.ms_until_next_tick();
+  if (driver_->wait_events) {
+    driver_->wait_events(timeout);
+  } else {
+    std::this_thread::sleep_for(std::chrono::milliseconds(timeout));
+  }
+  return key_status().has_value();
+}
+
 void Pc::wait_for_key() {
-  while (!key_status()) {
-    if (hung_up_) {
-      keyboard_.push_key(ESC_KEY_WORD);
-      return;
-    }
-    if (!driver_) {
-      // Nothing can put a key into the buffer while this thread waits.
-      throw std::logic_error("waiting for a key with an empty keyboard buffer and no driver bound");
-    }
-    std::uint32_t timeout = clock_.ms_until_next_tick();
-    if (driver_->wait_events) {
-      driver_->wait_events(timeout);
-    } else {
-      std::this_thread::sleep_for(std::chrono::milliseconds(timeout));
-    }
+  while (!idle_until_key_or_tick()) {
   }
 }
 

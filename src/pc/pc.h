@@ -66,8 +66,15 @@ class Pc {
 
   // INT 16h service 1: pumps the driver's pending events, then peeks.
   std::optional<std::uint16_t> key_status();
-  // Returns once a key is waiting, sleeping in the driver's event wait until
-  // the next tick each time round (no spinning).
+  // One round of an idle loop such as a blinking cursor's: returns true at
+  // once when a key is waiting, else sleeps in the driver's event wait until
+  // input arrives or the tick count next changes, and says whether a key is
+  // waiting now. An idle editor thus wakes about 18 times a second and uses
+  // no CPU in between. Throws std::logic_error when no key can ever come (no
+  // driver bound and the buffer empty), so a test runs out of keys loudly
+  // instead of hanging.
+  bool idle_until_key_or_tick();
+  // Returns once a key is waiting (rounds of idle_until_key_or_tick).
   void wait_for_key();
   // INT 16h service 0: waits for a key and takes it.
   std::uint16_t read_key();

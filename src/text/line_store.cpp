@@ -77,7 +77,7 @@ int LineStore::set_line_text(std::uint16_t i, const std::uint8_t* text) {
 int LineStore::set_line_text(std::uint16_t i, std::string_view text) {
   std::uint8_t buffer[LINE_COLUMNS + 2];
   if (text.size() > static_cast<std::size_t>(LINE_COLUMNS)) return 0;
-  std::memcpy(buffer, text.data(), text.size());
+  if (!text.empty()) std::memcpy(buffer, text.data(), text.size());
   buffer[text.size()] = 0;
   return set_line_text(i, buffer);
 }
@@ -256,7 +256,6 @@ int LineStore::split_line(std::uint16_t i, std::uint16_t c) {
       remove_slot(static_cast<std::uint16_t>(i + 1), false);
       return 0;
     }
-    load_edit_line();
   }
   adjust_block_for_split(i, c);
   load_edit_line();

@@ -26,8 +26,12 @@ class DriverConformance : public testing::TestWithParam<std::string> {
   void SetUp() override {
     name_ = GetParam();
     if (name_ == "sdl") {
-      // Never a real window or sound from a test.
-      setenv("SDL_VIDEODRIVER", "offscreen", 1);
+      // Never a real window or sound from a test. SDL's dummy video with its
+      // software renderer draws the same pixels without loading the host's
+      // OpenGL libraries (which the offscreen video driver does, and which
+      // leak on every start).
+      setenv("SDL_VIDEODRIVER", "dummy", 1);
+      setenv("SDL_RENDER_DRIVER", "software", 1);
       setenv("SDL_AUDIODRIVER", "dummy", 1);
     }
     if (name_ == "term") {

@@ -25,10 +25,11 @@ TEST(TickClock, CountsAtEighteenPointTwoHertz) {
 TEST(TickClock, WrapsAfterADay) {
   std::uint64_t now = 0;
   TickClock clock([&] { return now; });
-  now = 86400000;  // 24 h
-  EXPECT_LT(clock.ticks(), 20u);
-  now = 86400000 - 60;
-  EXPECT_GT(clock.ticks(), TICKS_PER_DAY - 3);
+  // 0x1800B0 ticks are 86399853 ms, a little short of 24 hours, as on a PC.
+  now = 86399800;
+  EXPECT_EQ(clock.ticks(), TICKS_PER_DAY - 1);
+  now = 86399900;
+  EXPECT_EQ(clock.ticks(), 0u);
 }
 
 TEST(TickClock, TimeToTheNextTick) {

@@ -63,6 +63,7 @@ TEST_F(CriticalErrorTest, CodesByHostError) {
   const Case cases[] = {
       {FaultOperation::kCreate, EROFS, CriticalCode::kWriteProtect, DosError::kWriteProtect},
       {FaultOperation::kOpen, ENOMEDIUM, CriticalCode::kDriveNotReady, DosError::kDriveNotReady},
+      {FaultOperation::kOpen, EIO, CriticalCode::kReadFault, DosError::kReadFault},
       {FaultOperation::kRead, EIO, CriticalCode::kReadFault, DosError::kReadFault},
       {FaultOperation::kWrite, EIO, CriticalCode::kWriteFault, DosError::kWriteFault},
       {FaultOperation::kDelete, EROFS, CriticalCode::kWriteProtect, DosError::kWriteProtect},
@@ -96,7 +97,7 @@ TEST_F(CriticalErrorTest, CodesByHostError) {
 TEST_F(CriticalErrorTest, WithoutAHandlerTheCallFails) {
   dir.write("A.TXT", "abc");
   pc->faults().fail_next(FaultOperation::kOpen, EIO);
-  EXPECT_EQ(files().open("A.TXT", OpenMode::kRead).error, DosError::kGeneralFailure);
+  EXPECT_EQ(files().open("A.TXT", OpenMode::kRead).error, DosError::kReadFault);
   EXPECT_TRUE(files().open("A.TXT", OpenMode::kRead).ok());  // the fault was used up
 }
 

@@ -1,4 +1,5 @@
 #include <sys/stat.h>
+#include <cerrno>
 
 #include <gtest/gtest.h>
 
@@ -237,6 +238,30 @@ TEST_F(DosPathsTest, StartsInTheHostDirectoryOnItsDrive) {
   EXPECT_EQ(other.paths().current_drive(), 'D');  // the deepest root holding it
   EXPECT_EQ(other.paths().current_directory('D').value, "Projects\\Bom");
   EXPECT_EQ(other.paths().current_directory('C').value, "");
+}
+
+}  // namespace
+}  // namespace bom
+
+namespace bom {
+namespace {
+
+TEST(DosErrors, HostErrnoValues) {
+  struct Case {
+    int host_errno;
+    DosError error;
+  };
+  const Case cases[] = {
+      {ENOENT, DosError::kFileNotFound}, {ENOTDIR, DosError::kPathNotFound}, {EMFILE, DosError::kTooManyOpenFiles},
+      {EACCES, DosError::kAccessDenied}, {EPERM, DosError::kAccessDenied},   {EBADF, DosError::kInvalidHandle},
+      {ENOSPC, DosError::kDiskFull},     {EEXIST, DosError::kFileExists},    {EXDEV, DosError::kNotSameDevice},
+  };
+  for (const Case& c : cases) EXPECT_EQ(dos_error_of_errno(c.host_errno), c.error) << c.host_errno;
+  CriticalCode code;
+  EXPECT_FALSE(critical_code_of_errno(ENOSPC, HostOperation::kWrite, code));  // a full disk is a short write
+  EXPECT_TRUE(critical_code_of_errno(EROFS, HostOperation::kWrite, code));
+  EXPECT_EQ(code, CriticalCode::kWriteProtect);
+  EXPECT_EQ(error_of_failed_critical(CriticalCode::kGeneralFailure), DosError::kGeneralFailure);
 }
 
 }  // namespace

@@ -42,8 +42,9 @@ TEST(KeyboardBuffer, HeadAndTailWrapRoundTheRing) {
     ASSERT_GE(buffer.head(), KEY_BUFFER_START);
     ASSERT_LT(buffer.tail(), KEY_BUFFER_END);
     ASSERT_EQ(buffer.count(), next_in - next_out);
-    if (buffer.count() > 8)
+    if (buffer.count() > 8) {
       while (buffer.count() > 1) ASSERT_EQ(buffer.take_key(), next_out++);
+    }
   }
   // Full with the tail just behind the head after wrapping.
   while (buffer.push_key(next_in)) ++next_in;

@@ -84,6 +84,20 @@ TEST(Pc, WaitingForAKeySleepsInTheDriverUntilEachTick) {
   }
 }
 
+TEST(Pc, AnIdleRoundEndsAtTheNextTickOrAtAKey) {
+  Pc pc(small_settings());
+  BomDriver driver = FakeDriver::table();
+  FakeDriver::state().key_after_waits = 2;
+  driver.open(pc.host());
+  pc.bind_driver(&driver);
+  EXPECT_FALSE(pc.idle_until_key_or_tick());
+  EXPECT_EQ(pc.ticks(), 1u);
+  EXPECT_TRUE(pc.idle_until_key_or_tick());
+  EXPECT_EQ(pc.ticks(), 2u);
+  EXPECT_TRUE(pc.idle_until_key_or_tick());  // the key is still there: no wait
+  EXPECT_EQ(FakeDriver::state().waits.size(), 2u);
+}
+
 TEST(Pc, WaitingWithoutADriverAndNoKeyIsAnError) {
   Pc pc(small_settings());
   EXPECT_THROW(pc.read_key(), std::logic_error);

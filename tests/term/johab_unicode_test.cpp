@@ -1,4 +1,5 @@
 #include "screen/johab_unicode.h"
+#include "screen/glyph_rule.h"
 
 #include <gtest/gtest.h>
 #include <iconv.h>
@@ -41,9 +42,12 @@ bool valid_second(std::uint8_t lead, int second) {
   return (second >= 0x31 && second <= 0x7E) || (second >= 0x91 && second <= 0xFE);
 }
 
-// A Hangul code with a fill field (1 for initial and final, 2 for medial).
-bool has_fill_field(std::uint16_t code) {
-  return ((code >> 10) & 31) == 1 || ((code >> 5) & 31) == 2 || (code & 31) == 1;
+// A Hangul code that is not a whole syllable: a fill code or an unused value
+// in the initial or medial field, or an unused final (0 or 18).
+bool is_incomplete_syllable(std::uint16_t code) {
+  const int final_field = code & 31;
+  return INITIAL_INDEX[(code >> 10) & 31] == 0 || MEDIAL_INDEX[(code >> 5) & 31] == 0 ||
+         (final_field != 1 && FINAL_INDEX[final_field] == 0);
 }
 
 TEST(JohabUnicode, AgreesWithIconvOnEveryCodeItAccepts) {
@@ -61,7 +65,12 @@ TEST(JohabUnicode, AgreesWithIconvOnEveryCodeItAccepts) {
         // unassigned symbol or Hanja positions, which show as blanks.
         const std::uint16_t code = static_cast<std::uint16_t>(lead << 8 | second);
         if (lead <= 0xD3) {
-          EXPECT_TRUE(has_fill_field(code) || ours == kNoCharacter) << std::hex << code;
+          EXPECT_TRUE(is_incomplete_syllable(code)) << std::hex << code;
+        } else if (lead == 0xDA && second <= 0xD3) {
+          // The KS Hangul letters, which the C library only accepts in the
+          // Hangul area (0x8841 for ㄱ); ours keeps them where KS has them.
+          EXPECT_EQ(ours, ks_to_unicode(0xA4, static_cast<std::uint8_t>(second))) << std::hex << code;
+          EXPECT_EQ(ours, 0x3131u + (second - 0xA1)) << std::hex << code;
         } else {
           EXPECT_EQ(ours, kNoCharacter) << std::hex << code;
         }
@@ -69,8 +78,8 @@ TEST(JohabUnicode, AgreesWithIconvOnEveryCodeItAccepts) {
       }
       ++compared;
       if (theirs != ours && mismatches++ < 10) {
-        ADD_FAILURE() << std::hex << "code " << lead << ' ' << second << ": iconv U+" << theirs
-                      << ", ours U+" << ours;
+        ADD_FAILURE() << std::hex << "code " << lead << ' ' << second << ": iconv U+" << static_cast<unsigned>(theirs)
+                      << ", ours U+" << static_cast<unsigned>(ours);
       }
     }
   }
@@ -84,7 +93,8 @@ TEST(JohabUnicode, IncompleteSyllablesShowTheirJamo) {
     char32_t expected;
   } cases[] = {
       {0x88, 0x61, U'가'},      // initial, medial, no final
-      {0xD3, 0xBD, U'힝'},      // the last KS syllable's neighbourhood: ㅎ ㅣ ㅇ
+      {0xD3, 0xBD, U'힣'},      // the last syllable of all: ㅎ ㅣ ㅎ
+      {0x88, 0x72, U'가'},      // an unused final value draws without final
       {0x88, 0x41, U'\u3131'},  // ㄱ alone
       {0x84, 0x61, U'\u314F'},  // ㅏ alone
       {0x84, 0x45, U'\u3134'},  // final ㄴ alone

@@ -6,6 +6,13 @@
 #include <vector>
 
 namespace bom::term {
+
+void PrintTo(const KeyEvent& k, std::ostream* os) {
+  char text[32];
+  std::snprintf(text, sizeof text, "{%04X flags %X}", k.key_word, k.shift_flags);
+  *os << text;
+}
+
 namespace {
 
 constexpr std::uint16_t S = 0x02, C = 0x04, A = 0x08;
@@ -15,12 +22,6 @@ struct Case {
   std::string bytes;
   std::vector<KeyEvent> keys;
 };
-
-void PrintTo(const KeyEvent& k, std::ostream* os) {
-  char text[32];
-  std::snprintf(text, sizeof text, "{%04X flags %X}", k.key_word, k.shift_flags);
-  *os << text;
-}
 
 void check(const std::vector<Case>& cases) {
   for (const Case& c : cases) {
@@ -73,7 +74,7 @@ TEST(KeyDecoder, AltPrefixAndLoneEscape) {
       {"alt+w and alt+f", "\x1bw\x1b" "f", {{0x1100, A}, {0x2100, A}}},
       {"alt+shift+q is the replay chord", "\x1bQ", {{0x1000, A | S}}},
       {"alt+digits", "\x1b" "1\x1b" "3", {{0x7800, A}, {0x7A00, A}}},
-      {"alt+O alone after the timeout", "\x1bO", {{0x1800, A}}},
+      {"alt+shift+O alone after the timeout", "\x1bO", {{0x1800, A | S}}},
       {"alt+[ alone", "\x1b[", {{0x1A00, A}}},
       {"lone esc", "\x1b", {{0x011B, 0}}},
       {"esc esc", "\x1b\x1b", {{0x011B, 0}, {0x011B, 0}}},

@@ -30,7 +30,7 @@ constexpr int INITIAL_OF_IEUNG = 12;
 
 }  // namespace
 
-std::vector<std::uint8_t> piece_font(const HangulSource& source, bool eight_sets) {
+std::vector<std::uint8_t> piece_font(const HangulSource& source, bool eight_sets, int extra_cost_halves) {
   // Block B's five initial classes map onto the file's sets: with 8 sets the
   // file holds three (the loader repeats them).
   const int b_class_to_set[5] = {0, 1, eight_sets ? 1 : 2, eight_sets ? 2 : 3, eight_sets ? 2 : 4};
@@ -60,6 +60,7 @@ std::vector<std::uint8_t> piece_font(const HangulSource& source, bool eight_sets
           fit.add_picture(source.syllables[s], source.weight[s],
                           {ib[i][b_class_to_set[cls]], mb[m][mset], fin[f][FINAL_SET_OF_MEDIAL[m]]});
       }
+  fit.set_extra_pixel_cost_halves(extra_cost_halves);
   fit.start_from_common_pixels();
   fit.solve();
 
@@ -81,7 +82,7 @@ std::vector<std::uint8_t> piece_font(const HangulSource& source, bool eight_sets
   return file;
 }
 
-std::vector<std::uint8_t> composed_font(const HangulSource& source) {
+std::vector<std::uint8_t> composed_font(const HangulSource& source, int extra_cost_halves) {
   // Block A holds every syllable without a final as it is; block B and two
   // final sets (the second for medials whose finals sit in set 3) are fitted.
   OrFit fit;
@@ -96,6 +97,7 @@ std::vector<std::uint8_t> composed_font(const HangulSource& source) {
         const int s = syllable_number(i, m, f);
         fit.add_picture(source.syllables[s], source.weight[s], {body[i][m], fin[f][FINAL_SET_OF_MEDIAL[m] == 3]});
       }
+  fit.set_extra_pixel_cost_halves(extra_cost_halves);
   fit.start_from_common_pixels();
   fit.solve();
 

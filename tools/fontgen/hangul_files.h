@@ -12,8 +12,10 @@
 
 namespace fontgen {
 
-std::vector<std::uint8_t> piece_font(const HangulSource& source, bool eight_initial_sets);
-std::vector<std::uint8_t> composed_font(const HangulSource& source);
+// extra_cost_halves: what a stray pixel costs against a missing one, in
+// halves (see OrFit).
+std::vector<std::uint8_t> piece_font(const HangulSource& source, bool eight_initial_sets, int extra_cost_halves = 2);
+std::vector<std::uint8_t> composed_font(const HangulSource& source, int extra_cost_halves = 2);
 
 struct Fidelity {
   int identical = 0;       // syllables drawn pixel for pixel as the source

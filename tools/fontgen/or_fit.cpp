@@ -42,7 +42,7 @@ bool OrFit::improve(int piece) {
   }
   Wide best;
   for (int k = 0; k < 256; ++k)
-    if (on[k] > off[k]) best.set(k % 16, k / 16);
+    if (on[k] * 2 > off[k] * extra_pixel_cost_twice_) best.set(k % 16, k / 16);
   const bool changed = !(best == pieces_[piece]);
   pieces_[piece] = best;
   return changed;

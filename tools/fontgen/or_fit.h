@@ -27,6 +27,11 @@ class OrFit {
 
   const Wide& piece(int n) const { return pieces_[n]; }
 
+  // How much a stray pixel costs against a missing one, in halves (2: the
+  // same). Stray pixels of a piece shared by differently placed letters
+  // blur them, so a cost above 1 keeps such pieces clean.
+  void set_extra_pixel_cost_halves(int halves) { extra_pixel_cost_twice_ = halves; }
+
  private:
   struct Picture {
     Wide target;
@@ -38,6 +43,7 @@ class OrFit {
   std::vector<Wide> pieces_;
   std::vector<std::vector<int>> pictures_of_piece_;
   std::vector<Picture> pictures_;
+  int extra_pixel_cost_twice_ = 2;
 };
 
 }  // namespace fontgen

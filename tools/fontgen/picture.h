@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "glyph.h"
@@ -13,6 +14,9 @@ namespace fontgen {
 class Picture {
  public:
   Picture(int columns, int rows) : columns_(columns), rows_(rows), bytes_(columns * rows * 16, 0) {}
+  // A picture read back from its bytes (columns * rows * 16 of them).
+  Picture(int columns, int rows, std::vector<std::uint8_t> bytes)
+      : columns_(columns), rows_(rows), bytes_(std::move(bytes)) {}
 
   int width() const { return columns_ * 8; }
   int height() const { return rows_ * 16; }

@@ -69,7 +69,7 @@ std::string ascii_gloss(const std::string& definition) {
 
 std::string first_line(const KsHanja& hanja, const HanjaMeanings& meanings, DictionaryFigures& figures) {
   auto it = meanings.find({hanja.reading, utf8_of(hanja.unified)});
-  if (it != meanings.end()) {
+  if (it != meanings.end() && !it->second.empty()) {
     std::string line = fit_phrases(johab_meaning(it->second), ", ", FIRST_LINE_BYTES);
     if (!line.empty()) {
       ++figures.with_meaning;
@@ -139,8 +139,9 @@ bool read_hanja_meanings(const std::string& path, HanjaMeanings& meanings) {
     std::string hanja = line.substr(c1 + 1, c2 - c1 - 1);
     std::string meaning = line.substr(c2 + 1);
     std::optional<std::vector<char32_t>> cps = decode_utf8(hanja);
-    if (!cps || cps->size() != 1 || meaning.empty()) continue;
-    meanings.emplace(std::make_pair(reading, hanja), meaning);  // the first meaning wins
+    if (!cps || cps->size() != 1) continue;
+    std::string& kept = meanings[{reading, hanja}];
+    if (kept.empty()) kept = meaning;  // the first meaning given wins
   }
   return !in.bad();
 }

@@ -18,7 +18,7 @@ inline constexpr std::size_t FIRST_LINE_BYTES = 19;   // text bytes before the N
 inline constexpr std::size_t SECOND_LINE_BYTES = 20;
 
 // Korean meanings by (reading, Hanja), both UTF-8, from a hanja.txt of
-// "reading:hanja:meaning" lines.
+// "reading:hanja:meaning" lines; a pair listed without a meaning maps to "".
 using HanjaMeanings = std::map<std::pair<std::string, std::string>, std::string>;
 
 bool read_hanja_meanings(const std::string& path, HanjaMeanings& meanings);

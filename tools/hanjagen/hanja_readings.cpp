@@ -98,6 +98,22 @@ std::optional<std::vector<KsHanja>> assign_readings(const std::vector<char32_t>&
   return out;
 }
 
+void join_lone_hanja(std::vector<KsHanja>& hanja, const KnownReadings& known, ReadingFigures& figures) {
+  for (std::size_t i = 0; i < hanja.size(); ++i) {
+    bool alone = (i == 0 || hanja[i - 1].reading_johab != hanja[i].reading_johab) &&
+                 (i + 1 == hanja.size() || hanja[i + 1].reading_johab != hanja[i].reading_johab);
+    if (!alone) continue;
+    for (std::size_t neighbour : {i - 1, i + 1}) {
+      if (neighbour >= hanja.size()) continue;  // i - 1 wraps around at 0
+      if (!known.count({hanja[i].unified, hanja[neighbour].reading})) continue;
+      hanja[i].reading = hanja[neighbour].reading;
+      hanja[i].reading_johab = hanja[neighbour].reading_johab;
+      ++figures.joined_neighbours;
+      break;
+    }
+  }
+}
+
 std::vector<ReadingRun> reading_runs(const std::vector<KsHanja>& hanja) {
   std::vector<ReadingRun> runs;
   for (std::size_t i = 0; i < hanja.size(); ++i) {

@@ -15,6 +15,7 @@
 #include "dictionary.h"
 #include "edit/hanja_number.h"
 #include "hanja_readings.h"
+#include "johab_utf8.h"
 #include "ks_hanja.h"
 #include "unifont_glyphs.h"
 #include "unihan.h"
@@ -76,6 +77,12 @@ int main(int argc, char** argv) {
   std::string error;
   std::optional<std::vector<KsHanja>> hanja = assign_readings(*code_points, unihan, reading_figures, error);
   if (!hanja) return fail(error);
+  KnownReadings known;
+  for (const auto& [key, meaning] : meanings) {
+    std::optional<std::vector<char32_t>> cps = decode_utf8(key.second);
+    if (cps && cps->size() == 1) known.insert({(*cps)[0], key.first});
+  }
+  join_lone_hanja(*hanja, known, reading_figures);
 
   std::string han;
   WideGlyph box = no_glyph_box();
@@ -101,8 +108,10 @@ int main(int argc, char** argv) {
 
   std::cout << "hanjagen: " << hanja->size() << " Hanja, " << reading_figures.compatibility_duplicates
             << " compatibility duplicates, " << reading_figures.chosen_by_order << " readings chosen by order, "
-            << runs.size() << " readings, " << missing_glyphs << " missing glyphs; dictionary: "
-            << dictionary_figures.with_meaning << " Korean meanings, " << dictionary_figures.with_other_readings
-            << " further readings, " << dictionary_figures.with_gloss << " English glosses\n";
+            << reading_figures.joined_neighbours << " lone Hanja joined a neighbouring reading, " << runs.size()
+            << " readings, " << missing_glyphs << " missing glyphs\n"
+            << "hanjagen: dictionary: " << dictionary_figures.with_meaning << " Korean meanings, "
+            << dictionary_figures.with_other_readings << " further readings, " << dictionary_figures.with_gloss
+            << " English glosses\n";
   return 0;
 }

@@ -1,0 +1,33 @@
+#include "frame/editor.h"
+
+#include <utility>
+
+namespace bom {
+
+Editor::Editor(Pc& pc_in, std::string prog_dir_in)
+    : pc(pc_in),
+      prog_dir(std::move(prog_dir_in)),
+      store(pc_in.far_heap(), block, redraw_all, *this),
+      input_port(pc_in),
+      keyboard(input_port, cursor_display, config.settings.macros),
+      hangul(keyboard, config.settings) {}
+
+Editor::~Editor() {
+  pc.bind_driver(nullptr);
+  if (crt_driver && crt_driver->is_open()) crt_driver->close();
+}
+
+void Editor::bind_driver(std::unique_ptr<CrtDriver> driver) {
+  crt_driver = std::move(driver);
+  crt_driver->set_fonts(fonts.hangul_font(), fonts.single_font(), fonts.symbol_font());
+  if (hanja_glyphs) crt_driver->set_hanja_glyph_hook(&hanja_glyph, hanja_glyphs.get());
+  else crt_driver->set_hanja_glyph_hook(nullptr, nullptr);
+  cursor_display.bind(crt_driver.get());
+  pc.bind_driver(&crt_driver->table());
+}
+
+int Editor::memory_exhausted() { return 0; }
+
+void Editor::show_message(std::string_view) {}
+
+}  // namespace bom

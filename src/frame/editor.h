@@ -1,0 +1,83 @@
+#pragma once
+// The editor: every subsystem's state, gathered in one object that sits on
+// one virtual PC. A test builds a fresh Pc and a fresh Editor in a few lines;
+// start-up (run_editor) builds the real ones.
+#include <array>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "config/config_file.h"
+#include "edit/block_state.h"
+#include "edit/hanja_glyph.h"
+#include "edit/hanja_glyph_file.h"
+#include "frame/editor_state.h"
+#include "frame/machine_ports.h"
+#include "input/hangul_automaton.h"
+#include "input/keyboard.h"
+#include "pc/pc.h"
+#include "screen/crt_driver.h"
+#include "screen/fonts.h"
+#include "text/line_store.h"
+
+namespace bom {
+
+inline constexpr std::size_t MENU_BUFFER_SIZE = 500;
+inline constexpr std::size_t IO_BUFFER_SIZE = 16318;
+inline constexpr std::size_t RECENT_LIST_BYTES = 1530;
+// Far heap that must stay free once the long-lived buffers are allocated.
+inline constexpr std::size_t STARTUP_RESERVE_BYTES = 5120;
+
+class Editor : private LineStoreServices {
+ public:
+  // prog_dir: the program directory as a host path ending in '/'.
+  Editor(Pc& pc, std::string prog_dir);
+  Editor(const Editor&) = delete;
+  Editor& operator=(const Editor&) = delete;
+  ~Editor() override;
+
+  Settings& settings() { return config.settings; }
+  CrtDriver& crt() { return *crt_driver; }
+  // Binds a loaded and opened driver: fonts, Hanja hook, keyboard cursor, the PC.
+  void bind_driver(std::unique_ptr<CrtDriver> driver);
+
+  Pc& pc;
+  std::string prog_dir;
+
+  ConfigFile config;
+  std::unique_ptr<CrtDriver> crt_driver;
+  FontBuffers fonts;
+  std::unique_ptr<HanjaGlyphCache> hanja_glyphs;  // null when BOM.HAN is missing
+
+  ScreenGeometry geo;
+  CursorState cursor;
+  DocState doc;
+  BlockState block;
+  bool redraw_all = true;
+  bool menu_redraw = false;
+  LineStore store;
+
+  // Long-lived far buffers allocated at start-up.
+  std::uint8_t* menu_buffer = nullptr;  // MENU_BUFFER_SIZE
+  std::uint8_t* io_buffer = nullptr;    // IO_BUFFER_SIZE, shared by files and printer
+  std::uint8_t* recent_buffer = nullptr;
+  std::array<LineTable, 3> area_tables;  // the line tables of work areas 1..3
+
+  // Resources open for the whole run.
+  HanjaGlyphFile hanja_font_file;         // BOM.HAN
+  std::FILE* hanja_dic_file = nullptr;    // HANJA.DIC, "rb"
+  bool font_changed = false;
+  std::uint32_t core_at_start = 0;        // free far heap before the main loop
+
+  PcInputPort input_port;
+  DriverCursor cursor_display;
+  Keyboard keyboard;
+  HangulInput hangul;
+
+ private:
+  int memory_exhausted() override;
+  void show_message(std::string_view text) override;
+};
+
+}  // namespace bom

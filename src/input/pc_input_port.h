@@ -1,0 +1,36 @@
+#pragma once
+// The keyboard layer on the virtual PC and the bound screen driver.
+
+#include "input/input_port.h"
+
+namespace bom {
+
+class Pc;
+class CrtDriver;
+
+class PcInputPort : public InputPort {
+ public:
+  explicit PcInputPort(Pc& pc) : pc_(pc) {}
+
+  std::optional<std::uint16_t> key_status() override;
+  std::uint16_t read_key() override;
+  std::uint16_t shift_flags() override;
+  std::uint32_t tick_count() override;
+  void wait_for_input() override;
+  void sound_tone(unsigned frequency_hz, unsigned duration_ms) override;
+
+ private:
+  Pc& pc_;
+};
+
+class CrtCursorDisplay : public CursorDisplay {
+ public:
+  explicit CrtCursorDisplay(CrtDriver& driver) : driver_(driver) {}
+  void cursor_latin(int x, int y) override;
+  void cursor_hangul(int x, int y) override;
+
+ private:
+  CrtDriver& driver_;
+};
+
+}  // namespace bom

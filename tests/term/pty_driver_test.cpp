@@ -1,0 +1,243 @@
+// The driver itself, loaded from term.drv and run in a child process on a
+// pseudo-terminal, with the test on the terminal's other side.
+
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <signal.h>
+#include <sys/ioctl.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "bom_driver.h"
+
+namespace {
+
+// What the child's host callbacks saw, sent to the test through a pipe.
+int g_report_fd = -1;
+std::uint16_t g_flags = 0;
+bool g_hung_up = false;
+int g_keys = 0;
+
+void report(const std::string& line) {
+  const std::string text = line + "\n";
+  [[maybe_unused]] ssize_t n = write(g_report_fd, text.data(), text.size());
+}
+
+int push_key(void*, std::uint16_t key_word) {
+  char text[32];
+  std::snprintf(text, sizeof text, "key %04X %X", key_word, g_flags);
+  report(text);
+  ++g_keys;
+  return 1;
+}
+void set_shift_flags(void*, std::uint16_t flags) { g_flags = flags; }
+void hang_up(void*) {
+  g_hung_up = true;
+  report("hang_up");
+}
+
+struct ChildResult {
+  std::string screen;  // every byte the driver wrote to the terminal
+  std::string report;  // the child's report lines
+  int status = 0;
+};
+
+// Runs body in a child whose controlling terminal is a new pty of the given
+// size. feed is called with the pty's master once the child reported "ready";
+// it returns false when it closed the master.
+ChildResult run_on_pty(int columns, int rows, const std::function<void(BomDriver&)>& body,
+                       const std::function<bool(int master)>& feed = {}) {
+  int master = -1, slave = -1;
+  struct winsize ws {};
+  ws.ws_col = static_cast<unsigned short>(columns);
+  ws.ws_row = static_cast<unsigned short>(rows);
+  EXPECT_EQ(openpty(&master, &slave, nullptr, nullptr, &ws), 0);
+  int report_pipe[2];
+  EXPECT_EQ(pipe(report_pipe), 0);
+  const pid_t pid = fork();
+  if (pid == 0) {
+    close(master);
+    close(report_pipe[0]);
+    g_report_fd = report_pipe[1];
+    setsid();
+    ioctl(slave, TIOCSCTTY, 0);
+    dup2(slave, 0);
+    dup2(slave, 1);
+    dup2(slave, 2);
+    if (slave > 2) close(slave);
+    void* module = dlopen(BOM_PROG_DIR "term.drv", RTLD_NOW | RTLD_LOCAL);
+    if (!module) {
+      report(std::string("dlopen failed: ") + dlerror());
+      _exit(3);
+    }
+    auto* table = static_cast<BomDriver*>(dlsym(module, BOM_DRIVER_SYMBOL));
+    if (!table || table->magic != BOM_DRIVER_MAGIC) _exit(4);
+    body(*table);
+    _exit(0);
+  }
+  close(slave);
+  close(report_pipe[1]);
+  ChildResult result;
+  bool fed = false;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  bool master_open = true, report_open = true;
+  while ((master_open || report_open) && std::chrono::steady_clock::now() < deadline) {
+    struct pollfd fds[2] = {{master_open ? master : -1, POLLIN, 0}, {report_open ? report_pipe[0] : -1, POLLIN, 0}};
+    poll(fds, 2, 100);
+    char buffer[4096];
+    if (fds[0].revents) {
+      const ssize_t n = read(master, buffer, sizeof buffer);
+      if (n > 0) result.screen.append(buffer, static_cast<std::size_t>(n));
+      else master_open = false;
+    }
+    if (fds[1].revents) {
+      const ssize_t n = read(report_pipe[0], buffer, sizeof buffer);
+      if (n > 0) result.report.append(buffer, static_cast<std::size_t>(n));
+      else report_open = false;
+    }
+    if (!fed && result.report.find("ready\n") != std::string::npos) {
+      fed = true;
+      if (feed && !feed(master)) {
+        master_open = false;
+        master = -1;
+      }
+    }
+    if (!report_open && master_open) {
+      // The child is gone: take what is left on the master, then stop.
+      int status = 0;
+      if (waitpid(pid, &status, WNOHANG) == pid) {
+        while (poll(fds, 1, 50) > 0) {
+          const ssize_t n = read(master, buffer, sizeof buffer);
+          if (n <= 0) break;
+          result.screen.append(buffer, static_cast<std::size_t>(n));
+        }
+        result.status = status;
+        if (master >= 0) close(master);
+        close(report_pipe[0]);
+        return result;
+      }
+    }
+  }
+  if (master >= 0) close(master);
+  close(report_pipe[0]);
+  kill(pid, SIGKILL);
+  waitpid(pid, &result.status, 0);
+  return result;
+}
+
+const BomHost kHost = {nullptr, push_key, set_shift_flags, hang_up};
+
+void wait_for_keys(BomDriver& d, int count) {
+  for (int i = 0; i < 100 && g_keys < count && !g_hung_up; ++i) d.wait_events(50);
+}
+
+TEST(TermDriverOnPty, DrawsCellsAndRestoresTheTerminal) {
+  const ChildResult r = run_on_pty(80, 30, [](BomDriver& d) {
+    if (!d.open(&kHost)) _exit(5);
+    report("size " + std::to_string(d.last_col) + " " + std::to_string(d.last_row));
+    d.graphics_on();
+    d.clear_screen();
+    d.put_char(0, 0, 'A');
+    d.put_wide_char(2, 0, 0x65D0);  // 한: lead 0xD0 low, second 0x65 high
+    d.put_char(4, 0, 0x80);          // frame corner
+    d.present();
+    report("ready");
+    wait_for_keys(d, 5);
+    d.close();
+  }, [](int master) {
+    const char keys[] = "\x1b[32;2u" "\x1bx" "\x1b[1;2C" "\x03" "\x1b[27;5;113~";
+    return write(master, keys, sizeof keys - 1) > 0;
+  });
+  ASSERT_TRUE(WIFEXITED(r.status)) << r.report;
+  EXPECT_EQ(WEXITSTATUS(r.status), 0) << r.report;
+  EXPECT_NE(r.report.find("size 79 29\n"), std::string::npos) << r.report;
+  // Shift+Space with Shift held, Alt+X, Shift+Right, ^C as a key, Ctrl+Q.
+  EXPECT_NE(r.report.find("key 3920 2\nkey 2D00 8\nkey 4D00 2\nkey 2E03 4\nkey 1011 4\n"),
+            std::string::npos) << r.report;
+
+  const std::size_t enter = r.screen.find("\x1b[?1049h");
+  const std::size_t kitty_push = r.screen.find("\x1b[>13u");
+  const std::size_t other_keys = r.screen.find("\x1b[>4;2m");
+  ASSERT_NE(enter, std::string::npos);
+  EXPECT_GT(kitty_push, enter);
+  EXPECT_NE(other_keys, std::string::npos);
+  EXPECT_NE(r.screen.find("\x1b[1;1HA"), std::string::npos);
+  EXPECT_NE(r.screen.find("\x1b[1;3H\xed\x95\x9c"), std::string::npos);  // 한 at column 3
+  EXPECT_NE(r.screen.find("\xe2\x94\x8c"), std::string::npos);           // ┌
+  const std::size_t kitty_pop = r.screen.rfind("\x1b[<u");
+  const std::size_t leave = r.screen.rfind("\x1b[?1049l");
+  ASSERT_NE(leave, std::string::npos);
+  EXPECT_LT(kitty_pop, leave);
+  EXPECT_LT(r.screen.rfind("\x1b[>4m"), leave);
+}
+
+TEST(TermDriverOnPty, RefusesASmallTerminal) {
+  const ChildResult r = run_on_pty(79, 25, [](BomDriver& d) {
+    report(d.open(&kHost) ? "opened" : "refused");
+  });
+  EXPECT_NE(r.report.find("refused"), std::string::npos) << r.report;
+  EXPECT_NE(r.screen.find("BOM needs a terminal of at least 80x25; this one is 79x25."),
+            std::string::npos) << r.screen;
+}
+
+TEST(TermDriverOnPty, SigtermRestoresThenHangsUp) {
+  const ChildResult r = run_on_pty(100, 40, [](BomDriver& d) {
+    if (!d.open(&kHost)) _exit(5);
+    report("size " + std::to_string(d.last_col) + " " + std::to_string(d.last_row));
+    d.graphics_on();
+    raise(SIGTERM);
+    raise(SIGINT);  // ignored
+    for (int i = 0; i < 20 && !g_hung_up; ++i) d.wait_events(50);
+    struct termios now {};
+    tcgetattr(0, &now);
+    report((now.c_lflag & ICANON) && (now.c_lflag & ECHO) ? "cooked" : "raw");
+    d.close();
+  });
+  EXPECT_TRUE(WIFEXITED(r.status));
+  EXPECT_NE(r.report.find("size 79 29\nhang_up\ncooked\n"), std::string::npos) << r.report;
+  EXPECT_NE(r.screen.rfind("\x1b[?1049l"), std::string::npos);
+}
+
+TEST(TermDriverOnPty, CrashRestoresThenDiesOfTheSignal) {
+  const ChildResult r = run_on_pty(80, 25, [](BomDriver& d) {
+    if (!d.open(&kHost)) _exit(5);
+    d.graphics_on();
+    d.put_char(0, 0, 'Z');
+    d.present();
+    abort();
+  });
+  ASSERT_TRUE(WIFSIGNALED(r.status));
+  EXPECT_EQ(WTERMSIG(r.status), SIGABRT);
+  const std::size_t last_enter = r.screen.rfind("\x1b[?1049h");
+  const std::size_t last_leave = r.screen.rfind("\x1b[?1049l");
+  ASSERT_NE(last_leave, std::string::npos);
+  EXPECT_GT(last_leave, last_enter);
+  EXPECT_LT(r.screen.rfind("\x1b[<u"), last_leave);
+}
+
+TEST(TermDriverOnPty, LostTerminalHangsUp) {
+  const ChildResult r = run_on_pty(80, 25, [](BomDriver& d) {
+    if (!d.open(&kHost)) _exit(5);
+    d.graphics_on();
+    report("ready");
+    for (int i = 0; i < 100 && !g_hung_up; ++i) d.wait_events(50);
+    d.close();
+  }, [](int master) {
+    close(master);
+    return false;
+  });
+  EXPECT_NE(r.report.find("hang_up"), std::string::npos) << r.report;
+}
+
+}  // namespace

@@ -1,0 +1,184 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "cell_grid.h"
+#include "saved_area.h"
+#include "screen_painter.h"
+
+namespace bom::term {
+namespace {
+
+// A terminal that reads what the painter sends: cursor moves and text, with
+// the width of each character given by the test.
+class FakeTerminal {
+ public:
+  FakeTerminal(int columns, int rows, bool ambiguous_wide)
+      : columns_(columns), rows_(rows), ambiguous_wide_(ambiguous_wide),
+        text_(static_cast<std::size_t>(columns * rows), U' ') {}
+
+  void feed(const std::string& bytes) {
+    for (std::size_t i = 0; i < bytes.size();) {
+      if (bytes[i] == '\x1b') {
+        std::size_t j = i + 2;
+        while (j < bytes.size() && !(bytes[j] >= 0x40 && bytes[j] <= 0x7E)) ++j;
+        if (bytes[j] == 'H') {
+          int row = 0, col = 0;
+          std::sscanf(bytes.c_str() + i + 2, "%d;%d", &row, &col);
+          x_ = col - 1;
+          y_ = row - 1;
+        }
+        i = j + 1;
+        continue;
+      }
+      char32_t c;
+      const auto b = static_cast<unsigned char>(bytes[i]);
+      int n = b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
+      c = n == 1 ? b : b & (0x7F >> n);
+      for (int k = 1; k < n; ++k) c = c << 6 | (bytes[i + k] & 0x3F);
+      i += n;
+      put(c);
+    }
+  }
+
+  std::u32string row(int y) const { return text_.substr(static_cast<std::size_t>(y * columns_), columns_); }
+
+ private:
+  void put(char32_t c) {
+    const bool wide = is_surely_wide(c) || (ambiguous_wide_ && c >= 0x80);
+    if (x_ >= columns_ || y_ >= rows_) return;
+    text_[y_ * columns_ + x_] = c;
+    if (wide && x_ + 1 < columns_) text_[y_ * columns_ + x_ + 1] = U'\0';
+    x_ = std::min(x_ + (wide ? 2 : 1), columns_ - 1);
+  }
+
+  int columns_, rows_;
+  bool ambiguous_wide_;
+  std::u32string text_;
+  int x_ = 0, y_ = 0;
+};
+
+std::uint16_t pair(std::uint8_t lead, std::uint8_t second) {
+  return static_cast<std::uint16_t>(lead | second << 8);
+}
+
+TEST(ScreenPainter, TwoByteCharactersTakeTwoCellsWhateverTheirWidth) {
+  for (bool ambiguous_wide : {false, true}) {
+    CellGrid grid(12, 2);
+    grid.put_wide(0, 0, pair(0xD0, 0x65), false);  // 한
+    grid.put_wide(2, 0, pair(0xD4, 0xC4), false);  // ─ (may be shown narrow)
+    grid.put_wide(4, 0, pair(0xD4, 0xB3), false);  // │
+    grid.put_wide(6, 0, pair(0xD4, 0x81), false);  // ☆
+    grid.put_single(8, 0, 'x', false);
+    grid.put_single(9, 0, 0x80, false);  // frame corner
+    ScreenPainter painter(12, 2);
+    std::string out;
+    painter.paint(grid, 12, 2, out);
+    FakeTerminal terminal(12, 2, ambiguous_wide);
+    terminal.feed(out);
+    const std::u32string narrow(U"한\0──│ ☆ x┌  ", 12);
+    const std::u32string wide(U"한\0─\0│\0☆\0x┌  ", 12);
+    EXPECT_EQ(terminal.row(0), ambiguous_wide ? wide : narrow)
+        << ambiguous_wide;
+  }
+}
+
+TEST(ScreenPainter, SendsOnlyWhatChanged) {
+  CellGrid grid(80, 25);
+  ScreenPainter painter(80, 25);
+  std::string first, second, third;
+  painter.paint(grid, 80, 25, first);
+  EXPECT_GT(first.size(), 2000u);  // the whole screen once
+  painter.paint(grid, 80, 25, second);
+  EXPECT_TRUE(second.empty());
+  grid.put_wide(10, 5, pair(0x88, 0x61), true);  // 가, reversed
+  painter.paint(grid, 80, 25, third);
+  EXPECT_NE(third.find("\x1b[6;11H"), std::string::npos);
+  EXPECT_NE(third.find("\x1b[0;7m"), std::string::npos);
+  EXPECT_NE(third.find("\xea\xb0\x80"), std::string::npos);
+  EXPECT_LT(third.size(), 40u);
+}
+
+TEST(CellGrid, DrawingOverHalfAPairBlanksTheOtherHalf) {
+  CellGrid grid(10, 1);
+  grid.put_wide(2, 0, pair(0x88, 0x61), false);
+  grid.put_single(3, 0, 'a', false);
+  EXPECT_EQ(grid.at(2, 0).kind, CellKind::kSingle);
+  EXPECT_EQ(grid.at(2, 0).code, ' ');
+  grid.put_wide(4, 0, pair(0x88, 0x61), false);
+  grid.put_wide(5, 0, pair(0x88, 0x62), false);
+  EXPECT_EQ(grid.at(4, 0).kind, CellKind::kSingle);
+  EXPECT_EQ(grid.at(5, 0).kind, CellKind::kLeft);
+  EXPECT_EQ(grid.at(6, 0).kind, CellKind::kRight);
+  grid.put_wide(9, 0, pair(0x88, 0x61), false);  // no room for the second half
+  EXPECT_EQ(grid.at(9, 0).kind, CellKind::kSingle);
+}
+
+TEST(CellGrid, EveryOperationStaysInBounds) {
+  CellGrid grid(80, 25);
+  const int values[] = {-100000, -1, 0, 1, 78, 79, 80, 24, 25, 100000};
+  for (int a : values) {
+    for (int b : values) {
+      grid.clear(a, b, b, a, true);
+      grid.toggle(a, b, a + 5, b + 5, kAttrReverse);
+      grid.set_attr(b, a, b, a, kAttrShadow);
+      grid.scroll_up(a, b, 79, 24);
+      grid.put_wide(a, b, pair(0x88, 0x61), false);
+      grid.put_single(b, a, 'x', false);
+    }
+  }
+  SUCCEED();  // ASan reports any stray access
+}
+
+TEST(CellGrid, ClearAreaWithLeftAfterRightDrawsNothing) {
+  CellGrid grid(10, 2);
+  grid.put_single(3, 0, 'a', false);
+  grid.clear(5, 0, 2, 1, false);
+  EXPECT_EQ(grid.at(3, 0).code, 'a');
+}
+
+TEST(CellGrid, ScrollUpMovesRowsWithinTheColumns) {
+  CellGrid grid(10, 3);
+  grid.put_single(1, 1, 'b', false);
+  grid.put_wide(3, 2, pair(0x88, 0x61), false);
+  grid.put_single(9, 1, 'z', false);
+  grid.scroll_up(0, 0, 4, 2);
+  EXPECT_EQ(grid.at(1, 0).code, 'b');
+  EXPECT_EQ(grid.at(3, 1).kind, CellKind::kLeft);
+  EXPECT_EQ(grid.at(4, 1).kind, CellKind::kRight);
+  EXPECT_EQ(grid.at(9, 1).code, 'z');  // outside the columns
+  grid.scroll_up(0, 0, 3, 2);            // cuts the pair at its second half
+  EXPECT_EQ(grid.at(3, 0).kind, CellKind::kSingle);
+}
+
+TEST(SavedArea, OwnCellsComeBackExactly) {
+  const Cell cells[] = {
+      {'A', kAttrReverse, CellKind::kSingle, 0},
+      {pair(0xD0, 0x65), kAttrShadow, CellKind::kLeft, 0},
+      {pair(0xD0, 0x65), 0, CellKind::kRight, 0},
+      {' ', 0, CellKind::kPicture, U'\u28FF'},
+  };
+  for (const Cell& cell : cells) {
+    std::uint8_t bytes[kSavedCellBytes];
+    encode_cell(cell, bytes);
+    EXPECT_EQ(decode_cell(bytes), cell);
+  }
+}
+
+TEST(SavedArea, PicturesShowAsBraille) {
+  std::uint8_t blank[16] = {};
+  EXPECT_EQ(decode_cell(blank).kind, CellKind::kPicture);
+  EXPECT_EQ(decode_cell(blank).picture, U' ');
+  std::uint8_t full[16];
+  std::fill(std::begin(full), std::end(full), 0xFF);
+  EXPECT_EQ(decode_cell(full).picture, U'\u28FF');
+  // Left half lit in the top half of the cell: dots 1, 2 (left column rows 0-1).
+  std::uint8_t left_top[16] = {0xF0, 0xF0, 0xF0, 0xF0, 0xF0, 0xF0, 0xF0, 0xF0};
+  EXPECT_EQ(decode_cell(left_top).picture, U'\u2803');
+  // A glyph-like picture that happens to start with a few tag bytes is still a picture.
+  std::uint8_t almost[16] = {0xB0, 0x4D, 0x7E, 0x2C, 0xE1, 0x93, 'A', 0, 0, 0, 0, 0, 0, 0, 0, 0};
+  EXPECT_EQ(decode_cell(almost).kind, CellKind::kPicture);
+}
+
+}  // namespace
+}  // namespace bom::term
