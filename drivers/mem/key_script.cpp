@@ -7,7 +7,11 @@
 
 namespace bom {
 
-void KeyScript::reset() { *this = KeyScript{}; }
+void KeyScript::reset() {
+  const auto callback = before_hang_up_;
+  *this = KeyScript{};
+  before_hang_up_ = callback;
+}
 
 void KeyScript::queue_key(std::uint16_t key_word, std::uint16_t shift_flags) {
   if (key_word != 0) entries_.push_back({key_word, shift_flags});
@@ -51,6 +55,7 @@ void KeyScript::wait(const BomHost* host, std::uint32_t timeout_ms) {
   if (idle_ms_ >= idle_limit_ms_) {
     idle_ms_ = 0;
     ++hang_ups_;
+    if (before_hang_up_) before_hang_up_();
     if (host && host->hang_up) host->hang_up(host->context);
   }
 }

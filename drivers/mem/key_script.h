@@ -21,6 +21,12 @@ class KeyScript {
   // All or nothing: false, and nothing queued, when a character has no key.
   bool queue_text(std::string_view text);
   std::size_t pending() const { return entries_.size(); }
+  // Queues the entries of another script after these.
+  void append(const KeyScript& other) {
+    entries_.insert(entries_.end(), other.entries_.begin(), other.entries_.end());
+  }
+  // Called just before a hang-up is reported (the driver dumps the screen).
+  void set_before_hang_up(void (*callback)()) { before_hang_up_ = callback; }
 
   // Hands the next entry to the host; an entry the full buffer refuses stays.
   void pump(const BomHost* host);
@@ -43,6 +49,7 @@ class KeyScript {
   std::uint64_t idle_ms_ = 0;
   std::uint64_t idle_limit_ms_ = DEFAULT_IDLE_LIMIT_MS;
   std::uint32_t hang_ups_ = 0;
+  void (*before_hang_up_)() = nullptr;
 };
 
 }  // namespace bom

@@ -4,7 +4,9 @@
 // The driver ABI has no context argument, so the driver's state is one
 // object per loaded driver file.
 
+#include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,7 @@
 #include "mem/key_script.h"
 #include "mem/screen_png.h"
 #include "mem/screen_text.h"
+#include "mem/script_file.h"
 
 namespace bom {
 namespace {
@@ -106,12 +109,23 @@ void shadow_corner(int x1, int y1, int x2, int y2) {
   mem().cells.shade_area(x1, y1, x2, y2);
 }
 
+// The dumps asked for in the environment (see script_file.h).
+void write_dumps() {
+  if (const char* path = std::getenv("BOM_MEM_TEXT_DUMP"); path && *path)
+    std::ofstream(path, std::ios::binary) << screen_text(mem().cells);
+  if (const char* path = std::getenv("BOM_MEM_PNG_DUMP"); path && *path)
+    write_screen_png(mem().drawing.screen(), path);
+}
+
 int open(const BomHost* host) {
   mem().host = host ? *host : BomHost{};
   mem().opened = true;
+  mem().keys.set_before_hang_up(write_dumps);
+  load_script_from_environment(mem().keys);
   return 1;
 }
 void close() {
+  if (mem().opened) write_dumps();
   mem().opened = false;
   mem().host = BomHost{};
 }

@@ -79,6 +79,11 @@ std::uint8_t scan_of_char(char c) {
   return 0;
 }
 
+bool is_shifted_char(char c) {
+  static constexpr std::string_view kShiftedChars = "!@#$%^&*()_+{}:\"~|<>?";
+  return (c >= 'A' && c <= 'Z') || kShiftedChars.find(c) != std::string_view::npos;
+}
+
 char shifted_char(char c) {
   static constexpr std::string_view kPlain = "1234567890-=[];'`\\,./";
   static constexpr std::string_view kShifted = "!@#$%^&*()_+{}:\"~|<>?";
@@ -158,13 +163,11 @@ std::optional<KeyEvent> plain_byte(unsigned char b, bool alt) {
     m.ctrl = true;
     return char_key('a' + b - 1, m);
   }
-  // Alt with an upper-case letter can only have been typed with Shift (the
-  // macro replay chord). A plain upper-case letter gets no Shift flag: it
-  // may come from Caps Lock or a paste, and no command needs it.
-  if (alt && b >= 'A' && b <= 'Z') {
-    m.shift = true;
-    return char_key(b - 'A' + 'a', m);
-  }
+  // The character was typed with Shift, as far as the US layout tells: the
+  // Hangul layouts read Shift, not the letter's case (Shift+R is a double
+  // consonant), and Alt with an upper-case letter is the macro replay chord.
+  m.shift = is_shifted_char(static_cast<char>(b));
+  if (alt && b >= 'A' && b <= 'Z') return char_key(b - 'A' + 'a', m);
   return char_key(b, m);
 }
 

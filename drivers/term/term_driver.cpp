@@ -135,13 +135,12 @@ void TermDriver::handle_signals() {
   }
 }
 
-void TermDriver::deliver_keys() {
+int TermDriver::deliver_keys() {
   int pushed = 0;
   while (!keys_.empty()) {
     const KeyEvent key = keys_.front();
     if (key.shift_flags != shift_flags_) {
-      // Keys pushed before must not be read with the new flags.
-      if (pushed > 0) break;
+      if (pushed > 0 || now_ms() - last_push_ms_ < kFlagSettleMs) break;
       shift_flags_ = key.shift_flags;
       if (host_.set_shift_flags) host_.set_shift_flags(host_.context, shift_flags_);
     }
@@ -149,9 +148,12 @@ void TermDriver::deliver_keys() {
     keys_.pop_front();
     ++pushed;
   }
+  if (pushed > 0) last_push_ms_ = now_ms();
+  return pushed;
 }
 
 void TermDriver::pump_events() {
+  pushed_by_last_pump_ = 0;
   handle_signals();
   if (!showing()) return;
   present();
@@ -171,19 +173,22 @@ void TermDriver::pump_events() {
     }
     if (!alive) {
       input_gone_ = true;
-      flush_pending(decoder_, decoded);
-      deliver_keys();
+      std::vector<KeyEvent> last;
+      flush_pending(decoder_, last);
+      keys_.insert(keys_.end(), last.begin(), last.end());
+      pushed_by_last_pump_ = deliver_keys();
       hang_up();
       return;
     }
   }
-  deliver_keys();
+  pushed_by_last_pump_ = deliver_keys();
 }
 
 void TermDriver::wait_events(std::uint32_t timeout_ms) {
   pump_events();
-  if (!keys_.empty() || hung_up_) return;
+  if (pushed_by_last_pump_ > 0 || hung_up_) return;
   std::uint64_t wait = timeout_ms;
+  if (!keys_.empty() && wait > kFlagSettleMs) wait = kFlagSettleMs;  // held back or buffer full
   if (!decoder_.pending.empty()) {
     const std::uint64_t since = now_ms() - last_input_ms_;
     const std::uint64_t left = since >= kEscapeTimeoutMs ? 0 : kEscapeTimeoutMs - since;

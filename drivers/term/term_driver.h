@@ -20,6 +20,10 @@ inline constexpr int kMaxRows = 30;
 inline constexpr int kMinRows = 25;
 // How long a lone ESC waits for the rest of a sequence before it is Esc.
 inline constexpr std::uint64_t kEscapeTimeoutMs = 50;
+// A key whose shift flags differ from the previous key's waits this long
+// after the previous push, so that the previous key is read (the editor pumps
+// again just before it takes a key) while the flags it was typed with hold.
+inline constexpr std::uint64_t kFlagSettleMs = 20;
 
 class TermDriver {
  public:
@@ -56,9 +60,10 @@ class TermDriver {
   void handle_signals();
   void hang_up();
   void redraw_all();
-  // Moves decoded keys into the BIOS buffer. Shift flags change at most once
-  // per call, so each key is read with the flags it was typed with.
-  void deliver_keys();
+  // Moves decoded keys into the BIOS buffer; returns how many. The shift
+  // flags change only before the first key of a call, and only when the last
+  // push is kFlagSettleMs old, so each key is read with its own flags.
+  int deliver_keys();
 
   BomDriver& table_;
   BomHost host_;
@@ -69,6 +74,8 @@ class TermDriver {
   std::deque<KeyEvent> keys_;
   std::uint16_t shift_flags_ = 0;
   std::uint64_t last_input_ms_ = 0;
+  std::uint64_t last_push_ms_ = 0;
+  int pushed_by_last_pump_ = 0;
   bool hung_up_ = false;
   bool input_gone_ = false;
 };

@@ -36,6 +36,9 @@ void put_name(ConfigImage& image, std::size_t offset, const NameField<N>& field)
   std::memcpy(image.data() + offset, field.data(), N);
 }
 
+// The narrowest distance between the margins that the Options dialog accepts.
+constexpr int MIN_MARGIN_GAP = 5;
+
 std::uint16_t flag(std::uint16_t raw) { return raw != 0 ? 1 : 0; }
 
 std::uint16_t clamp_word(std::uint16_t raw, std::uint16_t low, std::uint16_t high) {
@@ -91,18 +94,20 @@ Settings settings_from_image(const ConfigImage& image) {
     s.area_max_lines[a] = clamp_word(get_word(image, off::area_max_lines + 2 * a), 1, MAX_AREA_LINES);
   }
 
-  // Margins: each a column of a line; crossed margins fall back to the defaults.
+  // Margins and indentation within the bounds the Options dialog keeps:
+  // at least five columns between the margins, the first line of a
+  // paragraph starting at column 1 or later. Impossible margins fall back to
+  // the defaults.
   std::uint16_t left = get_word(image, off::left_margin);
   std::uint16_t right = get_word(image, off::right_margin);
-  if (left < 1 || right > 254 || left >= right) {
+  if (left < 1 || right > 254 || left + MIN_MARGIN_GAP > right) {
     left = Settings{}.left_margin;
     right = Settings{}.right_margin;
   }
   s.left_margin = left;
   s.right_margin = right;
-  // The first line of a paragraph starts between column 1 and the right margin.
   int indent = static_cast<std::int16_t>(get_word(image, off::first_line_indent));
-  indent = std::clamp(indent, 1 - static_cast<int>(left), static_cast<int>(right) - 1 - static_cast<int>(left));
+  indent = std::clamp(indent, 1 - static_cast<int>(left), static_cast<int>(right - left - MIN_MARGIN_GAP));
   s.first_line_indent = static_cast<std::int16_t>(indent);
 
   std::uint16_t unit = get_word(image, off::format_unit);
@@ -138,7 +143,8 @@ Settings settings_from_image(const ConfigImage& image) {
 
   s.paper_lines = clamp_word(get_word(image, off::paper_lines), 1, 400);
   s.first_print_line = clamp_word(get_word(image, off::first_print_line), 1, s.paper_lines);
-  s.last_print_line = clamp_word(get_word(image, off::last_print_line), s.first_print_line, s.paper_lines);
+  // A first line after the last one is allowed: the Options dialog takes it.
+  s.last_print_line = clamp_word(get_word(image, off::last_print_line), 1, s.paper_lines);
   s.line_gap = clamp_word(get_word(image, off::line_gap), 0, 200);
   return s;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The editor's settings as the running program uses them. Every value here
 // is within its working range: the configuration file may hold anything, and
-// its values are checked once, when the file is read (config_fields.cpp).
+// its values are checked once, when the file is read (config_image.cpp),
+// against the bounds the Options dialog itself keeps.
 #include <array>
 #include <cstdint>
 #include <string_view>
@@ -72,7 +73,7 @@ struct Settings {
   std::array<MacroSlot, MACRO_SLOTS> macros{};
   std::uint16_t paper_lines = 1;       // 1..400
   std::uint16_t first_print_line = 1;  // 1..paper_lines
-  std::uint16_t last_print_line = 1;   // first_print_line..paper_lines
+  std::uint16_t last_print_line = 1;   // 1..paper_lines
   std::uint16_t line_gap = 0;          // 0..200
 
   bool operator==(const Settings&) const = default;

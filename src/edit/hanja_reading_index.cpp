@@ -1,5 +1,7 @@
 #include "edit/hanja_reading_index.h"
 
+#include <iterator>
+
 namespace bom {
 
 namespace {

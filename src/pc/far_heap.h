@@ -32,8 +32,9 @@ class FarHeap {
   // enough.
   std::uint8_t* allocate(std::size_t n);
 
-  // Gives a block back. Null is ignored; a pointer that is not the start of a
-  // live block of this heap is refused (false) and nothing changes.
+  // Gives a block back. Null is ignored. A pointer the block headers show is
+  // not a live block of this heap (a second free, a pointer into a block or
+  // outside the arena) is refused with false and nothing changes.
   bool free(std::uint8_t* block);
 
   // Resizes a block: shrinks in place, grows in place when the block after it

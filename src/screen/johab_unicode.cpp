@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "screen/glyph_rule.h"
-#include "text/ks_tables.h"
+#include "text/ks_conversion.h"
 
 namespace bom {
 
@@ -83,10 +83,8 @@ char32_t hangul_to_unicode(std::uint16_t code) {
   return kNoCharacter;
 }
 
-// The second byte of a Johab symbol or Hanja pair in the lower half of a KS
-// row pair (0x31..0x7E, 0x91..0xA0) moved to its KS column.
-std::uint8_t lower_half_column(std::uint8_t second) {
-  return static_cast<std::uint8_t>(second > 0x90 ? second + 0x5E : second + 0x70);
+bool is_hanja_second_byte(std::uint8_t second) {
+  return (second >= 0x31 && second <= 0x7E) || (second >= 0x91 && second <= 0xFE);
 }
 
 char32_t from_ks_code(std::uint16_t ks) {
@@ -102,37 +100,17 @@ char32_t ks_to_unicode(std::uint8_t lead, std::uint8_t second) {
   return ks_table()[(lead - 0xA1) * kKsRows + (second - 0xA1)];
 }
 
-std::uint16_t johab_symbol_to_ks(std::uint8_t lead, std::uint8_t second) {
-  int base;
-  if (lead >= 0xE0) {
-    base = 2 * (lead - 0xE0) + 0xCA;
-  } else if (lead >= 0xD9 && lead <= 0xDE) {
-    base = 2 * (lead - 0xD9) + 0xA1;
-  } else {
-    return 0;
-  }
-  int ks_lead, ks_second;
-  if (second > 0xA0) {
-    if (second == 0xFF) return 0;
-    ks_lead = base + 1;
-    ks_second = second;
-  } else if ((second >= 0x31 && second <= 0x7E) || second >= 0x91) {
-    ks_lead = base;
-    ks_second = lower_half_column(second);
-  } else {
-    return 0;
-  }
-  if (ks_lead > 0xFE) return 0;
-  return static_cast<std::uint16_t>(ks_lead << 8 | ks_second);
-}
-
 char32_t johab_to_unicode(std::uint8_t lead, std::uint8_t second) {
-  if (lead >= 0xE0) return from_ks_code(johab_symbol_to_ks(lead, second));
-  if (lead == 0xD4 && second >= 0x80) return from_ks_code(GraphicKsTable[second & 0x7F]);
-  if (lead >= 0xD9 && lead <= 0xDE && second >= 0x30) {
-    return from_ks_code(johab_symbol_to_ks(lead, second));
+  const auto code = static_cast<std::uint16_t>(lead << 8 | second);
+  if (lead >= 0xE0) {
+    // The Hanja of KS C 5601 fill leads 0xE0..0xF9.
+    if (lead > 0xF9 || !is_hanja_second_byte(second)) return kNoCharacter;
+    return from_ks_code(wansung_of_johab(code));
   }
-  return hangul_to_unicode(static_cast<std::uint16_t>(lead << 8 | second));
+  const int symbol = symbol_glyph_index(lead, second);
+  if (symbol == kNoGlyph) return kNoCharacter;
+  if (symbol >= 0) return from_ks_code(wansung_of_johab(code));
+  return hangul_to_unicode(code);
 }
 
 char32_t single_byte_to_unicode(std::uint8_t code) {

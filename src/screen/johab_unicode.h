@@ -4,8 +4,9 @@
 //
 // Two-byte codes follow the same branches as the glyph rule, so a terminal
 // shows the character the pixel screen would draw: Hangul computed from the
-// three Johab fields (never conjoining jamo), symbols and Hanja through their
-// KS C 5601 code, the 0xD4 graphic characters through GraphicKsTable.
+// three Johab fields (never conjoining jamo), symbols, Hanja and the 0xD4
+// graphic characters through their KS C 5601 (Wansung) code, which the C
+// library's EUC-KR converter turns into Unicode once, at first use.
 
 #include <cstdint>
 #include <string>
@@ -26,10 +27,6 @@ char32_t single_byte_to_unicode(std::uint8_t code);
 
 // The character of a KS C 5601 (EUC-KR) pair, or 0 when the pair has none.
 char32_t ks_to_unicode(std::uint8_t lead, std::uint8_t second);
-
-// The KS pair of a Johab symbol (lead 0xD9..0xDE) or Hanja (lead 0xE0 and
-// up) code, high byte first; 0 when the code has none.
-std::uint16_t johab_symbol_to_ks(std::uint8_t lead, std::uint8_t second);
 
 // Appends the UTF-8 form of c.
 void append_utf8(std::string& out, char32_t c);

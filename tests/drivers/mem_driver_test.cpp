@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -252,6 +253,62 @@ TEST_F(MemDriver, TonesModesAndPresentsAreRecorded) {
   EXPECT_EQ(control_->graphics_mode(), 0);
   driver_->present();
   EXPECT_EQ(control_->presents(), 1u);
+}
+
+// Run as the editor's driver in another process, the mem driver takes its
+// script from a file and leaves the screen in a file when the editor hangs up.
+class MemDriverEnvironment : public MemDriver {
+ protected:
+  void TearDown() override {
+    driver_->close();
+    for (const char* name : {"BOM_MEM_SCRIPT", "BOM_MEM_IDLE_MS", "BOM_MEM_TEXT_DUMP"}) unsetenv(name);
+    for (const auto& path : files_) std::filesystem::remove(path);
+  }
+  std::string file(const std::string& name, const std::string& contents = "") {
+    const auto path = std::filesystem::temp_directory_path() /
+                      ("bom_mem_" + std::to_string(getpid()) + "_" + name);
+    if (!contents.empty()) std::ofstream(path) << contents;
+    files_.push_back(path);
+    return path.string();
+  }
+  void reopen() {
+    driver_->close();
+    control_->reset();
+    ASSERT_TRUE(driver_->open(host_));
+  }
+  std::vector<std::filesystem::path> files_;
+};
+
+TEST_F(MemDriverEnvironment, ScriptFileIsQueuedAndTheScreenDumpedAtTheHangUp) {
+  setenv("BOM_MEM_SCRIPT",
+         file("keys.txt", "# a test\nkey 0x1E61\nkey 0x1E41 2\n\nshift 0\ntext Hi there\n").c_str(), 1);
+  setenv("BOM_MEM_IDLE_MS", "500", 1);
+  const std::string dump = file("screen.txt");
+  setenv("BOM_MEM_TEXT_DUMP", dump.c_str(), 1);
+  reopen();
+  EXPECT_EQ(control_->pending_keys(), 3u + 8u + 1u);  // "Hi there": Shift let go after H? no: at the end
+  driver_->drv_put_char(0, 0, 'O');
+  driver_->drv_put_char(1, 0, 'K');
+  int waits = 0;
+  while (test_host_.hang_ups == 0 && ++waits < 100) driver_->wait_events(100);
+  EXPECT_EQ(test_host_.keys.size(), 10u);
+  EXPECT_EQ(test_host_.keys[1], 0x1E41);
+  EXPECT_EQ(test_host_.flags_at_key[1], 2);
+  EXPECT_EQ(test_host_.keys[2], 0x2348);  // H
+  EXPECT_EQ(test_host_.hang_ups, 1);
+  std::ifstream in(dump);
+  std::string first;
+  std::getline(in, first);
+  EXPECT_EQ(first, "OK");
+}
+
+TEST_F(MemDriverEnvironment, ScriptWithABadLineQueuesNothing) {
+  setenv("BOM_MEM_SCRIPT", file("bad.txt", "key 0x1E61\nkey banana\n").c_str(), 1);
+  testing::internal::CaptureStderr();
+  reopen();
+  const std::string errors = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(control_->pending_keys(), 0u);
+  EXPECT_NE(errors.find("line 2"), std::string::npos) << errors;
 }
 
 }  // namespace

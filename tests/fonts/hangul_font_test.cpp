@@ -60,7 +60,7 @@ TEST_F(HangulFontTest, EightSetFontRepeatsItsBlockBSets) {
   const auto font = load(test::marked_piece_font(8));
   expect_glyphs(font, {
       {3 * 22 + 10, 1303, 2110, 0},        // block A untouched
-      {440 + 2 * 22 + 1, 1502, 2201 + 100, 0},  // medial class 0: set 5 as it was
+      {440 + 2 * 22 + 1, 1502, 2301, 0},  // medial class 0: set 5 as it was
       {440 + 2 * 22 + 9, 1602, 2309, 0},   // class 1: the file's set 6
       {440 + 2 * 22 + 14, 1602, 2314, 0},  // class 2: set 7 is a copy of set 6
       {440 + 2 * 22 + 10, 1702, 2310, 0},  // class 3: set 8 is a copy of set 7

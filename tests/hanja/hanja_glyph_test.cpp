@@ -5,6 +5,7 @@
 #include <cstring>
 #include <vector>
 
+#include "bom_driver.h"
 #include "edit/hanja_glyph_file.h"
 
 namespace bom {
@@ -35,8 +36,9 @@ std::uint16_t text_code(int k) {
 TEST(HanjaGlyphCache, ReadsARecordOnceAndServesItFromTheCache) {
   FakeBundle bundle;
   HanjaGlyphCache cache(bundle.reader());
-  const std::uint8_t* first = hanja_glyph(&cache, 0x31E0);  // 0xE0 0x31, number 1
-  const std::uint8_t* again = hanja_glyph(&cache, 0x31E0);
+  BomHanjaGlyphHook hook = &hanja_glyph;  // what the driver is given
+  const std::uint8_t* first = hook(&cache, 0x31E0);  // 0xE0 0x31, number 1
+  const std::uint8_t* again = hook(&cache, 0x31E0);
   EXPECT_EQ(first, again);
   ASSERT_EQ(bundle.offsets, std::vector<std::uint32_t>{32});
   EXPECT_EQ(first[0], 2);

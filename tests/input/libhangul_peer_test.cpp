@@ -253,6 +253,39 @@ std::set<std::string> class_names(const PeerRun& run) {
   return out;
 }
 
+// One short example of each class, as listed in the notes on the layouts.
+TEST(LibhangulPeer, ExampleOfEachClass) {
+  struct Case {
+    int layout;
+    const char* keys;
+    const char* cls;
+    const char* ours;
+    const char* theirs;
+  };
+  const Case cases[] = {
+      {2, "rt", "state 2 + consonant, another", "ㄱㅅ", "ㄳ"},
+      {2, "kEfr", "state 3 + consonant, another", "ㅏㄸㄹㄱ", "ㅏㄸㄺ"},
+      {2, "rrrr", "state 3 + consonant, the same again", "ㄲㄱㄱ", "ㄲㄲ"},
+      {2, "rr\b", "state 3 + Backspace", "", "ㄱ"},
+      {2, "hq", "state 4 + consonant, no initial", "\u115F\u1169\u11B8", "ㅗㅂ"},
+      {2, "yq", "state 5 + consonant, no initial", "\u115F\u116D\u11B8", "ㅛㅂ"},
+      {2, "rhs\bk", "state 5 + vowel", "고ㅏ", "과"},
+      {2, "rktt", "state 6 + consonant, the final again", "갓ㅅ", "갔"},
+      {3, "yi", "state 2 + initial, another", "ㄹㅁ", "\u1105\u1160\u11B1"},
+      {3, "kfs\b\bh", "state 3 + initial, another", "ㄱㄴ", "\u1100\u1160\u11AB"},
+      {3, "kf\bk", "state 3 + initial, the same again", "ㄱㄱ", "ㄲ"},
+      {3, "kk\b", "state 3 + Backspace", "", "ㄱ"},
+      {3, "gd", "state 5 + vowel", "ㅡㅣ", "ㅢ"},
+  };
+  for (const Case& c : cases) {
+    Difference d;
+    std::optional<std::string> cls = compare(c.layout, c.layout == 2 ? "2" : "39", c.keys, d);
+    EXPECT_EQ(cls.value_or("no difference"), c.cls) << printable(c.keys);
+    EXPECT_EQ(to_utf8(d.ours), c.ours) << printable(c.keys);
+    EXPECT_EQ(to_utf8(d.theirs), c.theirs) << printable(c.keys);
+  }
+}
+
 TEST(LibhangulPeer, ThreeSetLayoutIsClosestTo390) {
   std::map<std::string, int> differing;
   for (const char* peer : {"39", "3f", "3s", "32"}) {

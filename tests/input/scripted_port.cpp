@@ -75,7 +75,7 @@ void ScriptedPort::wait_for_input() {
 }
 
 void ScriptedPort::sound_tone(unsigned frequency_hz, unsigned duration_ms) {
-  tones.push_back({frequency_hz, duration_ms});
+  tones.push_back({static_cast<std::uint16_t>(frequency_hz), static_cast<std::uint16_t>(duration_ms)});
 }
 
 void RecordingCursor::cursor_latin(int x, int y) {

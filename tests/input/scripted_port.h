@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "input/input_port.h"
+#include "pc/pc_speaker.h"
 
 namespace bom::testing {
 
@@ -18,11 +19,6 @@ struct TypedKey {
   std::uint16_t shift_flags;
 };
 TypedKey typed_key(char c);
-
-struct Tone {
-  unsigned frequency_hz, duration_ms;
-  bool operator==(const Tone&) const = default;
-};
 
 class ScriptedPort : public InputPort {
  public:

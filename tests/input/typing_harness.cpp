@@ -92,7 +92,13 @@ void LineTyper::ordinary_key() {
 }
 
 void LineTyper::run(std::vector<StepReport>* steps) {
-  while (!rig_.port.empty() || rig_.hangul.input_state == 3) {
+  for (;;) {
+    // As the editor's cursor wait does, act on macro chords before the step;
+    // after state 3 the step reads no key.
+    if (rig_.hangul.input_state != 3) {
+      while (!rig_.keyboard.key_waiting())
+        if (rig_.port.empty()) return;
+    }
     int state = rig_.step();
     std::uint16_t johab = johab_of_hangul_code(rig_.hangul.hangul_code);
     if (steps) steps->push_back({state, johab});

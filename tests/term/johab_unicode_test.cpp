@@ -76,6 +76,12 @@ TEST(JohabUnicode, AgreesWithIconvOnEveryCodeItAccepts) {
         }
         continue;
       }
+      if (symbol_glyph_index(static_cast<std::uint8_t>(lead), static_cast<std::uint8_t>(second)) == kNoGlyph) {
+        // Symbols added to KS after the editor's symbol rows (€, ®, ㉾):
+        // blank on every screen of ours.
+        EXPECT_EQ(ours, kNoCharacter) << std::hex << lead << ' ' << second;
+        continue;
+      }
       ++compared;
       if (theirs != ours && mismatches++ < 10) {
         ADD_FAILURE() << std::hex << "code " << lead << ' ' << second << ": iconv U+" << static_cast<unsigned>(theirs)

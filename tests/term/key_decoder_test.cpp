@@ -32,7 +32,7 @@ void check(const std::vector<Case>& cases) {
 TEST(KeyDecoder, PlainBytesAndControlKeys) {
   check({
       {"letter", "a", {{0x1E61, 0}}},
-      {"upper case", "A", {{0x1E41, 0}}},
+      {"upper case and shifted punctuation carry Shift", "A?", {{0x1E41, S}, {0x353F, S}}},
       {"digit and punctuation", "1/", {{0x0231, 0}, {0x352F, 0}}},
       {"space", " ", {{0x3920, 0}}},
       {"enter", "\r", {{0x1C0D, 0}}},

@@ -154,6 +154,10 @@ TEST(TermDriverOnPty, DrawsCellsAndRestoresTheTerminal) {
     d.present();
     report("ready");
     wait_for_keys(d, 5);
+    // Text mode for a shell and back: everything is drawn again.
+    d.graphics_off();
+    report("text mode");
+    d.graphics_on();
     d.close();
   }, [](int master) {
     const char keys[] = "\x1b[32;2u" "\x1bx" "\x1b[1;2C" "\x03" "\x1b[27;5;113~";
@@ -172,7 +176,9 @@ TEST(TermDriverOnPty, DrawsCellsAndRestoresTheTerminal) {
   ASSERT_NE(enter, std::string::npos);
   EXPECT_GT(kitty_push, enter);
   EXPECT_NE(other_keys, std::string::npos);
-  EXPECT_NE(r.screen.find("\x1b[1;1HA"), std::string::npos);
+  const std::size_t first_a = r.screen.find("\x1b[1;1HA");
+  ASSERT_NE(first_a, std::string::npos);
+  EXPECT_NE(r.screen.find("\x1b[1;1HA", first_a + 1), std::string::npos);  // after graphics_on again
   EXPECT_NE(r.screen.find("\x1b[1;3H\xed\x95\x9c"), std::string::npos);  // 한 at column 3
   EXPECT_NE(r.screen.find("\xe2\x94\x8c"), std::string::npos);           // ┌
   const std::size_t kitty_pop = r.screen.rfind("\x1b[<u");

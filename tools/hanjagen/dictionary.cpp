@@ -160,6 +160,12 @@ std::string fit_phrases(const std::string& johab, const std::string& separator, 
     std::size_t space = out.rfind(' ');
     if (out.size() < phrases[0].size() && space != std::string::npos && space > 0) out.resize(space);
   }
+  // A parenthesis the cut (or a separator inside it) leaves open goes.
+  std::size_t open = out.rfind('(');
+  if (open != std::string::npos && open > 0 && out.find(')', open) == std::string::npos) {
+    out.resize(open);
+    while (!out.empty() && (out.back() == ' ' || out.back() == ',')) out.pop_back();
+  }
   return out;
 }
 

@@ -1,0 +1,75 @@
+#include "mem/script_file.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+namespace bom {
+
+namespace {
+
+bool parse_number(const std::string& token, unsigned long max, unsigned long* out) {
+  if (token.empty()) return false;
+  char* end = nullptr;
+  const unsigned long value = std::strtoul(token.c_str(), &end, 0);
+  if (*end != '\0' || value > max) return false;
+  *out = value;
+  return true;
+}
+
+}  // namespace
+
+std::string queue_script_text(const std::string& script, KeyScript& keys) {
+  KeyScript parsed;  // queued into keys only when every line reads
+  std::istringstream lines(script);
+  std::string line;
+  int number = 0;
+  while (std::getline(lines, line)) {
+    ++number;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    std::istringstream words(line);
+    std::string command, a, b, extra;
+    words >> command;
+    if (command.empty() || command[0] == '#') continue;
+    bool ok = false;
+    unsigned long word = 0, flags = 0;
+    if (command == "key") {
+      words >> a >> b >> extra;
+      ok = parse_number(a, 0xFFFF, &word) && word != 0 && (b.empty() || parse_number(b, 0xFFFF, &flags)) &&
+           extra.empty();
+      if (ok) parsed.queue_key(static_cast<std::uint16_t>(word), static_cast<std::uint16_t>(flags));
+    } else if (command == "shift") {
+      words >> a >> extra;
+      ok = parse_number(a, 0xFFFF, &flags) && extra.empty();
+      if (ok) parsed.queue_shift(static_cast<std::uint16_t>(flags));
+    } else if (command == "text") {
+      const std::size_t start = line.find("text") + 5;
+      ok = parsed.queue_text(start < line.size() ? line.substr(start) : std::string());
+    }
+    if (!ok) return "key script line " + std::to_string(number) + " cannot be read: " + line;
+  }
+  keys.append(parsed);
+  return {};
+}
+
+void load_script_from_environment(KeyScript& keys) {
+  if (const char* idle = std::getenv("BOM_MEM_IDLE_MS")) {
+    unsigned long ms = 0;
+    if (parse_number(idle, ~0UL, &ms)) keys.set_idle_limit(ms);
+    else std::fprintf(stderr, "mem driver: BOM_MEM_IDLE_MS is not a number: %s\n", idle);
+  }
+  const char* path = std::getenv("BOM_MEM_SCRIPT");
+  if (!path || !*path) return;
+  std::ifstream file(path, std::ios::binary);
+  if (!file) {
+    std::fprintf(stderr, "mem driver: key script %s cannot be read\n", path);
+    return;
+  }
+  std::ostringstream text;
+  text << file.rdbuf();
+  const std::string error = queue_script_text(text.str(), keys);
+  if (!error.empty()) std::fprintf(stderr, "mem driver: %s: %s\n", path, error.c_str());
+}
+
+}  // namespace bom

@@ -1,0 +1,302 @@
+#include "input/keyboard.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "input/pc_input_port.h"
+#include "pc/bios_keyboard.h"
+#include "pc/pc.h"
+#include "scripted_port.h"
+#include "typing_harness.h"
+
+namespace bom::testing {
+namespace {
+
+constexpr std::uint16_t SHIFT_CTRL_CHORD = SHIFT_LEFT | SHIFT_CTRL;
+constexpr std::uint16_t SHIFT_ALT_CHORD = SHIFT_RIGHT | SHIFT_ALT;
+constexpr std::uint8_t SCAN_Q = 0x10, SCAN_W = 0x11;
+const Tone HIGH_TONE{5000, 50}, LOW_TONE{3000, 80};
+
+// Shift+Ctrl+letter arrives as the control character; Shift+Alt+letter as scan code only.
+std::uint16_t ctrl_letter(std::uint8_t scan, char letter) {
+  return make_key_word(scan, static_cast<std::uint8_t>(letter - 'a' + 1));
+}
+
+struct KeyboardRig {
+  ScriptedPort port;
+  RecordingCursor cursor{&port};
+  Settings settings;
+  Keyboard keyboard{port, cursor, settings.macros};
+
+  void start_or_stop_recording(std::uint8_t scan = SCAN_Q, char letter = 'q') {
+    port.press(ctrl_letter(scan, letter), SHIFT_CTRL_CHORD);
+  }
+  void replay(std::uint8_t scan = SCAN_Q) { port.press(make_key_word(scan, 0), SHIFT_ALT_CHORD); }
+  std::vector<KeyCode> get_keys(int n) {
+    std::vector<KeyCode> out;
+    for (int i = 0; i < n; ++i) out.push_back(keyboard.get_key());
+    return out;
+  }
+};
+
+TEST(KeyCodes, CharacterOrThousandPlusScanCode) {
+  struct Case {
+    std::uint16_t key_word;
+    KeyCode code;
+    std::uint16_t key_char, extended;
+  };
+  const Case cases[] = {
+      {0x1E61, 'a', 'a', 0},   {0x1C0D, 13, 13, 0},      {0x1E01, 1, 1, 0},  // a, Enter, Ctrl-A
+      {0x4800, 1072, 72, 1},   {0x3B00, 1059, 59, 1},    {0x2D00, 1045, 45, 1},  // Up, F1, Alt+X
+      {0x7300, 1115, 115, 1},  {0x6D00, 1109, 109, 1},   {0x0E08, 8, 8, 0},  // Ctrl-Left, Alt-F6, BS
+      {0x48E0, 0xE0, 0xE0, 0},  // a grey cursor key with its marker byte is a character
+  };
+  for (const Case& c : cases) {
+    KeyboardRig rig;
+    rig.port.press(c.key_word);
+    EXPECT_EQ(rig.keyboard.get_key(), c.code) << std::hex << c.key_word;
+    EXPECT_EQ(rig.keyboard.key_code, c.code);
+    EXPECT_EQ(rig.keyboard.key_char, c.key_char);
+    EXPECT_EQ(rig.keyboard.key_extended, c.extended);
+    EXPECT_EQ(rig.keyboard.key_raw, c.key_word);
+  }
+}
+
+TEST(KeyCodes, MenuHotKeys) {
+  KeyboardRig rig;
+  for (KeyCode hot : {1017, 1018, 1021, 1023, 1024, 1025, 1033, 1035, 1045, 1046, 1048, 1060, 1061,
+                      1063, 1068, 1106, 1109, 1110, 1111, 1112}) {
+    rig.keyboard.key_code = hot;
+    EXPECT_EQ(rig.keyboard.check_hot_key(), 1) << hot;
+    EXPECT_EQ(rig.keyboard.menu_active, 1);
+  }
+  const KeyCode plain_keys[] = {'a', 13, 27, 1019, 1059, 1062, 1064, 1072, 1107, 1113, 0xFFFF};
+  for (KeyCode plain : plain_keys) {
+    rig.keyboard.key_code = plain;
+    EXPECT_EQ(rig.keyboard.check_hot_key(), 0) << plain;
+    EXPECT_EQ(rig.keyboard.menu_active, 0);
+  }
+}
+
+TEST(KeyWaiting, NeverBlocksAndLeavesTheKey) {
+  KeyboardRig rig;
+  EXPECT_EQ(rig.keyboard.key_waiting(), 0);
+  rig.port.type("x");
+  EXPECT_EQ(rig.keyboard.key_waiting(), 1);
+  EXPECT_EQ(rig.keyboard.key_waiting(), 1);
+  EXPECT_EQ(rig.keyboard.get_key(), 'x');
+}
+
+TEST(KeyWaiting, ReleasingShiftEndsShiftSelection) {
+  KeyboardRig rig;
+  rig.keyboard.shift_marking = 1;
+  rig.port.hold(SHIFT_LEFT);
+  rig.keyboard.key_waiting();
+  EXPECT_EQ(rig.keyboard.shift_released, 0);
+  rig.port.hold(0);
+  rig.keyboard.key_waiting();
+  EXPECT_EQ(rig.keyboard.shift_released, 1);
+}
+
+TEST(Macros, RecordAndReplayWithShiftStates) {
+  KeyboardRig rig;
+  rig.start_or_stop_recording();
+  rig.port.type("aB");
+  rig.port.press(0x4800, SHIFT_RIGHT);  // Shift+Up
+  rig.start_or_stop_recording();
+  EXPECT_EQ(rig.get_keys(3), (std::vector<KeyCode>{'a', 'B', 1072}));
+  rig.replay();
+  rig.port.type("z");
+  EXPECT_EQ(rig.keyboard.get_key(), 'a');  // both chords taken on the way
+  EXPECT_EQ(rig.port.tones, (std::vector<Tone>{HIGH_TONE, LOW_TONE}));
+  EXPECT_EQ(rig.keyboard.shift_held(), 0);
+  EXPECT_EQ(rig.keyboard.get_key(), 'B');
+  EXPECT_EQ(rig.keyboard.shift_state(), SHIFT_LEFT);
+  EXPECT_EQ(rig.keyboard.get_key(), 1072);
+  EXPECT_EQ(rig.keyboard.shift_state(), SHIFT_RIGHT) << "the last replayed key keeps its Shift";
+  EXPECT_FALSE(rig.keyboard.macros().replaying());
+  EXPECT_EQ(rig.keyboard.get_key(), 'z');
+  EXPECT_EQ(rig.keyboard.shift_held(), 0);
+
+  const MacroSlot& slot = rig.settings.macros[0];
+  EXPECT_EQ(slot.words[0], 3);
+  EXPECT_EQ(slot.words[1], typed_key('a').key_word);
+  EXPECT_EQ(slot.shift_states[2], SHIFT_LEFT);
+  EXPECT_EQ(slot.shift_states[3], SHIFT_RIGHT);
+}
+
+TEST(Macros, SlotsFollowTheKeyboardRows) {
+  struct Case {
+    std::uint8_t scan;
+    int slot;
+  };
+  for (Case c : {Case{16, 0}, Case{25, 9}, Case{30, 10}, Case{38, 18}, Case{44, 19}, Case{50, 25}}) {
+    EXPECT_EQ(macro_slot_of_scan_code(c.scan), c.slot) << int(c.scan);
+  }
+  for (std::uint8_t scan : {15, 26, 29, 39, 43, 51, 0x48}) EXPECT_EQ(macro_slot_of_scan_code(scan), std::nullopt);
+}
+
+TEST(Macros, ChordTwiceRecordsAnEmptyMacroThatReplaysNothing) {
+  KeyboardRig rig;
+  rig.settings.macros[0].words = {2, 0x1E61, 0x1E61};  // an old macro in the slot
+  rig.start_or_stop_recording();
+  rig.start_or_stop_recording();
+  rig.replay();
+  EXPECT_EQ(rig.keyboard.key_waiting(), 0);
+  EXPECT_EQ(rig.keyboard.key_waiting(), 0);
+  EXPECT_EQ(rig.settings.macros[0].words[0], 0);
+  EXPECT_EQ(rig.keyboard.key_waiting(), 0) << "Shift+Alt+Q is consumed";
+  EXPECT_TRUE(rig.port.empty());
+  EXPECT_FALSE(rig.keyboard.macros().replaying());
+}
+
+TEST(Macros, RecordingStopsAfter127Keys) {
+  KeyboardRig rig;
+  rig.start_or_stop_recording();
+  for (int i = 0; i < 128; ++i) rig.port.type("x");
+  rig.get_keys(126);
+  EXPECT_EQ(rig.port.tones, std::vector<Tone>{HIGH_TONE});
+  rig.keyboard.get_key();
+  EXPECT_EQ(rig.port.tones, (std::vector<Tone>{HIGH_TONE, LOW_TONE}));
+  EXPECT_FALSE(rig.keyboard.macros().recording());
+  EXPECT_EQ(rig.keyboard.get_key(), 'x') << "the 128th key is typed but not recorded";
+  EXPECT_EQ(rig.settings.macros[0].words[0], MACRO_MAX_KEYS);
+}
+
+TEST(Macros, ShiftEscBeforeTheFirstKeyCancels) {
+  KeyboardRig rig;
+  rig.port.press(0x011B, SHIFT_LEFT);  // nothing recorded since start-up
+  EXPECT_EQ(rig.keyboard.key_waiting(), 0);
+  EXPECT_EQ(rig.port.tones, std::vector<Tone>{LOW_TONE});
+
+  rig.start_or_stop_recording();
+  rig.port.press(0x011B, SHIFT_LEFT);
+  EXPECT_EQ(rig.keyboard.key_waiting(), 0);
+  EXPECT_EQ(rig.keyboard.key_waiting(), 0);
+  EXPECT_FALSE(rig.keyboard.macros().recording());
+
+  rig.start_or_stop_recording();
+  rig.port.type("a");
+  rig.port.press(0x011B, SHIFT_LEFT);
+  EXPECT_EQ(rig.get_keys(2), (std::vector<KeyCode>{'a', 27})) << "after the first key it is Esc";
+  EXPECT_TRUE(rig.keyboard.macros().recording());
+}
+
+TEST(Macros, AnotherSlotChordEndsOneAndStartsTheNext) {
+  KeyboardRig rig;
+  rig.start_or_stop_recording(SCAN_Q, 'q');
+  rig.port.type("a");
+  rig.start_or_stop_recording(SCAN_W, 'w');
+  rig.port.type("b");
+  rig.start_or_stop_recording(SCAN_W, 'w');
+  rig.port.type("c");
+  rig.get_keys(3);
+  EXPECT_EQ(rig.port.tones, (std::vector<Tone>{HIGH_TONE, LOW_TONE, HIGH_TONE, LOW_TONE}));
+  EXPECT_EQ(rig.settings.macros[0].words[0], 1);
+  EXPECT_EQ(rig.settings.macros[1].words[0], 1);
+  EXPECT_EQ(rig.settings.macros[1].words[1], typed_key('b').key_word);
+}
+
+TEST(Macros, ReplayedKeysAreRecordedLikeTypedOnes) {
+  KeyboardRig rig;
+  rig.settings.macros[0].words = {2, typed_key('a').key_word, typed_key('B').key_word};
+  rig.settings.macros[0].shift_states = {0, 0, SHIFT_LEFT};
+  rig.start_or_stop_recording(SCAN_W, 'w');
+  rig.replay(SCAN_Q);
+  EXPECT_EQ(rig.get_keys(2), (std::vector<KeyCode>{'a', 'B'}));
+  rig.start_or_stop_recording(SCAN_W, 'w');
+  EXPECT_EQ(rig.keyboard.key_waiting(), 0);
+  const MacroSlot& w = rig.settings.macros[1];
+  EXPECT_EQ(w.words[0], 2);
+  EXPECT_EQ(w.words[2], typed_key('B').key_word);
+  EXPECT_EQ(w.shift_states[2], SHIFT_LEFT);
+}
+
+TEST(Macros, ReplayRunsInTheRecordedHangulMode) {
+  HangulRig rig(2);
+  rig.port.press(ctrl_letter(SCAN_Q, 'q'), SHIFT_CTRL_CHORD);
+  rig.port.type("gks");
+  rig.port.press(ctrl_letter(SCAN_Q, 'q'), SHIFT_CTRL_CHORD);
+  rig.port.type(" ");
+  LineTyper typer(rig);
+  typer.run();
+  EXPECT_EQ(rig.settings.macros[0].hangul_mode, 1);
+
+  rig.keyboard.hangul_mode = 0;
+  rig.port.press(make_key_word(SCAN_Q, 0), SHIFT_ALT_CHORD);
+  rig.port.type("a");
+  typer.run();
+  EXPECT_EQ(to_utf8(typer.text()), "한 한a");
+  EXPECT_EQ(rig.keyboard.hangul_mode, 0);
+}
+
+TEST(Macros, ThreeSetKeysBypassMacros) {
+  HangulRig rig(3);
+  rig.port.press(ctrl_letter(SCAN_Q, 'q'), SHIFT_CTRL_CHORD);
+  rig.port.type("kf ");
+  LineTyper typer(rig);
+  typer.run();
+  EXPECT_EQ(to_utf8(typer.text()), "가 ");
+  EXPECT_TRUE(rig.keyboard.macros().recording());
+  EXPECT_EQ(rig.keyboard.macros().recorded_count(), 0);
+}
+
+TEST(WaitKeyCursor, BlinksSixTickPeriodAndLeavesTheKey) {
+  KeyboardRig rig;
+  rig.port.type("k");
+  rig.port.delay_next_key(8);
+  rig.keyboard.wait_key_cursor(5, 7, CursorShape::kLatin, CursorSpan::kOneCell);
+  using Call = RecordingCursor::Call;
+  EXPECT_EQ(rig.cursor.calls, (std::vector<Call>{{'L', 5, 7, 0}, {'L', 5, 7, 3}, {'L', 5, 7, 6}, {'L', 5, 7, 8}}));
+  EXPECT_EQ(rig.port.pending(), 1u);
+}
+
+TEST(WaitKeyCursor, TwoCellHangulShape) {
+  KeyboardRig rig;
+  rig.port.type("k");
+  rig.port.delay_next_key(2);
+  rig.keyboard.wait_key_cursor(10, 3, CursorShape::kHangul, CursorSpan::kTwoCells);
+  using Call = RecordingCursor::Call;
+  EXPECT_EQ(rig.cursor.calls,
+            (std::vector<Call>{{'H', 10, 3, 0}, {'H', 11, 3, 0}, {'H', 10, 3, 2}, {'H', 11, 3, 2}}));
+}
+
+TEST(WaitKeyCursor, KeyAlreadyWaitingShowsNothing) {
+  KeyboardRig rig;
+  rig.port.type("k");
+  rig.keyboard.wait_key_cursor(0, 0, CursorShape::kHangul, CursorSpan::kOneCell);
+  EXPECT_TRUE(rig.cursor.calls.empty());
+}
+
+TEST(Beep, FiveKilohertzFiftyMilliseconds) {
+  KeyboardRig rig;
+  rig.keyboard.beep();
+  EXPECT_EQ(rig.port.tones, std::vector<Tone>{HIGH_TONE});
+}
+
+// The same keyboard on the virtual PC's BIOS buffer and speaker.
+TEST(PcKeyboard, ReadsTheBiosBufferAndRecordsMacros) {
+  Pc pc;
+  PcInputPort port(pc);
+  RecordingCursor cursor;
+  Settings settings;
+  Keyboard keyboard(port, cursor, settings.macros);
+
+  pc.keyboard().set_shift_flags(SHIFT_CTRL_CHORD);
+  pc.keyboard().push_key(ctrl_letter(SCAN_Q, 'q'));
+  EXPECT_EQ(keyboard.key_waiting(), 0);
+  pc.keyboard().set_shift_flags(0);
+  pc.keyboard().push_key(0x4800);
+  EXPECT_EQ(keyboard.get_key(), 1072);
+  pc.keyboard().set_shift_flags(SHIFT_CTRL_CHORD);
+  pc.keyboard().push_key(ctrl_letter(SCAN_Q, 'q'));
+  EXPECT_EQ(keyboard.key_waiting(), 0);
+  EXPECT_EQ(settings.macros[0].words[0], 1);
+  ASSERT_EQ(pc.speaker().record().size(), 2u);
+  EXPECT_EQ(pc.speaker().record()[0].frequency_hz, 5000);
+  EXPECT_EQ(pc.speaker().record()[1].frequency_hz, 3000);
+}
+
+}  // namespace
+}  // namespace bom::testing
