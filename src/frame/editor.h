@@ -19,6 +19,7 @@
 #include "pc/pc.h"
 #include "screen/crt_driver.h"
 #include "screen/fonts.h"
+#include "screen/help_text.h"
 #include "text/line_store.h"
 
 namespace bom {
@@ -56,6 +57,8 @@ class Editor : private LineStoreServices {
   BlockState block;
   bool redraw_all = true;
   bool menu_redraw = false;
+  std::uint16_t cur_area = 0;  // the active work area, 0..2
+  HelpText help;
   LineStore store;
 
   // Long-lived far buffers allocated at start-up.

@@ -13,11 +13,12 @@ void KeyMacros::start_recording(int slot, std::uint16_t hangul_mode) {
   recording_ = true;
   record_slot_ = slot;
   record_count_ = 0;
-  table_[slot].hangul_mode = static_cast<std::uint8_t>(hangul_mode);
+  record_hangul_mode_ = static_cast<std::uint8_t>(hangul_mode);
 }
 
 void KeyMacros::finish_recording() {
   table_[record_slot_].words[0] = static_cast<std::uint16_t>(record_count_);
+  table_[record_slot_].hangul_mode = record_hangul_mode_;
   recording_ = false;
 }
 

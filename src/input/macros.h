@@ -38,7 +38,9 @@ class KeyMacros {
   int recorded_count() const { return record_count_; }
   bool replaying() const { return replaying_; }
 
-  // Starts recording into a slot (count 0), remembering the Hangul mode.
+  // Starts recording into a slot (count 0), remembering the Hangul mode; the
+  // slot takes the mode with its length, so a cancelled recording leaves the
+  // old macro whole.
   void start_recording(int slot, std::uint16_t hangul_mode);
   // Stores the count as the slot's length and stops.
   void finish_recording();
@@ -61,6 +63,7 @@ class KeyMacros {
   bool recording_ = false;
   int record_slot_ = 0;
   int record_count_ = 0;
+  std::uint8_t record_hangul_mode_ = 0;
   bool replaying_ = false;
   int replay_slot_ = 0;
   int replay_position_ = 0;

@@ -286,7 +286,7 @@ TEST_F(MemDriverEnvironment, ScriptFileIsQueuedAndTheScreenDumpedAtTheHangUp) {
   const std::string dump = file("screen.txt");
   setenv("BOM_MEM_TEXT_DUMP", dump.c_str(), 1);
   reopen();
-  EXPECT_EQ(control_->pending_keys(), 3u + 8u + 1u);  // "Hi there": Shift let go after H? no: at the end
+  EXPECT_EQ(control_->pending_keys(), 3u + 8u);  // two keys, a shift change, the text
   driver_->drv_put_char(0, 0, 'O');
   driver_->drv_put_char(1, 0, 'K');
   int waits = 0;

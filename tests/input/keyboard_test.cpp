@@ -170,11 +170,15 @@ TEST(Macros, ShiftEscBeforeTheFirstKeyCancels) {
   EXPECT_EQ(rig.keyboard.key_waiting(), 0);
   EXPECT_EQ(rig.port.tones, std::vector<Tone>{LOW_TONE});
 
+  rig.settings.macros[0].words = {1, 0x1E61};  // an old macro, recorded in Hangul mode
+  rig.settings.macros[0].hangul_mode = 1;
   rig.start_or_stop_recording();
   rig.port.press(0x011B, SHIFT_LEFT);
   EXPECT_EQ(rig.keyboard.key_waiting(), 0);
   EXPECT_EQ(rig.keyboard.key_waiting(), 0);
   EXPECT_FALSE(rig.keyboard.macros().recording());
+  EXPECT_EQ(rig.settings.macros[0].words[0], 1) << "the old macro stays whole";
+  EXPECT_EQ(rig.settings.macros[0].hangul_mode, 1);
 
   rig.start_or_stop_recording();
   rig.port.type("a");

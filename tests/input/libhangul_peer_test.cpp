@@ -1,7 +1,7 @@
 // Compares the automaton with libhangul's 2-set and 3-set (390) keyboards on
 // many generated key sequences. Where the two disagree our layout tables
 // hold; every disagreement must fall into one of the known classes below,
-// named by the transition where the texts first part.
+// named by the transition after which the texts first differ.
 
 #include <gtest/gtest.h>
 #include <hangul.h>
@@ -156,7 +156,6 @@ std::string printable(const std::string& keys) {
 
 struct PeerRun {
   std::map<std::string, std::pair<int, Difference>> classes;
-  std::map<std::string, std::vector<Difference>> samples;
   int sequences = 0;
   int differing = 0;
 };
@@ -170,8 +169,6 @@ void run_sequences(int layout, const char* peer, const std::string& alphabet, in
       ++run.differing;
       auto& entry = run.classes[*cls];
       if (entry.first++ == 0 || keys.size() < entry.second.keys.size()) entry.second = d;
-      auto& samples = run.samples[*cls];
-      if (samples.size() < 8 && keys.size() <= 4) samples.push_back(d);
     }
   };
   std::vector<std::string> level{""};
@@ -198,18 +195,15 @@ void report(const char* title, const PeerRun& run) {
   for (const auto& [cls, entry] : run.classes)
     std::cout << "  " << cls << " (" << entry.first << "): " << printable(entry.second.keys) << " ours \""
               << to_utf8(entry.second.ours) << "\" libhangul \"" << to_utf8(entry.second.theirs) << "\"\n";
-  if (std::getenv("BOM_PEER_SAMPLES"))
-    for (const auto& [cls, samples] : run.samples) {
-      std::cout << "    " << cls << ":";
-      for (const Difference& d : samples)
-        std::cout << " " << printable(d.keys) << "=" << to_utf8(d.ours) << "/" << to_utf8(d.theirs);
-      std::cout << "\n";
-    }
 }
 
-std::set<std::string> observed(const PeerRun& run) {
+// The classes seen that are not known, each with its shortest example.
+std::set<std::string> unexpected(const PeerRun& run, const std::map<std::string, std::string>& known) {
   std::set<std::string> out;
-  for (const auto& [cls, entry] : run.classes) out.insert(cls + " (e.g. " + printable(entry.second.keys) + ")");
+  for (const auto& [cls, entry] : run.classes)
+    if (!known.count(cls))
+      out.insert(cls + " (e.g. " + printable(entry.second.keys) + " ours \"" + to_utf8(entry.second.ours) +
+                 "\" libhangul \"" + to_utf8(entry.second.theirs) + "\")");
   return out;
 }
 
@@ -220,7 +214,7 @@ const std::string THREE_SET_KEYS =
 const std::string THREE_SET_SAMPLE_KEYS = "kyunjfgtrvb9/8xqsaFSXT1!\b ";
 
 // The ways our 2-set layout differs from libhangul's "2" (with doubling
-// on a double stroke), by the transition where the texts first part.
+// on a double stroke), by the transition after which the texts first differ.
 const std::map<std::string, std::string> TWO_SET_KNOWN = {
     {"state 2 + consonant, another", "consonants without a vowel stay apart; libhangul joins ㄱㅅ into ㄳ"},
     {"state 3 + consonant, another", "the same, after a doubled or carried initial"},
@@ -241,19 +235,7 @@ const std::map<std::string, std::string> THREE_SET_KNOWN = {
     {"state 5 + vowel", "the ㅡ key takes no second vowel (ㅢ has its own key); libhangul joins ㅡ+ㅣ"},
 };
 
-std::set<std::string> known_names(const std::map<std::string, std::string>& known) {
-  std::set<std::string> out;
-  for (const auto& [cls, why] : known) out.insert(cls);
-  return out;
-}
-
-std::set<std::string> class_names(const PeerRun& run) {
-  std::set<std::string> out;
-  for (const auto& [cls, entry] : run.classes) out.insert(cls);
-  return out;
-}
-
-// One short example of each class, as listed in the notes on the layouts.
+// One short example of each known class.
 TEST(LibhangulPeer, ExampleOfEachClass) {
   struct Case {
     int layout;
@@ -272,18 +254,24 @@ TEST(LibhangulPeer, ExampleOfEachClass) {
       {2, "rhs\bk", "state 5 + vowel", "고ㅏ", "과"},
       {2, "rktt", "state 6 + consonant, the final again", "갓ㅅ", "갔"},
       {3, "yi", "state 2 + initial, another", "ㄹㅁ", "\u1105\u1160\u11B1"},
-      {3, "kfs\b\bh", "state 3 + initial, another", "ㄱㄴ", "\u1100\u1160\u11AB"},
+      {3, "yE\bm", "state 3 + initial, another", "ㄹㅎ", "\u1105\u1160\u11B6"},
       {3, "kf\bk", "state 3 + initial, the same again", "ㄱㄱ", "ㄲ"},
       {3, "kk\b", "state 3 + Backspace", "", "ㄱ"},
       {3, "gd", "state 5 + vowel", "ㅡㅣ", "ㅢ"},
   };
+  std::set<std::string> shown[2], known[2];
+  for (const auto& [cls, why] : TWO_SET_KNOWN) known[0].insert(cls);
+  for (const auto& [cls, why] : THREE_SET_KNOWN) known[1].insert(cls);
   for (const Case& c : cases) {
+    shown[c.layout - 2].insert(c.cls);
     Difference d;
     std::optional<std::string> cls = compare(c.layout, c.layout == 2 ? "2" : "39", c.keys, d);
     EXPECT_EQ(cls.value_or("no difference"), c.cls) << printable(c.keys);
     EXPECT_EQ(to_utf8(d.ours), c.ours) << printable(c.keys);
     EXPECT_EQ(to_utf8(d.theirs), c.theirs) << printable(c.keys);
   }
+  EXPECT_EQ(shown[0], known[0]);
+  EXPECT_EQ(shown[1], known[1]);
 }
 
 TEST(LibhangulPeer, ThreeSetLayoutIsClosestTo390) {
@@ -297,13 +285,13 @@ TEST(LibhangulPeer, ThreeSetLayoutIsClosestTo390) {
   for (const char* other : {"3f", "3s", "32"}) EXPECT_LT(differing["39"] * 20, differing[other]) << other;
 }
 
-// Every difference falls into a known class, and every known class still
-// occurs, so a change of behaviour on either side shows here.
+// Every difference falls into a known class (each of which has its example
+// above), so a new kind of difference on either side shows here.
 TEST(LibhangulPeer, TwoSetDiffersOnlyInKnownWays) {
   PeerRun run;
   run_sequences(2, "2", TWO_SET_KEYS, 3, 20000, run);
   report("2-set vs libhangul \"2\"", run);
-  EXPECT_EQ(class_names(run), known_names(TWO_SET_KNOWN)) << ::testing::PrintToString(observed(run));
+  EXPECT_EQ(unexpected(run, TWO_SET_KNOWN), std::set<std::string>{});
 }
 
 TEST(LibhangulPeer, ThreeSetDiffersOnlyInKnownWays) {
@@ -311,7 +299,7 @@ TEST(LibhangulPeer, ThreeSetDiffersOnlyInKnownWays) {
   run_sequences(3, "39", THREE_SET_KEYS, 2, 20000, run);
   run_sequences(3, "39", THREE_SET_SAMPLE_KEYS, 3, 0, run);
   report("3-set vs libhangul \"39\"", run);
-  EXPECT_EQ(class_names(run), known_names(THREE_SET_KNOWN)) << ::testing::PrintToString(observed(run));
+  EXPECT_EQ(unexpected(run, THREE_SET_KNOWN), std::set<std::string>{});
 }
 
 }  // namespace

@@ -153,21 +153,22 @@ TEST(TermDriverOnPty, DrawsCellsAndRestoresTheTerminal) {
     d.put_char(4, 0, 0x80);          // frame corner
     d.present();
     report("ready");
-    wait_for_keys(d, 5);
+    wait_for_keys(d, 6);
     // Text mode for a shell and back: everything is drawn again.
     d.graphics_off();
     report("text mode");
     d.graphics_on();
     d.close();
   }, [](int master) {
-    const char keys[] = "\x1b[32;2u" "\x1bx" "\x1b[1;2C" "\x03" "\x1b[27;5;113~";
+    const char keys[] = "\x1b[32;2u" "\x1bx" "\x1b[1;2C" "\x03" "\x1b[27;5;113~" "\x1b";
     return write(master, keys, sizeof keys - 1) > 0;
   });
   ASSERT_TRUE(WIFEXITED(r.status)) << r.report;
   EXPECT_EQ(WEXITSTATUS(r.status), 0) << r.report;
   EXPECT_NE(r.report.find("size 79 29\n"), std::string::npos) << r.report;
-  // Shift+Space with Shift held, Alt+X, Shift+Right, ^C as a key, Ctrl+Q.
-  EXPECT_NE(r.report.find("key 3920 2\nkey 2D00 8\nkey 4D00 2\nkey 2E03 4\nkey 1011 4\n"),
+  // Shift+Space with Shift held, Alt+X, Shift+Right, ^C as a key, Ctrl+Q,
+  // and a lone Esc once nothing followed it.
+  EXPECT_NE(r.report.find("key 3920 2\nkey 2D00 8\nkey 4D00 2\nkey 2E03 4\nkey 1011 4\nkey 011B 0\n"),
             std::string::npos) << r.report;
 
   const std::size_t enter = r.screen.find("\x1b[?1049h");

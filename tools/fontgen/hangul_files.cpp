@@ -128,7 +128,7 @@ std::vector<std::uint8_t> loaded_hangul_font(const std::vector<std::uint8_t>& fi
   return font;
 }
 
-Fidelity measure(const std::vector<std::uint8_t>& file, const HangulSource& source) {
+Fidelity measure(const std::vector<std::uint8_t>& file, const HangulSource& source, bool only_weighted) {
   const std::vector<std::uint8_t> font = loaded_hangul_font(file);
   bom::GlyphSources sources;
   sources.hangul_font = font.data();
@@ -137,15 +137,18 @@ Fidelity measure(const std::vector<std::uint8_t>& file, const HangulSource& sour
   for (int i = 1; i <= INITIALS; ++i)
     for (int m = 1; m <= MEDIALS; ++m)
       for (int f = 0; f <= FINALS; ++f) {
+        const int s = syllable_number(i, m, f);
+        if (only_weighted && source.weight[s] <= 1) continue;
         const std::uint16_t code = johab_of_indices(i, m, f);
         std::uint8_t bytes[32];
         bom::glyph_of_code(sources, code >> 8, code & 0xFF, bytes);
-        const int d = difference(Wide::from_bytes(bytes), source.syllables[syllable_number(i, m, f)]);
+        const int d = difference(Wide::from_bytes(bytes), source.syllables[s]);
+        ++result.counted;
         result.identical += d == 0;
         result.worst = std::max(result.worst, d);
         total += d;
       }
-  result.mean = static_cast<double>(total) / SYLLABLES;
+  result.mean = result.counted ? static_cast<double>(total) / result.counted : 0;
   return result;
 }
 

@@ -21,11 +21,14 @@ struct Fidelity {
   int identical = 0;       // syllables drawn pixel for pixel as the source
   int worst = 0;           // largest number of differing pixels
   double mean = 0;         // differing pixels per syllable
+  int counted = 0;         // syllables measured
 };
 
 // Loads the file's bytes the way the editor does and draws every syllable
 // through the glyph rule.
-Fidelity measure(const std::vector<std::uint8_t>& file, const HangulSource& source);
+// With only_weighted, only the syllables that weigh more than 1 count (the
+// ones a PCF font supplied itself).
+Fidelity measure(const std::vector<std::uint8_t>& file, const HangulSource& source, bool only_weighted = false);
 
 // The editor's hangul_font buffer for a file's bytes.
 std::vector<std::uint8_t> loaded_hangul_font(const std::vector<std::uint8_t>& file);

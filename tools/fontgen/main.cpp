@@ -126,14 +126,19 @@ int main(int argc, char** argv) {
 
     const std::vector<HangulFont> hangul_fonts = {
         {"HANGUL.FNT", &uni, 0},   {"HANGUL8.FNT", &uni, 1}, {"HANGULC.FNT", &uni, 2},
-        {"BAEKMUK.FNT", &gulim, 2}, {"BATANG.FNT", &batang, 2}, {"DOTUM.FNT", &dotum, 0},
+        {"BAEKMUK.FNT", &gulim, 2}, {"BATANG.FNT", &batang, 2}, {"DOTUM.FNT", &dotum, 2},
     };
     std::vector<LibraryEntry> hangul_entries;
     for (const HangulFont& f : hangul_fonts) {
-      std::vector<std::uint8_t> file = f.layout == 2 ? composed_font(*f.source) : piece_font(*f.source, f.layout == 1);
+      std::vector<std::uint8_t> file = f.layout == 2 ? composed_font(*f.source, f.source == &uni ? 2 : COST) : piece_font(*f.source, f.layout == 1);
       const Fidelity fid = measure(file, *f.source);
       std::printf("%-12s %5zu bytes from %-15s: %5d of %d syllables identical, largest difference %d pixels, mean %.2f\n",
-                  f.name.c_str(), file.size(), f.source->name.c_str(), fid.identical, SYLLABLES, fid.worst, fid.mean);
+                  f.name.c_str(), file.size(), f.source->name.c_str(), fid.identical, fid.counted, fid.worst, fid.mean);
+      if (f.source != &uni) {
+        const Fidelity own = measure(file, *f.source, true);
+        std::printf("%-12s %5s       of those the font's own: %5d of %d identical, largest difference %d pixels, mean %.2f\n",
+                    "", "", own.identical, own.counted, own.worst, own.mean);
+      }
       write_file(out + f.name, file);
       if (!sheets.empty()) hangul_sheets(file, *f.source, sheets + f.name);
       hangul_entries.push_back({f.name, std::move(file)});

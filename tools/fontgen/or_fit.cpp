@@ -23,6 +23,22 @@ void OrFit::start_from_common_pixels() {
   }
 }
 
+void OrFit::start_from_majority(const std::vector<int>& pieces) {
+  for (int p : pieces) {
+    std::array<long, 256> on{};
+    long total = 0;
+    for (int n : pictures_of_piece_[p]) {
+      total += pictures_[n].weight;
+      for (int k = 0; k < 256; ++k)
+        if (pictures_[n].target.pixel(k % 16, k / 16)) on[k] += pictures_[n].weight;
+    }
+    Wide g;
+    for (int k = 0; k < 256; ++k)
+      if (2 * on[k] > total) g.set(k % 16, k / 16);
+    pieces_[p] = g;
+  }
+}
+
 bool OrFit::improve(int piece) {
   std::array<long, 256> on{}, off{};
   for (int n : pictures_of_piece_[piece]) {

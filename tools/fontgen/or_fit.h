@@ -22,6 +22,8 @@ class OrFit {
   // Starts every piece as the AND of the pictures it takes part in (the
   // strokes they all share), so the pieces begin as clean letter shapes.
   void start_from_common_pixels();
+  // Starts the given pieces from the pixels set in most of their pictures.
+  void start_from_majority(const std::vector<int>& pieces);
   // Runs improvement rounds until no piece changes or rounds run out.
   void solve(int max_rounds = 40);
 

@@ -53,7 +53,11 @@ Wide no_glyph_box() {
 }
 
 Wide glyph_of_ks(std::uint16_t ks, KsToUnicode& to_unicode, const HexFont& unifont) {
-  const char32_t c = to_unicode(ks);
+  char32_t c = to_unicode(ks);
+  // Unifont shows these invisible characters as dotted boxes with their
+  // abbreviation; in a document the filler is blank and the hyphen a hyphen.
+  if (c == U'\u3164') return Wide{};
+  if (c == U'\u00AD') c = U'\u2010';
   if (!c) return Wide{};
   return unifont.any_wide(c).value_or(Wide{});
 }

@@ -73,6 +73,11 @@ std::string first_line(const KsHanja& hanja, const HanjaMeanings& meanings, Dict
     std::string line = fit_phrases(johab_meaning(it->second), ", ", FIRST_LINE_BYTES);
     if (!line.empty()) {
       ++figures.with_meaning;
+      // Meanings normally end with the reading ("집 가"); add it to those that do not.
+      std::string reading = *johab_of_utf8(hanja.reading);
+      bool ends_with_reading = line.size() >= reading.size() &&
+                               line.compare(line.size() - reading.size(), reading.size(), reading) == 0;
+      if (!ends_with_reading && line.size() + 1 + reading.size() <= FIRST_LINE_BYTES) line += ' ' + reading;
       return line;
     }
   }

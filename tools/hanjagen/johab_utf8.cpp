@@ -2,8 +2,6 @@
 
 #include <iconv.h>
 
-#include <cstring>
-
 #include "text/korean_literal.h"
 #include "text/ks_conversion.h"
 
@@ -14,7 +12,7 @@ std::optional<std::vector<char32_t>> decode_utf8(std::string_view text) {
   for (std::size_t i = 0; i < text.size();) {
     unsigned char b = static_cast<unsigned char>(text[i]);
     int extra = b < 0x80 ? 0 : (b & 0xE0) == 0xC0 ? 1 : (b & 0xF0) == 0xE0 ? 2 : (b & 0xF8) == 0xF0 ? 3 : -1;
-    if (extra < 0 || i + static_cast<std::size_t>(extra) >= text.size() + (extra == 0)) return std::nullopt;
+    if (extra < 0 || i + 1 + static_cast<std::size_t>(extra) > text.size()) return std::nullopt;
     char32_t cp = extra == 0 ? b : extra == 1 ? (b & 0x1F) : extra == 2 ? (b & 0x0F) : (b & 0x07);
     for (int k = 1; k <= extra; ++k) {
       unsigned char c = static_cast<unsigned char>(text[i + k]);

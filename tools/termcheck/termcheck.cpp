@@ -62,8 +62,8 @@ void draw_test_screen(BomDriver& d) {
   d.put_char(0, d.last_row, 0x86);
   d.put_char(d.last_col, d.last_row, 0x88);
   draw_text(d, 2, 2, "termcheck: type keys; Alt+X ends.");
-  // 한글 (Johab D065 B9A1), ㄱ alone (8841), a fill combination (8861 가), symbols.
-  draw_text(d, 2, 4, "Hangul: \xD0\x65\xB9\xA1 jamo: \x88\x41\x84\x61 | KS: \xD9\xA2\xD9\xB1 graphic: \xD4\x81\xD4\xA0\xD4\xB3\xD4\xC4\xD4\xDA");
+  // 한글 (Johab D065 8B69), ㄱ alone (8841), a fill combination (8861 가), symbols.
+  draw_text(d, 2, 4, "Hangul: \xD0\x65\x8B\x69 jamo: \x88\x41\x84\x61 | KS: \xD9\xA2\xD9\xB1 graphic: \xD4\x81\xD4\xA0\xD4\xB3\xD4\xC4\xD4\xDA");
   draw_text(d, 2, 6, "Hanja: \xE0\x31\xE0\xA1 box row: \xDB\xA1\xDB\xA2\xDB\xA3\xDB\xA4|");
   d.reverse_video = 1;
   draw_text(d, 2, 8, " reverse \xD0\x65 ");

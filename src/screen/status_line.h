@@ -1,0 +1,34 @@
+#pragma once
+// The fixed rows around the document window: the menu bar (row 0) with a
+// line under it, the line above the status line, and the status line on the
+// bottom row; and the commands that only switch a mode the status line shows.
+#include <string>
+
+namespace bom {
+
+class Editor;
+
+// The status line's document field: 15 characters.
+inline constexpr int STATUS_NAME_WIDTH = 15;
+
+void draw_menu_bar(Editor& ed);
+// Every field of the status line but the three numbers.
+void draw_status(Editor& ed);
+// The line, line-count and column numbers.
+void draw_status_numbers(Editor& ed);
+
+// The document's drive, name and extension without its directory, padded
+// with blanks to 15 bytes and cut there (a two-byte character that would be
+// cut in half becomes a blank).
+std::string status_name_field(const char* doc_name);
+
+void toggle_insert(Editor& ed);
+void toggle_indent(Editor& ed);
+// Leaves length_limit at 0 while line_protect is on.
+void toggle_length_limit(Editor& ed);
+// Switching line_protect on turns length_limit off; the caller redraws.
+void toggle_line_protect(Editor& ed);
+// Switches Hangul input with a tone: high when it comes on, low when it goes off.
+void toggle_hangul(Editor& ed);
+
+}  // namespace bom

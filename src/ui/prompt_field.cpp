@@ -1,0 +1,318 @@
+#include "ui/prompt_field.h"
+
+#include <algorithm>
+
+#include "frame/editor.h"
+#include "ui/key_codes.h"
+
+namespace bom {
+
+namespace {
+
+constexpr std::uint8_t BLANK = ' ';
+
+bool is_word_byte(std::uint8_t b) {
+  return (b >= '0' && b <= '9') || (b >= 'A' && b <= 'Z') || (b >= 'a' && b <= 'z') || b >= 0x80;
+}
+
+bool is_blank(const PromptField& f, int p) { return f.kind[p] == kSingleByte && f.text[p] == BLANK; }
+
+bool rest_is_blank(const PromptField& f, int p) {
+  for (int i = p; i < PROMPT_TEXT_BYTES; ++i)
+    if (!is_blank(f, i)) return false;
+  return true;
+}
+
+// A lead byte at PROMPT_LAST_POSITION has lost its second byte: it becomes a blank.
+void blank_cut_lead(PromptField& f) {
+  if (f.kind[PROMPT_LAST_POSITION] == kLeadByte) {
+    f.text[PROMPT_LAST_POSITION] = BLANK;
+    f.kind[PROMPT_LAST_POSITION] = kSingleByte;
+  }
+}
+
+// Draws field cells first_cell..last_cell (0-based field columns) from text
+// position first_pos on. Half a two-byte character at either end shows blank.
+void draw_cells(Editor& ed, int first_cell, int last_cell, int first_pos) {
+  const PromptField& f = ed.prompt;
+  CrtDriver& crt = ed.crt();
+  for (int cell = first_cell; cell <= last_cell; ++cell) {
+    const int pos = first_pos + cell - first_cell;
+    const int x = f.left + cell;
+    if (pos > PROMPT_LAST_POSITION) {
+      crt.drv_put_char(x, f.row(), BLANK);
+      continue;
+    }
+    switch (f.kind[pos]) {
+      case kSecondByte:
+        if (cell == first_cell) crt.drv_put_char(x, f.row(), BLANK);
+        break;  // otherwise drawn with its lead byte
+      case kLeadByte:
+        if (cell == last_cell || pos == PROMPT_LAST_POSITION) {
+          crt.drv_put_char(x, f.row(), BLANK);
+        } else {
+          crt.drv_put_wide_char(x, f.row(), static_cast<std::uint16_t>(f.text[pos] | f.text[pos + 1] << 8));
+        }
+        break;
+      default:
+        crt.drv_put_char(x, f.row(), f.text[pos]);
+    }
+  }
+}
+
+void beep(Editor& ed) { ed.keyboard.beep(); }
+
+void clear_for_first_key(PromptField& f) {
+  f.clear();
+  f.view = 0;
+  f.cursor = 0;
+}
+
+std::uint16_t code_at(const PromptField& f, int p) {
+  return static_cast<std::uint16_t>(f.text[p] | f.text[p + 1] << 8);
+}
+
+}  // namespace
+
+void PromptField::clear() {
+  text.fill(BLANK);
+  kind.fill(kSingleByte);
+}
+
+void PromptField::load(std::string_view offered, bool two_byte_kinds) {
+  clear();
+  std::size_t n = std::min<std::size_t>({offered.size(), offered.find('\0'), PROMPT_LAST_POSITION});
+  for (std::size_t i = 0; i < n; ++i) {
+    text[i] = static_cast<std::uint8_t>(offered[i]);
+    if (!two_byte_kinds) continue;
+    if (text[i] > 0x7F && i + 1 < n) {
+      kind[i] = kLeadByte;
+      text[i + 1] = static_cast<std::uint8_t>(offered[i + 1]);
+      kind[i + 1] = kSecondByte;
+      ++i;
+    }
+  }
+  offered_length = static_cast<int>(n);
+}
+
+void PromptField::remove_at(int p) {
+  const int n = std::min(kind[p] == kLeadByte ? 2 : 1, PROMPT_TEXT_BYTES - p);
+  for (int i = p; i + n < PROMPT_TEXT_BYTES; ++i) {
+    text[i] = text[i + n];
+    kind[i] = kind[i + n];
+  }
+  for (int i = PROMPT_TEXT_BYTES - n; i < PROMPT_TEXT_BYTES; ++i) {
+    text[i] = BLANK;
+    kind[i] = kSingleByte;
+  }
+}
+
+void PromptField::insert_byte(int p, std::uint8_t byte) {
+  for (int i = PROMPT_LAST_POSITION; i > p; --i) {
+    text[i] = text[i - 1];
+    kind[i] = kind[i - 1];
+  }
+  text[p] = byte;
+  kind[p] = kSingleByte;
+  blank_cut_lead(*this);
+}
+
+bool PromptField::insert_code(int p, std::uint16_t code) {
+  if (p >= PROMPT_LAST_POSITION) return false;
+  for (int i = PROMPT_LAST_POSITION; i >= p + 2; --i) {
+    text[i] = text[i - 2];
+    kind[i] = kind[i - 2];
+  }
+  text[p] = static_cast<std::uint8_t>(code & 0xFF);
+  kind[p] = kLeadByte;
+  text[p + 1] = static_cast<std::uint8_t>(code >> 8);
+  kind[p + 1] = kSecondByte;
+  blank_cut_lead(*this);
+  return true;
+}
+
+int PromptField::text_end() const {
+  for (int i = PROMPT_LAST_POSITION; i >= 0; --i)
+    if (!is_blank(*this, i)) return i + 1;
+  return 0;
+}
+
+void place_prompt_field(Editor& ed, std::size_t question_length) {
+  PromptField& f = ed.prompt;
+  const int cc = ed.geo.center_col;
+  const int n = static_cast<int>(question_length);
+  if (n < 36) {
+    f.left = cc - 20;
+  } else {
+    f.left = cc + 1 - (n + 1) / 2;
+    if (f.left > 3) f.left -= 3;
+  }
+  f.top = ed.geo.center_row;
+  f.right = 2 * cc - f.left + 1;
+  f.width = f.right - f.left;
+  if (f.offered_length > f.width) {
+    f.view = f.offered_length - f.width;
+    f.cursor = f.width;
+  } else {
+    f.view = 0;
+    f.cursor = f.offered_length;
+  }
+}
+
+void insert_prompt_code(Editor& ed, std::uint16_t code) {
+  const int p = ed.prompt.position();
+  if (!ed.prompt.insert_code(p, code)) {
+    beep(ed);
+    return;
+  }
+  // On the last two positions the cursor stays on the character.
+  if (p < PROMPT_LAST_POSITION - 1) move_prompt_cursor(ed, p + 2);
+}
+
+void draw_prompt_field(Editor& ed) { draw_cells(ed, 0, ed.prompt.width, ed.prompt.view); }
+
+void draw_prompt_field_with_syllable(Editor& ed, std::uint16_t code) {
+  const PromptField& f = ed.prompt;
+  if (f.cursor > 0) draw_cells(ed, 0, f.cursor - 1, f.view);
+  ed.crt().drv_put_wide_char(f.left + f.cursor, f.row(), code);
+  if (f.cursor + 2 <= f.width) draw_cells(ed, f.cursor + 2, f.width, f.position());
+}
+
+void move_prompt_cursor(Editor& ed, int p) {
+  PromptField& f = ed.prompt;
+  const int current = f.position();
+  if (p > PROMPT_LAST_POSITION) {
+    beep(ed);
+    p = PROMPT_LAST_POSITION;
+  }
+  if (p < 0) p = 0;
+  if (f.kind[p] == kSecondByte) {
+    if (p <= current) {
+      --p;
+    } else if (p == PROMPT_LAST_POSITION) {
+      beep(ed);
+      --p;
+    } else {
+      ++p;
+    }
+  }
+  if (p < f.view) {
+    f.view = p;
+    f.cursor = 0;
+  } else if (p > f.view + f.width) {
+    f.cursor = f.width;
+    f.view = p - f.width;
+  } else {
+    f.cursor = p - f.view;
+  }
+  // A two-byte character in the last column would show only its first half.
+  if (f.kind[p] == kLeadByte && f.cursor == f.width) {
+    ++f.view;
+    --f.cursor;
+  }
+}
+
+void edit_prompt_key(Editor& ed, bool symbols_allowed) {
+  PromptField& f = ed.prompt;
+  Keyboard& kb = ed.keyboard;
+  const KeyCode key = kb.key_code;
+  const int p = f.position();
+
+  switch (key) {
+    case KEY_HOME:
+      move_prompt_cursor(ed, 0);
+      return;
+    case KEY_END:
+      move_prompt_cursor(ed, f.text_end());
+      return;
+    case KEY_LEFT:
+    case KEY_CTRL_S:
+      if (p == 0) beep(ed);
+      else move_prompt_cursor(ed, p - 1);
+      return;
+    case KEY_RIGHT:
+    case KEY_CTRL_D:
+      if (p == PROMPT_LAST_POSITION) beep(ed);
+      else move_prompt_cursor(ed, p + 1);
+      return;
+    case KEY_CTRL_LEFT:
+    case KEY_CTRL_A: {
+      int q = p;
+      while (q > 0 && !is_word_byte(f.text[q - 1])) --q;
+      while (q > 0 && is_word_byte(f.text[q - 1])) --q;
+      move_prompt_cursor(ed, q);
+      return;
+    }
+    case KEY_CTRL_RIGHT:
+    case KEY_CTRL_F: {
+      int q = p;
+      if (!rest_is_blank(f, q))
+        while (q < PROMPT_LAST_POSITION && is_word_byte(f.text[q])) ++q;
+      if (!rest_is_blank(f, q))
+        while (q < PROMPT_LAST_POSITION && !is_word_byte(f.text[q])) ++q;
+      move_prompt_cursor(ed, q);
+      return;
+    }
+    case KEY_DEL:
+    case KEY_CTRL_G:
+      f.remove_at(p);
+      return;
+    case KEY_BACKSPACE: {
+      if (p == 0) {
+        beep(ed);
+        return;
+      }
+      const int q = f.kind[p - 1] == kSecondByte && p >= 2 ? p - 2 : p - 1;
+      f.remove_at(q);
+      move_prompt_cursor(ed, q);
+      return;
+    }
+    case KEY_CTRL_Y:
+      f.clear();
+      move_prompt_cursor(ed, 0);
+      return;
+    case KEY_F4:
+    case KEY_ALT_G: {
+      if (!symbols_allowed) return;
+      if (!f.hooks.pick_symbol) {
+        beep(ed);
+        return;
+      }
+      const std::uint16_t code = f.hooks.pick_symbol(ed);
+      if (code != 0) insert_prompt_code(ed, code);
+      return;
+    }
+    case KEY_F9:
+      if (f.kind[p] == kLeadByte && f.hooks.convert_hanja) {
+        if (f.hooks.convert_hanja(ed, &f.text[p], f.left + f.cursor + 1, ed.geo.center_row + 3))
+          move_prompt_cursor(ed, p + 1);
+      } else {
+        beep(ed);
+      }
+      ed.crt().set_reverse_video(1);
+      kb.key_code = 0;
+      return;
+    case KEY_SHIFT_F9:
+    case KEY_CTRL_F9:
+      if (f.kind[p] == kLeadByte && f.text[p] >= 0xE0 && f.hooks.show_hanja_entry) {
+        f.hooks.show_hanja_entry(ed, code_at(f, p));
+        move_prompt_cursor(ed, p + 1);
+      } else {
+        beep(ed);
+      }
+      ed.crt().set_reverse_video(1);
+      kb.key_code = 0;
+      return;
+    default:
+      break;
+  }
+
+  if (key == KEY_SPACE && kb.shift_held()) return;  // the callers' Hangul switch
+  if (key < 0x20 || key > 0x7F) return;
+  if (f.first_key) clear_for_first_key(f);
+  const int at = f.position();
+  f.insert_byte(at, static_cast<std::uint8_t>(key));
+  if (at < PROMPT_LAST_POSITION) move_prompt_cursor(ed, at + 1);
+}
+
+}  // namespace bom

@@ -1,0 +1,105 @@
+// The SDL driver's event pump: key presses become BIOS key words, and a
+// closed window or a quit request becomes a hang-up. Events are put into
+// SDL's queue the way the window system would (the test shares the
+// driver's SDL library).
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "screen/crt_driver.h"
+#include "test_fonts.h"
+
+namespace bom {
+namespace {
+
+class SdlDriverEvents : public testing::Test {
+ protected:
+  void SetUp() override {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_RENDER_DRIVER", "software", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    CrtLoad load = load_crt_driver_file(std::string(BOM_PROG_DIR) + "sdl.drv");
+    ASSERT_TRUE(load.driver) << load.detail;
+    driver_ = std::move(load.driver);
+    host_ = test_host_.host();
+    if (!driver_->open(host_)) GTEST_SKIP() << "SDL cannot open a display here";
+    driver_->drv_graphics_on();
+    driver_->pump_events();  // whatever the window's creation queued
+    test_host_.keys.clear();
+  }
+
+  static void press(SDL_Scancode scancode, std::uint16_t modifiers) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.state = SDL_PRESSED;
+    e.key.keysym.scancode = scancode;
+    e.key.keysym.mod = modifiers;
+    SDL_PushEvent(&e);
+    e.type = SDL_KEYUP;
+    e.key.state = SDL_RELEASED;
+    SDL_PushEvent(&e);
+  }
+
+  test::TestHost test_host_;
+  BomHost host_{};
+  std::unique_ptr<CrtDriver> driver_;
+};
+
+TEST_F(SdlDriverEvents, KeyPressesArriveAsBiosKeyWords) {
+  press(SDL_SCANCODE_A, 0);
+  press(SDL_SCANCODE_A, KMOD_LSHIFT);
+  press(SDL_SCANCODE_X, KMOD_LALT);
+  press(SDL_SCANCODE_F11, 0);  // no BIOS word: nothing arrives
+  press(SDL_SCANCODE_F10, 0);
+  driver_->pump_events();
+  EXPECT_EQ(test_host_.keys, (std::vector<std::uint16_t>{0x1E61, 0x1E41, 0x2D00, 0x4400}));
+  EXPECT_FALSE(test_host_.shift_flags.empty());  // reported at open at least
+}
+
+TEST_F(SdlDriverEvents, InsertKeyTogglesTheInsertFlag) {
+  const std::uint16_t before = test_host_.shift_flags.empty() ? 0 : test_host_.shift_flags.back();
+  press(SDL_SCANCODE_INSERT, 0);
+  driver_->pump_events();
+  ASSERT_FALSE(test_host_.shift_flags.empty());
+  EXPECT_EQ(test_host_.shift_flags.back() & 0x80, (before & 0x80) ^ 0x80);
+  EXPECT_EQ(test_host_.keys, (std::vector<std::uint16_t>{0x5200}));
+}
+
+TEST_F(SdlDriverEvents, WaitingReturnsWithTheKeyThatCame) {
+  press(SDL_SCANCODE_RETURN, 0);
+  driver_->wait_events(1000);
+  EXPECT_EQ(test_host_.keys, (std::vector<std::uint16_t>{0x1C0D}));
+}
+
+TEST_F(SdlDriverEvents, QuitAndWindowCloseAreHangUps) {
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  SDL_PushEvent(&quit);
+  driver_->pump_events();
+  EXPECT_EQ(test_host_.hang_ups, 1);
+  SDL_Event close{};
+  close.type = SDL_WINDOWEVENT;
+  close.window.event = SDL_WINDOWEVENT_CLOSE;
+  SDL_PushEvent(&close);
+  driver_->wait_events(10);
+  EXPECT_EQ(test_host_.hang_ups, 2);
+}
+
+TEST_F(SdlDriverEvents, OpensAndTakesTonesWithoutAnyAudioDevice) {
+  driver_->close();
+  setenv("SDL_AUDIODRIVER", "no-such-audio-driver", 1);
+  ASSERT_TRUE(driver_->open(host_));
+  driver_->tone(5000, 50);
+  driver_->tone(0, 50);
+  driver_->tone(200, 0);
+  press(SDL_SCANCODE_B, 0);
+  driver_->pump_events();
+  EXPECT_EQ(test_host_.keys, (std::vector<std::uint16_t>{0x3062}));
+}
+
+}  // namespace
+}  // namespace bom
