@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "ui/messages.h"
+
 namespace bom {
 
 Editor::Editor(Pc& pc_in, std::string prog_dir_in)
@@ -28,6 +30,9 @@ void Editor::bind_driver(std::unique_ptr<CrtDriver> driver) {
 
 int Editor::memory_exhausted() { return 0; }
 
-void Editor::show_message(std::string_view) {}
+void Editor::show_message(std::string_view text) {
+  // Nothing can be shown before a driver is bound.
+  if (crt_driver) ::bom::show_message(*this, text);
+}
 
 }  // namespace bom

@@ -16,11 +16,15 @@
 #include "frame/machine_ports.h"
 #include "input/hangul_automaton.h"
 #include "input/keyboard.h"
+#include "input/pc_input_port.h"
 #include "pc/pc.h"
 #include "screen/crt_driver.h"
 #include "screen/fonts.h"
 #include "screen/help_text.h"
 #include "text/line_store.h"
+#include "ui/prompt_field.h"
+#include "ui/reverse_stack.h"
+#include "ui/window_stack.h"
 
 namespace bom {
 
@@ -77,6 +81,13 @@ class Editor : private LineStoreServices {
   DriverCursor cursor_display;
   Keyboard keyboard;
   HangulInput hangul;
+
+  // Dialogs: the window save buffer, the reverse-video stack, the prompt
+  // field, and the error show_error reports.
+  WindowStack windows;
+  ReverseStack reverse_stack;
+  PromptField prompt;
+  DosError last_dos_error = DosError::kNone;
 
  private:
   int memory_exhausted() override;

@@ -22,7 +22,7 @@ const std::string PROG_DIR = BOM_PROG_DIR;
 TEST(BuiltFilesTest, EveryFileHasItsExactSize) {
   const std::vector<std::pair<std::string, std::uintmax_t>> files = {
       {"HANGUL.FNT", 12800}, {"HANGUL8.FNT", 11520}, {"HANGULC.FNT", 29184}, {"BAEKMUK.FNT", 29184},
-      {"BATANG.FNT", 29184}, {"DOTUM.FNT", 29184},   {"ENGLISH.FNT", 2048},  {"ENGVGA.FNT", 4096},
+      {"ENGLISH.FNT", 2048},  {"ENGVGA.FNT", 4096},
       {"ENGTERM.FNT", 4096}, {"ENGFIXED.FNT", 2048}, {"bom.lin", 320},       {"SYMBOL.FNT", 37664},
       {"zovizaz.lib", 24604}, {"bom.til", 4480},
   };

@@ -121,16 +121,16 @@ int main(int argc, char** argv) {
     const HexFont unifont(UNIFONT);
     const HangulSource uni = unifont_hangul(unifont);
     const HangulSource gulim = pcf_hangul("baekmuk gulim", PcfFont(BAEKMUK + "gulim16.pcf.gz"), unifont);
-    const HangulSource batang = pcf_hangul("baekmuk batang", PcfFont(BAEKMUK + "batang16.pcf.gz"), unifont);
-    const HangulSource dotum = pcf_hangul("baekmuk dotum", PcfFont(BAEKMUK + "dotum16.pcf.gz"), unifont);
 
+    // Baekmuk's batang and dotum were tried too: their hand-placed letters fit
+    // the fixed set tables far worse than gulim's (twice the stray pixels),
+    // so only gulim is offered.
     const std::vector<HangulFont> hangul_fonts = {
-        {"HANGUL.FNT", &uni, 0},   {"HANGUL8.FNT", &uni, 1}, {"HANGULC.FNT", &uni, 2},
-        {"BAEKMUK.FNT", &gulim, 2}, {"BATANG.FNT", &batang, 2}, {"DOTUM.FNT", &dotum, 2},
+        {"HANGUL.FNT", &uni, 0}, {"HANGUL8.FNT", &uni, 1}, {"HANGULC.FNT", &uni, 2}, {"BAEKMUK.FNT", &gulim, 2},
     };
     std::vector<LibraryEntry> hangul_entries;
     for (const HangulFont& f : hangul_fonts) {
-      std::vector<std::uint8_t> file = f.layout == 2 ? composed_font(*f.source, f.source == &uni ? 2 : COST) : piece_font(*f.source, f.layout == 1);
+      std::vector<std::uint8_t> file = f.layout == 2 ? composed_font(*f.source) : piece_font(*f.source, f.layout == 1);
       const Fidelity fid = measure(file, *f.source);
       std::printf("%-12s %5zu bytes from %-15s: %5d of %d syllables identical, largest difference %d pixels, mean %.2f\n",
                   f.name.c_str(), file.size(), f.source->name.c_str(), fid.identical, fid.counted, fid.worst, fid.mean);
