@@ -6,6 +6,10 @@ namespace bom::term {
 
 namespace {
 
+constexpr char kEsc = 0x1B;
+
+// The parameters of a CSI sequence: numbers separated by ';', each with
+// optional ':' sub-parameters (kitty puts the shifted key there).
 struct CsiSequence {
   char prefix = 0;  // '<', '=', '>' or '?' before the numbers, else 0
   std::vector<std::vector<int>> params;

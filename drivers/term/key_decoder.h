@@ -10,19 +10,13 @@
 // The decoder is a pure function over bytes: everything it remembers between
 // reads (an unfinished escape sequence) lives in KeyDecoderState.
 
-#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "pc_key_words.h"
+
 namespace bom::term {
-
-struct KeyEvent {
-  std::uint16_t key_word = 0;
-  std::uint16_t shift_flags = 0;  // BIOS shift flags word while the key is down
-
-  bool operator==(const KeyEvent&) const = default;
-};
 
 struct KeyDecoderState {
   std::string pending;  // bytes of an escape sequence not finished yet

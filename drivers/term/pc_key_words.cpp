@@ -10,15 +10,6 @@ constexpr std::uint16_t kShift = 0x0002;  // reported as the left Shift key
 constexpr std::uint16_t kCtrl = 0x0004;
 constexpr std::uint16_t kAlt = 0x0008;
 
-
-
-
-std::uint16_t flags_of(Modifiers m) {
-  return static_cast<std::uint16_t>((m.shift ? kShift : 0) | (m.ctrl ? kCtrl : 0) |
-                                    (m.alt ? kAlt : 0));
-}
-
-
 struct ScanCodes {
   std::uint8_t plain, shift, ctrl, alt;
 };
@@ -34,8 +25,6 @@ constexpr ScanCodes kNamedScans[] = {
     {0x44, 0x5D, 0x67, 0x71}, {0x85, 0x87, 0x89, 0x8B}, {0x86, 0x88, 0x8A, 0x8C},
 };
 
-
-
 bool is_shifted_char(char c) {
   static constexpr std::string_view kShiftedChars = "!@#$%^&*()_+{}:\"~|<>?";
   return (c >= 'A' && c <= 'Z') || kShiftedChars.find(c) != std::string_view::npos;
@@ -49,16 +38,12 @@ char shifted_char(char c) {
   return at == std::string_view::npos ? c : kShifted[at];
 }
 
-constexpr std::uint16_t word(std::uint8_t scan, std::uint8_t ch) {
-  return static_cast<std::uint16_t>(scan << 8 | ch);
-}
-
-
-
-// The parameters of a CSI sequence: numbers separated by ';', each with
-// optional ':' sub-parameters (kitty puts the shifted key there).
-
 }  // namespace
+
+std::uint16_t flags_of(Modifiers m) {
+  return static_cast<std::uint16_t>((m.shift ? kShift : 0) | (m.ctrl ? kCtrl : 0) |
+                                    (m.alt ? kAlt : 0));
+}
 
 Modifiers modifiers_from_parameter(int value) {
   const int bits = value > 0 ? value - 1 : 0;

@@ -1,0 +1,110 @@
+#include "screen_fixture.h"
+
+#include <unistd.h>
+
+#include "screen/crt_driver.h"
+#include "screen/fonts.h"
+#include "ui/window_stack.h"
+
+namespace bom::test {
+
+void ScreenFixture::start(const ScreenOptions& options) {
+  ed.reset();
+  pc.reset();
+  if (prog_dir.empty()) {
+    prog_dir = std::filesystem::temp_directory_path() /
+               ("bom_screen_" + std::to_string(::getpid()) + "_" +
+                testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(prog_dir);
+    std::filesystem::create_directories(prog_dir);
+  }
+  PcSettings settings;
+  settings.heap_bytes = options.heap_bytes;
+  pc = std::make_unique<Pc>(settings);
+  ed = std::make_unique<Editor>(*pc, prog_dir.string() + "/");
+
+  if (options.real_fonts) {
+    const std::string built = BOM_PROG_DIR;
+    ASSERT_EQ(load_hangul_font(built + "HANGUL.FNT", ed->fonts.hangul_font()), 1);
+    ASSERT_EQ(load_english_font(built + "ENGLISH.FNT", ed->fonts.single_font()), 1);
+    ASSERT_EQ(load_line_font(built + "bom.lin", ed->fonts.single_font()), 1);
+    ASSERT_EQ(load_symbol_font(built + "SYMBOL.FNT", ed->fonts.symbol_font()), 1);
+  }
+  CrtLoad load = load_crt_driver_file(std::string(BOM_PROG_DIR) + "mem.drv");
+  ASSERT_TRUE(load.driver) << load.detail;
+  mem = static_cast<const BomMemControl*>(load.driver->symbol(BOM_MEM_CONTROL_SYMBOL));
+  ASSERT_NE(mem, nullptr);
+  mem->reset();
+  ASSERT_TRUE(load.driver->open(*pc->host()));
+  ed->bind_driver(std::move(load.driver));
+  ed->crt().drv_graphics_on();
+  ed->geo.set_from_screen(ed->crt().last_col(), ed->crt().last_row());
+
+  ed->io_buffer = pc->far_heap().allocate(IO_BUFFER_SIZE);
+  ASSERT_NE(ed->io_buffer, nullptr);
+  ASSERT_EQ(allocate_window_buffer(*ed), 1);
+  ASSERT_EQ(ed->store.undelete_ring.allocate(), 1);
+  ed->store.max_lines = 200;
+  ed->store.line_table = LineTable::allocate(pc->far_heap(), ed->store.max_lines + 1u);
+  set_lines({""});
+}
+
+void ScreenFixture::TearDown() {
+  ed.reset();
+  pc.reset();
+  std::error_code ec;
+  std::filesystem::remove_all(prog_dir, ec);
+}
+
+void ScreenFixture::set_lines(const std::vector<std::string>& lines) {
+  LineStore& store = ed->store;
+  while (store.line_count > 0) store.delete_line(store.line_count);
+  for (const std::string& line : lines) {
+    ++store.line_count;
+    ASSERT_EQ(store.set_line_text(store.line_count, line), 1);
+  }
+  store.cur_line = 1;
+  store.load_edit_line();
+  ed->redraw_all = true;
+}
+
+BomMemCell ScreenFixture::cell(int x, int y) const {
+  BomMemCell c{};
+  EXPECT_EQ(mem->read_cell(x, y, &c), 1) << x << "," << y;
+  return c;
+}
+
+std::string ScreenFixture::cells(int y) const {
+  std::string out;
+  for (int x = 0; x <= ed->crt().last_col(); ++x) {
+    const BomMemCell c = cell(x, y);
+    switch (c.kind) {
+      case BOM_MEM_CELL_SINGLE: out += static_cast<char>(c.code); break;
+      case BOM_MEM_CELL_WIDE_LEFT: out += 'W'; break;
+      case BOM_MEM_CELL_WIDE_RIGHT: out += 'w'; break;
+      case BOM_MEM_CELL_PICTURE: out += '#'; break;
+      default: out += ' '; break;
+    }
+  }
+  return out;
+}
+
+std::string ScreenFixture::reverse_map(int y) const {
+  std::string out;
+  for (int x = 0; x <= ed->crt().last_col(); ++x) out += reversed(x, y) ? 'R' : '.';
+  return out;
+}
+
+std::string ScreenFixture::dump_text() const {
+  std::string out(mem->dump_text(nullptr, 0), '\0');
+  mem->dump_text(out.data(), out.size() + 1);
+  return out;
+}
+
+void ScreenFixture::fill_screen(std::uint8_t code) {
+  CrtDriver& crt = ed->crt();
+  for (int y = 0; y <= crt.last_row(); ++y)
+    for (int x = 0; x <= crt.last_col(); ++x) crt.drv_put_char(x, y, code);
+}
+
+}  // namespace bom::test
