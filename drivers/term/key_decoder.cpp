@@ -122,7 +122,9 @@ std::optional<KeyEvent> kitty_private_key(int code, Modifiers m) {
 std::optional<KeyEvent> reported_char(int code, int shifted, Modifiers m) {
   if (code >= 57344) return kitty_private_key(code, m);
   if (m.shift && shifted >= 0x20 && shifted <= 0x7E && !m.ctrl && !m.alt) {
-    std::optional<KeyEvent> key = char_key(shifted, Modifiers{});
+    Modifiers only_caps;
+    only_caps.caps_lock = m.caps_lock;
+    std::optional<KeyEvent> key = char_key(shifted, only_caps);
     if (key) key->shift_flags = flags_of(m);
     if (key && scan_of_char(static_cast<char>(code))) {
       key->key_word = word(scan_of_char(static_cast<char>(code)), key->key_word & 0xFF);

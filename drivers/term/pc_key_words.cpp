@@ -9,6 +9,7 @@ namespace {
 constexpr std::uint16_t kShift = 0x0002;  // reported as the left Shift key
 constexpr std::uint16_t kCtrl = 0x0004;
 constexpr std::uint16_t kAlt = 0x0008;
+constexpr std::uint16_t kCapsLock = 0x0040;
 
 struct ScanCodes {
   std::uint8_t plain, shift, ctrl, alt;
@@ -42,13 +43,14 @@ char shifted_char(char c) {
 
 std::uint16_t flags_of(Modifiers m) {
   return static_cast<std::uint16_t>((m.shift ? kShift : 0) | (m.ctrl ? kCtrl : 0) |
-                                    (m.alt ? kAlt : 0));
+                                    (m.alt ? kAlt : 0) | (m.caps_lock ? kCapsLock : 0));
 }
 
 Modifiers modifiers_from_parameter(int value) {
   const int bits = value > 0 ? value - 1 : 0;
   // Super, hyper and meta (8, 16, 32) count as Alt: PCs had one such key.
-  return Modifiers{(bits & 1) != 0, (bits & (2 | 8 | 16 | 32)) != 0, (bits & 4) != 0};
+  return Modifiers{(bits & 1) != 0, (bits & (2 | 8 | 16 | 32)) != 0, (bits & 4) != 0,
+                   (bits & 64) != 0};
 }
 
 KeyEvent named_key(NamedKey key, Modifiers m) {
@@ -121,6 +123,8 @@ std::optional<KeyEvent> char_key(int code, Modifiers m) {
     }
   }
   if (m.shift) c = shifted_char(c);
+  // Caps Lock turns the case of letters, Shift included, as on a PC.
+  if (m.caps_lock && ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'))) c ^= 0x20;
   return KeyEvent{word(scan, static_cast<std::uint8_t>(c)), flags};
 }
 

@@ -19,6 +19,7 @@ struct Modifiers {
   bool shift = false;
   bool alt = false;
   bool ctrl = false;
+  bool caps_lock = false;  // reported by the kitty protocol only
 };
 
 // Modifiers as the terminal protocols number them: 1 + a bit mask of

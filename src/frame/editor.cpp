@@ -28,6 +28,20 @@ void Editor::bind_driver(std::unique_ptr<CrtDriver> driver) {
   pc.bind_driver(&crt_driver->table());
 }
 
+bool Editor::allocate_hanja_cache() {
+  hanja_cache_storage = pc.far_heap().allocate(HANJA_CACHE_BYTES);
+  return hanja_cache_storage != nullptr;
+}
+
+void Editor::enable_hanja_glyphs() {
+  auto reader = [this](std::uint32_t offset, std::uint8_t* out, std::size_t size) {
+    return hanja_font_file.read_at(offset, out, size);
+  };
+  hanja_glyphs = hanja_cache_storage ? std::make_unique<HanjaGlyphCache>(reader, hanja_cache_storage)
+                                     : std::make_unique<HanjaGlyphCache>(reader);
+  if (crt_driver) crt_driver->set_hanja_glyph_hook(&hanja_glyph, hanja_glyphs.get());
+}
+
 int Editor::memory_exhausted() { return 0; }
 
 void Editor::show_message(std::string_view text) {

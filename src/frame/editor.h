@@ -46,6 +46,10 @@ class Editor : private LineStoreServices {
   CrtDriver& crt() { return *crt_driver; }
   // Binds a loaded and opened driver: fonts, Hanja hook, keyboard cursor, the PC.
   void bind_driver(std::unique_ptr<CrtDriver> driver);
+  // The Hanja glyph cache's 12800 bytes of far heap; false when they cannot be had.
+  bool allocate_hanja_cache();
+  // BOM.HAN is open: Hanja glyphs come from it through the cache.
+  void enable_hanja_glyphs();
 
   Pc& pc;
   std::string prog_dir;
@@ -54,6 +58,7 @@ class Editor : private LineStoreServices {
   std::unique_ptr<CrtDriver> crt_driver;
   FontBuffers fonts;
   std::unique_ptr<HanjaGlyphCache> hanja_glyphs;  // null when BOM.HAN is missing
+  std::uint8_t* hanja_cache_storage = nullptr;    // HANJA_CACHE_BYTES of far heap
 
   ScreenGeometry geo;
   CursorState cursor;

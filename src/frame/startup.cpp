@@ -1,9 +1,96 @@
 #include "frame/startup.h"
 
+#include <unistd.h>
+
+#include <climits>
+#include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
+#include <string_view>
+
+#include "frame/editor.h"
+#include "pc/pc_settings.h"
+#include "input/key_codes.h"
+#include "screen/help.h"
+#include "ui/critical_error.h"
+#include "ui/window_stack.h"
 
 namespace bom {
+
+namespace {
+
+// Ends start-up with a diagnostic: text mode back (when graphics were on),
+// a cleared screen, the banner and the lines, exit status 1.
+int fail(Editor* editor, std::initializer_list<std::string_view> lines) {
+  if (editor && editor->crt_driver && editor->crt_driver->is_open()) {
+    editor->crt().drv_graphics_off();
+    editor->crt().present();
+  }
+  if (isatty(STDOUT_FILENO)) std::fputs("\033[H\033[2J", stdout);
+  std::printf("%s\n", BANNER);
+  for (std::string_view line : lines) std::printf("%.*s\n", static_cast<int>(line.size()), line.data());
+  std::fflush(stdout);
+  return 1;
+}
+
+constexpr std::string_view RUN_SETUP = "Please, run 'RIREDORU' for this version first.";
+
+// The long-lived far allocations, in their order; false at the first failure.
+bool allocate_work_space(Editor& ed) {
+  FarHeap& heap = ed.pc.far_heap();
+  if (!allocate_window_buffer(ed)) return false;
+  if (!(ed.menu_buffer = heap.allocate(MENU_BUFFER_SIZE))) return false;
+  if (!ed.allocate_hanja_cache()) return false;
+  if (!ed.store.undelete_ring.allocate()) return false;
+  for (int area = 0; area < 3; ++area) {
+    ed.area_tables[area] = LineTable::allocate(heap, std::size_t{ed.settings().area_max_lines[area]} + 1);
+    if (!ed.area_tables[area].valid()) return false;
+  }
+  if (!(ed.io_buffer = heap.allocate(IO_BUFFER_SIZE))) return false;
+  if (!(ed.recent_buffer = heap.allocate(RECENT_LIST_BYTES))) return false;
+  return heap.free_bytes() >= STARTUP_RESERVE_BYTES;
+}
+
+int load_fonts(Editor& ed) {
+  const std::string& dir = ed.prog_dir;
+  const Settings& s = ed.settings();
+  if (!load_line_font(dir + "bom.lin", ed.fonts.single_font()))
+    return fail(&ed, {"\nOccurred error in reading ", "LINE FONT."});
+  if (!load_hangul_font(dir + std::string(text_of(s.hangul_font_file)), ed.fonts.hangul_font()))
+    return fail(&ed, {"\nOccurred error in reading ", "HAN-GUL FONT."});
+  if (!load_english_font(dir + std::string(text_of(s.english_font_file)), ed.fonts.single_font()))
+    return fail(&ed, {"\nOccurred error in reading ", "ENGLISH FONT."});
+  if (!load_symbol_font(dir + std::string(text_of(s.symbol_font_file)), ed.fonts.symbol_font()))
+    return fail(&ed, {"\nOccurred error in reading ", "GRAPHIC CHARACTER."});
+  return 0;
+}
+
+void take_command_line(Editor& ed, int argc, char** argv) {
+  ed.doc.doc_name.fill(0);
+  ed.doc.doc_named = 0;
+  if (argc < 2) return;
+  const std::size_t n = std::strlen(argv[1]);
+  if (n >= DOC_NAME_BYTES) return;
+  std::memcpy(ed.doc.doc_name.data(), argv[1], n);
+  ed.doc.doc_named = 1;
+}
+
+void shutdown(Editor& ed, const SavedVectors& vectors) {
+  ed.hanja_font_file.close();
+  if (ed.hanja_dic_file) {
+    std::fclose(ed.hanja_dic_file);
+    ed.hanja_dic_file = nullptr;
+  }
+  ed.crt().drv_graphics_off();
+  ed.crt().present();
+  if (isatty(STDOUT_FILENO)) std::fputs("\033[H\033[2J", stdout);
+  std::printf("%s\n", BANNER);
+  std::fflush(stdout);
+  restore_break_handler(ed, vectors);
+}
+
+}  // namespace
 
 std::string program_directory(const char* argv0) {
   std::error_code ec;
@@ -14,9 +101,56 @@ std::string program_directory(const char* argv0) {
   return dir;
 }
 
-int run_editor(int, char**) {
-  std::printf("%s\n", BANNER);
-  return 1;
+int run_editor_on(Pc& pc, const std::string& prog_dir, int argc, char** argv,
+                  const std::function<void(Editor&)>& main_loop) {
+  Editor ed(pc, prog_dir);
+  // The Hercules configuration switch (port 0x3BF := 2) has no adapter to
+  // reach on this machine.
+
+  if (!ed.config.load_configuration(prog_dir))
+    return fail(nullptr, {"\nOccurred error in CONFIGURATION.", RUN_SETUP});
+  if (!load_help(ed)) return fail(nullptr, {"\nOccurred error in reading HELP FILE."});
+
+  CrtLoad load = load_crt_driver(prog_dir);
+  if (!load.driver || !load.driver->open(*pc.host())) {
+    if (load.driver == nullptr && !load.detail.empty()) std::fprintf(stderr, "%s\n", load.detail.c_str());
+    return fail(nullptr, {"\nError in reading CRT Driver.", RUN_SETUP});
+  }
+  ed.bind_driver(std::move(load.driver));
+  ed.crt().drv_graphics_on();
+  ed.geo.set_from_screen(ed.crt().last_col(), ed.crt().last_row());
+  ed.crt().drv_clear_screen();
+
+  if (!allocate_work_space(ed)) return fail(&ed, {"\nNot enough work space."});
+  if (int status = load_fonts(ed)) return status;
+
+  if (ed.hanja_font_file.open(prog_dir + "BOM.HAN")) ed.enable_hanja_glyphs();
+  else ed.crt().set_hanja_glyph_hook(nullptr, nullptr);
+  ed.hanja_dic_file = std::fopen((prog_dir + "HANJA.DIC").c_str(), "rb");
+  ed.font_changed = false;
+
+  const SavedVectors vectors = install_critical_error_handler(ed);
+  take_command_line(ed, argc, argv);
+  ed.crt().set_reverse_video(0);
+  ed.core_at_start = static_cast<std::uint32_t>(pc.far_heap().free_bytes());
+
+  main_loop(ed);
+
+  shutdown(ed, vectors);
+  return 0;
+}
+
+int run_editor(int argc, char** argv) {
+  // Ctrl-Break and a terminal's interrupt keys do nothing while the editor runs.
+  std::signal(SIGINT, SIG_IGN);
+  std::signal(SIGQUIT, SIG_IGN);
+  PcSettings settings = pc_settings_from_environment();
+  for (const std::string& warning : settings.warnings) std::fprintf(stderr, "%s\n", warning.c_str());
+  Pc pc(settings);
+  return run_editor_on(pc, program_directory(argc > 0 ? argv[0] : nullptr), argc, argv, [](Editor& ed) {
+    while (ed.keyboard.get_key() != KEY_ALT_X) {
+    }
+  });
 }
 
 }  // namespace bom

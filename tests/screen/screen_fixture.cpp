@@ -58,7 +58,11 @@ void ScreenFixture::TearDown() {
 
 void ScreenFixture::set_lines(const std::vector<std::string>& lines) {
   LineStore& store = ed->store;
-  while (store.line_count > 0) store.delete_line(store.line_count);
+  for (std::uint16_t i = 1; i <= store.line_count; ++i) {
+    pc->far_heap().free(store.line_table.get(i));
+    store.line_table.set(i, nullptr);
+  }
+  store.line_count = 0;
   for (const std::string& line : lines) {
     ++store.line_count;
     ASSERT_EQ(store.set_line_text(store.line_count, line), 1);

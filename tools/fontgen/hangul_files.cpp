@@ -60,8 +60,30 @@ std::vector<std::uint8_t> piece_font(const HangulSource& source, bool eight_sets
           fit.add_picture(source.syllables[s], source.weight[s],
                           {ib[i][b_class_to_set[cls]], mb[m][mset], fin[f][FINAL_SET_OF_MEDIAL[m]]});
       }
+  // Start each initial as the consonant alone and each medial and final
+  // without the consonant, so that the pieces drawn alone (while a syllable
+  // is typed) show their own letter.
   fit.set_extra_pixel_cost_halves(extra_cost_halves);
   fit.start_from_common_pixels();
+  for (int s = 0; s < 5; ++s) {
+    std::vector<int> a_group, b_group;
+    for (int i = 1; i <= INITIALS; ++i) {
+      a_group.push_back(ia[i][s]);
+      if (s < b_sets) b_group.push_back(ib[i][s]);
+    }
+    fit.clear_shared(a_group);
+    if (s < b_sets) fit.clear_shared(b_group);
+  }
+  std::vector<int> later;
+  for (int m = 1; m <= MEDIALS; ++m)
+    for (int t = 0; t < 2; ++t) later.insert(later.end(), {ma[m][t], mb[m][t]});
+  for (int f = 1; f <= FINALS; ++f)
+    for (int k = 0; k < 4; ++k) later.push_back(fin[f][k]);
+  fit.clear_covered(later);
+  // Medial set 0 serves only two initials and is also what a medial typed
+  // alone shows; a light pull towards the medial's shape in set 1 keeps its
+  // strokes from moving into those two initials.
+  for (int m = 1; m <= MEDIALS; ++m) fit.add_picture(fit.piece(ma[m][1]), 1, {ma[m][0]});
   fit.solve();
 
   const std::size_t initial_sets = eight_sets ? 8 : 10;

@@ -23,19 +23,27 @@ void OrFit::start_from_common_pixels() {
   }
 }
 
-void OrFit::start_from_majority(const std::vector<int>& pieces) {
+void OrFit::clear_shared(const std::vector<int>& group) {
+  Wide shared;
+  shared.rows.fill(0xFFFF);
+  for (int p : group)
+    for (int y = 0; y < 16; ++y) shared.rows[y] &= pieces_[p].rows[y];
+  for (int p : group)
+    for (int y = 0; y < 16; ++y) pieces_[p].rows[y] &= static_cast<std::uint16_t>(~shared.rows[y]);
+}
+
+void OrFit::clear_covered(const std::vector<int>& pieces) {
   for (int p : pieces) {
-    std::array<long, 256> on{};
-    long total = 0;
+    Wide covered;
+    covered.rows.fill(0xFFFF);
     for (int n : pictures_of_piece_[p]) {
-      total += pictures_[n].weight;
-      for (int k = 0; k < 256; ++k)
-        if (pictures_[n].target.pixel(k % 16, k / 16)) on[k] += pictures_[n].weight;
+      Wide others;
+      for (int q : pictures_[n].pieces)
+        if (q != p) others = others | pieces_[q];
+      for (int y = 0; y < 16; ++y) covered.rows[y] &= others.rows[y];
     }
-    Wide g;
-    for (int k = 0; k < 256; ++k)
-      if (2 * on[k] > total) g.set(k % 16, k / 16);
-    pieces_[p] = g;
+    if (pictures_of_piece_[p].empty()) continue;
+    for (int y = 0; y < 16; ++y) pieces_[p].rows[y] &= static_cast<std::uint16_t>(~covered.rows[y]);
   }
 }
 

@@ -22,8 +22,12 @@ class OrFit {
   // Starts every piece as the AND of the pictures it takes part in (the
   // strokes they all share), so the pieces begin as clean letter shapes.
   void start_from_common_pixels();
-  // Starts the given pieces from the pixels set in most of their pictures.
-  void start_from_majority(const std::vector<int>& pieces);
+  // Clears from every piece of the group the pixels all of them share (a
+  // stroke of the other letter that every picture of the group has).
+  void clear_shared(const std::vector<int>& group);
+  // Clears from each piece what the other pieces of its pictures already
+  // cover in all of them, so that a letter is not drawn by two pieces.
+  void clear_covered(const std::vector<int>& pieces);
   // Runs improvement rounds until no piece changes or rounds run out.
   void solve(int max_rounds = 40);
 

@@ -1,0 +1,14 @@
+#pragma once
+// Scrolling the document window by one row while the cursor keeps its line
+// (or, on the window's edge row, moves with the text).
+
+namespace bom {
+
+class Editor;
+
+// ^W: the text moves down one row.
+void scroll_up(Editor& ed);
+// ^Z: the text moves up one row.
+void scroll_down(Editor& ed);
+
+}  // namespace bom
