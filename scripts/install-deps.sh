@@ -9,6 +9,7 @@ PACKAGES=(
   libsdl2-dev libpng-dev libhangul-dev
   unifont xfonts-baekmuk kbd libhangul-data unicode-data bzip2
   xvfb xauth tmux vim
+  clang libclang-rt-14-dev
 )
 
 missing=()

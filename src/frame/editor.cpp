@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "text/memory_exhausted.h"
 #include "ui/messages.h"
 
 namespace bom {
@@ -42,7 +43,7 @@ void Editor::enable_hanja_glyphs() {
   if (crt_driver) crt_driver->set_hanja_glyph_hook(&hanja_glyph, hanja_glyphs.get());
 }
 
-int Editor::memory_exhausted() { return 0; }
+int Editor::memory_exhausted() { return ::bom::memory_exhausted(*this); }
 
 void Editor::show_message(std::string_view text) {
   // Nothing can be shown before a driver is bound.

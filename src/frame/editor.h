@@ -12,6 +12,8 @@
 #include "edit/block_state.h"
 #include "edit/hanja_glyph.h"
 #include "edit/hanja_glyph_file.h"
+#include "files/document_state.h"
+#include "files/paths.h"
 #include "frame/editor_state.h"
 #include "frame/machine_ports.h"
 #include "input/hangul_automaton.h"
@@ -22,6 +24,7 @@
 #include "screen/fonts.h"
 #include "screen/help_text.h"
 #include "text/line_store.h"
+#include "text/work_areas.h"
 #include "ui/prompt_field.h"
 #include "ui/reverse_stack.h"
 #include "ui/window_stack.h"
@@ -67,6 +70,12 @@ class Editor : private LineStoreServices {
   bool redraw_all = true;
   bool menu_redraw = false;
   std::uint16_t cur_area = 0;  // the active work area, 0..2
+  // The inactive areas' state; the active one's lives in store, cursor,
+  // block and doc.
+  std::array<WorkArea, WORK_AREAS> work_areas;
+  std::uint16_t oom_strikes = 0;  // memory warnings shown so far
+  bool oom_exit_running = false;  // the emergency exit is saving the areas
+  DocumentFiles doc_files;
   HelpText help;
   LineStore store;
 
@@ -93,6 +102,9 @@ class Editor : private LineStoreServices {
   ReverseStack reverse_stack;
   PromptField prompt;
   DosError last_dos_error = DosError::kNone;
+
+  // The extensions of the last directory browser call.
+  ExtensionList extension_list;
 
  private:
   int memory_exhausted() override;

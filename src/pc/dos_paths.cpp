@@ -78,6 +78,9 @@ DosResult<DosLocation> DosPaths::locate(std::string_view path) const {
     if (part == "..") {
       if (!location.components.empty()) location.components.pop_back();
     } else if (!part.empty() && part != ".") {
+      // DOS takes "NAME." as NAME without an extension.
+      std::size_t kept = part.find_last_not_of('.');
+      if (kept != std::string_view::npos) part = part.substr(0, kept + 1);
       location.components.emplace_back(part);
     }
     start = end + 1;

@@ -228,6 +228,10 @@ void draw_doc_row(Editor& ed, int row, const std::uint8_t* text) {
   finish_row(ed, mode, light, y, col);
 }
 
+void draw_cursor_row(Editor& ed) {
+  draw_doc_row(ed, ed.cursor.cursor_y, ed.store.edit_line.text.data() + 1);
+}
+
 void draw_blank_row(Editor& ed, int row) {
   CrtDriver& crt = ed.crt();
   const int y = row - 1;
@@ -299,7 +303,7 @@ void redraw_window(Editor& ed) {
   }
 
   const int cursor_row = ed.cursor.cursor_y;
-  draw_doc_row(ed, cursor_row, ed.store.edit_line.text.data() + 1);
+  draw_cursor_row(ed);
   RedrawCursor cursor(ed);
   if (ed.pc.ticks() % 6 < 3) cursor.show();
 

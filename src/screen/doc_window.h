@@ -31,6 +31,10 @@ RowHighlight row_highlight(const Editor& ed, std::uint16_t line);
 // record's text for the others.
 void draw_doc_row(Editor& ed, int row, const std::uint8_t* text);
 
+// Draws the cursor row from the edit line (the main loop's redraw when the
+// rest of the window is unchanged).
+void draw_cursor_row(Editor& ed);
+
 // Draws a row whose line is shorter than view_col or beyond line_count.
 void draw_blank_row(Editor& ed, int row);
 

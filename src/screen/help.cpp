@@ -53,19 +53,28 @@ class TextReader {
   int pending_ = NONE;
 };
 
-// One entry: up to 80 bytes, ending at a newline (not kept). False at the
-// end of the file when nothing was read.
+// One entry: up to 80 bytes, ending at a newline (not kept). A line that
+// goes on past 80 bytes continues in the next entry; a two-byte character
+// that would be cut there moves to the next entry whole. False at the end of
+// the file when nothing was read.
 bool read_help_line(TextReader& reader, std::string& line) {
+  const std::size_t limit = HELP_LINE_BYTES;
   line.clear();
+  bool second_byte_next = false;
   int c = EOF;
-  while (line.size() < static_cast<std::size_t>(HELP_LINE_BYTES)) {
+  while (line.size() < limit) {
     c = reader.next();
     if (c == EOF || c == '\n') break;
+    const bool lead = !second_byte_next && c >= 0x80;
+    if (lead && line.size() + 1 == limit) {
+      reader.put_back(c);
+      return true;
+    }
+    second_byte_next = lead;
     line.push_back(static_cast<char>(c));
   }
-  if (line.size() == static_cast<std::size_t>(HELP_LINE_BYTES)) {
-    // A line of exactly 80 bytes ends at its newline; a longer one goes on
-    // in the next entry.
+  if (line.size() == limit) {
+    // A line of exactly 80 bytes ends at its newline.
     const int after = reader.next();
     if (after != '\n' && after != EOF) reader.put_back(after);
     return true;

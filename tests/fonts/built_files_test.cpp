@@ -52,6 +52,38 @@ TEST(BuiltFilesTest, EveryLibraryFontLoadsAndHasAPreview) {
   }
 }
 
+// Every Hangul font draws each letter alone (what shows while a syllable is
+// typed) and every syllable with some ink.
+TEST(BuiltFilesTest, HangulFontsDrawLoneLettersAndAllSyllables) {
+  auto johab = [](int i, int m, int f) {
+    static const int medial_field[22] = {2, 3, 4, 5, 6, 7, 10, 11, 12, 13, 14, 15, 18, 19, 20, 21, 22, 23, 26, 27, 28, 29};
+    const int final_field = f == 0 ? 1 : f <= 16 ? f + 1 : f + 2;
+    return static_cast<std::uint16_t>(0x8000 | (i + 1) << 10 | medial_field[m] << 5 | final_field);
+  };
+  FontBuffers buffers;
+  GlyphSources sources;
+  sources.hangul_font = buffers.hangul_font();
+  auto ink = [&](std::uint16_t code) {
+    std::uint8_t out[32];
+    glyph_of_code(sources, code >> 8, code & 0xFF, out);
+    int n = 0;
+    for (std::uint8_t b : out) n += std::popcount(b);
+    return n;
+  };
+  for (const char* name : {"HANGUL.FNT", "HANGUL8.FNT", "HANGULC.FNT", "BAEKMUK.FNT"}) {
+    SCOPED_TRACE(name);
+    ASSERT_EQ(load_hangul_font(PROG_DIR + name, buffers.hangul_font()), 1);
+    for (int i = 1; i <= 19; ++i) EXPECT_GE(ink(johab(i, 0, 0)), 6) << "initial " << i;
+    for (int m = 1; m <= 21; ++m) EXPECT_GE(ink(johab(0, m, 0)), 6) << "medial " << m;
+    for (int f = 1; f <= 27; ++f) EXPECT_GE(ink(johab(0, 0, f)), 4) << "final " << f;
+    int blank = 0;
+    for (int i = 1; i <= 19; ++i)
+      for (int m = 1; m <= 21; ++m)
+        for (int f = 0; f <= 27; ++f) blank += ink(johab(i, m, f)) < 12;
+    EXPECT_EQ(blank, 0);
+  }
+}
+
 // The 16x16 glyph of a code from the default fonts.
 class DefaultFontsTest : public ::testing::Test {
  protected:

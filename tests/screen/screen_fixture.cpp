@@ -105,6 +105,17 @@ std::string ScreenFixture::dump_text() const {
   return out;
 }
 
+std::string ScreenFixture::text_row(int y) const {
+  const std::string all = dump_text();
+  std::size_t start = 0;
+  for (int i = 0; i < y && start != std::string::npos; ++i) {
+    start = all.find('\n', start);
+    if (start != std::string::npos) ++start;
+  }
+  if (start == std::string::npos) return {};
+  return all.substr(start, all.find('\n', start) - start);
+}
+
 void ScreenFixture::fill_screen(std::uint8_t code) {
   CrtDriver& crt = ed->crt();
   for (int y = 0; y <= crt.last_row(); ++y)

@@ -41,6 +41,8 @@ class ScreenFixture : public testing::Test {
   // 'R' for each reversed cell of row y, '.' for the others.
   std::string reverse_map(int y) const;
   std::string dump_text() const;
+  // Row y of the text dump (UTF-8, trailing blanks dropped).
+  std::string text_row(int y) const;
   // Fills every cell with a marker that no drawing leaves behind.
   void fill_screen(std::uint8_t code);
 

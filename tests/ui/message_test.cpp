@@ -163,3 +163,23 @@ TEST_F(MessageTest, YesNoHighlightsTheOfferedAnswer) {
 
 }  // namespace
 }  // namespace bom
+
+namespace bom {
+namespace {
+
+TEST_F(MessageTest, TheLineStoreShowsTooManyLinesInAMessageWindow) {
+  ed.store.max_lines = 2;
+  ed.store.line_table = LineTable::allocate(pc.far_heap(), 3);
+  for (int i = 0; i < 2; ++i) {
+    ++ed.store.line_count;
+    ASSERT_EQ(ed.store.set_line_text(ed.store.line_count, "line"), 1);
+  }
+  std::string shown;
+  when_keys_run_out([&] { shown = row_text(ed.geo.center_row); });
+  EXPECT_EQ(ed.store.insert_empty_line(2), 0);
+  EXPECT_NE(shown.find("Too many Lines"), std::string::npos) << shown;
+  EXPECT_EQ(ed.windows.open_count(), 0);
+}
+
+}  // namespace
+}  // namespace bom

@@ -27,11 +27,17 @@ Narrow shade() {
   return g;
 }
 
-// A bar drawn in reverse video: every pixel set except a double line, so
-// that the inverted cell shows the double line of the frames across it.
-Narrow inverted_double_line() {
+// Drawn in reverse video: every pixel set but the line's row, so that the
+// inverted cell shows a line at the height of the frames' lines.
+Narrow inverted_line() {
   Narrow g;
-  for (int y = 0; y < 16; ++y) g.rows[y] = (y == 5 || y == 9) ? 0x00 : 0xFF;
+  for (int y = 0; y < 16; ++y) g.rows[y] = y == 7 ? 0x00 : 0xFF;
+  return g;
+}
+
+Narrow light_shade() {
+  Narrow g;
+  for (int y = 0; y < 16; ++y) g.rows[y] = y % 2 ? 0x22 : 0x88;
   return g;
 }
 
@@ -59,28 +65,30 @@ std::vector<std::uint8_t> english_font(int codes, const PsfFont* console, const 
 }
 
 std::vector<Narrow> line_font_glyphs() {
+  // Single lines throughout, so that a separator meets the frame's edges in
+  // the tee pieces; the same pieces the terminal shows for these codes.
   auto box = [](Line up, Line down, Line left, Line right) { return narrow_box(Arms{up, down, left, right}); };
   return {
-      box(kNone, kDouble, kNone, kDouble),    // 0x80 frame top-left
-      box(kNone, kNone, kDouble, kDouble),    // 0x81 frame top edge
-      box(kNone, kDouble, kDouble, kNone),    // 0x82 frame top-right
-      box(kDouble, kDouble, kNone, kNone),    // 0x83 frame left edge
-      box(kNone, kNone, kSingle, kSingle),    // 0x84 separator inside a window
-      box(kDouble, kDouble, kNone, kNone),    // 0x85 frame right edge
-      box(kDouble, kNone, kNone, kDouble),    // 0x86 frame bottom-left
-      box(kNone, kNone, kDouble, kDouble),    // 0x87 frame bottom edge
-      box(kDouble, kNone, kDouble, kNone),    // 0x88 frame bottom-right
-      inverted_double_line(),                 // 0x89 under the menu bar (drawn inverted)
-      inverted_double_line(),                 // 0x8A above the status line (drawn inverted)
-      box(kDouble, kDouble, kNone, kSingle),  // 0x8B frame edge meeting a separator, left
-      box(kDouble, kDouble, kSingle, kNone),  // 0x8C the same, right
-      box(kNone, kSingle, kNone, kSingle),    // 0x8D single corners
-      box(kNone, kSingle, kSingle, kNone),    // 0x8E
-      box(kSingle, kNone, kNone, kSingle),    // 0x8F
-      box(kSingle, kNone, kSingle, kNone),    // 0x90
-      box(kSingle, kSingle, kNone, kNone),    // 0x91 single vertical
-      box(kSingle, kSingle, kSingle, kSingle),  // 0x92 single cross
-      shade(),                                // 0x93 shading
+      box(kNone, kSingle, kNone, kSingle),      // 0x80 frame top-left
+      box(kNone, kNone, kSingle, kSingle),      // 0x81 frame top edge
+      box(kNone, kSingle, kSingle, kNone),      // 0x82 frame top-right
+      box(kSingle, kSingle, kNone, kNone),      // 0x83 frame left edge
+      box(kNone, kNone, kSingle, kSingle),      // 0x84 separator inside a window
+      box(kSingle, kSingle, kNone, kNone),      // 0x85 frame right edge
+      box(kSingle, kNone, kNone, kSingle),      // 0x86 frame bottom-left
+      box(kNone, kNone, kSingle, kSingle),      // 0x87 frame bottom edge
+      box(kSingle, kNone, kSingle, kNone),      // 0x88 frame bottom-right
+      inverted_line(),                          // 0x89 under the menu bar (drawn inverted)
+      inverted_line(),                          // 0x8A above the status line (drawn inverted)
+      box(kSingle, kSingle, kNone, kSingle),    // 0x8B left edge meeting a separator
+      box(kSingle, kSingle, kSingle, kNone),    // 0x8C right edge meeting a separator
+      box(kNone, kSingle, kSingle, kSingle),    // 0x8D top edge meeting a divider
+      box(kSingle, kNone, kSingle, kSingle),    // 0x8E bottom edge meeting a divider
+      box(kSingle, kSingle, kSingle, kSingle),  // 0x8F crossing
+      box(kNone, kNone, kDouble, kDouble),      // 0x90 double horizontal
+      box(kDouble, kDouble, kNone, kNone),      // 0x91 double vertical
+      light_shade(),                            // 0x92
+      shade(),                                  // 0x93
   };
 }
 

@@ -1,0 +1,28 @@
+#pragma once
+// Deleting characters, words and the rest of the line, and joining lines.
+// Deletion inside a line goes through delete_columns, so with line
+// protection on it stops at the next line-drawing character.
+
+#include "text/korean_literal.h"
+
+namespace bom {
+
+class Editor;
+
+// Shown when joining lines would make a line longer than 254 columns.
+inline constexpr auto LINE_TOO_LONG = "너무 긴 줄이 생깁니다."_j;
+
+// ^G, Del: the character at the cursor; at the end of the text the next
+// line is joined (as delete_word does).
+void delete_char(Editor& ed);
+// Backspace: the character before the cursor; in leading blanks back to the
+// indentation of a line above; in column 1 the line joins the one above
+// (silently refused when the joined line would pass 254 columns).
+void delete_left(Editor& ed);
+// ^T: a word and the blanks after it, or one delimiter; at the end of the
+// text the next line is joined at the cursor.
+void delete_word(Editor& ed);
+// ^QY: from the cursor to the end of the line.
+void delete_to_eol(Editor& ed);
+
+}  // namespace bom

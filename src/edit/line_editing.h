@@ -1,0 +1,47 @@
+#pragma once
+// The column primitives: every change to the current line's columns goes
+// through them, so that two-byte pairs stay whole and, with line protection
+// on, the next line-drawing character and everything after it keep their
+// columns. Each keeps the kinds of edit_line up to date itself and moves the
+// marks of a character block on the current line with the text they mark.
+//
+// The limit column e of an edit at column a is the column of the next
+// line-drawing character at or after a when line protection is on, else 255
+// (one past the line). Columns from e on never move.
+#include <cstdint>
+
+namespace bom {
+
+class Editor;
+
+// One past the last column an edit at column a may shift.
+int limit_column(const Editor& ed, int a);
+
+// Inserts n blank columns at a, pushing the text up to the limit column
+// right. 0 (nothing changed) when the n columns before the limit are not all
+// blank, i.e. when something would be pushed past it.
+int open_columns(Editor& ed, int a, int n);
+
+// Blanks n columns from a so that a character of n bytes can be written
+// there; when the column after them is a second byte, its pair is blanked
+// too. 0 when the character would reach the limit column (so a two-byte
+// character cannot be written in column 254).
+int prepare_overwrite(Editor& ed, int a, int n);
+
+// Removes columns a..b-1 (b no further than the limit column), pulling the
+// rest up to the limit column left. Callers pass whole pairs.
+int delete_columns(Editor& ed, int a, int b);
+
+// The last column that is not a space of kind 0; 1 for a blank line.
+int last_nonblank_col(const Editor& ed);
+
+// Writes a single byte at column c with kind 0.
+void put_single_byte(Editor& ed, int c, std::uint8_t byte);
+// Writes a two-byte character (lead byte in the low 8 bits) at c and c + 1.
+void put_pair(Editor& ed, int c, std::uint16_t code);
+
+// A character block's start or end on the current line that lies on a
+// second byte moves one column left, onto its lead byte.
+void keep_block_marks_on_lead(Editor& ed);
+
+}  // namespace bom

@@ -1,0 +1,59 @@
+#include "edit/line_restore.h"
+
+#include <string>
+
+#include "edit/cursor_motion.h"
+#include "edit/line_access.h"
+#include "edit/line_editing.h"
+#include "frame/editor.h"
+
+namespace bom {
+
+namespace {
+
+constexpr std::uint8_t TAB_BYTE = 0x09;
+constexpr std::size_t TAB_WIDTH = 8;
+
+// The text with its TABs expanded; false when it would pass column 254.
+// The bytes of a two-byte character are copied as a pair, never read as a TAB.
+bool expand_line(std::string_view text, std::string& out) {
+  out.clear();
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto byte = static_cast<std::uint8_t>(text[i]);
+    if (byte == TAB_BYTE) {
+      do {
+        out += ' ';
+      } while (out.size() % TAB_WIDTH != 0);
+    } else {
+      out += text[i];
+      if (is_lead_byte(byte) && i + 1 < text.size()) out += text[++i];
+    }
+    if (out.size() > static_cast<std::size_t>(LINE_COLUMNS)) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void restore_line(Editor& ed) {
+  ed.store.edit_line = ed.store.saved_line;
+  keep_block_marks_on_lead(ed);
+  settle_cursor_column(ed);
+}
+
+void expand_tabs(Editor& ed) {
+  LineStore& store = ed.store;
+  if (store.store_edit_line() != 1) return;
+  std::string expanded;
+  for (std::uint16_t i = 1; i <= store.line_count; ++i) {
+    const std::string_view text = store.line_text(i);
+    if (text.find(static_cast<char>(TAB_BYTE)) == std::string_view::npos) continue;
+    if (!expand_line(text, expanded)) continue;
+    if (store.set_line_text(i, expanded) != 1) break;
+  }
+  store.load_edit_line();
+  settle_cursor_column(ed);
+  ed.redraw_all = true;
+}
+
+}  // namespace bom

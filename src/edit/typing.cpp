@@ -1,0 +1,83 @@
+#include "edit/typing.h"
+
+#include "edit/cursor_motion.h"
+#include "edit/line_access.h"
+#include "edit/line_editing.h"
+#include "edit/word_wrap.h"
+#include "frame/editor.h"
+#include "screen/status_line.h"
+#include "ui/drawing.h"
+
+namespace bom {
+
+namespace {
+
+// Makes room for a character of n bytes at column c as the mode asks.
+int make_room(Editor& ed, int c, int n) {
+  return ed.settings().insert_mode == 1 ? open_columns(ed, c, n) : prepare_overwrite(ed, c, n);
+}
+
+// Writes a single byte at the cursor and moves after it; 0 when there is no room.
+int write_byte_at_cursor(Editor& ed, std::uint8_t byte) {
+  const int c = ed.cursor.column();
+  if (make_room(ed, c, 1) != 1) return 0;
+  put_single_byte(ed, c, byte);
+  move_cursor_to(ed, u16(c + 1), ed.store.cur_line);
+  return 1;
+}
+
+}  // namespace
+
+void mark_modified(Editor& ed) {
+  if (ed.doc.modified == 1) return;
+  ed.doc.modified = 1;
+  draw_status(ed);
+}
+
+void type_char(Editor& ed) {
+  write_byte_at_cursor(ed, static_cast<std::uint8_t>(ed.keyboard.key_char));
+  wrap_limit_check(ed);
+}
+
+void enter_literal(Editor& ed) {
+  const int status_row = ed.crt().last_row();
+  draw_text(ed, 0, status_row, "^B");
+  ed.keyboard.get_key();
+  draw_text(ed, 0, status_row, "  ");
+  if (ed.keyboard.key_extended != 0) return;
+  enter_literal_byte(ed, static_cast<std::uint8_t>(ed.keyboard.key_char));
+}
+
+void enter_literal_byte(Editor& ed, std::uint8_t byte) {
+  // A NUL would end the stored line: it is never part of the text.
+  if (byte == 0) return;
+  write_byte_at_cursor(ed, byte);
+}
+
+int place_syllable_start(Editor& ed) {
+  const int c = ed.cursor.column();
+  const bool placed = make_room(ed, c, 2) == 1;
+  if (placed) {
+    put_pair(ed, c, ed.hangul.hangul_code);
+    mark_modified(ed);
+  } else {
+    ed.hangul.input_state = 2;
+  }
+  wrap_limit_check(ed);
+  return placed ? 1 : 0;
+}
+
+void store_syllable(Editor& ed) { put_pair(ed, ed.cursor.column(), ed.hangul.hangul_code); }
+
+void store_syllable_and_advance(Editor& ed) {
+  const int c = ed.cursor.column();
+  put_pair(ed, c, ed.hangul.hangul_code);
+  move_cursor_to(ed, u16(c + 2), ed.store.cur_line);
+}
+
+void delete_syllable(Editor& ed) {
+  const int c = ed.cursor.column();
+  delete_columns(ed, c, c + 2);
+}
+
+}  // namespace bom

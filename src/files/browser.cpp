@@ -1,0 +1,167 @@
+#include "files/browser.h"
+
+#include <vector>
+
+#include "files/browser_list.h"
+#include "files/directory_table.h"
+#include "files/display_name.h"
+#include "files/paths.h"
+#include "frame/editor.h"
+#include "pc/host_names.h"
+#include "ui/drawing.h"
+#include "ui/messages.h"
+
+namespace bom {
+
+namespace {
+
+constexpr std::size_t CELL_BYTES = 16;
+
+// The top and bottom screen rows, kept while the browser runs.
+class SavedRows {
+ public:
+  explicit SavedRows(CrtDriver& crt)
+      : crt_(crt), top_(row_bytes()), bottom_(row_bytes()) {
+    crt_.drv_save_area(0, 0, crt_.last_col(), 0, top_.data());
+    crt_.drv_save_area(0, crt_.last_row(), crt_.last_col(), crt_.last_row(), bottom_.data());
+  }
+  ~SavedRows() {
+    crt_.drv_restore_area(0, 0, crt_.last_col(), 0, top_.data());
+    crt_.drv_restore_area(0, crt_.last_row(), crt_.last_col(), crt_.last_row(), bottom_.data());
+  }
+  SavedRows(const SavedRows&) = delete;
+  SavedRows& operator=(const SavedRows&) = delete;
+
+ private:
+  std::size_t row_bytes() const { return static_cast<std::size_t>(crt_.last_col() + 1) * CELL_BYTES; }
+  CrtDriver& crt_;
+  std::vector<std::uint8_t> top_, bottom_;
+};
+
+// Cuts a screen text to the row's width without splitting a two-byte character.
+std::string fit_row(const std::string& text, std::size_t columns) {
+  std::size_t n = 0;
+  while (n < text.size()) {
+    const std::size_t width = static_cast<std::uint8_t>(text[n]) >= 0x80 ? 2 : 1;
+    if (n + width > columns) break;
+    n += width;
+  }
+  return text.substr(0, n);
+}
+
+void draw_title(Editor& ed, const std::string& title) {
+  CrtDriver& crt = ed.crt();
+  crt.drv_clear_area(0, 0, crt.last_col(), 0);
+  draw_text(ed, 0, 0, fit_row(display_text(title), static_cast<std::size_t>(crt.last_col()) + 1));
+}
+
+bool has_wildcard(const std::string& text) { return text.find_first_of("?*") != std::string::npos; }
+
+// The entry the typed name stands for, taken without showing the list: a
+// directory of that name, or the table's only file when its name and
+// extension fit.
+const DirEntry* exact_entry(const DirectoryTable& table, const std::string& name_pattern,
+                            const ExtensionList& extensions) {
+  for (const DirEntry& e : table.entries)
+    if (e.directory && equal_ignoring_case(e.name, name_pattern)) return &e;
+  if (table.file_count() != 1) return nullptr;
+  const DirEntry& file = table.entries.front();
+  if (equal_ignoring_case(DirectoryTable::base_name(file), name_pattern) &&
+      extensions.contains(DirectoryTable::extension(file)))
+    return &file;
+  return nullptr;
+}
+
+// The name and extension of the current document, for the first highlight.
+std::string current_file_name(Editor& ed) {
+  SplitPath parts = split_path(name_text(ed.doc.doc_name));
+  return parts.name + parts.extension;
+}
+
+}  // namespace
+
+std::string browser_title(const std::string& base, const std::string& name_pattern,
+                          const std::vector<std::string>& extensions) {
+  std::string title = base + name_pattern + ".";
+  bool cut = false;
+  for (std::size_t i = 0; i < extensions.size(); ++i) {
+    if (title.size() >= BROWSER_TITLE_LIMIT) {
+      title += cut ? ";..." : "...";
+      cut = true;
+    } else {
+      if (i > 0) title += ';';
+      title += extensions[i];
+    }
+  }
+  return title;
+}
+
+int browse_directory(Editor& ed, std::string& path) {
+  SavedRows saved_rows(ed.crt());
+  const bool exact = !has_wildcard(path);
+  const std::string upper = upper_ascii(path);
+  const std::size_t semicolon = upper.find(';');
+  std::string pattern = upper.substr(0, semicolon);
+
+  ExtensionList& extensions = ed.extension_list;
+  extensions.clear();
+  const SplitPath typed = split_path(pattern);
+  if (!typed.extension.empty()) add_extensions(extensions, typed.extension.substr(1));
+  else add_extensions(extensions, text_of(ed.settings().default_extensions));
+  if (semicolon != std::string::npos) add_extensions(extensions, std::string_view(upper).substr(semicolon + 1));
+  const std::string name_pattern = typed.name.empty() ? "*" : typed.name;
+
+  DirectoryTable table;
+  BrowserList list(ed, table);
+  for (;;) {
+    std::string normalized = pattern;
+    if (!normalize_path(ed, normalized)) {
+      show_error(ed);
+      list.close();
+      return 0;
+    }
+    const SplitPath where = split_path(normalized);
+    const std::string base = where.drive + where.directory;
+    draw_title(ed, browser_title(base, name_pattern, extensions.items));
+
+    const DosError error = scan_directory(ed.pc.find(), base, name_pattern, extensions, table);
+    if (table.overflowed) show_message(ed, TOO_BIG_DIRECTORY);
+    if (error != DosError::kNoMoreFiles || table.entries.empty()) {
+      show_error(ed, error);
+      list.close();
+      return 0;
+    }
+
+    const DirEntry* chosen = exact ? exact_entry(table, name_pattern, extensions) : nullptr;
+    if (!chosen) {
+      list.show(base, ed.doc.doc_named != 0, current_file_name(ed));
+      if (list.run() != ListResult::kChosen) {
+        list.close();
+        return 0;
+      }
+      chosen = &table.entries[list.chosen()];
+    }
+
+    if (chosen->directory) {
+      pattern = base + chosen->name + "\\";
+      continue;
+    }
+    list.close();
+    std::string result = base + chosen->name;
+    if (!normalize_path(ed, result)) {
+      show_error(ed);
+      return 0;
+    }
+    path = std::move(result);
+    return 1;
+  }
+}
+
+int browse_directory(Editor& ed, std::array<char, DOC_NAME_BYTES>& path) {
+  std::string text(name_text(path));
+  if (!browse_directory(ed, text)) return 0;
+  set_name_text(path, text);
+  return 1;
+}
+
+}  // namespace bom

@@ -1,0 +1,71 @@
+#pragma once
+// The document file format. As written: each line's bytes followed by CR LF,
+// then one 0x1A, in Johab or (converted on the way out, never in memory) in
+// KS C 5601 Wansung. As read: a text stream in which every CR is dropped, an
+// LF ends a line and a 0x1A ends the line in progress and is skipped.
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string_view>
+
+#include "pc/dos_files.h"
+
+namespace bom {
+
+inline constexpr std::size_t LINE_READ_LIMIT = 254;
+inline constexpr std::size_t WRITE_FLUSH_MARK = 16018;
+inline constexpr std::uint8_t END_OF_TEXT = 0x1A;
+
+// What one read_line call found.
+struct ReadLine {
+  std::size_t length = 0;       // text bytes stored (no CR, no LF)
+  bool got_bytes = false;       // text or an LF was read: there is a line
+  bool cut = false;             // the line went on past the limit; the rest comes next
+  bool at_end_marker = false;   // stopped before a 0x1A
+  bool at_end = false;          // nothing more in the file
+  bool nul_byte = false;        // a NUL byte was met; the line is not whole
+  DosError error = DosError::kNone;
+};
+
+// Reads a document file through the DOS calls with a caller's buffer (the
+// I/O buffer) as the stream's buffer.
+class DocumentReader {
+ public:
+  DocumentReader(DosFiles& files, DosHandle handle, std::uint8_t* buffer, std::size_t capacity);
+
+  // The next line's bytes into out (room for LINE_READ_LIMIT bytes): up to
+  // the LF, which is consumed, or up to a 0x1A or the end, which are not.
+  // A line longer than the limit is cut; the cut never parts the two bytes
+  // of a character, so a piece may hold one byte less.
+  ReadLine read_line(std::uint8_t* out);
+  // Steps over the 0x1A the last read_line stopped at.
+  void skip_end_marker();
+
+ private:
+  // The next byte without dropping CRs; -1 at the end or on an error.
+  int peek_raw();
+  void take() { ++pos_; }
+  // Skips CRs; then the next byte as peek_raw.
+  int peek_text();
+
+  DosFiles& files_;
+  DosHandle handle_;
+  std::uint8_t* buffer_;
+  std::size_t capacity_;
+  std::size_t pos_ = 0;
+  std::size_t end_ = 0;
+  bool eof_ = false;
+  DosError error_ = DosError::kNone;
+  int held_byte_ = -1;  // a lead byte given back by a cut, read first
+};
+
+// The text of line i (1-based) for the writer.
+using LineTextOf = std::function<std::string_view(std::uint16_t line)>;
+
+// Writes lines 1..count in the file format through the buffer (at least
+// WRITE_FLUSH_MARK + 257 bytes), converting each line to Wansung on the way
+// when asked. A short write (a full disk) is an error: kDiskFull.
+DosError write_document(DosFiles& files, DosHandle handle, std::uint16_t count, const LineTextOf& line_text,
+                        bool wansung, std::uint8_t* buffer, std::size_t capacity);
+
+}  // namespace bom

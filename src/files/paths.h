@@ -1,0 +1,85 @@
+#pragma once
+// DOS path names as the user types them: made absolute and upper case over
+// the virtual PC's current drive and directories, split into their parts,
+// and completed with the default extensions.
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "frame/editor_state.h"
+#include "pc/dos_errors.h"
+
+namespace bom {
+
+class DosPaths;
+class Editor;
+
+// The longest DOS path the editor holds (its name buffers have 80 bytes).
+inline constexpr std::size_t DOS_PATH_LIMIT = 79;
+
+// The absolute, upper-case form of a path: drive letter and colon, a
+// backslash after it, "." and ".." resolved (never above the root), "/"
+// taken as "\". A relative path starts from the current directory of its
+// drive; without a drive letter the current drive is used. When the
+// equipment word reports a single floppy drive (bits 6-7 zero), B: is taken
+// as A:. A path that ends in a backslash, ".", or ".." ends in a backslash
+// (it names a directory); wildcards are kept. Fails with the DOS error of
+// the drive's current directory (an unknown drive), or "path not found"
+// when the result would be longer than DOS_PATH_LIMIT.
+DosResult<std::string> normalized_path(const DosPaths& paths, std::uint16_t equipment, std::string_view path);
+
+// In place; returns 1, or 0 with the error kept in ed.last_dos_error for
+// show_error. The path is left as it was on failure.
+int normalize_path(Editor& ed, std::string& path);
+int normalize_path(Editor& ed, std::array<char, DOC_NAME_BYTES>& path);
+
+// A path in its four parts; joined again they give the path without blanks.
+struct SplitPath {
+  std::string drive;      // "X:" or empty
+  std::string directory;  // up to the last backslash, inclusive
+  std::string name;       // up to the first dot of the last component
+  std::string extension;  // the rest, dot included
+
+  std::string joined() const { return drive + directory + name + extension; }
+};
+
+// Every blank is removed first. A last component of "." or ".." belongs to
+// the directory (which then ends in a backslash); name and extension are
+// then empty.
+SplitPath split_path(std::string_view path);
+
+// The extensions the browser lists: at most 30 of at most 3 characters, no
+// two equal without regard to case; an empty extension (files without one)
+// is allowed.
+struct ExtensionList {
+  static constexpr std::size_t CAPACITY = 30;
+  static constexpr std::size_t EXTENSION_CHARS = 3;
+
+  std::vector<std::string> items;
+
+  void clear() { items.clear(); }
+  bool contains(std::string_view extension) const;
+};
+
+// Merges a ";"-separated list: each item is cut to its first 3 characters
+// and appended unless already there; nothing is added once 30 are held.
+void add_extensions(ExtensionList& list, std::string_view items);
+
+// The text of the default_extensions setting up to its first ";".
+std::string first_default_extension(Editor& ed);
+
+// After merging default_extensions into the list the last browser call
+// left, 1 when a file name.ext exists for some ext of it (a bare name is
+// looked for in the current directory), else 0.
+int default_extension_exists(Editor& ed, std::string_view name);
+
+// Text up to the first zero byte of a fixed name buffer.
+std::string_view name_text(const std::array<char, DOC_NAME_BYTES>& buffer);
+// Copies a path into a fixed name buffer; false (buffer unchanged) when it
+// does not fit with its terminating zero.
+bool set_name_text(std::array<char, DOC_NAME_BYTES>& buffer, std::string_view text);
+
+}  // namespace bom

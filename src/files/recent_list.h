@@ -1,0 +1,75 @@
+#pragma once
+// The last fifteen documents worked on, most recent first, each with the
+// cursor, view and block it had when the user left it. The list is the
+// 1530-byte image in the editor's recent_buffer (far memory allocated at
+// start-up), read from and written to "bom.pik" in the program directory.
+//
+// Entry layout (102 bytes, 16-bit fields little-endian):
+//   0   82  document path, zero-terminated, upper case; first byte 0 = empty
+//   82  2   block_start_line     84  2   block_start_col
+//   86  2   block_end_line       88  2   block_end_col
+//   90  2   block_kind           92  2   block_shown
+//   94  2   view_col             96  2   view_top
+//   98  2   cursor_x             100 2   cursor_y
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace bom {
+
+class Editor;
+
+inline constexpr int RECENT_ENTRIES = 15;
+inline constexpr std::size_t RECENT_ENTRY_BYTES = 102;
+inline constexpr std::size_t RECENT_PATH_BYTES = 82;
+inline constexpr std::size_t RECENT_IMAGE_BYTES = RECENT_ENTRIES * RECENT_ENTRY_BYTES;  // 1530
+inline constexpr const char* RECENT_LIST_FILE = "bom.pik";
+
+struct RecentEntry {
+  std::string path;  // empty for an empty entry
+  std::uint16_t block_start_line = 0;
+  std::uint16_t block_start_col = 0;
+  std::uint16_t block_end_line = 0;
+  std::uint16_t block_end_col = 0;
+  std::uint16_t block_kind = 0;
+  std::uint16_t block_shown = 0;
+  std::uint16_t view_col = 1;
+  std::uint16_t view_top = 1;
+  std::uint16_t cursor_x = 1;
+  std::uint16_t cursor_y = 3;
+};
+
+// Entry i of a list image.
+RecentEntry read_recent_entry(const std::uint8_t* image, int i);
+// The path is cut to 81 bytes.
+void write_recent_entry(std::uint8_t* image, int i, const RecentEntry& entry);
+// The index of the entry of a path (compared without regard to case), or -1.
+int find_recent_entry(const std::uint8_t* image, std::string_view path);
+// Removes entry i: the entries after it move up, the last becomes empty.
+void remove_recent_entry(std::uint8_t* image, int i);
+
+// Fills the list with zeros, then reads prog_dir + "bom.pik" when it is
+// exactly 1530 bytes long. Entries whose path is not terminated within its
+// field, or is too long for a document name, are emptied. Returns 1 when the
+// file was read; otherwise the list stays empty.
+int load_recent_list(Editor& ed);
+
+// Brings every work area's named document to the front with its position
+// (the active area last, so that it ends first), then writes "bom.pik".
+// Returns 1 when written, 0 when the file cannot be created or written.
+int save_recent_list(Editor& ed);
+
+// Stores the block, view and cursor into the entry of doc_name, if it has one.
+void remember_position(Editor& ed);
+// Moves the entry of doc_name to the front, or makes a new one there (the
+// cursor at the window's top left), the last entry falling off. Nothing
+// happens without a document name.
+void bring_to_front(Editor& ed);
+// Loads the block, view and cursor stored for doc_name and places the
+// cursor there; a block that reaches beyond the document is cleared.
+// Values that cannot come from this screen and document are brought within
+// them.
+void restore_position(Editor& ed);
+
+}  // namespace bom

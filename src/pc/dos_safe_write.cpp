@@ -1,0 +1,111 @@
+#include "pc/dos_safe_write.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <string>
+
+#include "pc/dos_critical.h"
+#include "pc/pc.h"
+
+namespace bom {
+
+namespace {
+
+std::string parent_of(const std::string& host_path) {
+  std::size_t slash = host_path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : host_path.substr(0, slash);
+}
+
+// fsync on any descriptor of a file flushes the file; a file the editor
+// writes may not be readable, so writing is tried as well.
+int fsync_host_path(const std::string& host_path, int extra_flags) {
+  int fd = ::open(host_path.c_str(), O_RDONLY | O_CLOEXEC | extra_flags);
+  if (fd < 0 && errno == EACCES && extra_flags == 0) fd = ::open(host_path.c_str(), O_WRONLY | O_CLOEXEC);
+  if (fd < 0) return errno;
+  int result = 0;
+  while (::fsync(fd) != 0) {
+    if (errno == EINTR) continue;
+    result = errno;
+    break;
+  }
+  ::close(fd);
+  return result;
+}
+
+}  // namespace
+
+DosResult<HostFileFacts> host_file_facts(Pc& pc, std::string_view path) {
+  using Result = DosResult<HostFileFacts>;
+  auto where = pc.paths().resolve(path);
+  if (!where.ok()) return Result::failure(where.error);
+  HostFileFacts facts;
+  if (!where.value.exists) return Result::success(facts);
+  const std::string& host_path = where.value.host_path;
+  struct stat link_info;
+  if (::lstat(host_path.c_str(), &link_info) != 0) return Result::failure(dos_error_of_errno(errno));
+  facts.exists = true;
+  facts.symbolic_link = S_ISLNK(link_info.st_mode);
+  struct stat info = link_info;
+  // A dangling link names no file yet; writing through it would create one elsewhere.
+  if (facts.symbolic_link && ::stat(host_path.c_str(), &info) != 0) return Result::success(facts);
+  facts.regular = S_ISREG(info.st_mode);
+  facts.link_count = info.st_nlink;
+  facts.owned_by_us = info.st_uid == ::geteuid();
+  facts.permissions = info.st_mode & 07777;
+  facts.group = info.st_gid;
+  return Result::success(facts);
+}
+
+DosStatus sync_file(Pc& pc, DosHandle handle) {
+  std::string host_path = pc.files().host_path_of(handle);
+  if (host_path.empty()) return {DosError::kInvalidHandle};
+  std::string below_root;
+  auto where = pc.paths().drives().drive_of_host_path(host_path, below_root);
+  char drive = where ? *where : 'C';
+  DosError error = run_host_call(pc.hooks(), pc.faults(), {FaultOperation::kWrite, HostOperation::kWrite, drive},
+                                 [&] { return fsync_host_path(host_path, 0); });
+  return {error};
+}
+
+DosStatus sync_directory_of(Pc& pc, std::string_view path) {
+  auto where = pc.paths().resolve(path);
+  if (!where.ok()) return {where.error};
+  int host_errno = fsync_host_path(parent_of(where.value.host_path), O_DIRECTORY);
+  if (host_errno == EINVAL || host_errno == ENOTSUP || host_errno == EROFS) host_errno = 0;
+  if (host_errno == 0) return {};
+  return {dos_error_of_errno(host_errno)};
+}
+
+DosStatus copy_ownership(Pc& pc, std::string_view path, const HostFileFacts& like) {
+  auto where = pc.paths().resolve(path);
+  if (!where.ok()) return {where.error};
+  if (!where.value.exists) return {DosError::kFileNotFound};
+  const std::string& host_path = where.value.host_path;
+  // The group first: changing it may clear the set-group-id bit.
+  if (::chown(host_path.c_str(), static_cast<uid_t>(-1), like.group) != 0) {
+    // Not a member of that group: the file keeps ours.
+  }
+  if (::chmod(host_path.c_str(), like.permissions) != 0) return {dos_error_of_errno(errno)};
+  return {};
+}
+
+DosStatus replace_file(Pc& pc, std::string_view from, std::string_view to) {
+  auto source = pc.paths().resolve(from);
+  if (!source.ok()) return {source.error};
+  if (!source.value.exists) return {DosError::kFileNotFound};
+  auto target = pc.paths().resolve(to);
+  if (!target.ok()) return {target.error};
+  if (target.value.drive != source.value.drive) return {DosError::kNotSameDevice};
+  const std::string& from_host = source.value.host_path;
+  const std::string& to_host = target.value.host_path;
+  DosError error = run_host_call(pc.hooks(), pc.faults(),
+                                 {FaultOperation::kRename, HostOperation::kWrite, source.value.drive},
+                                 [&] { return ::rename(from_host.c_str(), to_host.c_str()) == 0 ? 0 : errno; });
+  return {error};
+}
+
+}  // namespace bom

@@ -1,0 +1,53 @@
+#pragma once
+// What a careful save needs beyond the DOS file calls: the facts about the
+// host file behind a DOS name (is it a link, whose is it, its permission
+// bits), flushing a file and its directory to the disk, and putting a fully
+// written file in another's place in one step.
+//
+// These have no DOS counterpart; they exist so that a failed save can never
+// leave a document half written. Faults injected for writes (device faults,
+// through the INT 24h hook) apply to the flushes, those for renames to the
+// replacement.
+#include <cstdint>
+#include <string_view>
+
+#include "pc/dos_errors.h"
+#include "pc/dos_files.h"
+
+namespace bom {
+
+class Pc;
+
+struct HostFileFacts {
+  bool exists = false;
+  bool regular = false;        // a plain file (after following a symbolic link)
+  bool symbolic_link = false;  // the name itself is a symbolic link
+  std::uint64_t link_count = 0;
+  bool owned_by_us = false;    // the file's owner is the user the editor runs as
+  std::uint32_t permissions = 0;  // the mode's permission bits (07777)
+  std::uint32_t group = 0;
+};
+
+// The facts about the file a DOS path names; exists is false (and the result
+// ok) when the name is free.
+DosResult<HostFileFacts> host_file_facts(Pc& pc, std::string_view path);
+
+// Flushes the data of an open file to the disk.
+DosStatus sync_file(Pc& pc, DosHandle handle);
+
+// Flushes the directory holding the named file, so that a rename in it lasts.
+// A file system that cannot flush directories is not an error.
+DosStatus sync_directory_of(Pc& pc, std::string_view path);
+
+// Gives the named file the permission bits and, where allowed, the group of
+// another file (facts from host_file_facts). A group that cannot be set is
+// not an error.
+DosStatus copy_ownership(Pc& pc, std::string_view path, const HostFileFacts& like);
+
+// Puts the file `from` in the place of `to` in one step: `to` (which may
+// exist, and is then replaced) names the new file's contents afterwards, and
+// a crash at any moment leaves either the old or the new file under that
+// name. Both must be on one drive; `to` keeps its host spelling when it exists.
+DosStatus replace_file(Pc& pc, std::string_view from, std::string_view to);
+
+}  // namespace bom

@@ -1,0 +1,65 @@
+// A whole screen drawn with the built fonts, written as a PNG to look at:
+// the menu bar, Hangul text, a highlighted block and the status line.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include "screen/doc_window.h"
+#include "screen/status_line.h"
+#include "screen_fixture.h"
+#include "text/korean_literal.h"
+
+namespace bom::test {
+namespace {
+
+template <class Text>
+std::string johab(const Text& text) {
+  return std::string(text.view());
+}
+
+class ScreenPicture : public ScreenFixture {
+ protected:
+  void SetUp() override {
+    const std::string built = BOM_PROG_DIR;
+    for (const char* name : {"HANGUL.FNT", "ENGLISH.FNT", "bom.lin", "SYMBOL.FNT"}) {
+      if (!std::filesystem::exists(built + name)) GTEST_SKIP() << "fonts not built: " << name;
+    }
+    ScreenOptions options;
+    options.real_fonts = true;
+    start(options);
+  }
+};
+
+TEST_F(ScreenPicture, DocumentWithBlockMenuBarAndStatusLine) {
+  set_lines({johab("봄은 한글 문서 편집기입니다."_j), "", johab("  가나다라마바사 ABC abc 123"_j),
+             johab("블럭의 첫 줄: 여기부터 밝게"_j), johab("가운데 줄 전체"_j),
+             johab("끝 줄은 여기까지 밝음"_j), johab("줄 블럭 뒤의 보통 줄"_j),
+             johab("한자와 기호는 없는 줄"_j)});
+  ed->cursor.view_top = 1;
+  ed->cursor.cursor_y = 3;
+  BlockState& b = ed->block;
+  b.block_kind = BLOCK_CHAR;
+  b.block_start_line = 4;
+  b.block_start_col = 8;
+  b.block_end_line = 6;
+  b.block_end_col = 8;
+  b.block_shown = 1;
+  ed->keyboard.hangul_mode = 1;
+  ed->doc.modified = 1;
+  std::strcpy(ed->doc.doc_name.data(), "C:\\DOCS\\SPRING.TXT");
+
+  draw_menu_bar(*ed);
+  redraw_window(*ed);
+  draw_status(*ed);
+  draw_status_numbers(*ed);
+
+  EXPECT_EQ(text_row(2), "봄은 한글 문서 편집기입니다.");
+  EXPECT_EQ(reverse_map(5).substr(0, 8), "RRRRRRRR");  // the middle line, whole
+  const std::string path = std::string(BOM_SCREEN_TEST_OUT) + "screen.png";
+  EXPECT_EQ(mem->dump_png(path.c_str()), 1);
+}
+
+}  // namespace
+}  // namespace bom::test

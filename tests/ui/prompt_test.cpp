@@ -1,0 +1,270 @@
+// The prompt editors: first-key rule, trailing blanks, Hangul input, the
+// editing keys, hot keys and the F4/F9 hooks.
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "text/korean_literal.h"
+#include "ui/prompt.h"
+#include "ui/prompt_field.h"
+#include "ui/window_stack.h"
+#include "ui_fixture.h"
+
+namespace bom {
+namespace {
+
+using test::ScreenSnapshot;
+
+class PromptTest : public test::UiTest {
+ protected:
+  // Runs a prompt on the offered text; returns its result and leaves the
+  // buffer in text.
+  int run(bool hangul, const std::string& offered, int max_length = 80) {
+    std::memset(buffer, 0, sizeof buffer);
+    std::memcpy(buffer, offered.data(), offered.size());
+    const int result = hangul ? prompt_text(ed, "이름:"_j, buffer, max_length)
+                              : prompt_plain(ed, "Name:", buffer, max_length);
+    text = buffer;
+    EXPECT_EQ(mem->pending_keys(), 0u) << "keys left over";
+    EXPECT_EQ(ed.windows.open_count(), 0);
+    return result;
+  }
+
+  char buffer[300] = {};
+  std::string text;
+};
+
+TEST_F(PromptTest, FirstKeyReplacesTheOfferedText) {
+  for (bool hangul : {false, true}) {
+    type("x");
+    keys({test::KW_ENTER});
+    EXPECT_EQ(run(hangul, "old"), 1);
+    EXPECT_EQ(text, "x") << hangul;
+  }
+}
+
+TEST_F(PromptTest, KeysThatKeepTheOfferedTextAsTheFirstKey) {
+  for (bool hangul : {false, true})
+    for (std::uint16_t first : {test::KW_RIGHT, test::KW_CTRL_D, test::KW_SPACE}) {
+      keys({first});
+      type("x");
+      keys({test::KW_ENTER});
+      EXPECT_EQ(run(hangul, "old"), 1);
+      EXPECT_EQ(text, "oldx") << hangul << " " << first;
+    }
+}
+
+TEST_F(PromptTest, TrailingBlanksAreKeptUpToTheCursorOnlyInPromptText) {
+  struct Case {
+    bool hangul;
+    std::vector<std::uint16_t> keys;
+    const char* expected;
+  };
+  const std::vector<Case> cases = {
+      {true, {test::KW_END, test::KW_SPACE, test::KW_SPACE, test::KW_ENTER}, "ab  "},
+      {true, {test::KW_END, test::KW_SPACE, test::KW_SPACE, test::KW_LEFT, test::KW_LEFT, test::KW_LEFT, test::KW_ENTER}, "ab"},
+      {false, {test::KW_END, test::KW_SPACE, test::KW_SPACE, test::KW_ENTER}, "ab"},
+      // Home as the first key goes to the start; typing then inserts.
+      {true, {test::KW_HOME, 0x2D78, test::KW_ENTER}, "xab"},
+      {false, {test::KW_LEFT, test::KW_DEL, test::KW_ENTER}, "a"},
+      {false, {test::KW_LEFT, test::KW_BACKSPACE, test::KW_ENTER}, "b"},
+      {false, {test::KW_CTRL_Y, 0x2D78, test::KW_ENTER}, "x"},
+  };
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    keys(std::initializer_list<std::uint16_t>{});
+    for (std::uint16_t w : cases[i].keys) mem->queue_key(w, 0);
+    EXPECT_EQ(run(cases[i].hangul, "ab"), 1) << i;
+    EXPECT_EQ(text, cases[i].expected) << "case " << i;
+  }
+}
+
+TEST_F(PromptTest, HangulTypedOnTheTwoSetLayout) {
+  ed.settings().keyboard_layout = 2;
+  ed.keyboard.hangul_mode = 1;
+  type("gksrmf");
+  keys({test::KW_ENTER});
+  EXPECT_EQ(run(true, ""), 1);
+  EXPECT_EQ(text, std::string("한글"_j.view()));
+  EXPECT_EQ(ed.keyboard.hangul_mode, 1);
+}
+
+TEST_F(PromptTest, BackspaceRemovesJamoThenWholeSyllables) {
+  ed.keyboard.hangul_mode = 1;
+  // In progress, Backspace takes the last jamo back.
+  type("gks");
+  keys({test::KW_BACKSPACE, test::KW_ENTER});
+  EXPECT_EQ(run(true, ""), 1);
+  EXPECT_EQ(text, std::string("하"_j.view()));
+
+  // A finished syllable goes with both of its bytes.
+  keys({test::KW_RIGHT});
+  type("gks1");
+  keys({test::KW_BACKSPACE, test::KW_BACKSPACE, test::KW_ENTER});
+  EXPECT_EQ(run(true, "x"), 1);
+  EXPECT_EQ(text, "x");
+}
+
+TEST_F(PromptTest, ShiftSpaceSwitchesHangulInputForThePromptOnly) {
+  ed.keyboard.hangul_mode = 0;
+  // Shift stays down while the keys are read (g and k give the same jamo with it).
+  const std::uint16_t g = 0x2267, k = 0x256B;
+  keys({test::KW_SPACE, g, k}, test::LEFT_SHIFT_FLAG);
+  keys({test::KW_ENTER});
+  EXPECT_EQ(run(true, ""), 1);
+  EXPECT_EQ(text, std::string("하"_j.view()));
+  EXPECT_EQ(ed.keyboard.hangul_mode, 0);
+
+  // prompt_plain has no Hangul input: Shift+Space does nothing there.
+  keys({test::KW_SPACE, g, k}, test::LEFT_SHIFT_FLAG);
+  keys({test::KW_ENTER});
+  EXPECT_EQ(run(false, ""), 1);
+  EXPECT_EQ(text, "gk");
+}
+
+TEST_F(PromptTest, AHotKeyOrEscCancelsAndLeavesTheBuffer) {
+  draw_background();
+  const ScreenSnapshot before = snapshot();
+  for (bool hangul : {false, true})
+    for (std::uint16_t end : {test::KW_ALT_X, test::KW_F2, test::KW_ESC}) {
+      type("xyz");
+      keys({end});
+      EXPECT_EQ(run(hangul, "abc"), 0);
+      EXPECT_EQ(text, "abc");
+      EXPECT_EQ(ed.keyboard.menu_active, end == test::KW_ESC ? 0 : 1);
+      EXPECT_EQ(snapshot(), before);
+      EXPECT_EQ(ed.crt().reverse_video(), 0);
+    }
+  // A hot key in the middle of a syllable cancels too.
+  ed.keyboard.hangul_mode = 1;
+  type("gk");
+  keys({test::KW_ALT_X});
+  EXPECT_EQ(run(true, "abc"), 0);
+  EXPECT_EQ(text, "abc");
+  EXPECT_EQ(snapshot(), before);
+  EXPECT_EQ(ed.keyboard.hangul_mode, 1);
+}
+
+TEST_F(PromptTest, TheResultIsCutAtTheMaximumLengthWithoutSplittingAPair) {
+  keys({test::KW_RIGHT, test::KW_ENTER});
+  EXPECT_EQ(run(true, std::string("가나"_j.view()), 3), 1);
+  EXPECT_EQ(text, std::string("가"_j.view()));
+
+  keys({test::KW_RIGHT, test::KW_ENTER});
+  EXPECT_EQ(run(false, "abcdef", 4), 1);
+  EXPECT_EQ(text, "abcd");
+}
+
+TEST_F(PromptTest, TheFieldShowsTheTextWithTheCursorAfterIt) {
+  const int cr = ed.geo.center_row;
+  std::string question_row, field_row;
+  BomMemCell first_cell{};
+  when_keys_run_out([&] {
+    question_row = row_text(cr + 1);
+    field_row = row_text(cr + 2);
+    first_cell = cell(ed.prompt.left, cr + 2);
+  });
+  EXPECT_EQ(run(true, "hello"), 0);
+  EXPECT_NE(question_row.find("이름:"), std::string::npos) << question_row;
+  EXPECT_NE(field_row.find("hello"), std::string::npos) << field_row;
+  // The offered text is shown inverted while the first key is awaited.
+  EXPECT_EQ(first_cell.code, 'h');
+  EXPECT_TRUE(first_cell.attributes & BOM_MEM_ATTR_INVERTED);
+  // A short question: the field runs from center_col - 20 to center_col + 21.
+  EXPECT_EQ(ed.prompt.left, ed.geo.center_col - 20);
+  EXPECT_EQ(ed.prompt.width, 41);
+  EXPECT_EQ(ed.prompt.cursor, 5);
+}
+
+TEST_F(PromptTest, ALongTextScrollsAndTwoByteCharactersStayWhole) {
+  // 60 letters then a syllable: the view starts so the cursor is in the last column.
+  std::string offered(60, 'a');
+  keys({test::KW_RIGHT, test::KW_HOME, test::KW_END, test::KW_ENTER});
+  EXPECT_EQ(run(true, offered), 1);
+  EXPECT_EQ(text, offered);
+  EXPECT_EQ(ed.prompt.view, 60 - ed.prompt.width);
+  EXPECT_EQ(ed.prompt.cursor, ed.prompt.width);
+
+  // Left from after a syllable lands on its first byte, Right past it.
+  const std::string ga(std::string("가"_j.view()));
+  keys({test::KW_LEFT, test::KW_LEFT, 0x2D78, test::KW_ENTER});
+  EXPECT_EQ(run(true, "a" + ga + "b"), 1);
+  EXPECT_EQ(text, "a" + std::string("x") + ga + "b");
+  keys({test::KW_HOME, test::KW_RIGHT, test::KW_RIGHT, 0x2D78, test::KW_ENTER});
+  EXPECT_EQ(run(true, "a" + ga + "b"), 1);
+  EXPECT_EQ(text, "a" + ga + "xb");
+}
+
+TEST_F(PromptTest, SymbolAndHanjaKeysBeepWithoutTheirEngines) {
+  for (std::uint16_t key : {test::KW_F4, test::KW_F9}) {
+    const std::size_t tones_before = tones();
+    // Right keeps the offered syllable, Left goes onto its first byte.
+    keys({test::KW_RIGHT, test::KW_LEFT, key, test::KW_ENTER});
+    EXPECT_EQ(run(true, std::string("가"_j.view())), 1);
+    EXPECT_EQ(text, std::string("가"_j.view()));
+    EXPECT_EQ(tones(), tones_before + 1) << std::hex << key;
+  }
+}
+
+TEST_F(PromptTest, SymbolAndHanjaHooksEditTheField) {
+  int picks = 0;
+  ed.prompt.hooks.pick_symbol = [&](Editor&) -> std::uint16_t {
+    ++picks;
+    return 0x80D4;  // the two bytes D4 80
+  };
+  ed.prompt.hooks.convert_hanja = [](Editor& e, std::uint8_t* bytes, int, int) {
+    e.crt().set_reverse_video(0);  // the choice window leaves it changed
+    bytes[0] = 0xE0;
+    bytes[1] = 0x31;
+    return 1;
+  };
+  keys({test::KW_RIGHT, test::KW_F4, test::KW_ENTER});
+  EXPECT_EQ(run(true, "a"), 1);
+  EXPECT_EQ(text, "a\xD4\x80");
+  EXPECT_EQ(picks, 1);
+
+  // prompt_plain does not open the picker.
+  keys({test::KW_RIGHT, test::KW_F4, test::KW_ENTER});
+  EXPECT_EQ(run(false, "a"), 1);
+  EXPECT_EQ(text, "a");
+  EXPECT_EQ(picks, 1);
+
+  // F9 on the syllable converts it and moves past it.
+  const std::string ga(std::string("가"_j.view()));
+  keys({test::KW_HOME, test::KW_RIGHT, test::KW_F9, 0x2D78, test::KW_ENTER});
+  EXPECT_EQ(run(true, "a" + ga), 1);
+  EXPECT_EQ(text, "a\xE0\x31x");
+
+  // F9 that finishes a syllable in progress converts that syllable.
+  ed.keyboard.hangul_mode = 1;
+  type("gk");
+  keys({test::KW_F9, test::KW_ENTER});
+  EXPECT_EQ(run(true, ""), 1);
+  EXPECT_EQ(text, "\xE0\x31");
+  EXPECT_EQ(ed.crt().reverse_video(), 0);
+}
+
+TEST_F(PromptTest, AFullFieldTakesNoMoreAndNothingIsWrittenPastIt) {
+  ed.keyboard.hangul_mode = 1;
+  const std::string full(PROMPT_LAST_POSITION, 'a');
+  const std::size_t tones_before = tones();
+  // The cursor after the offered text is on the last position: no room for a syllable.
+  keys({test::KW_RIGHT});
+  type("gk");
+  keys({test::KW_ENTER});
+  EXPECT_EQ(run(true, full, 300), 1);
+  EXPECT_EQ(text, full);
+  EXPECT_GE(tones(), tones_before + 1);
+
+  // One position before the end a syllable still fits, and stays whole.
+  keys({test::KW_RIGHT});
+  type("gk");
+  keys({test::KW_ENTER});
+  EXPECT_EQ(run(true, full.substr(1), 300), 1);
+  EXPECT_EQ(text, full.substr(1) + std::string("하"_j.view()));
+}
+
+}  // namespace
+}  // namespace bom
