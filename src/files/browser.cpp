@@ -6,6 +6,7 @@
 #include "files/directory_table.h"
 #include "files/display_name.h"
 #include "files/paths.h"
+#include "files/saved_row.h"
 #include "frame/editor.h"
 #include "pc/host_names.h"
 #include "ui/drawing.h"
@@ -14,29 +15,6 @@
 namespace bom {
 
 namespace {
-
-constexpr std::size_t CELL_BYTES = 16;
-
-// The top and bottom screen rows, kept while the browser runs.
-class SavedRows {
- public:
-  explicit SavedRows(CrtDriver& crt)
-      : crt_(crt), top_(row_bytes()), bottom_(row_bytes()) {
-    crt_.drv_save_area(0, 0, crt_.last_col(), 0, top_.data());
-    crt_.drv_save_area(0, crt_.last_row(), crt_.last_col(), crt_.last_row(), bottom_.data());
-  }
-  ~SavedRows() {
-    crt_.drv_restore_area(0, 0, crt_.last_col(), 0, top_.data());
-    crt_.drv_restore_area(0, crt_.last_row(), crt_.last_col(), crt_.last_row(), bottom_.data());
-  }
-  SavedRows(const SavedRows&) = delete;
-  SavedRows& operator=(const SavedRows&) = delete;
-
- private:
-  std::size_t row_bytes() const { return static_cast<std::size_t>(crt_.last_col() + 1) * CELL_BYTES; }
-  CrtDriver& crt_;
-  std::vector<std::uint8_t> top_, bottom_;
-};
 
 // Cuts a screen text to the row's width without splitting a two-byte character.
 std::string fit_row(const std::string& text, std::size_t columns) {
@@ -97,7 +75,8 @@ std::string browser_title(const std::string& base, const std::string& name_patte
 }
 
 int browse_directory(Editor& ed, std::string& path) {
-  SavedRows saved_rows(ed.crt());
+  const SavedRow saved_top(ed.crt(), 0);
+  const SavedRow saved_bottom(ed.crt(), ed.crt().last_row());
   const bool exact = !has_wildcard(path);
   const std::string upper = upper_ascii(path);
   const std::size_t semicolon = upper.find(';');

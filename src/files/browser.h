@@ -3,6 +3,7 @@
 // directories and choose a file from a list (deleting files on the way).
 #include <array>
 #include <string>
+#include <vector>
 
 #include "frame/editor_state.h"
 

@@ -98,8 +98,8 @@ void DocumentReader::skip_end_marker() {
   if (peek_raw() == END_OF_TEXT) take();
 }
 
-DosError write_document(DosFiles& files, DosHandle handle, std::uint16_t count, const LineTextOf& line_text,
-                        bool wansung, std::uint8_t* buffer, std::size_t capacity) {
+DosError write_document(std::uint16_t count, const LineTextOf& line_text, bool wansung, std::uint8_t* buffer,
+                        std::size_t capacity, const ChunkSink& sink) {
   if (capacity < WRITE_FLUSH_MARK + LINE_READ_LIMIT + 3) return DosError::kInsufficientMemory;
   std::size_t fill = 0;
   for (std::uint32_t i = 1; i <= count; ++i) {
@@ -115,13 +115,20 @@ DosError write_document(DosFiles& files, DosHandle handle, std::uint16_t count, 
     const bool last = i == count;
     if (fill > WRITE_FLUSH_MARK || last) {
       if (last) buffer[fill++] = END_OF_TEXT;
-      auto put = files.write(handle, buffer, fill);
-      if (!put.ok()) return put.error;
-      if (put.value != fill) return DosError::kDiskFull;
+      DosError error = sink(buffer, fill);
+      if (error != DosError::kNone) return error;
       fill = 0;
     }
   }
   return DosError::kNone;
+}
+
+ChunkSink dos_file_sink(DosFiles& files, DosHandle handle) {
+  return [&files, handle](const std::uint8_t* bytes, std::size_t count) {
+    auto put = files.write(handle, bytes, count);
+    if (!put.ok()) return put.error;
+    return put.value == count ? DosError::kNone : DosError::kDiskFull;
+  };
 }
 
 }  // namespace bom

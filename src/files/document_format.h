@@ -62,10 +62,17 @@ class DocumentReader {
 // The text of line i (1-based) for the writer.
 using LineTextOf = std::function<std::string_view(std::uint16_t line)>;
 
+// Takes one filled part of the buffer; kNone or the error.
+using ChunkSink = std::function<DosError(const std::uint8_t* bytes, std::size_t count)>;
+
 // Writes lines 1..count in the file format through the buffer (at least
 // WRITE_FLUSH_MARK + 257 bytes), converting each line to Wansung on the way
-// when asked. A short write (a full disk) is an error: kDiskFull.
-DosError write_document(DosFiles& files, DosHandle handle, std::uint16_t count, const LineTextOf& line_text,
-                        bool wansung, std::uint8_t* buffer, std::size_t capacity);
+// when asked, and hands each filled part (about 16 KB) to the sink.
+DosError write_document(std::uint16_t count, const LineTextOf& line_text, bool wansung, std::uint8_t* buffer,
+                        std::size_t capacity, const ChunkSink& sink);
+
+// A sink writing to an open DOS file; a short write (a full disk) is an
+// error, kDiskFull.
+ChunkSink dos_file_sink(DosFiles& files, DosHandle handle);
 
 }  // namespace bom

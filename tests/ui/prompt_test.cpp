@@ -268,3 +268,42 @@ TEST_F(PromptTest, AFullFieldTakesNoMoreAndNothingIsWrittenPastIt) {
 
 }  // namespace
 }  // namespace bom
+
+namespace bom {
+namespace {
+
+TEST_F(PromptTest, FieldGeometryFollowsTheQuestionLength) {
+  // center_col 39: short questions get a fixed field, long ones one a bit
+  // wider than the question.
+  struct Case {
+    std::size_t question_length;
+    int left;
+  };
+  for (const Case& c : {Case{10, 19}, {35, 19}, {36, 19}, {37, 18}, {70, 2}, {74, 3}, {76, 2}}) {
+    ed.prompt.offered_length = 0;
+    place_prompt_field(ed, c.question_length);
+    EXPECT_EQ(ed.prompt.left, c.left) << c.question_length;
+    EXPECT_EQ(ed.prompt.right, 2 * ed.geo.center_col - c.left + 1) << c.question_length;
+    EXPECT_EQ(ed.prompt.width, ed.prompt.right - ed.prompt.left);
+    EXPECT_EQ(ed.prompt.top, ed.geo.center_row);
+  }
+}
+
+TEST_F(PromptTest, HalfACharacterAtAFieldEdgeShowsBlank) {
+  // The view starts on the second byte of 가: the first cell is blank.
+  const std::string ga(std::string("가"_j.view()));
+  const std::string offered = "a" + ga + std::string(40, 'b');
+  BomMemCell first{}, second{};
+  when_keys_run_out([&] {
+    first = cell(ed.prompt.left, ed.prompt.row());
+    second = cell(ed.prompt.left + 1, ed.prompt.row());
+  });
+  EXPECT_EQ(run(true, offered), 0);
+  EXPECT_EQ(ed.prompt.view, 2);
+  EXPECT_NE(first.kind, BOM_MEM_CELL_WIDE_LEFT);
+  EXPECT_NE(first.kind, BOM_MEM_CELL_WIDE_RIGHT);
+  EXPECT_EQ(second.code, 'b');
+}
+
+}  // namespace
+}  // namespace bom

@@ -1,0 +1,57 @@
+// bom.hlp of any contents (NULs, lone CRs, lone lead bytes, lines of any
+// length, no line end): at most 200 lines of at most 80 bytes are kept, a
+// failed load gives all its far heap back, and the viewer pages through
+// whatever was read without showing half a two-byte character.
+#include <cstring>
+
+#include "fuzz_machine.h"
+#include "fuzz_target.h"
+#include "screen/help.h"
+
+BOM_FUZZ_TARGET(help_text) {
+  using namespace bom;
+  // Small enough that a long help text runs the far heap low.
+  fuzz::MachineOptions options;
+  options.heap_bytes = 64 * 1024;
+  options.screen = true;
+  fuzz::FuzzMachine machine(options);
+  Editor& ed = machine.ed;
+  fuzz::write_program_file(std::string(HELP_FILE), data, size);
+
+  const std::size_t free_before = ed.pc.far_heap().free_bytes();
+  const int ok = load_help(ed);
+  const HelpText& help = ed.help;
+  if (!ok) {
+    FUZZ_CHECK(help.help_count == 0, "a failed load keeps no lines");
+    FUZZ_CHECK(ed.pc.far_heap().free_bytes() == free_before, "a failed load gives its far heap back");
+    return 0;
+  }
+  FUZZ_CHECK(help.help_count <= HELP_MAX_LINES, std::to_string(help.help_count));
+  FUZZ_CHECK(ed.pc.far_heap().free_bytes() > HELP_HEAP_RESERVE, "the reserve stays free");
+  FUZZ_CHECK(help.help_top < help.help_count || help.help_count == 0, "the viewer starts on a line");
+  std::size_t kept = 0;
+  for (int i = 0; i < help.help_count; ++i) {
+    const std::uint8_t* line = help.help_lines[i];
+    FUZZ_CHECK(line != nullptr, "line " + std::to_string(i));
+    const std::size_t length = std::strlen(reinterpret_cast<const char*>(line));
+    FUZZ_CHECK(length <= HELP_LINE_BYTES, "line " + std::to_string(i) + " of " + std::to_string(length));
+    kept += length;
+  }
+  FUZZ_CHECK(kept <= size, "no more text than the file held");
+
+  // Page through it: down, a page down, to the end and back, then leave.
+  for (std::uint16_t key : {fuzz::KEY_WORD_DOWN, fuzz::KEY_WORD_PGDN, fuzz::KEY_WORD_PGDN, fuzz::KEY_WORD_PGDN,
+                            fuzz::KEY_WORD_PGUP, fuzz::KEY_WORD_UP, fuzz::KEY_WORD_ESC}) {
+    machine.queue_key(key);
+  }
+  ed.pc.set_hang_up_handler([&machine] { machine.check_screen_pairs(); });
+  show_help(ed);
+  machine.check_screen_pairs();
+  FUZZ_CHECK(help.help_top < help.help_count || help.help_top == 0, "the viewer stops on a line");
+
+  // A second load replaces the first and keeps the heap accounting whole.
+  const std::size_t free_loaded = ed.pc.far_heap().free_bytes();
+  FUZZ_CHECK(load_help(ed) == 1, "the same file loads again");
+  FUZZ_CHECK(ed.pc.far_heap().free_bytes() == free_loaded, "reloading leaks nothing");
+  return 0;
+}

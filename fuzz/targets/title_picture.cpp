@@ -1,0 +1,34 @@
+// bom.til of any length and contents: the title window shows the picture
+// (or its text-only form when the file is short), never half a two-byte
+// character, and closing it leaves the screen exactly as it was.
+#include "fuzz_machine.h"
+#include "fuzz_target.h"
+#include "screen/title.h"
+#include "ui/drawing.h"
+#include "text/korean_literal.h"
+
+BOM_FUZZ_TARGET(title_picture) {
+  using namespace bom;
+  fuzz::MachineOptions options;
+  options.screen = true;
+  fuzz::FuzzMachine machine(options);
+  Editor& ed = machine.ed;
+  fuzz::write_program_file(std::string(TITLE_FILE), data, size);
+
+  // Something under the window for it to restore.
+  constexpr auto backdrop = "봄 한글 text 편집기 0123456789"_j;
+  for (int y = 0; y <= ed.crt().last_row(); y += 3) draw_text(ed, 1 + y % 7, y, backdrop.view());
+  const std::vector<std::uint8_t> before = machine.screen_bytes();
+
+  // No key queued: when the editor waits, the picture is on the screen.
+  bool looked = false;
+  ed.pc.set_hang_up_handler([&] {
+    machine.check_screen_pairs();
+    looked = true;
+  });
+  show_title(ed);
+  FUZZ_CHECK(looked, "the title waited for a key");
+  machine.check_screen_pairs();
+  FUZZ_CHECK(machine.screen_bytes() == before, "the title window restores what was under it");
+  return 0;
+}

@@ -1,0 +1,40 @@
+#pragma once
+// Reading a document into the active work area (F3), and the first
+// document at start-up.
+//
+// A file that holds a NUL byte cannot be held as lines (a line's text ends
+// at its NUL): it is not loaded at all, the user is told, and an empty
+// unnamed document takes its place, so that nothing can later be saved
+// over the file with bytes missing.
+#include <cstddef>
+
+namespace bom {
+
+class Editor;
+
+inline constexpr std::size_t LOAD_MEMORY_RESERVE = 3072;
+inline constexpr int LOAD_PROGRESS_STEP = 57;
+
+// Reads a document: doc_name without asking when load_at_start or
+// load_from_pick is set, else the name asked for (the browser resolves
+// wildcards). 1 when a document (or, for a name that does not exist, a new
+// one under that name) is in the area; 0 when cancelled or the file could
+// not be opened or read.
+int load_document(Editor& ed);
+
+// The load prompt's first offer: doc_name when there is one, else "*."
+// followed by the default extensions ("*.*" without them).
+void prepare_load_pattern(Editor& ed);
+
+// The command-line document: loaded by name (a name that does not exist
+// yet becomes a new document under it).
+int load_document_at_start(Editor& ed);
+
+// The most recent document of the recent list, when there is one; 0 (and
+// nothing done) when the list is empty.
+int load_most_recent_document(Editor& ed);
+
+// No document is opened at start.
+void clear_load_at_start(Editor& ed);
+
+}  // namespace bom

@@ -1,0 +1,34 @@
+#pragma once
+// Writing documents: the active one (F2), under a new name (Alt+W), and
+// every modified work area.
+#include <cstdint>
+#include <string_view>
+
+namespace bom {
+
+class Editor;
+
+// A line to write from somewhere else than its record (the edit line that
+// could not be stored when memory ran out).
+struct LineOverride {
+  std::uint16_t line = 0;
+  std::string_view text;
+};
+
+// Writes the active document, asking for a name first when it has none.
+// The previous file stays intact until the new one is complete (see
+// safe_save.h); with backup_on_save it becomes NAME.BAK. 1 on success
+// (modified is cleared), 0 when cancelled or failed (the error was shown,
+// modified stays set).
+int save_document(Editor& ed);
+int save_document_with(Editor& ed, const LineOverride* line);
+
+// Asks for a new name, then saves under it. Esc changes nothing.
+int save_document_as(Editor& ed);
+
+// Saves every modified work area in turn, stopping at the first failure;
+// the area active before is active again afterwards. The result of the
+// last save made, 1 when nothing needed saving.
+int save_all_documents(Editor& ed);
+
+}  // namespace bom

@@ -1,0 +1,100 @@
+#include "edit/cursor_motion.h"
+#include "edit/typing.h"
+#include "edit_fixture.h"
+
+namespace bom::test {
+namespace {
+
+using TypingTest = EditTest;
+
+const std::string HAN = johab("한"_j);
+const std::string GUL = johab("글"_j);
+
+TEST_F(TypingTest, TypedCharactersGoInAtTheCursorOrOverIt) {
+  doc({"abc"});
+  at(2, 1);
+  type("XY");
+  EXPECT_EQ(cur_text(), "aXYbc");
+  EXPECT_EQ(col(), 4);
+  ed.settings().insert_mode = 0;
+  type("Z");
+  EXPECT_EQ(cur_text(), "aXYZc");
+  EXPECT_EQ(col(), 5);
+}
+
+TEST_F(TypingTest, TheSyllableStaysUnderTheCursorUntilItIsComplete) {
+  doc({"ab"});
+  at(2, 1);
+  ed.hangul.hangul_code = code_of(johab("하"_j));
+  ASSERT_EQ(place_syllable_start(ed), 1);
+  EXPECT_EQ(col(), 2);
+  EXPECT_EQ(cur_text(), "a" + johab("하"_j) + "b");
+  ed.hangul.hangul_code = code_of(HAN);
+  store_syllable(ed);
+  EXPECT_EQ(cur_text(), "a" + HAN + "b");
+  EXPECT_EQ(col(), 2);
+  store_syllable_and_advance(ed);
+  EXPECT_EQ(col(), 4);
+  EXPECT_TRUE(pairs_whole());
+}
+
+TEST_F(TypingTest, BackspaceEmptyingTheSyllableRemovesItsColumns) {
+  doc({"ab"});
+  at(2, 1);
+  ed.hangul.hangul_code = code_of(HAN);
+  ASSERT_EQ(place_syllable_start(ed), 1);
+  delete_syllable(ed);
+  EXPECT_EQ(cur_text(), "ab");
+  EXPECT_EQ(col(), 2);
+  EXPECT_TRUE(pairs_whole());
+}
+
+TEST_F(TypingTest, ASyllableMarksTheDocumentModifiedOnTheStatusLine) {
+  doc({""});
+  ASSERT_EQ(ed.doc.modified, 0);
+  EXPECT_EQ(type_syllable(HAN), 1);
+  EXPECT_EQ(ed.doc.modified, 1);
+  BomMemCell star{};
+  ASSERT_EQ(mem->read_cell(60, ed.crt().last_row(), &star), 1);
+  EXPECT_EQ(star.code, '*');
+}
+
+TEST_F(TypingTest, SyllablesFillALineToItsLastColumn) {
+  doc({""});
+  int placed = 0;
+  while (placed < 200 && type_syllable(placed % 2 ? GUL : HAN) == 1) ++placed;
+  EXPECT_EQ(placed, 127);
+  EXPECT_EQ(cur_text().size(), 254u);
+  EXPECT_EQ(col(), 253);  // on the last syllable
+  EXPECT_TRUE(pairs_whole());
+
+  // Overwriting at the end of a full line replaces the last syllable.
+  ed.settings().insert_mode = 0;
+  EXPECT_EQ(type_syllable(johab("봄"_j)), 1);
+  EXPECT_EQ(cur_text().substr(252), johab("봄"_j));
+  EXPECT_EQ(cur_text().size(), 254u);
+  EXPECT_TRUE(pairs_whole());
+}
+
+TEST_F(TypingTest, LiteralBytesAreEnteredAsTheyAre) {
+  doc({"ab"});
+  at(2, 1);
+  enter_literal_byte(ed, 0x01);
+  EXPECT_EQ(cur_text(), std::string("a\x01" "b"));
+  EXPECT_EQ(col(), 3);
+  EXPECT_EQ(ed.store.edit_line.kind[2], kSingleByte);
+}
+
+TEST_F(TypingTest, LiteralEntryReadsOneKeyAndIgnoresKeysWithoutACharacter) {
+  doc({"ab"});
+  mem->queue_key(0x1E01, 0);  // ^A
+  mem->queue_key(0x3B00, 0);  // F1: no character byte
+  enter_literal(ed);
+  EXPECT_EQ(cur_text(), std::string("\x01" "ab"));
+  enter_literal(ed);
+  EXPECT_EQ(cur_text(), std::string("\x01" "ab"));
+  EXPECT_EQ(col(), 2);
+}
+
+}  // namespace
+}  // namespace bom::test
