@@ -12,6 +12,7 @@
 #include "screen/doc_window.h"
 #include "screen/status_line.h"
 #include "text/korean_literal.h"
+#include "files/work_area_switch.h"
 #include "text/work_areas.h"
 #include "ui/messages.h"
 #include "ui/prompt.h"

@@ -9,6 +9,7 @@
 #include "files/paths.h"
 #include "frame/editor.h"
 #include "pc/host_names.h"
+#include "files/work_area_switch.h"
 #include "text/work_areas.h"
 
 namespace bom {

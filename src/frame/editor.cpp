@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "text/memory_exhausted.h"
+#include "files/memory_exhausted.h"
 #include "ui/messages.h"
 
 namespace bom {

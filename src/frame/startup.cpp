@@ -8,10 +8,13 @@
 #include <cstring>
 #include <filesystem>
 #include <string_view>
+#include <vector>
 
 #include "frame/editor.h"
 #include "pc/pc_settings.h"
-#include "input/key_codes.h"
+#include "edit/main_loop.h"
+#include "files/recent_list.h"
+#include "files/rescue.h"
 #include "screen/help.h"
 #include "ui/critical_error.h"
 #include "ui/window_stack.h"
@@ -78,6 +81,7 @@ void take_command_line(Editor& ed, int argc, char** argv) {
 
 void shutdown(Editor& ed, const SavedVectors& vectors) {
   ed.hanja_font_file.close();
+  save_recent_list(ed);
   if (ed.hanja_dic_file) {
     std::fclose(ed.hanja_dic_file);
     ed.hanja_dic_file = nullptr;
@@ -122,6 +126,7 @@ int run_editor_on(Pc& pc, const std::string& prog_dir, int argc, char** argv,
   ed.crt().drv_clear_screen();
 
   if (!allocate_work_space(ed)) return fail(&ed, {"\nNot enough work space."});
+  load_recent_list(ed);  // a missing or damaged list is not an error
   if (int status = load_fonts(ed)) return status;
 
   if (ed.hanja_font_file.open(prog_dir + "BOM.HAN")) ed.enable_hanja_glyphs();
@@ -130,6 +135,10 @@ int run_editor_on(Pc& pc, const std::string& prog_dir, int argc, char** argv,
   ed.font_changed = false;
 
   const SavedVectors vectors = install_critical_error_handler(ed);
+  // The terminal hung up or the editor was told to end: every modified work
+  // area is written to a rescue file before the main loop winds down.
+  std::vector<std::string> rescued;
+  pc.set_hang_up_handler([&ed, &rescued] { rescued = rescue_modified_areas(ed); });
   take_command_line(ed, argc, argv);
   ed.crt().set_reverse_video(0);
   ed.core_at_start = static_cast<std::uint32_t>(pc.far_heap().free_bytes());
@@ -137,6 +146,7 @@ int run_editor_on(Pc& pc, const std::string& prog_dir, int argc, char** argv,
   main_loop(ed);
 
   shutdown(ed, vectors);
+  for (const std::string& path : rescued) std::printf("Unsaved work was kept in %s\n", path.c_str());
   return 0;
 }
 
@@ -147,10 +157,7 @@ int run_editor(int argc, char** argv) {
   PcSettings settings = pc_settings_from_environment();
   for (const std::string& warning : settings.warnings) std::fprintf(stderr, "%s\n", warning.c_str());
   Pc pc(settings);
-  return run_editor_on(pc, program_directory(argc > 0 ? argv[0] : nullptr), argc, argv, [](Editor& ed) {
-    while (ed.keyboard.get_key() != KEY_ALT_X) {
-    }
-  });
+  return run_editor_on(pc, program_directory(argc > 0 ? argv[0] : nullptr), argc, argv, editor_main_loop);
 }
 
 }  // namespace bom

@@ -72,7 +72,10 @@ void Pc::host_hang_up(void* context) {
 }
 
 std::optional<std::uint16_t> Pc::key_status() {
-  if (driver_ && driver_->pump_events) driver_->pump_events();
+  // Events are collected only when no key is waiting: the shift flags then
+  // stay those that came with the key at the head of the buffer until it
+  // is read, so Shift+Space and Shift+cursor keys are seen with their Shift.
+  if (keyboard_.empty() && driver_ && driver_->pump_events) driver_->pump_events();
   return keyboard_.peek_key();
 }
 

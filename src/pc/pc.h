@@ -64,7 +64,8 @@ class Pc {
   void bind_driver(const BomDriver* driver);
   const BomDriver* driver() const { return driver_; }
 
-  // INT 16h service 1: pumps the driver's pending events, then peeks.
+  // INT 16h service 1: pumps the driver's pending events when the buffer is
+  // empty, then peeks.
   std::optional<std::uint16_t> key_status();
   // One round of an idle loop such as a blinking cursor's: returns true at
   // once when a key is waiting, else sleeps in the driver's event wait until

@@ -3,12 +3,21 @@
 // area lives in the editor's shared variables (store, cursor, block, doc);
 // each WorkArea record keeps an inactive area's copy of them. Switching
 // saves the leaving area into its record and loads the entering one.
+//
+// This is the state alone; switching (which re-places the cursor and draws
+// the status line), the status window, compaction and the memory-exhaustion
+// exit are in files/work_area_switch.h, files/area_status.h and
+// files/memory_exhausted.h, which may reach the screen and the dialogs.
 #include <array>
 #include <cstdint>
 
 #include "edit/block_state.h"
 #include "frame/editor_state.h"
+#include "pc/far_heap.h"
 #include "text/far_pointer_slots.h"
+// The commands on the areas, for the callers that bind them to keys.
+#include "files/area_status.h"
+#include "files/work_area_switch.h"
 
 namespace bom {
 
@@ -42,25 +51,18 @@ void init_work_areas(Editor& ed);
 
 // Copies the shared variables of the active area into record i.
 void save_area_state(Editor& ed, int i);
-// Makes area i active from its record: its lines, cursor, view, block, flag
-// and name become the shared variables; the edit line is loaded, the
-// cursor re-placed where it stood and the status line redrawn.
-void restore_area_state(Editor& ed, int i);
-// The caller has stored the edit line and does not switch when that failed.
-void switch_area(Editor& ed, int i);
-// Area 1 -> 2 -> 3 -> 1.
-void next_area(Editor& ed);
-// Makes area 1 active when the main loop starts, keeping the command-line
-// document name for the first load.
-void activate_first_area(Editor& ed);
+// The other way: record i's lines, cursor, view, block, flag and name into
+// the shared variables (nothing else; switching does the rest, see
+// files/work_area_switch.h).
+void load_area_state(Editor& ed, int i);
 
-// Alt+S: the line counts and the free memory of the active area.
-void show_area_status(Editor& ed);
-// Alt+R: every line record of the active area allocated anew, which gathers
-// the free memory left between them.
-void compact_area(Editor& ed);
-
-// 1 when any area has unsaved changes (the active one by its shared flag).
+// True when any area has unsaved changes (the active one by its shared flag).
 bool any_area_modified(const Editor& ed);
+
+// Allocates every record of lines 1..count anew, one by one, through the
+// scratch buffer (256 bytes), so that first fit moves them down into the
+// holes that deletions left. progress(i) is called for each line.
+void reallocate_line_records(FarHeap& heap, LineTable& table, std::uint16_t count, std::uint8_t* scratch,
+                             void (*progress)(void* context, std::uint16_t line), void* context);
 
 }  // namespace bom

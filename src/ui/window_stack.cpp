@@ -32,8 +32,8 @@ CellArea saved_area(int left, int top, int right, int bottom, bool framed) {
   return {left, top, right, bottom};
 }
 
-// Saves the area under a new window; false when the buffer has no room, in
-// which case the window is remembered as unsaved.
+// Saves the area under a new window. Without room in the buffer (or above an
+// unsaved window) only its area is remembered, as an unsaved window.
 void push_window(Editor& ed, int left, int top, int right, int bottom, bool framed) {
   WindowStack& w = ed.windows;
   const CellArea area = saved_area(left, top, right, bottom, framed);

@@ -139,7 +139,9 @@ TEST_P(DeleteColumnsMarks, MarksFollowTheirText) {
     b.block_start_col = static_cast<std::uint16_t>(p.start_col);
   }
   ASSERT_EQ(delete_columns(ed, p.from, p.to), 1);
-  if (p.start_col != 0) EXPECT_EQ(b.block_start_col, p.want_start);
+  if (p.start_col != 0) {
+    EXPECT_EQ(b.block_start_col, p.want_start);
+  }
   EXPECT_EQ(b.block_end_col, p.want_end);
   EXPECT_EQ(b.block_end_line, p.want_end_line);
 }

@@ -19,22 +19,16 @@ TEST_F(LineRestoreTest, RestoreLineTakesBackTheEditsOfTheCurrentLine) {
 }
 
 TEST_F(LineRestoreTest, RestoreLineMovesAMarkOffASecondByte) {
-  doc({"abcd"});
-  ed.store.saved_line = ed.store.edit_line;
   doc({johab("한글"_j)});
-  ed.store.saved_line = ed.store.edit_line;
+  const EditLine hangul = ed.store.saved_line;
   doc({"abcd"});
-  ed.store.saved_line.text = {};
-  // the saved copy is the Hangul line; the block end lies on its second byte
-  doc({johab("한글"_j)});
-  const EditLine saved = ed.store.saved_line;
-  doc({"abcd"});
-  ed.store.saved_line = saved;
+  ed.store.saved_line = hangul;  // as if the line had been "한글" on arrival
   ed.block.block_kind = BLOCK_CHAR;
   ed.block.block_start_line = ed.block.block_end_line = 1;
   ed.block.block_start_col = 1;
   ed.block.block_end_col = 2;
   restore_line(ed);
+  EXPECT_EQ(cur_text(), johab("한글"_j));
   EXPECT_EQ(ed.block.block_end_col, 1);
 }
 

@@ -1,4 +1,4 @@
-#include "text/memory_exhausted.h"
+#include "files/memory_exhausted.h"
 
 #include <unistd.h>
 
@@ -9,6 +9,7 @@
 
 #include "files/document_save.h"
 #include "files/recent_list.h"
+#include "files/work_area_switch.h"
 #include "frame/editor.h"
 #include "frame/startup.h"
 #include "screen/doc_window.h"

@@ -2,6 +2,7 @@
 // What happens when the far heap runs low: a warning that lets the
 // operation go on while some memory is left, and at the end the emergency
 // exit, which offers to save every modified work area and ends the program.
+#include <cstddef>
 #include <cstdint>
 
 namespace bom {

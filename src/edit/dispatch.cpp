@@ -1,0 +1,284 @@
+#include "edit/main_loop.h"
+
+#include "edit/block_commands.h"
+#include "edit/cursor_commands.h"
+#include "edit/cursor_motion.h"
+#include "edit/deleting.h"
+#include "edit/line_breaks.h"
+#include "edit/line_restore.h"
+#include "edit/scrolling.h"
+#include "edit/typing.h"
+#include "edit/word_motion.h"
+#include "files/document_load.h"
+#include "files/document_save.h"
+#include "files/recent_pick.h"
+#include "frame/editor.h"
+#include "input/key_codes.h"
+#include "screen/doc_window.h"
+#include "screen/help.h"
+#include "screen/status_line.h"
+#include "files/area_status.h"
+#include "files/work_area_switch.h"
+#include "text/work_areas.h"
+#include "ui/drawing.h"
+#include "ui/quit_editor.h"
+
+namespace bom {
+
+namespace {
+
+// Step 1: the previous-position record.
+void sample_position(Editor& ed) {
+  CursorState& c = ed.cursor;
+  if (c.view_col == c.last_view_col && c.view_top == c.last_view_top && c.cursor_x == c.last_cursor_x &&
+      c.cursor_y == c.last_cursor_y)
+    return;
+  c.prev_view_top = c.last_view_top;
+  c.prev_view_col = c.last_view_col;
+  c.prev_cursor_y = c.last_cursor_y;
+  c.prev_cursor_x = c.last_cursor_x;
+  c.last_view_top = c.view_top;
+  c.last_view_col = c.view_col;
+  c.last_cursor_y = c.cursor_y;
+  c.last_cursor_x = c.cursor_x;
+}
+
+// Step 3: a shifted cursor key as its plain key code, or 0 for other keys.
+KeyCode unshifted_cursor_key(std::uint16_t key_raw) {
+  const std::uint8_t scan = key_raw >> 8;
+  const std::uint8_t character = key_raw & 0xFF;
+  if (character == 0xFF) {
+    switch (scan) {
+      case 6: return KEY_UP;
+      case 7: return KEY_LEFT;
+      case 8: return KEY_RIGHT;
+      case 9: return KEY_DOWN;
+      case 10: return KEY_HOME;
+      case 11: return KEY_END;
+      case 12: return KEY_PGUP;
+      case 13: return KEY_PGDN;
+      default: return 0;
+    }
+  }
+  switch (scan) {
+    case 0x47: return KEY_HOME;
+    case 0x48: return KEY_UP;
+    case 0x49: return KEY_PGUP;
+    case 0x4B: return KEY_LEFT;
+    case 0x4D: return KEY_RIGHT;
+    case 0x4F: return KEY_END;
+    case 0x50: return KEY_DOWN;
+    case 0x51: return KEY_PGDN;
+    default: return 0;
+  }
+}
+
+// Runs command after storing the edit line, and reloads it afterwards.
+template <typename Command>
+void with_stored_line(Editor& ed, Command command) {
+  if (!ed.store.store_edit_line()) return;
+  command(ed);
+  ed.store.load_edit_line();
+}
+
+// The status row shows a prefix while its second key is awaited.
+KeyCode read_prefix_key(Editor& ed, std::string_view prefix, bool upper_case) {
+  draw_text(ed, 0, ed.crt().last_row(), prefix);
+  KeyCode key = ed.keyboard.get_key();
+  if ((key >= 'A' && key <= 'Z') || (key >= 'a' && key <= 'z')) key = static_cast<KeyCode>((key & 0x1F));
+  else if (upper_case && key >= 'a' && key <= 'z') key = static_cast<KeyCode>(key - 32);
+  ed.keyboard.key_code = key;
+  return key;
+}
+
+void end_prefix(Editor& ed) { draw_text(ed, 0, ed.crt().last_row(), "  "); }
+
+void ctrl_k_command(Editor& ed) {
+  const KeyCode key = read_prefix_key(ed, "^K", false);
+  switch (key) {
+    case KEY_CTRL_B: mark_block_begin(ed); break;
+    case KEY_CTRL_H: toggle_block_display(ed); break;
+    case KEY_CTRL_K: mark_block_end(ed); break;
+    case KEY_CTRL_S: with_stored_line(ed, save_document); break;
+    case KEY_CTRL_T: mark_current_line(ed); break;
+    default: ed.keyboard.check_hot_key(); break;
+  }
+  end_prefix(ed);
+}
+
+void ctrl_q_command(Editor& ed) {
+  const KeyCode key = read_prefix_key(ed, "^Q", false);
+  switch (key) {
+    case KEY_CTRL_B: goto_block_start(ed); break;
+    case KEY_CTRL_C: doc_end(ed); break;
+    case KEY_CTRL_D: line_end(ed); break;
+    case KEY_CTRL_E: window_top(ed); break;
+    case KEY_CTRL_I: toggle_indent(ed); break;
+    case KEY_CTRL_K: goto_block_end(ed); break;
+    case KEY_CTRL_L: restore_line(ed); break;
+    case KEY_CTRL_P: goto_prev_position(ed); break;
+    case KEY_CTRL_R: doc_start(ed); break;
+    case KEY_CTRL_S: line_start(ed); break;
+    case KEY_CTRL_X: window_bottom(ed); break;
+    case KEY_CTRL_Y:
+      mark_modified(ed);
+      delete_to_eol(ed);
+      break;
+    default: ed.keyboard.check_hot_key(); break;
+  }
+  end_prefix(ed);
+}
+
+void ctrl_o_command(Editor& ed) {
+  const KeyCode key = read_prefix_key(ed, "^O", true);
+  switch (key) {
+    case KEY_CTRL_I: toggle_indent(ed); break;
+    case KEY_CTRL_K: toggle_length_limit(ed); break;
+    case KEY_CTRL_L:
+      toggle_line_protect(ed);
+      draw_status(ed);
+      break;
+    default: ed.keyboard.check_hot_key(); break;
+  }
+  end_prefix(ed);
+}
+
+// Step 8: the single-key table.
+void run_bound_command(Editor& ed) {
+  switch (ed.keyboard.key_code) {
+    case KEY_CTRL_A: case KEY_CTRL_LEFT: word_left(ed); break;
+    case KEY_CTRL_B: enter_literal(ed); break;
+    case KEY_CTRL_C: case KEY_PGDN: page_down(ed); break;
+    case KEY_CTRL_D: case KEY_RIGHT: char_right(ed); break;
+    case KEY_CTRL_E: case KEY_UP: line_up(ed); break;
+    case KEY_CTRL_F: case KEY_CTRL_RIGHT: word_right(ed); break;
+    case KEY_CTRL_G: case KEY_DEL: delete_char(ed); break;
+    case KEY_BACKSPACE: delete_left(ed); break;
+    case KEY_TAB: follow_upper_line(ed); break;
+    case KEY_CTRL_K: ctrl_k_command(ed); break;
+    case KEY_ENTER: new_line(ed); break;
+    case KEY_CTRL_N:
+      ed.store.split_line(ed.store.cur_line, ed.cursor.column());
+      ed.redraw_all = true;
+      break;
+    case KEY_CTRL_O: ctrl_o_command(ed); break;
+    case KEY_CTRL_Q: ctrl_q_command(ed); break;
+    case KEY_CTRL_R: case KEY_PGUP: page_up(ed); break;
+    case KEY_CTRL_S: case KEY_LEFT: char_left(ed); break;
+    case KEY_CTRL_T: delete_word(ed); break;
+    case KEY_CTRL_U: ed.store.undelete_line(); break;
+    case KEY_CTRL_V: case KEY_INS: toggle_insert(ed); break;
+    case KEY_CTRL_W: scroll_up(ed); break;
+    case KEY_CTRL_X: case KEY_DOWN: line_down(ed); break;
+    case KEY_CTRL_Y: ed.store.delete_line(ed.store.cur_line); break;
+    case KEY_CTRL_Z: scroll_down(ed); break;
+    case KEY_ESC: cancel_marking(ed); break;
+    case KEY_ALT_W: with_stored_line(ed, save_document_as); break;
+    case KEY_ALT_R: compact_area(ed); break;
+    case KEY_ALT_T: expand_tabs(ed); break;
+    case KEY_ALT_U: toggle_block_display(ed); break;
+    case KEY_ALT_A: start_char_block(ed); break;
+    case KEY_ALT_S: show_area_status(ed); break;
+    case KEY_ALT_K: start_column_block(ed); break;
+    case KEY_ALT_L: start_line_block(ed); break;
+    case KEY_ALT_X:
+      ed.store.store_edit_line();
+      quit_editor(ed);
+      break;
+    case KEY_ALT_N:
+      if (ed.store.store_edit_line()) next_area(ed);
+      break;
+    case KEY_F1: show_help(ed); break;
+    case KEY_F2: with_stored_line(ed, save_document); break;
+    case KEY_F3:
+      load_document(ed);
+      ed.redraw_all = true;
+      break;
+    case KEY_HOME: line_start(ed); break;
+    case KEY_END: line_end(ed); break;
+    case KEY_ALT_F3: with_stored_line(ed, pick_recent_document); break;
+    case KEY_CTRL_END: window_bottom(ed); break;
+    case KEY_CTRL_PGDN: doc_end(ed); break;
+    case KEY_CTRL_HOME: window_top(ed); break;
+    case KEY_ALT_1: case KEY_ALT_2: case KEY_ALT_3:
+      if (ed.store.store_edit_line()) switch_area(ed, ed.keyboard.key_code - KEY_ALT_1);
+      break;
+    case KEY_CTRL_PGUP: doc_start(ed); break;
+    default: ed.keyboard.check_hot_key(); break;
+  }
+}
+
+bool marks_modified(KeyCode key) {
+  switch (key) {
+    case KEY_CTRL_B: case KEY_CTRL_G: case KEY_BACKSPACE: case KEY_TAB: case KEY_ENTER: case KEY_CTRL_N:
+    case KEY_CTRL_T: case KEY_CTRL_U: case KEY_CTRL_Y: case KEY_ALT_T: case KEY_F6: case KEY_F7: case KEY_F8:
+    case KEY_DEL:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// Step 7: after a completed syllable the command acts on it.
+void step_back_onto_syllable(Editor& ed) {
+  const int column = ed.cursor.column();
+  switch (ed.keyboard.key_code) {
+    case KEY_CTRL_G: case KEY_DEL: move_cursor_to(ed, column - 2, ed.store.cur_line); break;
+    case KEY_TAB: case KEY_ENTER: case KEY_F1: case KEY_F10: break;
+    default: move_cursor_to(ed, column - 1, ed.store.cur_line); break;
+  }
+}
+
+void run_menu_loop(Editor& ed) {
+  while (ed.keyboard.menu_active) {
+    if (ed.redraw_all) {
+      ed.menu_redraw = true;
+      redraw_window(ed);
+      ed.menu_redraw = false;
+    }
+    // The pull-down menus are not part of this build: a hot key that only
+    // opens a menu ends here without a command.
+    ed.keyboard.menu_active = 0;
+  }
+}
+
+}  // namespace
+
+void dispatch_key(Editor& ed) {
+  Keyboard& kb = ed.keyboard;
+  sample_position(ed);
+  if (kb.shift_marking && kb.shift_released) {
+    ed.block.block_marking = 0;
+    kb.shift_marking = 0;
+  }
+  if (kb.shift_held()) {
+    if (KeyCode plain = unshifted_cursor_key(kb.key_raw)) {
+      kb.key_code = plain;
+      if (!kb.shift_marking) {
+        kb.shift_marking = 1;
+        kb.shift_released = 0;
+        clear_block(ed.block, ed.redraw_all);
+        start_char_block(ed);
+      }
+    }
+  }
+  if (kb.key_char == ' ' && kb.shift_held()) {
+    toggle_hangul(ed);
+    return;
+  }
+  if (kb.key_code >= 32 && kb.key_code <= 127) {
+    const bool was_modified = ed.doc.modified;
+    type_char(ed);
+    if (!was_modified) {
+      ed.doc.modified = 1;
+      draw_status(ed);
+    }
+    return;
+  }
+  if (marks_modified(kb.key_code)) mark_modified(ed);
+  if (ed.hangul.input_state == 4) step_back_onto_syllable(ed);
+  run_bound_command(ed);
+  run_menu_loop(ed);
+}
+
+}  // namespace bom

@@ -1,0 +1,104 @@
+#include "edit/main_loop.h"
+
+#include "edit/cursor_motion.h"
+#include "edit/typing.h"
+#include "files/document_load.h"
+#include "frame/editor.h"
+#include "screen/doc_window.h"
+#include "screen/status_line.h"
+#include "screen/title.h"
+#include "files/work_area_switch.h"
+#include "text/work_areas.h"
+
+namespace bom {
+
+namespace {
+
+// The cursor shape the loop blinks while it waits (main loop step 4).
+void wait_for_key(Editor& ed) {
+  const CursorState& c = ed.cursor;
+  const EditLine& line = ed.store.edit_line;
+  const int column = c.column();
+  const bool on_lead = column >= 1 && column <= 254 && line.kind[column] == kLeadByte;
+  const int x = c.cursor_char_x - 1;
+  const int y = c.cursor_y - 1;
+  if (ed.keyboard.hangul_mode) {
+    const bool composing = ed.hangul.input_state == 0 || ed.hangul.input_state == 1;
+    ed.keyboard.wait_key_cursor(x, y, CursorShape::kHangul,
+                                composing || on_lead ? CursorSpan::kTwoCells : CursorSpan::kOneCell);
+  } else {
+    ed.keyboard.wait_key_cursor(x, y, CursorShape::kLatin, on_lead ? CursorSpan::kTwoCells : CursorSpan::kOneCell);
+  }
+}
+
+// Redraws what the last command changed: the whole window or the cursor row.
+void refresh_window(Editor& ed) {
+  if (ed.redraw_all) redraw_window(ed);
+  else draw_doc_row(ed, ed.cursor.cursor_y, ed.store.edit_line.text.data() + 1);
+}
+
+void first_document(Editor& ed) {
+  if (ed.doc.doc_named) {
+    load_document_at_start(ed);
+    return;
+  }
+  if (ed.settings().auto_load_last && load_most_recent_document(ed)) return;
+  clear_load_at_start(ed);
+  ed.crt().drv_clear_area(0, ed.crt().last_row(), ed.crt().last_col(), ed.crt().last_row());
+  show_title(ed);
+  draw_status(ed);
+}
+
+// Acts on what the automaton reported for the key just read.
+void act_on_input_state(Editor& ed) {
+  switch (ed.hangul.input_state) {
+    case 0:
+      place_syllable_start(ed);
+      break;
+    case 1:
+      store_syllable(ed);
+      break;
+    case 2:
+    case 3:
+      store_syllable_and_advance(ed);
+      break;
+    case 4:
+      store_syllable_and_advance(ed);
+      dispatch_key(ed);
+      break;
+    case 5:
+      dispatch_key(ed);
+      break;
+    case 6:
+      delete_syllable(ed);
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace
+
+void editor_main_loop(Editor& ed) {
+  init_work_areas(ed);
+  draw_menu_bar(ed);
+  ed.hangul.input_state = 2;
+  prepare_load_pattern(ed);
+  ed.store.undelete_ring.clear();
+  activate_first_area(ed);
+  first_document(ed);
+  ed.hangul.input_state = 5;
+
+  do {
+    draw_status_numbers(ed);
+    refresh_window(ed);
+    set_cursor_char_x(ed);
+    if (!ed.keyboard.menu_active && ed.hangul.input_state != 3) wait_for_key(ed);
+    if (!ed.keyboard.menu_active) ed.hangul.hangul_step();
+    act_on_input_state(ed);
+    // After a hang-up every key is Esc; the rescue has run, so the loop ends.
+    if (ed.pc.hung_up()) break;
+  } while (ed.keyboard.key_code != 0);
+}
+
+}  // namespace bom

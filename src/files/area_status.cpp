@@ -1,0 +1,73 @@
+#include "files/area_status.h"
+
+#include <cstdio>
+
+#include "frame/editor.h"
+#include "text/korean_literal.h"
+#include "text/work_areas.h"
+#include "ui/drawing.h"
+#include "ui/messages.h"
+#include "ui/reverse_stack.h"
+#include "ui/window_stack.h"
+
+namespace bom {
+
+namespace {
+
+constexpr auto STATUS_TITLE = "작업영역 상태"_j;
+constexpr auto STATUS_MAX_LINES = " 최대 행수          :%8u"_j;
+constexpr auto STATUS_LINE_COUNT = " 현재 행수          :%8u"_j;
+constexpr auto STATUS_CUR_LINE = " 현재 행            :%8u"_j;
+constexpr auto STATUS_CORE_AT_START = " 최대 작업영역 크기 :%8lu"_j;
+constexpr auto STATUS_CORE_NOW = " 현재 남은 영역 크기:%8lu"_j;
+constexpr auto COMPACTING = "현재 정리중인 행은..."_j;
+
+void draw_unsigned(Editor& ed, int col, int row, const char* format, unsigned value) {
+  char text[64];
+  std::snprintf(text, sizeof text, format, value);
+  draw_text(ed, col, row, text);
+}
+
+void draw_long(Editor& ed, int col, int row, const char* format, unsigned long value) {
+  char text[64];
+  std::snprintf(text, sizeof text, format, value);
+  draw_text(ed, col, row, text);
+}
+
+void show_compaction_progress(void* context, std::uint16_t line) {
+  if (line % 3 != 0) return;
+  Editor& ed = *static_cast<Editor*>(context);
+  char text[16];
+  std::snprintf(text, sizeof text, "%5d", static_cast<int>(line));
+  draw_text(ed, 26, 4, text);
+}
+
+}  // namespace
+
+void show_area_status(Editor& ed) {
+  push_reverse(ed);
+  open_window(ed, 3, 7, 35, 15);
+  draw_text(ed, 5, 8, STATUS_TITLE.view());
+  draw_unsigned(ed, 4, 10, STATUS_MAX_LINES.c_str(), ed.store.max_lines);
+  draw_unsigned(ed, 4, 11, STATUS_LINE_COUNT.c_str(), ed.store.line_count);
+  draw_unsigned(ed, 4, 12, STATUS_CUR_LINE.c_str(), ed.store.cur_line);
+  draw_long(ed, 4, 13, STATUS_CORE_AT_START.c_str(), ed.core_at_start);
+  draw_long(ed, 4, 14, STATUS_CORE_NOW.c_str(), ed.pc.far_heap().free_bytes());
+  pop_reverse(ed);
+  wait_any_key(ed, false);
+  close_window(ed);
+}
+
+void compact_area(Editor& ed) {
+  LineStore& store = ed.store;
+  push_reverse(ed);
+  open_window(ed, 3, 3, 31, 5);
+  draw_text(ed, 5, 4, COMPACTING.view());
+  reallocate_line_records(ed.pc.far_heap(), store.line_table, store.line_count, store.work_line.text.data(),
+                          show_compaction_progress, &ed);
+  pop_reverse(ed);
+  close_window(ed);
+  show_area_status(ed);
+}
+
+}  // namespace bom

@@ -1,0 +1,141 @@
+#include "files/rescue.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <optional>
+#include <string_view>
+
+#include "files/document_format.h"
+#include "files/document_names.h"
+#include "files/paths.h"
+#include "frame/editor.h"
+#include "pc/dos_safe_write.h"
+#include "text/line_record.h"
+
+namespace bom {
+
+namespace {
+
+constexpr int RESCUE_NAME_TRIES = 9;
+
+// One work area as the rescue sees it.
+struct AreaText {
+  const LineTable* table = nullptr;
+  std::uint16_t line_count = 0;
+  std::string_view doc_name;
+  bool named = false;
+  std::uint16_t typed_line = 0;  // the line whose newest text is typed_text
+  std::string typed_text;
+};
+
+std::string edit_line_text(const EditLine& line) {
+  int last = LINE_COLUMNS;
+  while (last > 0 && line.text[last] == ' ') --last;
+  return std::string(reinterpret_cast<const char*>(line.text.data() + 1), static_cast<std::size_t>(last));
+}
+
+std::optional<AreaText> modified_area(const Editor& ed, int i) {
+  AreaText area;
+  if (i == ed.cur_area) {
+    if (!ed.doc.modified) return std::nullopt;
+    area.table = &ed.store.line_table;
+    area.line_count = ed.store.line_count;
+    area.doc_name = name_text(ed.doc.doc_name);
+    area.named = ed.doc.doc_named != 0;
+    // Typing since the cursor came to the line lives only in the edit line.
+    if (ed.store.edit_line.text != ed.store.saved_line.text) {
+      area.typed_line = ed.store.cur_line;
+      area.typed_text = edit_line_text(ed.store.edit_line);
+    }
+  } else {
+    const WorkArea& record = ed.work_areas[i];
+    if (!record.modified) return std::nullopt;
+    area.table = &record.line_table;
+    area.line_count = record.line_count;
+    area.doc_name = name_text(record.doc_name);
+    area.named = record.doc_named != 0;
+  }
+  if (area.doc_name.empty()) area.named = false;
+  return area;
+}
+
+DosError write_area(const AreaText& area, bool wansung, std::vector<std::uint8_t>& buffer, const ChunkSink& sink) {
+  const LineTextOf line_text = [&](std::uint16_t i) -> std::string_view {
+    if (i == area.typed_line) return area.typed_text;
+    const std::uint8_t* record = area.table->get(i);
+    return {reinterpret_cast<const char*>(record_text(record)), record_length(record)};
+  };
+  return write_document(area.line_count, line_text, wansung, buffer.data(), buffer.size(), sink);
+}
+
+// Beside the document, through the DOS calls. The host path, or empty.
+std::string rescue_beside(Editor& ed, const AreaText& area, bool wansung, std::vector<std::uint8_t>& buffer) {
+  DosFiles& files = ed.pc.files();
+  const std::string base = file_path_of(area.doc_name) + ".rescue";
+  for (int k = 1; k <= RESCUE_NAME_TRIES; ++k) {
+    const std::string name = k == 1 ? base : base + std::to_string(k);
+    auto created = files.create_new(name);
+    if (created.error == DosError::kFileExists) continue;
+    if (!created.ok()) return {};
+    const std::string host_path = files.host_path_of(created.value);
+    DosError error = write_area(area, wansung, buffer, dos_file_sink(files, created.value));
+    if (error == DosError::kNone) error = sync_file(ed.pc, created.value).error;
+    const DosStatus closed = files.close(created.value);
+    if (error == DosError::kNone && closed.ok()) return host_path;
+    files.delete_file(name);
+    return {};
+  }
+  return {};
+}
+
+// In the program directory, through the host's own calls.
+std::string rescue_in_program_directory(Editor& ed, int area_index, const AreaText& area, bool wansung,
+                                        std::vector<std::uint8_t>& buffer) {
+  for (int k = 1; k <= RESCUE_NAME_TRIES; ++k) {
+    std::string path = ed.prog_dir + "BOM-RESCUE-" + std::to_string(area_index + 1);
+    if (k > 1) path += "-" + std::to_string(k);
+    path += ".TXT";
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0 && errno == EEXIST) continue;
+    if (fd < 0) return {};
+    const ChunkSink sink = [fd](const std::uint8_t* bytes, std::size_t count) {
+      std::size_t done = 0;
+      while (done < count) {
+        const ssize_t put = ::write(fd, bytes + done, count - done);
+        if (put < 0 && errno == EINTR) continue;
+        if (put <= 0) return DosError::kWriteFault;
+        done += static_cast<std::size_t>(put);
+      }
+      return DosError::kNone;
+    };
+    DosError error = write_area(area, wansung, buffer, sink);
+    if (error == DosError::kNone && ::fsync(fd) != 0) error = DosError::kWriteFault;
+    if (::close(fd) != 0 && error == DosError::kNone) error = DosError::kWriteFault;
+    if (error == DosError::kNone) return path;
+    ::unlink(path.c_str());
+    return {};
+  }
+  return {};
+}
+
+}  // namespace
+
+std::vector<std::string> rescue_modified_areas(Editor& ed) {
+  std::vector<std::string> written;
+  // Not the I/O buffer: the hang-up may come while a save or load uses it.
+  std::vector<std::uint8_t> buffer(IO_BUFFER_SIZE);
+  const bool wansung = ed.settings().file_code == 1;
+  for (int i = 0; i < WORK_AREAS; ++i) {
+    const std::optional<AreaText> area = modified_area(ed, i);
+    if (!area) continue;
+    std::string where;
+    if (area->named) where = rescue_beside(ed, *area, wansung, buffer);
+    if (where.empty()) where = rescue_in_program_directory(ed, i, *area, wansung, buffer);
+    if (!where.empty()) written.push_back(where);
+  }
+  return written;
+}
+
+}  // namespace bom

@@ -1,0 +1,71 @@
+#include "e2e/editor_run.h"
+
+#include <dlfcn.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <stdexcept>
+
+#include "edit/main_loop.h"
+#include "frame/startup.h"
+#include "pc/pc.h"
+
+namespace bom::test {
+
+namespace fs = std::filesystem;
+
+EditorRun::EditorRun() : prog_dir_(program_.path() + "/") {
+  // The data files of the build, shared; the configuration and driver our own.
+  for (const auto& entry : fs::directory_iterator(BOM_PROG_DIR)) {
+    const std::string name = entry.path().filename().string();
+    if (name == "bom.cnf" || name == "ruzodera.drv" || name == "bom.pik") continue;
+    fs::create_symlink(entry.path(), prog_dir_ + name);
+  }
+  const std::string setup = std::string(BOM_PROG_DIR) + "riredoru --dir '" + program_.path() + "' --driver mem >/dev/null";
+  if (std::system(setup.c_str()) != 0) throw std::runtime_error("riredoru failed");
+  handle_ = dlopen((prog_dir_ + "ruzodera.drv").c_str(), RTLD_NOW | RTLD_LOCAL);
+  if (!handle_) throw std::runtime_error(dlerror());
+  control_ = static_cast<BomMemControl*>(dlsym(handle_, BOM_MEM_CONTROL_SYMBOL));
+  if (!control_) throw std::runtime_error("no mem control");
+  control_->reset();
+  control_->set_idle_limit(2000);
+}
+
+EditorRun::~EditorRun() {
+  if (handle_) dlclose(handle_);
+}
+
+int EditorRun::run(const std::vector<std::string>& args, const std::function<void(Editor&)>& before_exit) {
+  PcSettings settings;
+  settings.start_directory = docs_.path();
+  Pc pc(settings);
+  std::vector<std::string> words{prog_dir_ + "bom"};
+  words.insert(words.end(), args.begin(), args.end());
+  std::vector<char*> argv;
+  for (std::string& w : words) argv.push_back(w.data());
+  argv.push_back(nullptr);
+  return run_editor_on(pc, prog_dir_, static_cast<int>(words.size()), argv.data(), [&](Editor& ed) {
+    editor_main_loop(ed);
+    if (before_exit) before_exit(ed);
+  });
+}
+
+std::string EditorRun::screen_text() {
+  std::string text(control_->dump_text(nullptr, 0) + 1, '\0');
+  control_->dump_text(text.data(), text.size());
+  text.pop_back();
+  return text;
+}
+
+std::string EditorRun::row_text(int row) {
+  const std::string all = screen_text();
+  std::size_t start = 0;
+  for (int r = 0; r < row && start != std::string::npos; ++r) {
+    start = all.find('\n', start);
+    if (start != std::string::npos) ++start;
+  }
+  if (start == std::string::npos) return {};
+  return all.substr(start, all.find('\n', start) - start);
+}
+
+}  // namespace bom::test

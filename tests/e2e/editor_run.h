@@ -1,0 +1,61 @@
+#pragma once
+// The whole editor, from start-up to shutdown, on the mem driver in this
+// process: a program directory of its own (the built data files, a fresh
+// bom.cnf, mem.drv as the screen driver), keys from a script, and a look at
+// the editor and the screen before shutdown.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "frame/editor.h"
+#include "mem/bom_mem_control.h"
+#include "pc/temp_dir.h"
+
+namespace bom::test {
+
+class EditorRun {
+ public:
+  EditorRun();
+  ~EditorRun();
+
+  const std::string& prog_dir() const { return prog_dir_; }
+  const TempDir& docs() const { return docs_; }
+  BomMemControl& mem() { return *control_; }
+
+  // Key words with the shift flags held while each is typed.
+  void key(std::uint16_t key_word, std::uint16_t shift_flags = 0) { control_->queue_key(key_word, shift_flags); }
+  void text(const char* ascii) { control_->queue_text(ascii); }
+
+  // Runs the editor with the arguments after the program name; `before_exit`
+  // sees the editor when the main loop has ended, before shutdown. Returns
+  // the exit status.
+  int run(const std::vector<std::string>& args = {},
+          const std::function<void(Editor&)>& before_exit = nullptr);
+
+  std::string screen_text();
+  std::string row_text(int row);
+
+ private:
+  TempDir program_;
+  TempDir docs_;
+  std::string prog_dir_;
+  void* handle_ = nullptr;
+  BomMemControl* control_ = nullptr;
+};
+
+// Key words of a US keyboard.
+inline constexpr std::uint16_t KW_ALT_X = 0x2D00;
+inline constexpr std::uint16_t KW_ENTER = 0x1C0D;
+inline constexpr std::uint16_t KW_ESC = 0x011B;
+inline constexpr std::uint16_t KW_SHIFT_SPACE = 0x3920;
+inline constexpr std::uint16_t KW_LEFT = 0x4B00;
+inline constexpr std::uint16_t KW_RIGHT = 0x4D00;
+inline constexpr std::uint16_t KW_DEL = 0x5300;
+inline constexpr std::uint16_t KW_BACKSPACE = 0x0E08;
+inline constexpr std::uint16_t KW_F1 = 0x3B00;
+inline constexpr std::uint16_t KW_F2 = 0x3C00;
+inline constexpr std::uint16_t KW_N = 0x316E;
+inline constexpr std::uint16_t KW_Y = 0x1579;
+inline constexpr std::uint16_t SHIFT_FLAG_LEFT = 0x0002;
+
+}  // namespace bom::test

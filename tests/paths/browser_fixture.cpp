@@ -1,0 +1,110 @@
+#include "browser_fixture.h"
+
+#include "files/recent_list.h"
+#include "screen/crt_driver.h"
+#include "ui/window_stack.h"
+
+namespace bom::test {
+
+void BrowserFixture::SetUp() {
+  PcSettings settings;
+  settings.heap_bytes = 1u << 20;
+  settings.drives[2] = dir.path();
+  settings.start_directory = dir.path();
+  pc = std::make_unique<Pc>(settings);
+  ed = std::make_unique<Editor>(*pc, prog.path() + "/");
+
+  CrtLoad load = load_crt_driver_file(std::string(BOM_PROG_DIR) + "mem.drv");
+  ASSERT_TRUE(load.driver) << load.detail;
+  mem = static_cast<const BomMemControl*>(load.driver->symbol(BOM_MEM_CONTROL_SYMBOL));
+  ASSERT_NE(mem, nullptr);
+  mem->reset();
+  mem->set_idle_limit(2000);
+  ASSERT_TRUE(load.driver->open(*pc->host()));
+  ed->bind_driver(std::move(load.driver));
+  ed->crt().drv_graphics_on();
+  ed->geo.set_from_screen(ed->crt().last_col(), ed->crt().last_row());
+
+  ASSERT_EQ(allocate_window_buffer(*ed), 1);
+  ed->io_buffer = pc->far_heap().allocate(IO_BUFFER_SIZE);
+  ed->recent_buffer = pc->far_heap().allocate(RECENT_IMAGE_BYTES);
+  ASSERT_NE(ed->io_buffer, nullptr);
+  ASSERT_NE(ed->recent_buffer, nullptr);
+  std::fill_n(ed->recent_buffer, RECENT_IMAGE_BYTES, 0);
+  ASSERT_EQ(ed->store.undelete_ring.allocate(), 1);
+  ed->store.max_lines = 200;
+  ed->store.line_table = LineTable::allocate(pc->far_heap(), ed->store.max_lines + 1u);
+  set_lines({""});
+}
+
+void BrowserFixture::TearDown() {
+  ed.reset();
+  pc.reset();
+}
+
+void BrowserFixture::keys(std::initializer_list<std::uint16_t> key_words) {
+  for (std::uint16_t word : key_words) mem->queue_key(word, 0);
+}
+
+std::string BrowserFixture::cells(int y) const {
+  std::string out;
+  for (int x = 0; x <= ed->crt().last_col(); ++x) {
+    BomMemCell c{};
+    mem->read_cell(x, y, &c);
+    switch (c.kind) {
+      case BOM_MEM_CELL_SINGLE: out += static_cast<char>(c.code); break;
+      case BOM_MEM_CELL_WIDE_LEFT: out += 'W'; break;
+      case BOM_MEM_CELL_WIDE_RIGHT: out += 'w'; break;
+      default: out += ' '; break;
+    }
+  }
+  return out;
+}
+
+bool BrowserFixture::inverted(int x, int y) const {
+  BomMemCell c{};
+  mem->read_cell(x, y, &c);
+  return (c.attributes & BOM_MEM_ATTR_INVERTED) != 0;
+}
+
+std::string BrowserFixture::screen_text() const {
+  std::string out(mem->dump_text(nullptr, 0), '\0');
+  mem->dump_text(out.data(), out.size() + 1);
+  return out;
+}
+
+std::string BrowserFixture::dos_read(const std::string& path) {
+  auto handle = pc->files().open(path, OpenMode::kRead);
+  if (!handle.ok()) return "";
+  std::string bytes;
+  char buffer[256];
+  for (;;) {
+    auto got = pc->files().read(handle.value, buffer, sizeof buffer);
+    if (!got.ok() || got.value == 0) break;
+    bytes.append(buffer, got.value);
+  }
+  pc->files().close(handle.value);
+  return bytes;
+}
+
+void BrowserFixture::draw_marks() {
+  for (int y : {0, 10, 29})
+    for (int x = 0; x <= ed->crt().last_col(); ++x) ed->crt().drv_put_char(x, y, static_cast<std::uint8_t>('a' + x % 26));
+}
+
+void BrowserFixture::set_lines(const std::vector<std::string>& lines) {
+  LineStore& store = ed->store;
+  for (std::uint16_t i = 1; i <= store.line_count; ++i) {
+    pc->far_heap().free(store.line_table.get(i));
+    store.line_table.set(i, nullptr);
+  }
+  store.line_count = 0;
+  for (const std::string& line : lines) {
+    ++store.line_count;
+    ASSERT_EQ(store.set_line_text(store.line_count, line), 1);
+  }
+  store.cur_line = 1;
+  store.load_edit_line();
+}
+
+}  // namespace bom::test
