@@ -7,7 +7,9 @@
 
 #include "fuzz_target.h"
 #include "screen/crt_driver.h"
+#include "files/work_area_switch.h"
 #include "temp_dir.h"
+#include "text/work_areas.h"
 #include "ui/window_stack.h"
 
 namespace bom::fuzz {
@@ -80,6 +82,48 @@ FuzzMachine::FuzzMachine(const MachineOptions& options)
   FUZZ_CHECK(ed.io_buffer != nullptr, "io_buffer");
   FUZZ_CHECK(allocate_window_buffer(ed) == 1, "window buffer");
   ed.crt().set_reverse_video(0);
+  // Waits with no key left end soon in a hang-up, after which every wait
+  // reads Esc: a message nobody answers never holds an input up for long.
+  mem->set_idle_limit(IDLE_LIMIT_MS);
+  if (options.work_areas) set_up_work_areas(options.max_lines);
+}
+
+void FuzzMachine::set_up_work_areas(std::uint16_t max_lines) {
+  FarHeap& heap = pc.far_heap();
+  FUZZ_CHECK(ed.store.undelete_ring.allocate() == 1, "undelete ring");
+  for (int i = 0; i < WORK_AREAS; ++i) {
+    ed.settings().area_max_lines[i] = max_lines;
+    ed.area_tables[i] = LineTable::allocate(heap, max_lines + 1u);
+    FUZZ_CHECK(ed.area_tables[i].valid(), "line table");
+  }
+  ed.recent_buffer = heap.allocate(RECENT_LIST_BYTES);
+  FUZZ_CHECK(ed.recent_buffer != nullptr, "recent list");
+  std::fill(ed.recent_buffer, ed.recent_buffer + RECENT_LIST_BYTES, 0);
+  ed.core_at_start = static_cast<std::uint32_t>(heap.free_bytes());
+  init_work_areas(ed);
+  activate_first_area(ed);
+  ed.doc_files.load_at_start = 0;
+}
+
+std::vector<std::string> FuzzMachine::lines() const {
+  std::vector<std::string> out;
+  for (std::uint16_t i = 1; i <= ed.store.line_count; ++i) out.emplace_back(ed.store.line_text(i));
+  return out;
+}
+
+void FuzzMachine::set_lines(const std::vector<std::string>& text) {
+  LineStore& store = ed.store;
+  for (std::uint32_t i = 1; i <= store.line_count; ++i) {
+    pc.far_heap().free(store.line_table.get(i));
+    store.line_table.set(i, nullptr);
+  }
+  store.line_count = 0;
+  for (const std::string& line : text) {
+    ++store.line_count;
+    FUZZ_CHECK(store.set_line_text(store.line_count, line) == 1, "line " + std::to_string(store.line_count));
+  }
+  store.cur_line = 1;
+  store.load_edit_line();
 }
 
 void FuzzMachine::queue_key(std::uint16_t key_word) { mem->queue_key(key_word, 0); }

@@ -26,6 +26,10 @@ struct MachineOptions {
   // Draw through the headless mem driver, with patterned fonts, the window
   // save buffer and io_buffer allocated, as start-up leaves them.
   bool screen = false;
+  // With a screen: also the three work areas of max_lines lines each, the
+  // undelete ring and the recent list, area 1 active with one empty line.
+  bool work_areas = false;
+  std::uint16_t max_lines = 500;
 };
 
 // A fresh virtual PC whose drive C: and current directory are the program
@@ -47,9 +51,19 @@ class FuzzMachine {
   // FUZZ_CHECKs that the screen shows no half of a two-byte character alone.
   void check_screen_pairs() const;
 
+  // The active document's lines as stored.
+  std::vector<std::string> lines() const;
+  // The active document := these lines (each at most 254 bytes, no NUL),
+  // the cursor on line 1.
+  void set_lines(const std::vector<std::string>& lines);
+
   Pc pc;
   Editor ed;
   const BomMemControl* mem = nullptr;
+
+ private:
+  static constexpr std::uint64_t IDLE_LIMIT_MS = 500;
+  void set_up_work_areas(std::uint16_t max_lines);
 };
 
 // Key words of the keys the targets press.

@@ -46,13 +46,12 @@ DosResult<std::string> normalized_path(const DosPaths& paths, std::uint16_t equi
     std::size_t end = rest.find('\\', start);
     if (end == std::string::npos) end = rest.size();
     std::string part = rest.substr(start, end - start);
-    bool last = end == rest.size();
+    if (end == rest.size()) names_directory = part.empty() || part == "." || part == "..";
     if (part == "..") {
       if (!components.empty()) components.pop_back();
     } else if (!part.empty() && part != ".") {
       components.push_back(std::move(part));
     }
-    if (last) names_directory = part.empty() || part == "." || part == "..";
     start = end + 1;
   }
 

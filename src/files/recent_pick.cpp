@@ -49,11 +49,12 @@ void invert_entry(Editor& ed, int i) {
   ed.crt().drv_invert_area(TEXT_COL, row, HIGHLIGHT_LAST_COL, row);
 }
 
-// Runs the keys of the window; returns the entry chosen with Enter, or -1.
-int choose_entry(Editor& ed) {
+}  // namespace
+
+int PickWindow::choose() {
+  Editor& ed = ed_;
   Keyboard& kb = ed.keyboard;
-  int current = 1;
-  invert_entry(ed, current);
+  int& current = current_;
   for (;;) {
     kb.get_key();
     if (kb.check_hot_key()) return -1;
@@ -86,25 +87,28 @@ int choose_entry(Editor& ed) {
   }
 }
 
-int pick_window(Editor& ed) {
+PickWindow::PickWindow(Editor& ed) : ed_(ed), bottom_row_(ed.crt(), ed.crt().last_row()) {
   CrtDriver& crt = ed.crt();
-  const SavedRow saved_bottom(crt, crt.last_row());
   crt.drv_clear_area(0, crt.last_row(), crt.last_col(), crt.last_row());
   draw_text(ed, 0, crt.last_row(), PICK_HINT.view());
   push_reverse(ed);
   open_window(ed, WINDOW_LEFT, WINDOW_TOP, WINDOW_RIGHT, WINDOW_BOTTOM);
   for (int i = 0; i < RECENT_ENTRIES; ++i) draw_entry(ed, i);
-  const int chosen = choose_entry(ed);
-  close_window(ed);
-  pop_reverse(ed);
-  return chosen;
+  invert_entry(ed, current_);
 }
 
-}  // namespace
+PickWindow::~PickWindow() {
+  close_window(ed_);
+  pop_reverse(ed_);
+}
 
 int pick_recent_document(Editor& ed) {
   if (!ed.recent_buffer) return 0;
-  const int chosen = pick_window(ed);
+  int chosen = -1;
+  {
+    PickWindow window(ed);
+    chosen = window.choose();
+  }
   if (chosen < 0) return 0;
   const RecentEntry entry = read_recent_entry(ed.recent_buffer, chosen);
   if (!entry.path.empty()) {

@@ -19,15 +19,17 @@ std::vector<std::string> numbered_lines(int n) {
   return lines;
 }
 
-// The cursor's character is whole inside the window and the left edge is
-// not a second byte.
-testing::AssertionResult cursor_shown_whole(const Editor& ed) {
+// The cursor's character is whole inside the window; after a horizontal
+// move the window's left edge is not a second byte either (a vertical move
+// keeps the screen column, and the window shows other lines' cut pairs as
+// blanks).
+testing::AssertionResult cursor_shown_whole(const Editor& ed, bool after_horizontal_move = true) {
   const EditLine& line = ed.store.edit_line;
   const int view = ed.cursor.view_col;
   const int c = ed.cursor.column();
   const int last_shown = view + ed.geo.win_width - 1;
   const int char_end = kind_at(line, c) == kLeadByte ? c + 1 : c;
-  if (kind_at(line, view) == kSecondByte) return testing::AssertionFailure() << "view_col " << view << " is a second byte";
+  if (after_horizontal_move && kind_at(line, view) == kSecondByte) return testing::AssertionFailure() << "view_col " << view << " is a second byte";
   if (ed.cursor.cursor_char_x < ed.geo.win_left) return testing::AssertionFailure() << "cursor_char_x " << ed.cursor.cursor_char_x;
   if (kind_at(line, c) == kSecondByte) return testing::AssertionFailure() << "cursor column " << c << " is a second byte";
   if (c < view || char_end > last_shown) {
@@ -101,7 +103,8 @@ INSTANTIATE_TEST_SUITE_P(
                     PageCase{"up_keeps_row", 30, 35, true, 15, 10, 5},
                     PageCase{"up_row_cannot_stay", 20, 30, true, 10, 1, 9},
                     PageCase{"down_keeps_row", 1, 5, false, 25, 21, 4},
-                    PageCase{"down_stops_on_last_line", 41, 50, false, 60, 51, 9},
+                    PageCase{"down_stops_on_last_line", 30, 45, false, 60, 45, 15},
+                    PageCase{"down_to_last_line_in_window", 41, 50, false, 60, 41, 19},
                     PageCase{"down_on_last_line", 41, 60, false, 60, 41, 19}),
     [](const testing::TestParamInfo<PageCase>& info) { return std::string(info.param.name); });
 
@@ -134,26 +137,37 @@ std::vector<std::string> mixed_layouts() {
 
 class HorizontalScroll : public EditTest, public testing::WithParamInterface<int> {};
 
-TEST_P(HorizontalScroll, NeverCutsTheCursorCharacterAtEitherEdge) {
+TEST_P(HorizontalScroll, NeverCutsAPairAtEitherEdge) {
   doc(mixed_layouts());
   window_width(GetParam());
   for (int l = 1; l <= 3; ++l) {
     at(1, l);
     const int end = static_cast<int>(text()[l - 1].size());
-    for (int step = 0; step < end + 2; ++step) {
+    while (col() <= end) {
       char_right(ed);
-      ASSERT_TRUE(cursor_shown_whole(ed)) << "line " << l << " right step " << step;
-      line_down(ed);
-      ASSERT_TRUE(cursor_shown_whole(ed)) << "line " << l << " down step " << step;
-      line_up(ed);
-      ASSERT_TRUE(cursor_shown_whole(ed)) << "line " << l << " up step " << step;
+      ASSERT_TRUE(cursor_shown_whole(ed)) << "line " << l << " right to " << col();
     }
-    for (int step = 0; step < end + 2; ++step) {
+    for (int step = 0; step < 300 && col() > 1; ++step) {
       char_left(ed);
-      ASSERT_TRUE(cursor_shown_whole(ed)) << "line " << l << " left step " << step;
+      ASSERT_TRUE(cursor_shown_whole(ed)) << "line " << l << " left to " << col();
     }
-    EXPECT_EQ(col(), 1);
     EXPECT_EQ(ed.cursor.view_col, 1);
+  }
+}
+
+TEST_P(HorizontalScroll, VerticalMovesNeverCutTheCursorCharacter) {
+  doc(mixed_layouts());
+  window_width(GetParam());
+  for (int l = 1; l <= 2; ++l) {
+    at(1, l);
+    const int end = static_cast<int>(text()[l - 1].size());
+    while (col() <= end) {
+      char_right(ed);
+      line_down(ed);
+      ASSERT_TRUE(cursor_shown_whole(ed, false)) << "line " << l << " down at " << col();
+      line_up(ed);
+      ASSERT_TRUE(cursor_shown_whole(ed, false)) << "line " << l << " up at " << col();
+    }
   }
 }
 
@@ -163,7 +177,7 @@ TEST_F(CursorMotionTest, LeadByteInTheLastColumnScrollsOneMore) {
   // a at 1, pairs at 2, 4, 6, 8, 10: with ten columns, 10 is a lead byte in the last one.
   doc({"a" + johab("가나다라마바"_j)});
   window_width(10);
-  at(10, 1);
+  ASSERT_EQ(move_cursor_to(ed, 10, 1), 1);
   EXPECT_EQ(ed.cursor.view_col, 2);
   EXPECT_EQ(ed.cursor.cursor_x, 9);
   EXPECT_TRUE(ed.redraw_all);
@@ -184,7 +198,7 @@ TEST_F(CursorMotionTest, LeftEdgeOnASecondByteStartsOneColumnEarlier) {
 TEST_F(CursorMotionTest, ANewLineUnderTheLeftEdgeDoesNotCutTheCursorCharacter) {
   doc({"abcdefghijklmnop", "a" + johab("가나다라마바사"_j)});
   window_width(6);
-  at(12, 1);
+  at(20, 1);
   at(9, 1);
   ASSERT_EQ(ed.cursor.view_col, 9);
   ASSERT_EQ(ed.cursor.cursor_x, 1);
@@ -192,7 +206,7 @@ TEST_F(CursorMotionTest, ANewLineUnderTheLeftEdgeDoesNotCutTheCursorCharacter) {
   line_down(ed);
   EXPECT_EQ(ed.cursor.view_col, 8);
   EXPECT_EQ(col(), 8);
-  EXPECT_TRUE(cursor_shown_whole(ed));
+  EXPECT_TRUE(cursor_shown_whole(ed, false));
 }
 
 TEST_F(CursorMotionTest, NegativeTargetsCountAsTheStart) {

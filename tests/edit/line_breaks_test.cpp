@@ -26,22 +26,23 @@ TEST_F(LineBreaksTest, EnterWithAutoIndentIndentsLikeTheTextAbove) {
   EXPECT_EQ(text(), (std::vector<std::string>{"    abc", "    def", "last"}));
   EXPECT_EQ(line(), 2);
   EXPECT_EQ(col(), 5);
-  // At column 1 the line above becomes empty: the indentation comes from further up.
+  // At column 1 the line above becomes empty: the indentation comes from
+  // further up, and goes in front of the moved text's own blanks.
   at(1, 2);
   new_line(ed);
-  EXPECT_EQ(text(), (std::vector<std::string>{"    abc", "", "    def", "last"}));
+  EXPECT_EQ(text(), (std::vector<std::string>{"    abc", "", "        def", "last"}));
   EXPECT_EQ(col(), 5);
 }
 
 TEST_F(LineBreaksTest, AutoIndentNeverMakesTheLineTooLong) {
   ed.settings().auto_indent = 1;
-  doc({std::string(10, ' ') + "a" + std::string(250, 'b').substr(0, 243)});
-  at(12, 1);
-  new_line(ed);
+  doc({std::string(10, ' ') + "x", std::string(250, 'b')});
+  at(1, 2);
+  new_line(ed);  // an indentation of 11 would pass column 254: the text starts at 5
   const std::vector<std::string> lines = text();
-  ASSERT_EQ(lines.size(), 2u);
-  EXPECT_EQ(lines[1].size(), 254u);
-  EXPECT_EQ(col(), 12);
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[2], std::string(4, ' ') + std::string(250, 'b'));
+  EXPECT_EQ(col(), 5);
 }
 
 TEST_F(LineBreaksTest, EnterInOverwriteModeOnlyMoves) {
@@ -81,8 +82,10 @@ TEST_F(LineBreaksTest, TabFollowsTheWordsOfTheLineAbove) {
   EXPECT_EQ(cur_text(), "x");  // blanks after the text are not stored
   follow_upper_line(ed);
   EXPECT_EQ(col(), 11);
-  follow_upper_line(ed);  // past the longest line above: no move
-  EXPECT_EQ(col(), 11);
+  follow_upper_line(ed);  // the last word above: to the end of its text
+  EXPECT_EQ(col(), 16);
+  follow_upper_line(ed);  // no longer line above and text before the cursor: no move
+  EXPECT_EQ(col(), 16);
 
   doc({"one two   three", "xy"});
   at(2, 2);

@@ -35,19 +35,19 @@ TEST_F(WordWrapTest, TheNewLineIsIndentedToTheLeftMargin) {
 }
 
 TEST_F(WordWrapTest, TheWordGoesInFrontOfAShortNextLine) {
-  doc({"aaaa bbbb cccc dddd", "ee ff"});
-  at(20, 1);
+  doc({"aaaa bbbb cccc ddddd", "ee ff"});
+  at(21, 1);
   type("x");
-  EXPECT_EQ(text(), (std::vector<std::string>{"aaaa bbbb cccc", "ddddx ee ff"}));
+  EXPECT_EQ(text(), (std::vector<std::string>{"aaaa bbbb cccc", "dddddx ee ff"}));
   EXPECT_EQ(line(), 2);
-  EXPECT_EQ(col(), 6);
+  EXPECT_EQ(col(), 7);
 }
 
 TEST_F(WordWrapTest, AnEmptyNextLineStaysBetweenTheParagraphs) {
-  doc({"aaaa bbbb cccc dddd", "", "next"});
-  at(20, 1);
+  doc({"aaaa bbbb cccc ddddd", "", "next"});
+  at(21, 1);
   type("x");
-  EXPECT_EQ(text(), (std::vector<std::string>{"aaaa bbbb cccc", "ddddx", "", "next"}));
+  EXPECT_EQ(text(), (std::vector<std::string>{"aaaa bbbb cccc", "dddddx", "", "next"}));
 }
 
 TEST_F(WordWrapTest, TypingInsideTheFirstPartKeepsTheCursorThere) {
@@ -71,13 +71,13 @@ TEST_F(WordWrapTest, OneWordWiderThanTheMarginsBreaksAfterIt) {
 }
 
 TEST_F(WordWrapTest, WrappingDropsTheBlock) {
-  doc({"aaaa bbbb cccc dddd"});
+  doc({"aaaa bbbb cccc ddddd"});
   ed.block.block_kind = BLOCK_CHAR;
   ed.block.block_start_line = ed.block.block_end_line = 1;
   ed.block.block_start_col = 1;
   ed.block.block_end_col = 3;
   ed.block.block_shown = 1;
-  at(20, 1);
+  at(21, 1);
   type("x");
   EXPECT_EQ(ed.block.block_start_line, 0);
   EXPECT_EQ(ed.block.block_shown, 0);

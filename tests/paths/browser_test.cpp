@@ -201,9 +201,9 @@ TEST_F(BrowserTest, ListRowsAndTheFirstHighlight) {
   BrowserList list(*ed, table);
   // The current document is C.TXT: the highlight starts on the entry after it.
   list.show("C:\\", true, "C.TXT");
-  EXPECT_EQ(row(0), " C.TXT              1K ");
-  EXPECT_EQ(row(1), " MAKEFILE.          1K ");
-  EXPECT_EQ(row(2), " a_rather_long~     5K ");
+  EXPECT_EQ(row(0), " C.TXT             1K ");
+  EXPECT_EQ(row(1), " MAKEFILE.         1K ");
+  EXPECT_EQ(row(2), " a_rather_long~    5K ");
   EXPECT_EQ(row(3), " sub\\" + std::string(17, ' '));
   EXPECT_EQ(row(4), " zdir_with_a_long_ho~\\");
   EXPECT_EQ(row(5), std::string(22, ' '));

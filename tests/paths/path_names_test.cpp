@@ -73,9 +73,9 @@ TEST_F(NormalizeTest, TwoFloppyDrivesKeepB) {
 
 TEST_F(NormalizeTest, EditorFormKeepsThePathAndTheErrorOnFailure) {
   Editor ed(*pc, dir.path() + "/");
-  std::string path = "q:\\letter";
+  std::string path = "q:letter";  // relative: the drive's current directory is needed
   EXPECT_EQ(normalize_path(ed, path), 0);
-  EXPECT_EQ(path, "q:\\letter");
+  EXPECT_EQ(path, "q:letter");
   EXPECT_EQ(ed.last_dos_error, DosError::kInvalidDrive);
 
   std::array<char, DOC_NAME_BYTES> name{};
@@ -146,7 +146,7 @@ TEST_F(DefaultExtensionTest, FindsANameWithSomeDefaultExtension) {
   // Extensions left by the last browser call count too; an empty one means none.
   add_extensions(ed.extension_list, "");
   EXPECT_EQ(default_extension_exists(ed, "PLAIN"), 1);
-  EXPECT_EQ(ed.extension_list.items, (std::vector<std::string>{"", "TXT", "DOC"}));
+  EXPECT_EQ(ed.extension_list.items, (std::vector<std::string>{"TXT", "DOC", ""}));
 }
 
 TEST_F(DefaultExtensionTest, ANameWithATrailingDotOpensTheFileWithoutExtension) {

@@ -8,6 +8,7 @@
 #include "files/paths.h"
 #include "files/recent_list.h"
 #include "files/recent_pick.h"
+#include "files/saved_row.h"
 #include "files/work_area_switch.h"
 #include "text/work_areas.h"
 
@@ -222,12 +223,39 @@ class PickTest : public RecentListTest {
 };
 
 TEST_F(PickTest, CtrlYRemovesTheHighlightedEntry) {
-  keys({K_CTRL_Y, K_ESC});
-  EXPECT_EQ(pick_recent_document(*ed), 0);
+  {
+    PickWindow window(*ed);
+    EXPECT_EQ(cells(2, 5, 14), " ONE.TXT      ");
+    EXPECT_EQ(cells(2, 6, 14), " TWO.TXT      ");
+    EXPECT_EQ(cells(2, 8, 14), " Load File    ");
+    EXPECT_TRUE(inverted(2, 6) && inverted(15, 6));  // entry 1 first
+    EXPECT_FALSE(inverted(2, 5));
+    EXPECT_NE(cells(29).find("WwWw"), std::string::npos);  // the Korean hint
+    // Entries 0 and 2 are fine; entry 14 is empty.
+    mem->queue_key(0x1519, 0);  // ^Y on TWO.TXT
+    mem->queue_key(K_ESC, 0);
+    EXPECT_EQ(window.choose(), -1);
+    EXPECT_EQ(cells(2, 6, 14), " THREE.TXT    ");
+    EXPECT_EQ(cells(2, 19, 14), " Load File    ");
+    EXPECT_TRUE(inverted(2, 6));
+  }
   EXPECT_EQ(entry_path(0), "C:\\ONE.TXT");
   EXPECT_EQ(entry_path(1), "C:\\THREE.TXT");
   EXPECT_EQ(entry_path(2), "");
-  EXPECT_EQ(entry_path(14), "");
+}
+
+TEST_F(PickTest, KeysWrapRoundAndPageWithinTheList) {
+  PickWindow window(*ed);
+  keys({K_UP, K_UP, K_ENTER});  // 1 -> 0 -> 14
+  EXPECT_EQ(window.choose(), 14);
+  keys({K_PGDN, K_PGDN, K_ENTER});
+  EXPECT_EQ(window.choose(), 14);
+  keys({K_PGUP, K_ENTER});
+  EXPECT_EQ(window.choose(), 0);
+  keys({K_END, K_DOWN, K_ENTER});
+  EXPECT_EQ(window.choose(), 0);
+  keys({k_letter('x')});
+  EXPECT_EQ(window.choose(), -1);
 }
 
 TEST_F(PickTest, EnterLoadsTheChosenDocumentWhereItWasLeft) {

@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <vector>
 
 #include <unistd.h>
 
@@ -25,17 +26,29 @@ TEST_F(CriticalErrorWindow, RetryAndFailKeys) {
   const ScreenSnapshot before = snapshot();
   ed.keyboard.key_code = 1234;
 
+  struct Key {
+    std::uint16_t word;
+    std::uint16_t shift;
+  };
   struct Case {
-    const char* typed;
+    std::vector<Key> keys;
     CriticalAnswer answer;
   };
-  for (const Case& c : {Case{"r", CriticalAnswer::kRetry}, {"R", CriticalAnswer::kRetry},
-                        {"f", CriticalAnswer::kFail}, {"xyF", CriticalAnswer::kFail},
-                        {"q\x1b" "r", CriticalAnswer::kRetry}}) {
-    type(c.typed);
-    EXPECT_EQ(pc.hooks().raise_critical_error(CriticalCode::kWriteProtect), c.answer) << c.typed;
-    EXPECT_EQ(mem->pending_keys(), 0u);
-    EXPECT_EQ(snapshot(), before) << c.typed;
+  const std::uint16_t shift = test::LEFT_SHIFT_FLAG;
+  const Key r{0x1372, 0}, shift_r{0x1352, shift}, f{0x2166, 0}, shift_f{0x2146, shift};
+  const Key x{0x2D78, 0}, esc{test::KW_ESC, 0}, alt_x{test::KW_ALT_X, 0};
+  const std::vector<Case> cases = {
+      {{r}, CriticalAnswer::kRetry},
+      {{shift_r}, CriticalAnswer::kRetry},
+      {{f}, CriticalAnswer::kFail},
+      {{x, esc, shift_f}, CriticalAnswer::kFail},
+      {{alt_x, x, r}, CriticalAnswer::kRetry},
+  };
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    for (const Key& k : cases[i].keys) mem->queue_key(k.word, k.shift);
+    EXPECT_EQ(pc.hooks().raise_critical_error(CriticalCode::kWriteProtect), cases[i].answer) << i;
+    EXPECT_EQ(mem->pending_keys(), 0u) << i;
+    EXPECT_EQ(snapshot(), before) << i;
     EXPECT_EQ(ed.crt().reverse_video(), 0);
     // The interrupted command still sees its own key.
     EXPECT_EQ(ed.keyboard.key_code, 1234);

@@ -1,0 +1,161 @@
+// Writing documents: the format, the name, the backup, Wansung.
+#include <filesystem>
+
+#include "files/document_load.h"
+#include "files/document_save.h"
+#include "files_fixture.h"
+#include "text/korean_literal.h"
+
+namespace bom::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+class SaveTest : public FilesFixture {
+ protected:
+  // The files of drive C:, sorted.
+  std::vector<std::string> files_on_c() const {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(dir.path())) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+  void set_default_extensions(const std::string& text) { set_text(ed->settings().default_extensions, text); }
+};
+
+TEST_F(SaveTest, FormatOfTheWrittenFile) {
+  struct Case {
+    std::vector<std::string> lines;
+    std::string bytes;
+  };
+  const Case cases[] = {
+      {{""}, "\r\n\x1A"},
+      {{"AB", "C"}, "AB\r\nC\r\n\x1A"},
+      {{std::string(254, 'x'), ""}, std::string(254, 'x') + "\r\n\r\n\x1A"},
+  };
+  ed->settings().backup_on_save = 0;
+  for (const Case& c : cases) {
+    set_lines(c.lines);
+    name_document("C:\\OUT.TXT");
+    ed->doc.modified = 1;
+    ASSERT_EQ(save_document(*ed), 1);
+    EXPECT_EQ(dir.read("OUT.TXT"), c.bytes);
+    EXPECT_EQ(ed->doc.modified, 0);
+  }
+}
+
+TEST_F(SaveTest, ManyLinesGoOutInSeveralWrites) {
+  std::vector<std::string> text;
+  std::string expected;
+  for (int i = 0; i < 400; ++i) {
+    text.push_back(std::string(100 + i % 50, static_cast<char>('a' + i % 26)));
+    expected += text.back() + "\r\n";
+  }
+  expected += '\x1A';
+  set_lines(text);
+  name_document("C:\\BIG.TXT");
+  ASSERT_EQ(save_document(*ed), 1);
+  EXPECT_EQ(dir.read("BIG.TXT"), expected);
+}
+
+TEST_F(SaveTest, LoadingWhatWasSavedGivesTheSameLines) {
+  const std::vector<std::string> text = {"plain", std::string("한글 text"_j.view()), "", std::string(254, 'q')};
+  for (int code : {0, 1}) {
+    ed->settings().file_code = static_cast<std::uint16_t>(code);
+    set_lines(text);
+    name_document("C:\\ROUND.TXT");
+    ASSERT_EQ(save_document(*ed), 1);
+    set_lines({"other"});
+    ed->doc_files.load_from_pick = 1;
+    ASSERT_EQ(load_document(*ed), 1);
+    EXPECT_EQ(lines(), text) << "file_code " << code;
+  }
+}
+
+TEST_F(SaveTest, WansungGoesToTheFileAndMemoryStaysJohab) {
+  ed->settings().file_code = 1;
+  const std::string ga(" 가"_j.view());
+  set_lines({ga});
+  name_document("C:\\KS.TXT");
+  ASSERT_EQ(save_document(*ed), 1);
+  EXPECT_EQ(dir.read("KS.TXT"), " \xB0\xA1\r\n\x1A");
+  EXPECT_EQ(lines(), std::vector<std::string>{ga});
+}
+
+TEST_F(SaveTest, ALoneLeadByteAtALineEndNeverSwallowsTheLineEnd) {
+  ed->settings().file_code = 1;
+  set_lines({"A\x88", "B"});
+  name_document("C:\\LONE.TXT");
+  ASSERT_EQ(save_document(*ed), 1);
+  EXPECT_EQ(dir.read("LONE.TXT"), "A\x88\r\nB\r\n\x1A");
+}
+
+TEST_F(SaveTest, TheDefaultExtensionCompletesTheName) {
+  set_default_extensions("TXT;DOC");
+  set_lines({"x"});
+  name_document("letter");
+  ASSERT_EQ(save_document(*ed), 1);
+  EXPECT_EQ(doc_name(), "C:\\LETTER.TXT");
+  EXPECT_EQ(dir.read("LETTER.TXT"), "x\r\n\x1A");
+}
+
+TEST_F(SaveTest, BackupRules) {
+  set_default_extensions("TXT;DOC");
+  ed->settings().backup_on_save = 1;
+  dir.write("LETTER.TXT", "old\r\n\x1A");
+  dir.write("LETTER.BAK", "older\r\n\x1A");
+  set_lines({"new"});
+  name_document("C:\\LETTER");
+  ASSERT_EQ(save_document(*ed), 1);
+  EXPECT_EQ(dir.read("LETTER.TXT"), "new\r\n\x1A");
+  EXPECT_EQ(dir.read("LETTER.BAK"), "old\r\n\x1A");
+
+  // A document that is itself a .BAK gets no backup.
+  dir.write("X.BAK", "before\r\n\x1A");
+  name_document("C:\\X.BAK");
+  ASSERT_EQ(save_document(*ed), 1);
+  EXPECT_EQ(dir.read("X.BAK"), "new\r\n\x1A");
+  EXPECT_FALSE(dir.exists("X.BAK.BAK"));
+  EXPECT_EQ(files_on_c(), (std::vector<std::string>{"LETTER.BAK", "LETTER.TXT", "X.BAK"}));
+
+  // Without the setting there is none.
+  ed->settings().backup_on_save = 0;
+  dir.write("PLAIN.TXT", "before");
+  name_document("C:\\PLAIN.TXT");
+  ASSERT_EQ(save_document(*ed), 1);
+  EXPECT_FALSE(dir.exists("PLAIN.BAK"));
+}
+
+TEST_F(SaveTest, AnUnnamedDocumentAsksForItsName) {
+  set_lines({"abc"});
+  ed->doc.modified = 1;
+  type("memo.txt");
+  keys({K_ENTER});
+  ASSERT_EQ(save_document(*ed), 1);
+  EXPECT_EQ(doc_name(), "C:\\MEMO.TXT");
+  EXPECT_EQ(ed->doc.doc_named, 1);
+  EXPECT_EQ(dir.read("MEMO.TXT"), "abc\r\n\x1A");
+
+  ed->doc.doc_named = 0;
+  ed->doc.modified = 1;
+  keys({K_ESC});
+  EXPECT_EQ(save_document(*ed), 0);
+  EXPECT_EQ(ed->doc.modified, 1);
+}
+
+TEST_F(SaveTest, SaveAsTakesTheNewNameAndEscChangesNothing) {
+  set_lines({"abc"});
+  name_document("C:\\FIRST.TXT");
+  keys({K_ESC});
+  EXPECT_EQ(save_document_as(*ed), 0);
+  EXPECT_EQ(doc_name(), "C:\\FIRST.TXT");
+  type("second.txt");
+  keys({K_ENTER});
+  ASSERT_EQ(save_document_as(*ed), 1);
+  EXPECT_EQ(doc_name(), "C:\\SECOND.TXT");
+  EXPECT_TRUE(dir.exists("SECOND.TXT"));
+  EXPECT_FALSE(dir.exists("FIRST.TXT"));
+}
+
+}  // namespace
+}  // namespace bom::test
