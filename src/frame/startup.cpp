@@ -146,6 +146,10 @@ int run_editor_on(Pc& pc, const std::string& prog_dir, int argc, char** argv,
   main_loop(ed);
 
   shutdown(ed, vectors);
+  // What DOS did at the program's end: the INT 24h vector comes back too, so
+  // no handler refers to this editor once it is gone.
+  pc.hooks().install_critical_error(vectors.critical_error_vector);
+  pc.set_hang_up_handler(nullptr);
   for (const std::string& path : rescued) std::printf("Unsaved work was kept in %s\n", path.c_str());
   return 0;
 }

@@ -38,6 +38,11 @@ void BrowserFixture::SetUp() {
 }
 
 void BrowserFixture::TearDown() {
+  // Every scripted key was read, and no dialog had to be ended by running out of keys.
+  if (mem) {
+    EXPECT_EQ(mem->pending_keys(), 0u);
+    EXPECT_EQ(mem->hang_ups(), 0u);
+  }
   ed.reset();
   pc.reset();
 }

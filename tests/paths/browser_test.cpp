@@ -52,6 +52,7 @@ TEST_F(BrowserTest, ASingleMatchingFileIsTakenWithoutAList) {
   keys({K_ESC});
   EXPECT_EQ(browse("letter"), "C:\\LETTER.TXT");
   EXPECT_EQ(mem->pending_keys(), 1u);  // no key was read
+  ed->keyboard.get_key();
   EXPECT_EQ(ed->extension_list.items, (std::vector<std::string>{"TXT", "DOC"}));
 }
 

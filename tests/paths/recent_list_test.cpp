@@ -251,6 +251,8 @@ TEST_F(PickTest, KeysWrapRoundAndPageWithinTheList) {
   keys({K_PGDN, K_PGDN, K_ENTER});
   EXPECT_EQ(window.choose(), 14);
   keys({K_PGUP, K_ENTER});
+  EXPECT_EQ(window.choose(), 6);
+  keys({K_PGUP, K_ENTER});
   EXPECT_EQ(window.choose(), 0);
   keys({K_END, K_DOWN, K_ENTER});
   EXPECT_EQ(window.choose(), 0);

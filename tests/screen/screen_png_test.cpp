@@ -56,7 +56,7 @@ TEST_F(ScreenPicture, DocumentWithBlockMenuBarAndStatusLine) {
   draw_status_numbers(*ed);
 
   EXPECT_EQ(text_row(2), "봄은 한글 문서 편집기입니다.");
-  EXPECT_EQ(reverse_map(5).substr(0, 8), "RRRRRRRR");  // the middle line, whole
+  EXPECT_EQ(reverse_map(6).substr(0, 8), "RRRRRRRR");  // the middle line, whole
   const std::string path = std::string(BOM_SCREEN_TEST_OUT) + "screen.png";
   EXPECT_EQ(mem->dump_png(path.c_str()), 1);
 }

@@ -78,7 +78,7 @@ TEST_F(StatusLine, NameFieldKeepsDriveNameAndExtension) {
   const std::vector<std::pair<std::string, std::string>> cases = {
       {"C:\\DOCS\\LETTER.TXT", "C:LETTER.TXT   "},
       {"D:/work/notes/VERYLONG.TEXT", "D:VERYLONG.TEXT"},
-      {"A:\\X\\LONGNAME1.TXT", "A:LONGNAME1.TX"},
+      {"A:\\X\\LONGNAME12.TXT", "A:LONGNAME12.TX"},
       {"NONAME.TXT", "NONAME.TXT     "},
       {"C:NEAR.TXT", "C:NEAR.TXT     "},
       {"", "               "},

@@ -1,0 +1,112 @@
+// A document of any bytes (Johab or Wansung, NULs, 0x1A, CRs alone, lone
+// lead bytes, lines of any length, no line end) loaded into a work area:
+// every line holds at most 254 bytes and no NUL, CR, LF or 0x1A; together
+// the lines are exactly the file's text (converted to Johab when the file
+// is in Wansung), pieces of a cut line never part a two-byte character; a
+// file with a NUL is not taken at all; and the window shows the document
+// without a half character.
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "files/document_load.h"
+#include "fuzz_machine.h"
+#include "fuzz_target.h"
+#include "screen/doc_window.h"
+#include "text/ks_conversion.h"
+
+namespace {
+
+using namespace bom;
+
+constexpr std::size_t LINE_LIMIT = 254;
+constexpr char END_MARK = 0x1A;
+
+// Whether text ends in a lead byte without its second byte.
+bool ends_in_lone_lead(const std::string& text) {
+  bool lone = false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (static_cast<std::uint8_t>(text[i]) > 0x7F) {
+      lone = i + 1 == text.size();
+      ++i;
+    }
+  }
+  return lone;
+}
+
+std::string as_johab(std::string piece) {
+  text_to_johab(reinterpret_cast<std::uint8_t*>(piece.data()), piece.size());
+  return piece;
+}
+
+// Walks the file's text (CRs dropped) along the lines read. complete: the
+// whole file was read (no line or memory limit stopped the load).
+void check_lines_against_file(const std::vector<std::string>& lines, const std::string& text, bool wansung,
+                              bool complete) {
+  std::size_t at = 0;
+  for (std::size_t n = 0; n < lines.size(); ++n) {
+    const std::string& line = lines[n];
+    const std::string where = "line " + std::to_string(n + 1);
+    FUZZ_CHECK(line.size() <= LINE_LIMIT, where + " holds " + std::to_string(line.size()) + " bytes");
+    FUZZ_CHECK(line.find_first_of(std::string("\0\r\n\x1a", 4)) == std::string::npos, where + " holds a line end or NUL");
+    const std::string piece = text.substr(at, line.size());
+    FUZZ_CHECK((wansung ? as_johab(piece) : piece) == line, where + " is not the file's text at byte " + std::to_string(at));
+    at += line.size();
+    const bool cut = at < text.size() && text[at] != '\n' && text[at] != END_MARK;
+    if (cut) {
+      FUZZ_CHECK(line.size() >= LINE_LIMIT - 1, where + " was cut short at " + std::to_string(line.size()));
+      FUZZ_CHECK(!ends_in_lone_lead(piece), where + " was cut inside a two-byte character");
+      continue;
+    }
+    while (at < text.size() && text[at] == END_MARK) ++at;
+    if (at < text.size() && text[at] == '\n') ++at;
+  }
+  while (at < text.size() && (text[at] == END_MARK || (text[at] == '\n' && lines.size() == 1 && lines[0].empty()))) ++at;
+  if (complete) FUZZ_CHECK(at == text.size(), "the lines end at byte " + std::to_string(at) + " of " + std::to_string(text.size()));
+}
+
+}  // namespace
+
+// Input: one byte (bit 0: the file is in Wansung; bit 1: a small far heap),
+// then the file.
+BOM_FUZZ_TARGET(document_load) {
+  if (size == 0) return 0;
+  const bool wansung = (data[0] & 1) != 0;
+  const std::string file(reinterpret_cast<const char*>(data + 1), size - 1);
+
+  fuzz::MachineOptions options;
+  options.screen = true;
+  options.work_areas = true;
+  options.max_lines = 300;
+  // Small: what the buffers leave runs low after a few kilobytes of text.
+  options.heap_bytes = (data[0] & 2) != 0 ? 64 * 1024 : 1024 * 1024;
+  fuzz::FuzzMachine machine(options);
+  Editor& ed = machine.ed;
+  ed.settings().file_code = wansung ? 1 : 0;
+  fuzz::write_program_file("FUZZ.TXT", data + 1, size - 1);
+  const std::string name = "C:\\FUZZ.TXT";
+  ed.doc.doc_name.fill(0);
+  std::memcpy(ed.doc.doc_name.data(), name.data(), name.size());
+  ed.doc.doc_named = 1;
+
+  load_document_at_start(ed);
+  const std::vector<std::string> lines = machine.lines();
+  const LineStore& store = ed.store;
+  FUZZ_CHECK(store.line_count >= 1 && store.line_count <= store.max_lines, std::to_string(store.line_count));
+  FUZZ_CHECK(store.cur_line >= 1 && store.cur_line <= store.line_count, "cur_line " + std::to_string(store.cur_line));
+
+  const bool limited = store.line_count == store.max_lines || ed.pc.far_heap().free_bytes() <= LOAD_MEMORY_RESERVE + 300;
+  if (file.find('\0') != std::string::npos && ed.doc.doc_named == 0) {
+    FUZZ_CHECK(lines.size() == 1 && lines[0].empty(), "a file with a NUL gives an empty document");
+  } else {
+    FUZZ_CHECK(file.find('\0') == std::string::npos || limited, "a file with a NUL was taken");
+    std::string text;
+    for (char c : file)
+      if (c != '\r') text += c;
+    check_lines_against_file(lines, text, wansung, !limited);
+  }
+
+  redraw_window(ed);
+  machine.check_screen_pairs();
+  return 0;
+}

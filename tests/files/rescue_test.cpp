@@ -1,0 +1,76 @@
+// On a hang-up every modified area goes to a rescue file of its own.
+#include "files/rescue.h"
+#include "files/work_area_switch.h"
+#include "files_fixture.h"
+#include "text/work_areas.h"
+
+namespace bom::test {
+namespace {
+
+class RescueTest : public FilesFixture {
+ protected:
+  void hang_up() { pc->host()->hang_up(pc->host()->context); }
+  std::vector<std::string> rescued;
+};
+
+TEST_F(RescueTest, ModifiedAreasAreWrittenBesideTheirDocumentsOrInTheProgramDirectory) {
+  pc->set_hang_up_handler([this] { rescued = rescue_modified_areas(*ed); });
+  dir.write("DOC.TXT", "saved\r\n\x1A");
+  // Area 1: a named document, with typing in the line under the cursor
+  // that has not reached its record.
+  set_lines({"first", "second"});
+  name_document("C:\\DOC.TXT");
+  ed->doc.modified = 1;
+  ed->store.edit_line.text[1] = 'F';
+  ASSERT_EQ(ed->store.store_edit_line(), 1);
+  // Area 2: unnamed and modified. Area 3: untouched.
+  switch_area(*ed, 1);
+  set_lines({"draft"});
+  ed->doc.modified = 1;
+  switch_area(*ed, 0);
+  ed->store.edit_line.text[6] = '!';
+
+  hang_up();
+  ASSERT_EQ(rescued.size(), 2u);
+  EXPECT_EQ(rescued[0], host("DOC.TXT.rescue"));
+  EXPECT_EQ(dir.read("DOC.TXT.rescue"), "First!\r\nsecond\r\n\x1A");
+  EXPECT_EQ(dir.read("DOC.TXT"), "saved\r\n\x1A");
+  EXPECT_EQ(rescued[1], prog_dir / "BOM-RESCUE-2.TXT");
+  EXPECT_EQ(prog_dir.read("BOM-RESCUE-2.TXT"), "draft\r\n\x1A");
+  EXPECT_FALSE(prog_dir.exists("BOM-RESCUE-3.TXT"));
+  // Dialogs end from now on.
+  EXPECT_TRUE(pc->hung_up());
+}
+
+TEST_F(RescueTest, AnEarlierRescueIsNotOverwritten) {
+  set_lines({"again"});
+  name_document("C:\\DOC.TXT");
+  ed->doc.modified = 1;
+  dir.write("DOC.TXT.rescue", "from last time");
+  rescued = rescue_modified_areas(*ed);
+  ASSERT_EQ(rescued.size(), 1u);
+  EXPECT_EQ(rescued[0], host("DOC.TXT.rescue2"));
+  EXPECT_EQ(dir.read("DOC.TXT.rescue"), "from last time");
+  EXPECT_EQ(dir.read("DOC.TXT.rescue2"), "again\r\n\x1A");
+}
+
+TEST_F(RescueTest, ADirectoryThatCannotBeWrittenSendsTheRescueToTheProgramDirectory) {
+  set_lines({"text"});
+  name_document("C:\\NOWHERE\\DOC.TXT");  // no such directory
+  ed->doc.modified = 1;
+  ed->settings().file_code = 1;
+  rescued = rescue_modified_areas(*ed);
+  ASSERT_EQ(rescued.size(), 1u);
+  EXPECT_EQ(rescued[0], prog_dir / "BOM-RESCUE-1.TXT");
+  EXPECT_EQ(prog_dir.read("BOM-RESCUE-1.TXT"), "text\r\n\x1A");
+}
+
+TEST_F(RescueTest, NothingModifiedNothingWritten) {
+  set_lines({"text"});
+  name_document("C:\\DOC.TXT");
+  EXPECT_TRUE(rescue_modified_areas(*ed).empty());
+  EXPECT_FALSE(dir.exists("DOC.TXT.rescue"));
+}
+
+}  // namespace
+}  // namespace bom::test
