@@ -48,8 +48,11 @@ class FuzzMachine {
   std::vector<BomMemCell> cells() const;
   // Cells and pixels, to tell whether a window left the screen as it was.
   std::vector<std::uint8_t> screen_bytes() const;
-  // FUZZ_CHECKs that the screen shows no half of a two-byte character alone.
+  // FUZZ_CHECKs that the screen shows no half of a two-byte character alone
+  // (within the cells x1..x2, y1..y2 when given: the edges of a window may
+  // cut characters under them, as they did on a PC).
   void check_screen_pairs() const;
+  void check_screen_pairs(int x1, int y1, int x2, int y2) const;
 
   // The active document's lines as stored.
   std::vector<std::string> lines() const;

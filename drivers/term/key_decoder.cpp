@@ -183,18 +183,13 @@ enum class Parse { kDone, kNeedMore };
 Parse parse_one(std::string_view text, std::size_t& used, std::vector<KeyEvent>& out) {
   const auto b = static_cast<unsigned char>(text[0]);
   if (b >= 0x80) {
+    // The character takes its continuation bytes only: any other byte is
+    // the next key, even when it comes in the same read.
     const std::size_t n = utf8_length(b);
-    if (text.size() < n) {
-      // Finish the character only if its bytes are continuation bytes.
-      for (std::size_t i = 1; i < text.size(); ++i) {
-        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) {
-          used = i;
-          return Parse::kDone;
-        }
-      }
-      return Parse::kNeedMore;
-    }
-    used = n;
+    std::size_t i = 1;
+    while (i < n && i < text.size() && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) ++i;
+    if (i < n && i == text.size()) return Parse::kNeedMore;
+    used = i;
     return Parse::kDone;
   }
   if (b != 0x1B) {

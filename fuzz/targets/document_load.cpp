@@ -39,29 +39,32 @@ std::string as_johab(std::string piece) {
   return piece;
 }
 
-// Walks the file's text (CRs dropped) along the lines read. complete: the
-// whole file was read (no line or memory limit stopped the load).
+// Walks the file's text (CRs dropped) along the lines read. A line ends at
+// an LF, which it takes, or before a 0x1A, which is then stepped over (only
+// a first line can be empty for a 0x1A); or it is cut. complete: the whole
+// file was read (no line or memory limit stopped the load).
 void check_lines_against_file(const std::vector<std::string>& lines, const std::string& text, bool wansung,
                               bool complete) {
   std::size_t at = 0;
   for (std::size_t n = 0; n < lines.size(); ++n) {
     const std::string& line = lines[n];
     const std::string where = "line " + std::to_string(n + 1);
+    if (n > 0) {
+      while (at < text.size() && text[at] == END_MARK) ++at;
+    }
     FUZZ_CHECK(line.size() <= LINE_LIMIT, where + " holds " + std::to_string(line.size()) + " bytes");
     FUZZ_CHECK(line.find_first_of(std::string("\0\r\n\x1a", 4)) == std::string::npos, where + " holds a line end or NUL");
     const std::string piece = text.substr(at, line.size());
     FUZZ_CHECK((wansung ? as_johab(piece) : piece) == line, where + " is not the file's text at byte " + std::to_string(at));
     at += line.size();
-    const bool cut = at < text.size() && text[at] != '\n' && text[at] != END_MARK;
-    if (cut) {
+    if (at < text.size() && text[at] == '\n') {
+      ++at;
+    } else if (at < text.size() && text[at] != END_MARK) {
       FUZZ_CHECK(line.size() >= LINE_LIMIT - 1, where + " was cut short at " + std::to_string(line.size()));
       FUZZ_CHECK(!ends_in_lone_lead(piece), where + " was cut inside a two-byte character");
-      continue;
     }
-    while (at < text.size() && text[at] == END_MARK) ++at;
-    if (at < text.size() && text[at] == '\n') ++at;
   }
-  while (at < text.size() && (text[at] == END_MARK || (text[at] == '\n' && lines.size() == 1 && lines[0].empty()))) ++at;
+  while (at < text.size() && text[at] == END_MARK) ++at;
   if (complete) FUZZ_CHECK(at == text.size(), "the lines end at byte " + std::to_string(at) + " of " + std::to_string(text.size()));
 }
 

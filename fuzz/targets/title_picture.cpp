@@ -21,14 +21,15 @@ BOM_FUZZ_TARGET(title_picture) {
   const std::vector<std::uint8_t> before = machine.screen_bytes();
 
   // No key queued: when the editor waits, the picture is on the screen.
+  // Inside the window, whose frame may cut the backdrop's characters.
+  const int cx = ed.geo.center_col, cy = ed.geo.center_row;
   bool looked = false;
   ed.pc.set_hang_up_handler([&] {
-    machine.check_screen_pairs();
+    machine.check_screen_pairs(cx - 19, cy - 6, cx + 19, cy + 5);
     looked = true;
   });
   show_title(ed);
   FUZZ_CHECK(looked, "the title waited for a key");
-  machine.check_screen_pairs();
   FUZZ_CHECK(machine.screen_bytes() == before, "the title window restores what was under it");
   return 0;
 }

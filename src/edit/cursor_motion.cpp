@@ -102,7 +102,6 @@ void move_to_column(Editor& ed, std::uint16_t column, std::uint16_t negative_abo
     // Right of the window: the column's character ends in the last column.
     cur.cursor_x = u16(is_lead(ed, column) ? geo.win_right - 1 : geo.win_right);
     view = column - cur.cursor_x + geo.win_left;
-    if (view < 1) view = 1;
     if (is_second(ed, view)) {
       ++view;
       --cur.cursor_x;

@@ -6,6 +6,7 @@
 #include "edit/deleting.h"
 #include "edit/line_breaks.h"
 #include "edit/line_restore.h"
+#include "edit/pick_position.h"
 #include "edit/scrolling.h"
 #include "edit/typing.h"
 #include "edit/word_motion.h"
@@ -26,22 +27,6 @@
 namespace bom {
 
 namespace {
-
-// Step 1: the previous-position record.
-void sample_position(Editor& ed) {
-  CursorState& c = ed.cursor;
-  if (c.view_col == c.last_view_col && c.view_top == c.last_view_top && c.cursor_x == c.last_cursor_x &&
-      c.cursor_y == c.last_cursor_y)
-    return;
-  c.prev_view_top = c.last_view_top;
-  c.prev_view_col = c.last_view_col;
-  c.prev_cursor_y = c.last_cursor_y;
-  c.prev_cursor_x = c.last_cursor_x;
-  c.last_view_top = c.view_top;
-  c.last_view_col = c.view_col;
-  c.last_cursor_y = c.cursor_y;
-  c.last_cursor_x = c.cursor_x;
-}
 
 // Step 3: a shifted cursor key as its plain key code, or 0 for other keys.
 KeyCode unshifted_cursor_key(std::uint16_t key_raw) {

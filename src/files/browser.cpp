@@ -99,8 +99,8 @@ int browse_directory(Editor& ed, std::string& path) {
       list.close();
       return 0;
     }
-    const SplitPath where = split_path(normalized);
-    const std::string base = where.drive + where.directory;
+    // Drive and directory as they stand: host directory names may hold blanks.
+    const std::string base = normalized.substr(0, normalized.rfind('\\') + 1);
     draw_title(ed, browser_title(base, name_pattern, extensions.items));
 
     const DosError error = scan_directory(ed.pc.find(), base, name_pattern, extensions, table);

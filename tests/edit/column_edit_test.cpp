@@ -60,6 +60,15 @@ TEST_F(ColumnEditTest, InsertingPushesTheTextAndTheMarksItCarries) {
   EXPECT_TRUE(pairs_whole());
 }
 
+TEST_F(ColumnEditTest, APushedLeadByteCannotStandAloneBeforeTheEnd) {
+  // A line read from a file may end in a lead byte without its second byte.
+  doc({std::string(252, 'x') + "\xB0"});
+  ASSERT_EQ(ed.store.edit_line.kind[253], kLeadByte);
+  type("a");
+  EXPECT_EQ(cur_text(), "a" + std::string(252, 'x'));
+  EXPECT_EQ(ed.store.edit_line.kind[254], kSingleByte);
+}
+
 TEST_F(ColumnEditTest, OverwritingALeadByteBlanksItsSecondByte) {
   ed.settings().insert_mode = 0;
   doc({GA + NA});

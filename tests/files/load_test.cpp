@@ -34,6 +34,8 @@ std::string repeat(char c, int n) { return std::string(static_cast<std::size_t>(
 
 const std::string HAN = std::string("한"_j.view());
 
+void PrintTo(const LoadCase& c, std::ostream* out) { *out << c.title; }
+
 class LoadCases : public LoadTest, public testing::WithParamInterface<LoadCase> {};
 
 TEST_P(LoadCases, LinesAsTheStreamRulesGiveThem) {

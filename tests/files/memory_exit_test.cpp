@@ -59,7 +59,7 @@ TEST_F(MemoryExitTest, TheEmergencyExitSavesWhatTheUserKeepsAndEndsTheProgram) {
 
   keys({K_ENTER,             // the warning
         K_ENTER,             // the exit's own notice
-        K_ENTER, K_ENTER,    // area 1: yes, the saved-message-free save
+        K_ENTER,             // area 1: yes
         K_N,                 // area 2: no
         K_ENTER});           // area 3: yes, then its name
   type("three.txt");

@@ -45,6 +45,8 @@ struct Fault {
   std::function<void(Pc&)> arrange;
 };
 
+void PrintTo(const Fault& c, std::ostream* out) { *out << c.title; }
+
 class SaveFaults : public SafeSaveTest, public testing::WithParamInterface<Fault> {};
 
 TEST_P(SaveFaults, LeaveThePreviousFileIntactAndModifiedSet) {

@@ -99,6 +99,14 @@ TEST_F(BrowserTest, AllFilesWithStarDotStar) {
   EXPECT_EQ(browse("*.*"), "C:\\Z.BAK");
 }
 
+TEST_F(BrowserTest, HostNamesWithBlanksAreWalkedAndOpenedAsTheyStand) {
+  dir.write("my docs/a b.txt", "spaced");
+  keys({K_HOME, K_ENTER, K_ENTER});  // "my docs" (before "sub"), then "a b.txt"
+  const std::string path = browse("*.*");
+  EXPECT_EQ(path, "C:\\MY DOCS\\A B.TXT");
+  EXPECT_EQ(dos_read(path), "spaced");
+}
+
 TEST_F(BrowserTest, NothingToListShowsTheErrorAndChoosesNothing) {
   std::filesystem::remove(dir / "sub");
   keys({K_ENTER});  // the message's key

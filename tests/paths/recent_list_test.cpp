@@ -284,6 +284,27 @@ TEST_F(PickTest, EnterLoadsTheChosenDocumentWhereItWasLeft) {
   EXPECT_EQ(ed->doc_files.load_from_pick, 0);
 }
 
+TEST_F(PickTest, UnsavedWorkIsAskedAboutFirst) {
+  dir.write("TWO.TXT", "two\r\n");
+  name_document("C:\\ONE.TXT");
+  set_lines({"changed"});
+  ed->doc.modified = 1;
+  // Esc at the question: nothing changes.
+  keys({K_ENTER, K_ESC});
+  EXPECT_EQ(pick_recent_document(*ed), 0);
+  EXPECT_EQ(name_text(ed->doc.doc_name), "C:\\ONE.TXT");
+  EXPECT_EQ(ed->doc.modified, 1);
+  EXPECT_EQ(ed->doc_files.load_from_pick, 0);
+  EXPECT_FALSE(dir.exists("ONE.TXT"));
+  // No: the changes are dropped and TWO.TXT is loaded.
+  keys({K_ENTER, k_letter('n')});
+  EXPECT_EQ(pick_recent_document(*ed), 1);
+  EXPECT_EQ(name_text(ed->doc.doc_name), "C:\\TWO.TXT");
+  EXPECT_EQ(ed->doc.modified, 0);
+  EXPECT_FALSE(dir.exists("ONE.TXT"));
+  EXPECT_EQ(ed->store.line_text(1), "two");
+}
+
 TEST_F(PickTest, TheScreenComesBackAfterThePick) {
   draw_marks();
   const std::string bottom = cells(29), row10 = cells(10);

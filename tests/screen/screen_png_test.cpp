@@ -7,7 +7,9 @@
 #include <string>
 
 #include "screen/doc_window.h"
+#include "screen/help.h"
 #include "screen/status_line.h"
+#include "screen/title.h"
 #include "screen_fixture.h"
 #include "text/korean_literal.h"
 
@@ -59,6 +61,37 @@ TEST_F(ScreenPicture, DocumentWithBlockMenuBarAndStatusLine) {
   EXPECT_EQ(reverse_map(6).substr(0, 8), "RRRRRRRR");  // the middle line, whole
   const std::string path = std::string(BOM_SCREEN_TEST_OUT) + "screen.png";
   EXPECT_EQ(mem->dump_png(path.c_str()), 1);
+}
+
+TEST_F(ScreenPicture, TitleWindowWithTheBuiltPicture) {
+  const std::string built = std::string(BOM_PROG_DIR) + "bom.til";
+  if (!std::filesystem::exists(built)) GTEST_SKIP() << "bom.til not built";
+  std::filesystem::copy_file(built, prog_dir / "bom.til");
+  set_lines({johab("봄은 한글 문서 편집기입니다."_j)});
+  draw_menu_bar(*ed);
+  redraw_window(*ed);
+  draw_status(*ed);
+  const std::string path = std::string(BOM_SCREEN_TEST_OUT) + "title.png";
+  int written = 0;
+  pc->set_hang_up_handler([&] { written = mem->dump_png(path.c_str()); });
+  mem->set_idle_limit(200);
+  show_title(*ed);
+  EXPECT_EQ(written, 1);
+}
+
+// The help text built for the program loads within the viewer's limits.
+TEST_F(ScreenPicture, BuiltHelpTextLoads) {
+  const std::string built = std::string(BOM_PROG_DIR) + "bom.hlp";
+  if (!std::filesystem::exists(built)) GTEST_SKIP() << "bom.hlp not built";
+  std::filesystem::copy_file(built, prog_dir / "bom.hlp");
+  ASSERT_EQ(load_help(*ed), 1);
+  EXPECT_GT(ed->help.help_count, 50);
+  const std::string path = std::string(BOM_SCREEN_TEST_OUT) + "help.png";
+  int written = 0;
+  pc->set_hang_up_handler([&] { written = mem->dump_png(path.c_str()); });
+  mem->set_idle_limit(200);
+  show_help(*ed);
+  EXPECT_EQ(written, 1);
 }
 
 }  // namespace

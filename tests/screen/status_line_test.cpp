@@ -15,7 +15,9 @@ namespace {
 class StatusLine : public ScreenFixture {
  protected:
   std::string status_row() { return text_row(29); }
-  void set_name(const char* name) { std::strncpy(ed->doc.doc_name.data(), name, ed->doc.doc_name.size() - 1); }
+  void set_name(const char* name) {
+    std::strncpy(ed->doc.doc_name.data(), name, ed->doc.doc_name.size() - 1);
+  }
 };
 
 TEST_F(StatusLine, MenuBarAndTheLinesAroundTheDocument) {

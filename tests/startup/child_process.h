@@ -1,0 +1,78 @@
+#pragma once
+// The built editor run as a separate process, as a user starts it: its
+// arguments, environment and working directory, its output on pipes or on a
+// pseudo-terminal of 80x30 cells, signals sent to it, and how it ended.
+#include <sys/types.h>
+
+#include <atomic>
+#include <map>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace bom::test {
+
+struct Launch {
+  std::string program;
+  std::vector<std::string> args;  // after the program name
+  // Added to the environment, which is the test's own without BOM_ variables.
+  std::map<std::string, std::string> env;
+  std::string cwd;
+  bool on_pty = false;  // stdin, stdout and stderr on one pseudo-terminal
+};
+
+struct Ending {
+  bool exited = false;  // false: ended by a signal (or still running)
+  int status = -1;      // the exit status, or the signal number
+};
+
+class ChildProcess {
+ public:
+  explicit ChildProcess(const Launch& launch);
+  ~ChildProcess();  // a child still running is killed by SIGKILL
+  ChildProcess(const ChildProcess&) = delete;
+  ChildProcess& operator=(const ChildProcess&) = delete;
+
+  bool started() const { return pid_ > 0; }
+  pid_t pid() const { return pid_; }
+  void signal(int number) const;
+  // Bytes typed on the pseudo-terminal.
+  void type(const std::string& bytes) const;
+  // True when it is still running after waiting up to timeout_ms for an end.
+  bool running_after(int timeout_ms);
+  // Waits up to timeout_ms; a child still running then is killed.
+  Ending wait(int timeout_ms);
+  // Waits up to timeout_ms until the output holds text.
+  bool output_shows(const std::string& text, int timeout_ms);
+
+  std::string out();  // stdout, or everything from the pseudo-terminal
+  std::string err();
+
+ private:
+  void drain(int fd, std::string& into);
+  bool poll_end(int timeout_ms);
+
+  pid_t pid_ = -1;
+  int out_fd_ = -1;
+  int err_fd_ = -1;
+  int pty_fd_ = -1;
+  std::mutex mutex_;
+  std::string out_;
+  std::string err_;
+  std::atomic<bool> stop_{false};
+  std::thread out_reader_;
+  std::thread err_reader_;
+  bool ended_ = false;
+  Ending ending_;
+};
+
+// Runs to its end (killed after timeout_ms); the output is in `out`/`err`.
+struct Finished {
+  Ending ending;
+  std::string out;
+  std::string err;
+};
+Finished run_to_end(const Launch& launch, int timeout_ms = 10000);
+
+}  // namespace bom::test
