@@ -4,6 +4,7 @@
 // letters, files deleted from it.
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 #include "files/directory_table.h"
 
@@ -33,10 +34,12 @@ enum class ListResult {
 
 class BrowserList {
  public:
-  // base: drive and directory of the table's entries, for deletion.
+  // The table outlives the list; deletions are made in it.
   BrowserList(Editor& ed, DirectoryTable& table);
 
   // Opens the window and the key line once; later rounds redraw the rows.
+  // base: drive and directory of the table's entries (for deletion). The
+  // highlight starts after the entry named doc_file_name when doc_named.
   void show(const std::string& base, bool doc_named, std::string_view doc_file_name);
   // Runs the keys; on kChosen, chosen() is the entry's index.
   ListResult run();

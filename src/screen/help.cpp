@@ -5,6 +5,7 @@
 #include <string>
 
 #include "frame/editor.h"
+#include "input/key_codes.h"
 #include "screen/status_line.h"
 #include "text/korean_literal.h"
 #include "ui/drawing.h"
@@ -14,18 +15,6 @@ namespace bom {
 namespace {
 
 constexpr auto HELP_HINT = "도움말"_j;
-
-constexpr KeyCode KEY_CTRL_C = 3;
-constexpr KeyCode KEY_CTRL_E = 5;
-constexpr KeyCode KEY_CTRL_R = 18;
-constexpr KeyCode KEY_CTRL_W = 23;
-constexpr KeyCode KEY_CTRL_X = 24;
-constexpr KeyCode KEY_CTRL_Z = 26;
-constexpr KeyCode KEY_RETURN = 13;
-constexpr KeyCode KEY_UP = 1072;
-constexpr KeyCode KEY_PGUP = 1073;
-constexpr KeyCode KEY_DOWN = 1080;
-constexpr KeyCode KEY_PGDN = 1081;
 
 // A stream read as a DOS text-mode stream: CR LF reads as LF.
 class TextReader {
@@ -189,7 +178,7 @@ void show_help(Editor& ed) {
       case KEY_CTRL_C:
         top = top + page >= help.help_count ? last_line : top + page;
         break;
-      case KEY_RETURN:
+      case KEY_ENTER:
       case KEY_ESC:
         done = true;
         break;

@@ -2,6 +2,7 @@
 // deleting, and the list's rows.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 
 #include "browser_fixture.h"
@@ -136,6 +137,16 @@ TEST_F(BrowserTest, DeletingAFileAsksAndRemovesIt) {
   EXPECT_FALSE(dir.exists("A.TXT"));
   EXPECT_TRUE(dir.exists("B.TXT"));
   EXPECT_EQ(tones(), before + 1);
+}
+
+TEST_F(BrowserTest, AFailedDeletionShowsTheErrorAndKeepsTheEntry) {
+  dir.write("A.TXT", "x");
+  pc->faults().fail_next(FaultOperation::kDelete, EACCES);
+  // Del, yes, the error message's key; A.TXT is still listed and chosen.
+  keys({K_DEL, K_ENTER, K_ENTER, K_ENTER});
+  EXPECT_EQ(browse("*.TXT"), "C:\\A.TXT");
+  EXPECT_EQ(ed->last_dos_error, DosError::kAccessDenied);
+  EXPECT_TRUE(dir.exists("A.TXT"));
 }
 
 TEST_F(BrowserTest, DeletingTheOnlyEntryLeavesWithoutAChoice) {

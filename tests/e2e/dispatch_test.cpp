@@ -1,0 +1,110 @@
+// Key dispatch through the whole editor: selection with Shift, the keys that
+// follow a syllable, the modified flag.
+#include <gtest/gtest.h>
+
+#include "e2e/editor_run.h"
+#include "text/korean_literal.h"
+
+namespace bom::test {
+namespace {
+
+constexpr std::uint16_t KW_SHIFT_RIGHT = 0x4D00;
+
+struct Snapshot {
+  std::string line;
+  BlockState block;
+  std::uint16_t column = 0;
+  std::uint16_t modified = 0;
+};
+
+Snapshot run_keys(EditorRun& run) {
+  Snapshot s;
+  run.run({}, [&](Editor& ed) {
+    s.line = std::string(ed.store.line_text(1));
+    s.block = ed.block;
+    s.column = ed.cursor.column();
+    s.modified = ed.doc.modified;
+  });
+  return s;
+}
+
+void leave_without_saving(EditorRun& run) {
+  run.key(KW_ALT_X);
+  run.key(KW_N);
+}
+
+TEST(DispatchTest, ShiftRightThreeTimesMarksThreeColumnsAndReleasingStopsExtending) {
+  EditorRun run;
+  run.key(KW_ESC);
+  run.text("abcdefgh");
+  run.key(0x4700);  // Home
+  for (int i = 0; i < 3; ++i) run.key(KW_SHIFT_RIGHT, SHIFT_FLAG_LEFT);
+  run.key(KW_RIGHT);  // Shift released
+  run.key(KW_RIGHT);
+  run.key(0x2D00);  // Alt+X: the line is stored, the block stays
+  run.key(KW_N);
+  const Snapshot s = run_keys(run);
+  EXPECT_EQ(s.block.block_kind, BLOCK_CHAR);
+  EXPECT_EQ(s.block.block_start_line, 1);
+  EXPECT_EQ(s.block.block_start_col, 1);
+  EXPECT_EQ(s.block.block_end_col, 4) << "the block ends at the cursor column of the last shifted move";
+  EXPECT_EQ(s.block.block_marking, 0);
+  EXPECT_EQ(s.column, 6);
+}
+
+TEST(DispatchTest, DelAfterASyllableDeletesItAndLeftStopsInFrontOfIt) {
+  struct Case {
+    std::uint16_t key;
+    std::string line;
+    std::uint16_t column;
+  };
+  const Case cases[] = {
+      {KW_DEL, std::string("a"), 2},
+      // While it is composed the cursor stands on the syllable, so Left
+      // goes on to the character before it.
+      {KW_LEFT, std::string("a") + std::string("한"_j.view()), 1},
+  };
+  for (const Case& c : cases) {
+    EditorRun run;
+    run.key(KW_ESC);
+    run.text("a");
+    run.key(KW_SHIFT_SPACE, SHIFT_FLAG_LEFT);
+    run.text("gks");
+    run.key(c.key);
+    leave_without_saving(run);
+    const Snapshot s = run_keys(run);
+    EXPECT_EQ(s.line, c.line) << "key " << std::hex << c.key;
+    EXPECT_EQ(s.column, c.column) << "key " << std::hex << c.key;
+  }
+}
+
+TEST(DispatchTest, TheFirstPrintableKeySetsModifiedAndShowsTheStar) {
+  EditorRun run;
+  run.key(KW_ESC);
+  run.text("x");
+  std::string status;
+  run.key(KW_ALT_X);
+  run.key(KW_N);
+  run.run({}, [&](Editor& ed) {
+    EXPECT_EQ(ed.doc.modified, 1);
+    status = run.row_text(ed.crt().last_row());
+  });
+  EXPECT_NE(status.find('*'), std::string::npos) << status;
+}
+
+TEST(DispatchTest, WithoutADocumentTheTitleIsShownAndAltXLeavesAtOnce) {
+  EditorRun run;
+  std::string before;
+  run.key(KW_ALT_X);  // the title takes this key
+  run.key(KW_ALT_X);  // nothing modified: no question
+  const int status = run.run({}, [&](Editor& ed) {
+    EXPECT_EQ(ed.cur_area, 0);
+    EXPECT_EQ(ed.store.line_count, 1);
+    EXPECT_EQ(ed.doc.modified, 0);
+  });
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(run.mem().pending_keys(), 0u);
+}
+
+}  // namespace
+}  // namespace bom::test
