@@ -34,7 +34,7 @@ void wait_for_key(Editor& ed) {
 // Redraws what the last command changed: the whole window or the cursor row.
 void refresh_window(Editor& ed) {
   if (ed.redraw_all) redraw_window(ed);
-  else draw_doc_row(ed, ed.cursor.cursor_y, ed.store.edit_line.text.data() + 1);
+  else draw_cursor_row(ed);
 }
 
 void first_document(Editor& ed) {
