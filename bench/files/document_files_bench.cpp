@@ -157,6 +157,41 @@ double shell_seconds(int runs, const std::string& command) {
   });
 }
 
+// The whole program on the mem driver, from a copy of the program directory
+// set up by the setup program: start-up alone, start-up with the load, and
+// with the load and a save (F2), each ended with Alt+X. Negative when the
+// program directory lacks the program or its data files.
+struct WholeProgram {
+  double start = -1, load = -1, save = -1;
+};
+
+WholeProgram time_whole_program(int runs, const fs::path& work, const fs::path& document, const char* code) {
+  WholeProgram t;
+  const fs::path built = BOM_PROG_DIR;
+  for (const char* needed : {"bom", "riredoru", "mem.drv", "bom.hlp", "bom.lin", "HANGUL.FNT"})
+    if (!fs::exists(built / needed)) return t;
+  const fs::path prog = work / "prog";
+  fs::remove_all(prog);
+  fs::copy(built, prog, fs::copy_options::recursive);
+  const std::string setup = (prog / "riredoru").string() + " --dir " + prog.string() +
+                            " --lines 65000,100,100 --driver mem --force --code " + code + " >/dev/null";
+  if (std::system(setup.c_str()) != 0) return t;
+  auto script = [&](const std::string& name, const std::string& keys) {
+    std::ofstream(work / name) << keys;
+    return (work / name).string();
+  };
+  const std::string quit = script("quit.keys", "key 0x2D00\n");
+  const std::string save = script("save.keys", "key 0x3C00\nkey 0x2D00\n");
+  auto run = [&](const std::string& keys, const std::string& argument) {
+    return shell_seconds(runs, "BOM_MEM_SCRIPT=" + keys + " BOM_MEM_IDLE_MS=5000 " + (prog / "bom").string() + " " +
+                                   argument + " >/dev/null");
+  };
+  t.start = run(quit, "");
+  t.load = run(quit, document.string()) - t.start;
+  t.save = run(save, document.string()) - t.start - t.load;
+  return t;
+}
+
 bool same_file(const fs::path& a, const fs::path& b) {
   std::ifstream x(a, std::ios::binary), y(b, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(x), {}) == std::string(std::istreambuf_iterator<char>(y), {});
@@ -196,11 +231,23 @@ int main(int argc, char** argv) {
       runs, "iconv -f EUC-KR -t UTF-8 " + in + " | iconv -f UTF-8 -t EUC-KR > " + (work / "ICONV_OUT.TXT").string());
   const double cat = shell_seconds(runs, "cat " + in + " > " + (work / "CAT_OUT.TXT").string());
 
+  const WholeProgram whole_johab = time_whole_program(runs, work, work / "JOHAB.TXT", "johab");
+  const WholeProgram whole_ks = time_whole_program(runs, work, work / "KS.TXT", "wansung");
+
   const double bom_johab = load_johab + save_johab;
   const double bom_ks = load_ks + save_ks;
   std::printf("%-34s %9s %9s %9s\n", "", "load", "save", "together");
   std::printf("%-34s %8.1fms %8.1fms %8.1fms\n", "bom, Johab", load_johab * 1e3, save_johab * 1e3, bom_johab * 1e3);
   std::printf("%-34s %8.1fms %8.1fms %8.1fms\n", "bom, Wansung", load_ks * 1e3, save_ks * 1e3, bom_ks * 1e3);
+  if (whole_ks.start >= 0) {
+    std::printf("%-34s %8.1fms %8.1fms %8.1fms  (start-up alone %.1fms)\n", "whole bom on mem driver, Johab",
+                whole_johab.load * 1e3, whole_johab.save * 1e3, (whole_johab.load + whole_johab.save) * 1e3,
+                whole_johab.start * 1e3);
+    std::printf("%-34s %8.1fms %8.1fms %8.1fms  (start-up alone %.1fms)\n", "whole bom on mem driver, Wansung",
+                whole_ks.load * 1e3, whole_ks.save * 1e3, (whole_ks.load + whole_ks.save) * 1e3, whole_ks.start * 1e3);
+  } else {
+    std::printf("whole program: skipped (build bom and its data files into the program directory)\n");
+  }
   std::printf("%-34s %9s %9s %8.1fms\n", "vim -es, euc-kr (read + write)", "", "", vim * 1e3);
   std::printf("%-34s %9s %9s %8.1fms\n", "iconv EUC-KR > UTF-8 > EUC-KR", "", "", iconv_round * 1e3);
   std::printf("%-34s %9s %9s %8.1fms\n\n", "cat", "", "", cat * 1e3);
@@ -208,6 +255,9 @@ int main(int argc, char** argv) {
   std::printf("bom Johab / vim:     %.2f\n", bom_johab / vim);
   std::printf("bom Wansung / iconv: %.2f\n", bom_ks / iconv_round);
   std::printf("bom Wansung / cat:   %.2f\n", bom_ks / cat);
+  if (whole_ks.start >= 0)
+    std::printf("whole bom Wansung (load + save, start-up excluded) / vim: %.2f\n",
+                (whole_ks.load + whole_ks.save) / vim);
 
   bench.ed.reset();
   bench.pc.reset();

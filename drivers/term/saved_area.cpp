@@ -41,9 +41,11 @@ Cell decode_cell(const std::uint8_t in[kSavedCellBytes]) {
     cell.kind = static_cast<CellKind>(in[9]);
     std::uint32_t picture = 0;
     for (int i = 0; i < 4; ++i) picture |= static_cast<std::uint32_t>(in[10 + i]) << (8 * i);
-    // Pictures are only ever braille characters or a space, so nothing else
-    // (a control character for the terminal, say) can come from a forged cell.
-    cell.picture = picture >= 0x2800 && picture <= 0x28FF ? picture : U' ';
+    // A picture is only ever a braille character or a space (0 in cells that
+    // are not pictures), so nothing else (a control character for the
+    // terminal, say) can come from a forged cell.
+    const bool drawable = picture == 0 || picture == U' ' || (picture >= 0x2800 && picture <= 0x28FF);
+    cell.picture = drawable ? picture : U' ';
     return cell;
   }
   return Cell{' ', 0, CellKind::kPicture, picture_to_braille(in)};

@@ -98,6 +98,14 @@ void DocumentReader::skip_end_marker() {
   if (peek_raw() == END_OF_TEXT) take();
 }
 
+bool DocumentReader::at_end_of_text() {
+  for (;;) {
+    const int byte = held_byte_ >= 0 ? held_byte_ : peek_text();
+    if (byte != END_OF_TEXT) return byte < 0;
+    take();
+  }
+}
+
 DosError write_document(std::uint16_t count, const LineTextOf& line_text, bool wansung, std::uint8_t* buffer,
                         std::size_t capacity, const ChunkSink& sink) {
   if (capacity < WRITE_FLUSH_MARK + LINE_READ_LIMIT + 3) return DosError::kInsufficientMemory;

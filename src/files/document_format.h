@@ -40,6 +40,8 @@ class DocumentReader {
   ReadLine read_line(std::uint8_t* out);
   // Steps over the 0x1A the last read_line stopped at.
   void skip_end_marker();
+  // True when nothing but CRs and 0x1A bytes is left (or a read failed).
+  bool at_end_of_text();
 
  private:
   // The next byte without dropping CRs; -1 at the end or on an error.

@@ -47,6 +47,7 @@ void show_line_count(Editor& ed, unsigned count) {
 struct LoadOutcome {
   bool cut_line = false;
   bool nul_byte = false;
+  bool partial = false;  // stopped with text left in the file
   DosError read_error = DosError::kNone;
 };
 
@@ -59,6 +60,7 @@ LoadOutcome read_lines(Editor& ed, DosHandle handle) {
   DocumentReader reader(ed.pc.files(), handle, ed.io_buffer, IO_BUFFER_SIZE);
   std::uint8_t text[LINE_READ_LIMIT];
   LoadOutcome outcome;
+  bool reached_end = false;
   store.line_count = 0;
   while (store.line_count < limit) {
     const std::uint16_t i = ++store.line_count;
@@ -85,12 +87,17 @@ LoadOutcome read_lines(Editor& ed, DosHandle handle) {
       }
       if (i == 1) store.line_table.set(1, new_line_record(heap, nullptr, 0));
       else --store.line_count;
-      if (!line.at_end_marker) break;
+      if (!line.at_end_marker) {
+        reached_end = true;
+        break;
+      }
       reader.skip_end_marker();
     }
     if (store.line_count % LOAD_PROGRESS_STEP == 0 && store.line_count != 0) show_line_count(ed, store.line_count);
     if (heap.free_bytes() <= LOAD_MEMORY_RESERVE) break;
   }
+  if (!reached_end && !outcome.nul_byte && outcome.read_error == DosError::kNone)
+    outcome.partial = !reader.at_end_of_text();
   return outcome;
 }
 
@@ -134,6 +141,7 @@ int read_document(Editor& ed) {
     store.line_count = 1;
     store.line_table.set(1, nullptr);
   }
+  ed.doc_files.partial = outcome.partial ? 1 : 0;
   if (ed.settings().file_code == 1) {
     open_message(ed, CONVERTING.view());
     convert_lines_to_johab(ed);

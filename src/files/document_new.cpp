@@ -32,6 +32,7 @@ void clear_document(Editor& ed) {
   c.view_col = c.last_view_col = c.prev_view_col = 1;
   c.view_top = c.last_view_top = c.prev_view_top = 1;
   ed.doc.modified = 0;
+  ed.doc_files.partial = 0;
   ed.block = BlockState{};
   ed.redraw_all = true;
 }

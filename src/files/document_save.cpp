@@ -16,6 +16,7 @@
 #include "text/work_areas.h"
 #include "ui/messages.h"
 #include "ui/prompt.h"
+#include "ui/yes_no.h"
 #include "ui/window_stack.h"
 
 namespace bom {
@@ -25,6 +26,7 @@ namespace {
 constexpr auto SAVE_NAME_QUESTION = "저장할 문서의 이름이 뭔가요?"_j;
 constexpr auto WRITING = "쓰고 있는 중입니다."_j;
 constexpr auto CONVERTING_AND_WRITING = " 코드 변환과 쓰기 중입니다. "_j;
+constexpr auto OVERWRITE_PARTIAL = "다 읽지 못한 문서입니다. 원래 화일 위에 저장할까요?"_j;
 
 bool is_blank(std::string_view text) { return text.find_first_not_of(' ') == std::string_view::npos; }
 
@@ -67,6 +69,11 @@ int save_document_with(Editor& ed, const LineOverride* override_line) {
   SplitPath parts;
   const std::string name = completed_name(ed, parts);
   if (name.empty()) return show_error(ed);
+  if (ed.doc_files.partial) {
+    // The lines past the point where loading stopped exist only in the file.
+    int overwrite = 0;
+    if (ask_yes_no(ed, OVERWRITE_PARTIAL.view(), overwrite) != 1 || overwrite != 1) return 0;
+  }
 
   SafeSave save;
   save.path = file_path_of(name);
@@ -90,6 +97,7 @@ int save_document_with(Editor& ed, const LineOverride* override_line) {
   if (error != DosError::kNone) return show_error(ed, error);
 
   doc.modified = 0;
+  ed.doc_files.partial = 0;
   ed.work_areas[ed.cur_area].modified = 0;
   normalize_path(ed, doc.doc_name);
   doc.doc_named = 1;
@@ -103,6 +111,8 @@ int save_document_as(Editor& ed) {
   if (!prompt_plain(ed, SAVE_NAME_QUESTION.view(), answer, DOC_NAME_BYTES - 1) || is_blank(answer)) return 0;
   set_name_text(ed.doc.doc_name, answer);
   ed.doc.doc_named = 1;
+  // A name the user gives now is a new file, not the one only partly read.
+  ed.doc_files.partial = 0;
   const int result = save_document(ed);
   draw_status(ed);
   return result;

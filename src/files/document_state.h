@@ -18,6 +18,10 @@ struct DocumentFiles {
   // Set by the recent list and the start-up auto-load before they call
   // load_document with doc_name already set; load_document clears it.
   std::uint16_t load_from_pick = 0;
+  // 1 while the active document is only the first part of its file (the
+  // line limit or the memory stopped the load): saving it over that file
+  // would lose the rest, so the save asks first.
+  std::uint16_t partial = 0;
 };
 
 }  // namespace bom

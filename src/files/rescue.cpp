@@ -10,6 +10,7 @@
 #include "files/document_format.h"
 #include "files/document_names.h"
 #include "files/paths.h"
+#include "files/safe_save.h"
 #include "frame/editor.h"
 #include "pc/dos_safe_write.h"
 #include "text/line_record.h"
@@ -70,12 +71,22 @@ DosError write_area(const AreaText& area, bool wansung, std::vector<std::uint8_t
   return write_document(area.line_count, line_text, wansung, buffer.data(), buffer.size(), sink);
 }
 
-// Beside the document, through the DOS calls. The host path, or empty.
-std::string rescue_beside(Editor& ed, const AreaText& area, bool wansung, std::vector<std::uint8_t>& buffer) {
+// The names a rescue file may take, the first free one being used:
+// stem + end, then stem + mark + "2" + end, ... up to 9.
+std::vector<std::string> rescue_names(const std::string& stem, const std::string& mark, const std::string& end) {
+  std::vector<std::string> names{stem + end};
+  for (int k = 2; k <= RESCUE_NAME_TRIES; ++k) names.push_back(stem + mark + std::to_string(k) + end);
+  return names;
+}
+
+std::string unnamed_stem(int area_index) { return "BOM-RESCUE-" + std::to_string(area_index + 1); }
+
+// A new file through the DOS calls under the first free name. The host
+// path, or empty.
+std::string rescue_as_dos_file(Editor& ed, const std::vector<std::string>& names, const AreaText& area, bool wansung,
+                               std::vector<std::uint8_t>& buffer) {
   DosFiles& files = ed.pc.files();
-  const std::string base = file_path_of(area.doc_name) + ".rescue";
-  for (int k = 1; k <= RESCUE_NAME_TRIES; ++k) {
-    const std::string name = k == 1 ? base : base + std::to_string(k);
+  for (const std::string& name : names) {
     auto created = files.create_new(name);
     if (created.error == DosError::kFileExists) continue;
     if (!created.ok()) return {};
@@ -93,10 +104,7 @@ std::string rescue_beside(Editor& ed, const AreaText& area, bool wansung, std::v
 // In the program directory, through the host's own calls.
 std::string rescue_in_program_directory(Editor& ed, int area_index, const AreaText& area, bool wansung,
                                         std::vector<std::uint8_t>& buffer) {
-  for (int k = 1; k <= RESCUE_NAME_TRIES; ++k) {
-    std::string path = ed.prog_dir + "BOM-RESCUE-" + std::to_string(area_index + 1);
-    if (k > 1) path += "-" + std::to_string(k);
-    path += ".TXT";
+  for (const std::string& path : rescue_names(ed.prog_dir + unnamed_stem(area_index), "-", ".TXT")) {
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd < 0 && errno == EEXIST) continue;
     if (fd < 0) return {};
@@ -131,8 +139,20 @@ std::vector<std::string> rescue_modified_areas(Editor& ed) {
     const std::optional<AreaText> area = modified_area(ed, i);
     if (!area) continue;
     std::string where;
-    if (area->named) where = rescue_beside(ed, *area, wansung, buffer);
+    if (area->named)
+      where = rescue_as_dos_file(ed, rescue_names(host_spelled(ed.pc, file_path_of(area->doc_name)) + ".rescue", "", ""),
+                                 *area, wansung, buffer);
     if (where.empty()) where = rescue_in_program_directory(ed, i, *area, wansung, buffer);
+    if (where.empty()) {
+      // The program directory may not be ours to write: the current directory.
+      const char drive = ed.pc.paths().current_drive();
+      auto directory = ed.pc.paths().current_directory(drive);
+      if (directory.ok()) {
+        std::string stem = std::string(1, drive) + ":\\" + directory.value;
+        if (!directory.value.empty()) stem += "\\";
+        where = rescue_as_dos_file(ed, rescue_names(stem + unnamed_stem(i), "-", ".TXT"), *area, wansung, buffer);
+      }
+    }
     if (!where.empty()) written.push_back(where);
   }
   return written;

@@ -7,7 +7,9 @@
 //                      NAME.EXT.rescue9 when those exist already);
 //   an unnamed one, or one whose directory cannot be written:
 //                      BOM-RESCUE-<area>.TXT in the program directory (area
-//                      1..3; then BOM-RESCUE-<area>-2.TXT ...).
+//                      1..3; then BOM-RESCUE-<area>-2.TXT ...), or, when
+//                      that cannot be written either, in the current
+//                      directory of the virtual PC.
 //
 // A rescue file is in the document format and code of a save, so it loads
 // like any document. It runs inside the hang-up report, so it opens no

@@ -112,6 +112,8 @@ DosError save_in_place(Pc& pc, const SafeSave& save, const ContentsWriter& write
 
 DosError save_by_rename(Pc& pc, const SafeSave& save, const HostFileFacts& old_file,
                         const ContentsWriter& write_contents) {
+  // The file keeps its host spelling once renamed away and back.
+  const std::string target = host_spelled(pc, save.path);
   std::string temporary;
   auto created = create_temporary(pc, save.path, temporary);
   if (!created.ok()) return created.error;
@@ -124,22 +126,28 @@ DosError save_by_rename(Pc& pc, const SafeSave& save, const HostFileFacts& old_f
   const bool backup = old_file.exists && !save.backup_path.empty();
   if (backup) {
     pc.files().delete_file(save.backup_path);  // an old backup may be missing
-    error = pc.files().rename(save.path, save.backup_path).error;
+    error = pc.files().rename(target, save.backup_path).error;
     if (error != DosError::kNone) {
       pc.files().delete_file(temporary);
       return error;
     }
   }
-  error = replace_file(pc, temporary, save.path).error;
+  error = replace_file(pc, temporary, target).error;
   if (error != DosError::kNone) {
-    if (backup) pc.files().rename(save.backup_path, save.path);
+    if (backup) pc.files().rename(save.backup_path, target);
     pc.files().delete_file(temporary);
     return error;
   }
-  return sync_directory_of(pc, save.path).error;
+  return sync_directory_of(pc, target).error;
 }
 
 }  // namespace
+
+std::string host_spelled(Pc& pc, const std::string& path) {
+  auto where = pc.paths().resolve(path);
+  if (!where.ok() || !where.value.exists || where.value.host_components.empty()) return path;
+  return directory_of(path) + where.value.host_components.back();
+}
 
 std::string temporary_name_beside(Pc& pc, std::string_view path) {
   const std::string directory = directory_of(path);

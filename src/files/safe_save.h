@@ -39,6 +39,11 @@ struct SafeSave {
 DosError save_file_safely(Pc& pc, const SafeSave& save, const ContentsWriter& write_contents, std::uint8_t* buffer,
                           std::size_t capacity);
 
+// The DOS path with its last component spelled as the existing host file
+// spells it (C:\DOCS\letter.txt for C:\DOCS\LETTER.TXT); unchanged when
+// there is no such file.
+std::string host_spelled(Pc& pc, const std::string& path);
+
 // A free name for a temporary file in the directory of path (a DOS path).
 std::string temporary_name_beside(Pc& pc, std::string_view path);
 

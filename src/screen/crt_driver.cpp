@@ -3,6 +3,8 @@
 #include <dlfcn.h>
 #include <unistd.h>
 
+#include "screen/shared_object_check.h"
+
 namespace bom {
 
 namespace {
@@ -67,6 +69,7 @@ CrtLoad load_crt_driver_file(const std::string& path) {
   const std::string file = path.find('/') == std::string::npos ? "./" + path : path;
   if (access(file.c_str(), R_OK) != 0)
     return failure(CrtLoadError::kFileMissing, file + ": cannot be read");
+  if (std::string why; !segments_within_file(file, why)) return failure(CrtLoadError::kNotADriver, why);
   void* handle = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
   if (!handle) {
     const char* why = dlerror();

@@ -35,6 +35,7 @@ void save_area_state(Editor& ed, int i) {
   area.block = ed.block;
   area.doc_name = ed.doc.doc_name;
   area.doc_named = ed.doc.doc_named;
+  area.partial = ed.doc_files.partial;
 }
 
 void load_area_state(Editor& ed, int i) {
@@ -54,6 +55,7 @@ void load_area_state(Editor& ed, int i) {
   ed.block = area.block;
   ed.doc.doc_name = area.doc_name;
   ed.doc.doc_named = area.doc_named;
+  ed.doc_files.partial = area.partial;
 }
 
 bool any_area_modified(const Editor& ed) {

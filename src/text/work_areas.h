@@ -15,9 +15,6 @@
 #include "frame/editor_state.h"
 #include "pc/far_heap.h"
 #include "text/far_pointer_slots.h"
-// The commands on the areas, for the callers that bind them to keys.
-#include "files/area_status.h"
-#include "files/work_area_switch.h"
 
 namespace bom {
 
@@ -43,6 +40,7 @@ struct WorkArea {
   BlockState block;
   std::array<char, DOC_NAME_BYTES> doc_name{};
   std::uint16_t doc_named = 0;
+  std::uint16_t partial = 0;  // the document is the first part of its file
 };
 
 // Once, when the main loop starts: every area an empty unnamed document of

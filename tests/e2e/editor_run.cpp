@@ -14,14 +14,16 @@ namespace bom::test {
 
 namespace fs = std::filesystem;
 
-EditorRun::EditorRun() : prog_dir_(program_.path() + "/") {
+EditorRun::EditorRun(const std::vector<std::string>& setup_args) : prog_dir_(program_.path() + "/") {
   // The data files of the build, shared; the configuration and driver our own.
   for (const auto& entry : fs::directory_iterator(BOM_PROG_DIR)) {
     const std::string name = entry.path().filename().string();
     if (name == "bom.cnf" || name == "ruzodera.drv" || name == "bom.pik") continue;
     fs::create_symlink(entry.path(), prog_dir_ + name);
   }
-  const std::string setup = std::string(BOM_PROG_DIR) + "riredoru --dir '" + program_.path() + "' --driver mem >/dev/null";
+  std::string setup = std::string(BOM_PROG_DIR) + "riredoru --dir '" + program_.path() + "' --driver mem";
+  for (const std::string& arg : setup_args) setup += " '" + arg + "'";
+  setup += " >/dev/null";
   if (std::system(setup.c_str()) != 0) throw std::runtime_error("riredoru failed");
   handle_ = dlopen((prog_dir_ + "ruzodera.drv").c_str(), RTLD_NOW | RTLD_LOCAL);
   if (!handle_) throw std::runtime_error(dlerror());
@@ -36,6 +38,14 @@ EditorRun::~EditorRun() {
 }
 
 int EditorRun::run(const std::vector<std::string>& args, const std::function<void(Editor&)>& before_exit) {
+  return run_instead_of_main_loop(args, [&](Editor& ed) {
+    editor_main_loop(ed);
+    if (before_exit) before_exit(ed);
+  });
+}
+
+int EditorRun::run_instead_of_main_loop(const std::vector<std::string>& args,
+                                        const std::function<void(Editor&)>& instead) {
   PcSettings settings;
   settings.start_directory = docs_.path();
   Pc pc(settings);
@@ -44,10 +54,7 @@ int EditorRun::run(const std::vector<std::string>& args, const std::function<voi
   std::vector<char*> argv;
   for (std::string& w : words) argv.push_back(w.data());
   argv.push_back(nullptr);
-  return run_editor_on(pc, prog_dir_, static_cast<int>(words.size()), argv.data(), [&](Editor& ed) {
-    editor_main_loop(ed);
-    if (before_exit) before_exit(ed);
-  });
+  return run_editor_on(pc, prog_dir_, static_cast<int>(words.size()), argv.data(), instead);
 }
 
 std::string EditorRun::screen_text() {

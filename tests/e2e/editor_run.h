@@ -15,7 +15,10 @@ namespace bom::test {
 
 class EditorRun {
  public:
-  EditorRun();
+  EditorRun() : EditorRun(std::vector<std::string>{}) {}
+  // setup_args go to the setup program besides --dir and --driver (for
+  // example {"--keyboard", "3"}).
+  explicit EditorRun(const std::vector<std::string>& setup_args);
   ~EditorRun();
 
   const std::string& prog_dir() const { return prog_dir_; }
@@ -31,6 +34,10 @@ class EditorRun {
   // the exit status.
   int run(const std::vector<std::string>& args = {},
           const std::function<void(Editor&)>& before_exit = nullptr);
+
+  // Start-up and shutdown with `instead` in place of the main loop: the
+  // editor exactly as start-up leaves it.
+  int run_instead_of_main_loop(const std::vector<std::string>& args, const std::function<void(Editor&)>& instead);
 
   std::string screen_text();
   std::string row_text(int row);

@@ -2,6 +2,7 @@
 #include <random>
 
 #include "files/document_load.h"
+#include "files/document_save.h"
 #include "files_fixture.h"
 #include "text/korean_literal.h"
 
@@ -117,6 +118,37 @@ TEST_F(LoadTest, TooManyLinesStopsAtTheLimitWithANotice) {
   ASSERT_EQ(load_named("MANY.TXT", &notices), 1);
   EXPECT_EQ(lines(), (std::vector<std::string>{"1", "2", "3"}));
   EXPECT_EQ(notices, 1);
+
+  // Saving the first part over the whole file asks first, No preselected.
+  mem->reset();
+  ed->doc.modified = 1;
+  keys({K_ENTER});
+  EXPECT_EQ(save_document(*ed), 0);
+  EXPECT_EQ(dir.read("MANY.TXT"), "1\r\n2\r\n3\r\n4\r\n5\r\n");
+  EXPECT_EQ(ed->doc.modified, 1);
+  keys({K_Y});
+  EXPECT_EQ(save_document(*ed), 1);
+  EXPECT_EQ(dir.read("MANY.TXT"), "1\r\n2\r\n3\r\n\x1A");
+}
+
+TEST_F(LoadTest, AFileOfExactlyTheLimitIsWholeAndSavesWithoutAsking) {
+  start(FilesOptions{4u << 20, 3});
+  dir.write("THREE.TXT", "1\r\n2\r\n3\r\n\x1A");
+  int notices = 0;
+  ASSERT_EQ(load_named("THREE.TXT", &notices), 1);
+  EXPECT_EQ(notices, 1);  // the line limit is reached all the same
+  mem->reset();
+  EXPECT_EQ(save_document(*ed), 1);
+  EXPECT_EQ(keys_left(), 0u);
+  EXPECT_EQ(dir.read("THREE.TXT"), "1\r\n2\r\n3\r\n\x1A");
+}
+
+TEST_F(LoadTest, InvalidWansungCodesBecomeTheFallbackAndKeepTheirLength) {
+  ed->settings().file_code = 1;
+  dir.write("BAD.TXT", "\xAD\xA1\xB0" "A\xC9\x41x\xB0\r\n");
+  ASSERT_EQ(load_named("BAD.TXT"), 1);
+  ASSERT_EQ(lines().size(), 1u);
+  EXPECT_EQ(lines()[0], "\xD9\xA1\xD9\xA1\xD9\xA1x\xB0");
 }
 
 TEST_F(LoadTest, AMissingCommandLineFileBecomesANewDocumentUnderItsName) {

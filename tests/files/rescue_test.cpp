@@ -15,7 +15,7 @@ class RescueTest : public FilesFixture {
 
 TEST_F(RescueTest, ModifiedAreasAreWrittenBesideTheirDocumentsOrInTheProgramDirectory) {
   pc->set_hang_up_handler([this] { rescued = rescue_modified_areas(*ed); });
-  dir.write("DOC.TXT", "saved\r\n\x1A");
+  dir.write("doc.txt", "saved\r\n\x1A");
   // Area 1: a named document, with typing in the line under the cursor
   // that has not reached its record.
   set_lines({"first", "second"});
@@ -32,9 +32,10 @@ TEST_F(RescueTest, ModifiedAreasAreWrittenBesideTheirDocumentsOrInTheProgramDire
 
   hang_up();
   ASSERT_EQ(rescued.size(), 2u);
-  EXPECT_EQ(rescued[0], host("DOC.TXT.rescue"));
-  EXPECT_EQ(dir.read("DOC.TXT.rescue"), "First!\r\nsecond\r\n\x1A");
-  EXPECT_EQ(dir.read("DOC.TXT"), "saved\r\n\x1A");
+  // Beside the document, spelled as the host spells it.
+  EXPECT_EQ(rescued[0], host("doc.txt.rescue"));
+  EXPECT_EQ(dir.read("doc.txt.rescue"), "First!\r\nsecond\r\n\x1A");
+  EXPECT_EQ(dir.read("doc.txt"), "saved\r\n\x1A");
   EXPECT_EQ(rescued[1], prog_dir / "BOM-RESCUE-2.TXT");
   EXPECT_EQ(prog_dir.read("BOM-RESCUE-2.TXT"), "draft\r\n\x1A");
   EXPECT_FALSE(prog_dir.exists("BOM-RESCUE-3.TXT"));
@@ -63,6 +64,16 @@ TEST_F(RescueTest, ADirectoryThatCannotBeWrittenSendsTheRescueToTheProgramDirect
   ASSERT_EQ(rescued.size(), 1u);
   EXPECT_EQ(rescued[0], prog_dir / "BOM-RESCUE-1.TXT");
   EXPECT_EQ(prog_dir.read("BOM-RESCUE-1.TXT"), "text\r\n\x1A");
+}
+
+TEST_F(RescueTest, WithoutAProgramDirectoryToWriteTheCurrentDirectoryTakesIt) {
+  set_lines({"unnamed"});
+  ed->doc.modified = 1;
+  ed->prog_dir = dir / "no-such-directory/";
+  rescued = rescue_modified_areas(*ed);
+  ASSERT_EQ(rescued.size(), 1u);
+  EXPECT_EQ(rescued[0], host("BOM-RESCUE-1.TXT"));
+  EXPECT_EQ(dir.read("BOM-RESCUE-1.TXT"), "unnamed\r\n\x1A");
 }
 
 TEST_F(RescueTest, NothingModifiedNothingWritten) {

@@ -113,6 +113,14 @@ TEST_F(SafeSaveTest, ASymbolicLinkStaysALinkAndItsTargetGetsTheText) {
   }
 }
 
+TEST_F(SafeSaveTest, ALinkToNothingIsNotWrittenThrough) {
+  fs::create_symlink(dir / "gone/target.txt", dir / "DANGLING.TXT");
+  name_document("C:\\DANGLING.TXT");
+  EXPECT_EQ(save_expecting_error(), 0);
+  EXPECT_TRUE(fs::is_symlink(dir / "DANGLING.TXT"));
+  EXPECT_FALSE(fs::exists(dir / "gone"));
+}
+
 TEST_F(SafeSaveTest, AHardLinkKeepsSharingTheFile) {
   ed->settings().backup_on_save = 0;
   dir.write("A.TXT", OLD);

@@ -126,6 +126,20 @@ TEST_F(SaveTest, BackupRules) {
   EXPECT_FALSE(dir.exists("PLAIN.BAK"));
 }
 
+TEST_F(SaveTest, TheHostSpellingOfTheNameIsKept) {
+  for (int backup : {1, 0}) {
+    ed->settings().backup_on_save = static_cast<std::uint16_t>(backup);
+    dir.write("letter.txt", "old");
+    set_lines({"new"});
+    name_document("C:\\LETTER.TXT");
+    ASSERT_EQ(save_document(*ed), 1);
+    EXPECT_EQ(dir.read("letter.txt"), "new\r\n\x1A");
+    // The backup of the first round stays through the second.
+    const std::vector<std::string> expected = {"LETTER.BAK", "letter.txt"};
+    EXPECT_EQ(files_on_c(), expected);
+  }
+}
+
 TEST_F(SaveTest, AnUnnamedDocumentAsksForItsName) {
   set_lines({"abc"});
   ed->doc.modified = 1;

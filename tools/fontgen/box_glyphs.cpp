@@ -1,13 +1,37 @@
 #include "box_glyphs.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace fontgen {
 
 namespace {
 
+int half_width(Line line) { return line == kHeavy ? 1 : 0; }
+
+// Light and heavy arms: each arm is a band of its own width from the cell's
+// edge to its centre, run on across the widest crossing band so that corners
+// close and a heavy arm meets a light line without a notch or a stub.
+void draw_solid_box(Arms a, int width, const std::function<void(int, int)>& set) {
+  const int cx = width / 2 - 1, cy = 7, last = width - 1;
+  const int vertical_half = std::max(half_width(a.up), half_width(a.down));
+  const int horizontal_half = std::max(half_width(a.left), half_width(a.right));
+  auto fill = [&](int x0, int x1, int y0, int y1) {
+    for (int y = y0; y <= y1; ++y)
+      for (int x = x0; x <= x1; ++x) set(x, y);
+  };
+  if (a.left) fill(0, cx + vertical_half, cy - half_width(a.left), cy + half_width(a.left));
+  if (a.right) fill(cx - vertical_half, last, cy - half_width(a.right), cy + half_width(a.right));
+  if (a.up) fill(cx - half_width(a.up), cx + half_width(a.up), 0, cy + horizontal_half);
+  if (a.down) fill(cx - half_width(a.down), cx + half_width(a.down), cy - horizontal_half, 15);
+}
+
 // Draws the arms in a cell of the given width through set(x, y).
 void draw_box(Arms a, int width, const std::function<void(int, int)>& set) {
+  if (a.up != kDouble && a.down != kDouble && a.left != kDouble && a.right != kDouble) {
+    draw_solid_box(a, width, set);
+    return;
+  }
   const int c = width / 2 - 1;
   const int last = width - 1;
   auto hline = [&](int y, int x0, int x1) {
@@ -16,8 +40,9 @@ void draw_box(Arms a, int width, const std::function<void(int, int)>& set) {
   auto vline = [&](int x, int y0, int y1) {
     for (int y = y0; y <= y1; ++y) set(x, y);
   };
-  const Line v = a.up ? a.up : a.down;     // the pieces have one vertical kind
-  const Line h = a.left ? a.left : a.right;  // and one horizontal kind
+  // Here the pieces have one vertical kind and one horizontal kind.
+  const Line v = a.up ? a.up : a.down;
+  const Line h = a.left ? a.left : a.right;
 
   // Horizontal arms: where each line starts (right arm) or ends (left arm).
   auto horizontal = [&](bool right, int y, bool upper) {
@@ -89,6 +114,27 @@ Arms pc_box_arms(int code) {
   };
   if (code < 0xB3 || code > 0xDA) return Arms{};
   const char* s = kArms[code - 0xB3];
+  return Arms{Line(s[0] - '0'), Line(s[1] - '0'), Line(s[2] - '0'), Line(s[3] - '0')};
+}
+
+std::optional<Arms> unicode_box_arms(char32_t c) {
+  // up, down, left, right (0 none, 1 light, 3 heavy) for U+2500..U+254B, as
+  // the names say: "DOWN LIGHT AND RIGHT HEAVY" is 0103. Empty for the dashed
+  // lines U+2504..U+250B, which are not drawn as joining pieces.
+  static const char* const kArms[76] = {
+      "0011", "0033", "1100", "3300", "", "", "", "", "", "", "", "",              // 2500 ─━│┃, dashes
+      "0101", "0103", "0301", "0303", "0110", "0130", "0310", "0330",              // 250C ┌┍┎┏┐┑┒┓
+      "1001", "1003", "3001", "3003", "1010", "1030", "3010", "3030",              // 2514 └┕┖┗┘┙┚┛
+      "1101", "1103", "3101", "1301", "3301", "3103", "1303", "3303",              // 251C ├┝┞┟┠┡┢┣
+      "1110", "1130", "3110", "1310", "3310", "3130", "1330", "3330",              // 2524 ┤┥┦┧┨┩┪┫
+      "0111", "0131", "0113", "0133", "0311", "0331", "0313", "0333",              // 252C ┬┭┮┯┰┱┲┳
+      "1011", "1031", "1013", "1033", "3011", "3031", "3013", "3033",              // 2534 ┴┵┶┷┸┹┺┻
+      "1111", "1131", "1113", "1133", "3111", "1311", "3311", "3131",              // 253C ┼┽┾┿╀╁╂╃
+      "3113", "1331", "1313", "3133", "1333", "3331", "3313", "3333",              // 2544 ╄╅╆╇╈╉╊╋
+  };
+  if (c < 0x2500 || c > 0x254B) return std::nullopt;
+  const char* s = kArms[c - 0x2500];
+  if (!*s) return std::nullopt;
   return Arms{Line(s[0] - '0'), Line(s[1] - '0'), Line(s[2] - '0'), Line(s[3] - '0')};
 }
 

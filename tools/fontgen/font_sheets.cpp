@@ -1,6 +1,8 @@
 #include "font_sheets.h"
 
 #include <algorithm>
+#include <iterator>
+#include <string>
 #include <utility>
 
 #include "hangul_files.h"
@@ -84,6 +86,42 @@ void symbol_sheet(const std::vector<Wide>& glyphs, const std::string& path) {
   Sheet sheet(32, 2);
   for (const Wide& g : glyphs) sheet.add(g);
   sheet.write(path);
+}
+
+void symbol_frames_sheet(const std::vector<std::uint8_t>& symbol_file, const std::string& path) {
+  // The box characters of KS row 6 in code order: Johab lead 0xDB, second
+  // byte 0xA1 + position.
+  static const std::u32string kRowSix =
+      U"─│┌┐┘└├┬┤┴┼━┃┏┓┛┗┣┳┫┻╋┠┯┨┷┿┝┰┥┸╂┒┑┚┙┖┕┎┍┞┟┡┢┦┧┩┪┭┮┱┲┵┶┹┺┽┾╀╁╃╄╅╆╇╈╉╊";
+  static const std::u32string kFrames[] = {
+      U"┌─┬─┐ ┏━┳━┓ ┏━┯━┓ ┌─┰─┐ ┏━┱─┐",
+      U"│ │ │ ┃ ┃ ┃ ┃ │ ┃ │ ┃ │ ┃ ┃ │",
+      U"├─┼─┤ ┣━╋━┫ ┠─┼─┨ ┝━╋━┥ ┡━╃─┤",
+      U"│ │ │ ┃ ┃ ┃ ┃ │ ┃ │ ┃ │ │ │ │",
+      U"└─┴─┘ ┗━┻━┛ ┗━┷━┛ └─┸─┘ └─┴─┘",
+  };
+  bom::GlyphSources sources;
+  sources.symbol_font = symbol_file.data();
+  const int rows = std::size(kFrames) + 4;
+  Picture picture(static_cast<int>(kRowSix.size()) * 2, rows);
+  auto put = [&](std::uint8_t lead, std::uint8_t second, int cell, int row) {
+    std::uint8_t bytes[32];
+    bom::glyph_of_code(sources, lead, second, bytes);
+    picture.draw(Wide::from_bytes(bytes), cell * 16, row * 16);
+  };
+  int row = 0;
+  for (const std::u32string& line : kFrames) {
+    for (std::size_t cell = 0; cell < line.size(); ++cell) {
+      const std::size_t at = kRowSix.find(line[cell]);
+      if (at != std::u32string::npos) put(0xDB, static_cast<std::uint8_t>(0xA1 + at), static_cast<int>(cell), row);
+    }
+    ++row;
+  }
+  ++row;
+  for (std::size_t at = 0; at < kRowSix.size(); ++at) put(0xDB, static_cast<std::uint8_t>(0xA1 + at), static_cast<int>(at), row);
+  row += 2;
+  for (int second = 0xB3; second <= 0xDA; ++second) put(0xD4, static_cast<std::uint8_t>(second), second - 0xB3, row);
+  write_picture_png(picture, path, 3);
 }
 
 void preview_sheet(const std::vector<std::uint8_t>& library, std::size_t hangul, std::size_t english,

@@ -17,6 +17,10 @@ namespace fontgen {
 // the 40 worst, each beside its source.
 void hangul_sheets(const std::vector<std::uint8_t>& file, const HangulSource& source, const std::string& path);
 void symbol_sheet(const std::vector<Wide>& glyphs, const std::string& path);
+// Frames laid out of the symbol font's line-drawing characters, cell against
+// cell through the glyph rule, to see that the pieces join; then every
+// KS row-6 box character and every graphic line character in a row.
+void symbol_frames_sheet(const std::vector<std::uint8_t>& symbol_file, const std::string& path);
 // The line font as the editor uses it.
 void line_font_sheet(const std::string& path);
 // The library's previews stacked, Hangul fonts first.

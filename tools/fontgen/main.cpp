@@ -89,7 +89,8 @@ int main(int argc, char** argv) {
 
     write_file(out + "bom.lin", line_font());
     const std::vector<Wide> symbols = symbol_glyphs(unifont);
-    write_file(out + "SYMBOL.FNT", symbol_font(symbols));
+    const std::vector<std::uint8_t> symbol_file = symbol_font(symbols);
+    write_file(out + "SYMBOL.FNT", symbol_file);
     write_file(out + "zovizaz.lib", font_library(hangul_entries, english_entries));
     const TextDrawer text(hangul_entries[0].file, english_entries[0].file);
     const Picture title = title_picture(text);
@@ -97,6 +98,7 @@ int main(int argc, char** argv) {
 
     if (!sheets.empty()) {
       symbol_sheet(symbols, sheets + "SYMBOL.FNT.png");
+      symbol_frames_sheet(symbol_file, sheets + "SYMBOL.FNT.frames.png");
       line_font_sheet(sheets + "bom.lin.png");
       write_picture_png(title, sheets + "bom.til.png", 3);
       preview_sheet(font_library(hangul_entries, english_entries), hangul_entries.size(), english_entries.size(),

@@ -59,6 +59,10 @@ Wide glyph_of_ks(std::uint16_t ks, KsToUnicode& to_unicode, const HexFont& unifo
   if (c == U'\u3164') return Wide{};
   if (c == U'\u00AD') c = U'\u2010';
   if (!c) return Wide{};
+  // Unifont's box-drawing glyphs are 8 pixels wide; centred in the 16-pixel
+  // cell their lines would stop short of the edges, so frames are drawn as
+  // pieces that join their neighbours.
+  if (const auto arms = unicode_box_arms(c)) return wide_box(*arms);
   return unifont.any_wide(c).value_or(Wide{});
 }
 

@@ -1,0 +1,64 @@
+#include "e2e/scenario.h"
+
+#include <cstdlib>
+#include <fstream>
+
+#include "pc/temp_dir.h"
+
+namespace bom::test {
+
+void type_latin(EditorRun& run, const std::string& ascii) { run.text(ascii.c_str()); }
+
+void type_hangul(EditorRun& run, const std::string& keys) {
+  run.key(KW_SHIFT_SPACE, SHIFT_FLAG_LEFT);
+  run.text(keys.c_str());
+  run.key(KW_SHIFT_SPACE, SHIFT_FLAG_LEFT);
+}
+
+void press(EditorRun& run, std::uint16_t key_word, int times) {
+  for (int k = 0; k < times; ++k) run.key(key_word);
+}
+
+std::vector<std::string> document_lines(Editor& ed) {
+  std::vector<std::string> lines;
+  for (std::uint16_t i = 1; i <= ed.store.line_count; ++i) lines.emplace_back(ed.store.line_text(i));
+  return lines;
+}
+
+std::string screen_when_keys_run_out(EditorRun& run, std::vector<std::string>* lines,
+                                     const std::vector<std::string>& args) {
+  TempDir where;
+  const std::string path = where / "screen.txt";
+  // The driver writes the screen just before it reports the hang-up, and
+  // again when it is closed: the second one is turned off before shutdown.
+  setenv("BOM_MEM_TEXT_DUMP", path.c_str(), 1);
+  run.run(args, [&](Editor& ed) {
+    unsetenv("BOM_MEM_TEXT_DUMP");
+    if (lines) *lines = document_lines(ed);
+  });
+  unsetenv("BOM_MEM_TEXT_DUMP");
+  return where.read("screen.txt");
+}
+
+std::string cut_pairs(EditorRun& run, Editor& ed) {
+  // The line under the cursor: which of its columns are second bytes.
+  ed.store.store_edit_line();
+  const std::string_view text = ed.store.line_text(ed.store.cur_line);
+  std::vector<bool> second(text.size() + 2, false);
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (static_cast<unsigned char>(text[i]) >= 0x80 && i + 1 < text.size()) second[++i + 1] = true;
+  }
+  const unsigned view_col = ed.cursor.view_col;
+  if (view_col < second.size() && second[view_col]) return "view_col " + std::to_string(view_col) + " is a second byte";
+  const unsigned column = ed.cursor.column();
+  if (column < second.size() && second[column]) return "the cursor column " + std::to_string(column) + " is a second byte";
+  const int row = ed.cursor.cursor_y - 1;
+  BomMemCell left{}, right{};
+  run.mem().read_cell(ed.geo.win_left - 1, row, &left);
+  run.mem().read_cell(ed.geo.win_right - 1, row, &right);
+  if (left.kind == BOM_MEM_CELL_WIDE_RIGHT) return "a right half at the left edge";
+  if (right.kind == BOM_MEM_CELL_WIDE_LEFT) return "a left half at the right edge";
+  return {};
+}
+
+}  // namespace bom::test
