@@ -59,6 +59,15 @@ void apply_edit(Settings& s, std::uint8_t which, std::uint8_t element, std::uint
   }
 }
 
+// Where two settings differ, as the offset of the field in the image.
+std::string first_field_apart(const Settings& a, const Settings& b) {
+  const ConfigImage x = image_from_settings(a), y = image_from_settings(b);
+  for (std::size_t i = 0; i < x.size(); ++i) {
+    if (x[i] != y[i]) return "field at offset " + std::to_string(i) + ": " + std::to_string(x[i]) + " read back, " + std::to_string(y[i]) + " set";
+  }
+  return "none";
+}
+
 }  // namespace
 
 BOM_FUZZ_TARGET(config_edit) {
@@ -76,7 +85,7 @@ BOM_FUZZ_TARGET(config_edit) {
 
   const ConfigImage saved = config.image_to_save();
   const Settings read_back = settings_from_image(saved);
-  FUZZ_CHECK(read_back == config.settings, "edited settings must survive a save");
+  FUZZ_CHECK(read_back == config.settings, "edited settings must survive a save: " + first_field_apart(read_back, config.settings));
   // Saving the image saved changes nothing more.
   ConfigFile reloaded;
   reloaded.load_image(saved);

@@ -202,6 +202,22 @@ ConfigImage merge_into_image(const ConfigImage& loaded, const Settings& settings
       std::memcpy(out.data() + field.offset, loaded.data() + field.offset, field.size);
     }
   }
+  // A kept value may have been brought into a range that another field set
+  // (the print lines by the paper length, the indent by the margins); once
+  // that field changed, the kept bytes can read as something else. Such
+  // fields get the settings' own bytes, until the image reads back as the
+  // settings (each round only replaces kept bytes, so this ends).
+  for (bool changed = true; changed;) {
+    changed = false;
+    const ConfigImage reread = image_from_settings(settings_from_image(out));
+    for (const ConfigField& field : config_fields()) {
+      if (std::memcmp(reread.data() + field.offset, now.data() + field.offset, field.size) != 0 &&
+          std::memcmp(out.data() + field.offset, now.data() + field.offset, field.size) != 0) {
+        std::memcpy(out.data() + field.offset, now.data() + field.offset, field.size);
+        changed = true;
+      }
+    }
+  }
   return out;
 }
 

@@ -74,7 +74,9 @@ ConfigImage image_from_settings(const Settings& settings);
 // The image to save: for each field whose working value is the one read
 // from `loaded`, the bytes of `loaded` as they were (reserved fields,
 // out-of-range values, bytes after a name's NUL); the settings' own bytes
-// for every field the program changed.
+// for every field the program changed, and for every field whose kept bytes
+// would read back as another value after such a change (a kept print line
+// once the paper length changed). The image always reads back as settings.
 ConfigImage merge_into_image(const ConfigImage& loaded, const Settings& settings);
 
 }  // namespace bom

@@ -66,20 +66,36 @@ void with_stored_line(Editor& ed, Command command) {
   ed.store.load_edit_line();
 }
 
-// The status row shows a prefix while its second key is awaited.
-KeyCode read_prefix_key(Editor& ed, std::string_view prefix, bool upper_case) {
+// The status row shows a prefix while its second key is awaited. A letter
+// becomes its control code, so that B, b and ^B are the same second key;
+// digits stay. (^O upper-cases its key as well, which changes nothing once
+// every letter is a control code.)
+KeyCode read_prefix_key(Editor& ed, std::string_view prefix) {
   draw_text(ed, 0, ed.crt().last_row(), prefix);
   KeyCode key = ed.keyboard.get_key();
-  if ((key >= 'A' && key <= 'Z') || (key >= 'a' && key <= 'z')) key = static_cast<KeyCode>((key & 0x1F));
-  else if (upper_case && key >= 'a' && key <= 'z') key = static_cast<KeyCode>(key - 32);
+  if ((key >= 'A' && key <= 'Z') || (key >= 'a' && key <= 'z')) key = static_cast<KeyCode>(key & 0x1F);
   ed.keyboard.key_code = key;
   return key;
+}
+
+// The ^K second keys whose commands change the text: the document is marked
+// modified before the command runs, bound or not.
+bool ctrl_k_marks_modified(KeyCode key) {
+  switch (key) {
+    case KEY_CTRL_C: case KEY_CTRL_D: case KEY_CTRL_E: case KEY_CTRL_I: case KEY_CTRL_L: case KEY_CTRL_R:
+    case KEY_CTRL_U: case KEY_CTRL_V: case KEY_CTRL_X: case KEY_CTRL_Y: case KEY_CTRL_Z:
+    case '1': case '2': case '3':
+      return true;
+    default:
+      return false;
+  }
 }
 
 void end_prefix(Editor& ed) { draw_text(ed, 0, ed.crt().last_row(), "  "); }
 
 void ctrl_k_command(Editor& ed) {
-  const KeyCode key = read_prefix_key(ed, "^K", false);
+  const KeyCode key = read_prefix_key(ed, "^K");
+  if (ctrl_k_marks_modified(key)) mark_modified(ed);
   switch (key) {
     case KEY_CTRL_B: mark_block_begin(ed); break;
     case KEY_CTRL_H: toggle_block_display(ed); break;
@@ -92,7 +108,9 @@ void ctrl_k_command(Editor& ed) {
 }
 
 void ctrl_q_command(Editor& ed) {
-  const KeyCode key = read_prefix_key(ed, "^Q", false);
+  const KeyCode key = read_prefix_key(ed, "^Q");
+  // Replacing (A) and deleting to the line's end (Y) change the text.
+  if (key == KEY_CTRL_A || key == KEY_CTRL_Y) mark_modified(ed);
   switch (key) {
     case KEY_CTRL_B: goto_block_start(ed); break;
     case KEY_CTRL_C: doc_end(ed); break;
@@ -105,17 +123,14 @@ void ctrl_q_command(Editor& ed) {
     case KEY_CTRL_R: doc_start(ed); break;
     case KEY_CTRL_S: line_start(ed); break;
     case KEY_CTRL_X: window_bottom(ed); break;
-    case KEY_CTRL_Y:
-      mark_modified(ed);
-      delete_to_eol(ed);
-      break;
+    case KEY_CTRL_Y: delete_to_eol(ed); break;
     default: ed.keyboard.check_hot_key(); break;
   }
   end_prefix(ed);
 }
 
 void ctrl_o_command(Editor& ed) {
-  const KeyCode key = read_prefix_key(ed, "^O", true);
+  const KeyCode key = read_prefix_key(ed, "^O");
   switch (key) {
     case KEY_CTRL_I: toggle_indent(ed); break;
     case KEY_CTRL_K: toggle_length_limit(ed); break;

@@ -3,6 +3,7 @@
 #include "edit/cursor_motion.h"
 #include "edit/typing.h"
 #include "files/document_load.h"
+#include "files/recent_list.h"
 #include "frame/editor.h"
 #include "screen/doc_window.h"
 #include "screen/status_line.h"
@@ -37,12 +38,23 @@ void refresh_window(Editor& ed) {
   else draw_cursor_row(ed);
 }
 
+// The recent list's first entry names a document.
+bool has_recent_document(const Editor& ed) {
+  return ed.recent_buffer != nullptr && !read_recent_entry(ed.recent_buffer, 0).path.empty();
+}
+
+// The command-line document, else the most recent one, else the title. A
+// load that fails has told the user why and left an empty document: the
+// title does not follow it.
 void first_document(Editor& ed) {
   if (ed.doc.doc_named) {
     load_document_at_start(ed);
     return;
   }
-  if (ed.settings().auto_load_last && load_most_recent_document(ed)) return;
+  if (ed.settings().auto_load_last && has_recent_document(ed)) {
+    load_most_recent_document(ed);
+    return;
+  }
   clear_load_at_start(ed);
   ed.crt().drv_clear_area(0, ed.crt().last_row(), ed.crt().last_col(), ed.crt().last_row());
   show_title(ed);

@@ -112,6 +112,7 @@ void convert_lines_to_johab(Editor& ed) {
 // Reads doc_name into the active area.
 int read_document(Editor& ed) {
   LineStore& store = ed.store;
+  if (ed.io_buffer == nullptr) return show_error(ed, DosError::kInsufficientMemory);
   ed.doc.doc_named = 1;
   clear_document(ed);
   auto opened = ed.pc.files().open(file_path_of(name_text(ed.doc.doc_name)), OpenMode::kRead);

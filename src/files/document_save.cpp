@@ -58,6 +58,8 @@ std::string completed_name(Editor& ed, SplitPath& parts) {
 int save_document(Editor& ed) { return save_document_with(ed, nullptr); }
 
 int save_document_with(Editor& ed, const LineOverride* override_line) {
+  // The I/O buffer comes from start-up; without it nothing can be written.
+  if (ed.io_buffer == nullptr) return show_error(ed, DosError::kInsufficientMemory);
   DocState& doc = ed.doc;
   if (!doc.doc_named) {
     char answer[DOC_NAME_BYTES] = {};

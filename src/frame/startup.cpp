@@ -81,11 +81,11 @@ void take_command_line(Editor& ed, int argc, char** argv) {
 
 void shutdown(Editor& ed, const SavedVectors& vectors) {
   ed.hanja_font_file.close();
-  save_recent_list(ed);
   if (ed.hanja_dic_file) {
     std::fclose(ed.hanja_dic_file);
     ed.hanja_dic_file = nullptr;
   }
+  save_recent_list(ed);
   ed.crt().drv_graphics_off();
   ed.crt().present();
   if (isatty(STDOUT_FILENO)) std::fputs("\033[H\033[2J", stdout);

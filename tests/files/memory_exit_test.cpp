@@ -45,6 +45,9 @@ TEST_F(MemoryExitTest, WarningsLetTheOperationGoOnUntilTheFifth) {
     EXPECT_EQ(keys_left(), 0u) << "warning " << i;
   }
   EXPECT_EQ(ed->oom_strikes, 5);
+  // The sixth warning leads to the exit; with nothing modified it asks nothing.
+  keys({K_ENTER, K_ENTER});
+  EXPECT_EXIT(ed->store.memory_guard(), testing::ExitedWithCode(0), "");
 }
 
 TEST_F(MemoryExitTest, TheEmergencyExitSavesWhatTheUserKeepsAndEndsTheProgram) {
