@@ -7,6 +7,8 @@
 #   fuzz/run_fuzzers.sh [SECONDS] [TARGET...]   (default 60 s, every target)
 #   BOM_FUZZ_BUILD=dir   build directory (default build-fuzz-clang)
 #   BOM_FUZZ_JOBS=n      fuzzers run at the same time (default: processors)
+#   BOM_FUZZ_FLAGS=...   more libFuzzer flags, e.g. "-fork=2 -ignore_crashes=1"
+#                        to go on past a crash already known
 set -euo pipefail
 
 here="$(cd "$(dirname "$0")" && pwd)"
@@ -29,7 +31,8 @@ failed=0
 run_one() {
   local target="$1"
   mkdir -p "$build/fuzz-work/$target"
-  "$build/fuzz/fuzz_$target" -max_total_time="$seconds" -print_final_stats=1 \
+  # shellcheck disable=SC2086
+  "$build/fuzz/fuzz_$target" -max_total_time="$seconds" -print_final_stats=1 ${BOM_FUZZ_FLAGS:-} \
     -artifact_prefix="$build/fuzz-artifacts/$target-" \
     "$build/fuzz-work/$target" "$here/corpus/$target" >"$build/fuzz-work/$target.log" 2>&1
 }

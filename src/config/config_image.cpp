@@ -203,20 +203,23 @@ ConfigImage merge_into_image(const ConfigImage& loaded, const Settings& settings
     }
   }
   // A kept value may have been brought into a range that another field set
-  // (the print lines by the paper length, the indent by the margins); once
-  // that field changed, the kept bytes can read as something else. Such
-  // fields get the settings' own bytes, until the image reads back as the
-  // settings (each round only replaces kept bytes, so this ends).
-  for (bool changed = true; changed;) {
-    changed = false;
-    const ConfigImage reread = image_from_settings(settings_from_image(out));
-    for (const ConfigField& field : config_fields()) {
-      if (std::memcmp(reread.data() + field.offset, now.data() + field.offset, field.size) != 0 &&
-          std::memcmp(out.data() + field.offset, now.data() + field.offset, field.size) != 0) {
-        std::memcpy(out.data() + field.offset, now.data() + field.offset, field.size);
-        changed = true;
-      }
+  // (the print lines by the paper length, the indent by the margins), or may
+  // itself bring others back to their defaults (impossible margins); once
+  // such a field changed, the kept bytes can read as something else. Then
+  // first the fields that read back wrong, then the other kept fields in
+  // turn, get the settings' own bytes, until the image reads back as the
+  // settings.
+  const auto reads_back = [&] { return image_from_settings(settings_from_image(out)) == now; };
+  if (reads_back()) return out;
+  const ConfigImage reread = image_from_settings(settings_from_image(out));
+  for (const ConfigField& field : config_fields()) {
+    if (std::memcmp(reread.data() + field.offset, now.data() + field.offset, field.size) != 0) {
+      std::memcpy(out.data() + field.offset, now.data() + field.offset, field.size);
     }
+  }
+  for (const ConfigField& field : config_fields()) {
+    if (reads_back()) break;
+    std::memcpy(out.data() + field.offset, now.data() + field.offset, field.size);
   }
   return out;
 }

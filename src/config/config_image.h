@@ -76,7 +76,8 @@ ConfigImage image_from_settings(const Settings& settings);
 // out-of-range values, bytes after a name's NUL); the settings' own bytes
 // for every field the program changed, and for every field whose kept bytes
 // would read back as another value after such a change (a kept print line
-// once the paper length changed). The image always reads back as settings.
+// once the paper length changed). The image reads back as the settings
+// whenever they are within their ranges.
 ConfigImage merge_into_image(const ConfigImage& loaded, const Settings& settings);
 
 }  // namespace bom

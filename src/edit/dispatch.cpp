@@ -28,11 +28,12 @@ namespace bom {
 
 namespace {
 
-// Step 3: a shifted cursor key as its plain key code, or 0 for other keys.
+// A cursor key pressed with Shift as its plain key code (from the key word,
+// whose character byte a shifted key pad key changes), or 0 for other keys.
 KeyCode unshifted_cursor_key(std::uint16_t key_raw) {
   const std::uint8_t scan = key_raw >> 8;
   const std::uint8_t character = key_raw & 0xFF;
-  if (character == 0xFF) {
+  if (character == 0xFF) {  // the dedicated cursor keys
     switch (scan) {
       case 6: return KEY_UP;
       case 7: return KEY_LEFT;
@@ -58,7 +59,9 @@ KeyCode unshifted_cursor_key(std::uint16_t key_raw) {
   }
 }
 
-// Runs command after storing the edit line, and reloads it afterwards.
+// Runs command after storing the edit line, and reloads it afterwards. When
+// the line cannot be stored the command is skipped and the edit line kept:
+// reloading it would drop the changes that could not be stored.
 template <typename Command>
 void with_stored_line(Editor& ed, Command command) {
   if (!ed.store.store_edit_line()) return;
@@ -143,7 +146,7 @@ void ctrl_o_command(Editor& ed) {
   end_prefix(ed);
 }
 
-// Step 8: the single-key table.
+// The commands of single keys; an unbound key may open the menu bar.
 void run_bound_command(Editor& ed) {
   switch (ed.keyboard.key_code) {
     case KEY_CTRL_A: case KEY_CTRL_LEFT: word_left(ed); break;
@@ -219,7 +222,8 @@ bool marks_modified(KeyCode key) {
   }
 }
 
-// Step 7: after a completed syllable the command acts on it.
+// A key that completed a syllable finds the cursor after it; most commands
+// act on the syllable itself, so the cursor steps back onto it.
 void step_back_onto_syllable(Editor& ed) {
   const int column = ed.cursor.column();
   switch (ed.keyboard.key_code) {

@@ -15,7 +15,8 @@ namespace bom {
 
 namespace {
 
-// The cursor shape the loop blinks while it waits (main loop step 4).
+// Waits for a key with the cursor blinking in the shape of the input mode,
+// over two cells while a syllable is composed or on a two-byte character.
 void wait_for_key(Editor& ed) {
   const CursorState& c = ed.cursor;
   const EditLine& line = ed.store.edit_line;

@@ -82,6 +82,10 @@ std::optional<std::uint16_t> Pc::key_status() {
 bool Pc::idle_until_key_or_tick() {
   if (key_status()) return true;
   if (hung_up_) {
+    // Nobody holds a key any more: a Shift left down would make the
+    // keyboard layer take each Esc as its macro-cancel chord, and no dialog
+    // would ever end.
+    keyboard_.set_shift_flags(0);
     keyboard_.push_key(ESC_KEY_WORD);
     return true;
   }

@@ -3,7 +3,9 @@
 // its second key is awaited, and a recent document that fails to load.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdlib>
+#include <fstream>
 #include <string>
 
 #include "e2e/editor_run.h"
@@ -17,6 +19,7 @@ constexpr std::uint16_t KW_CTRL_K = 0x250B;
 constexpr std::uint16_t KW_CTRL_O = 0x180F;
 constexpr std::uint16_t KW_CTRL_Q = 0x1011;
 constexpr std::uint16_t KW_CTRL_U = 0x1615;
+constexpr int STATUS_ROW = 29;  // last_row of the 80x30 mem screen
 
 // The screen as the mem driver wrote it when the queued keys ran out, with
 // the editor still waiting for the next key.
@@ -88,7 +91,7 @@ TEST(DispatchReviewTest, ThePrefixShowsAtTheStatusRowUntilItsCommandEnds) {
       run.key(KW_ESC);
       run.key(c.prefix);
       const std::string screen = screen_when_keys_run_out(run);
-      EXPECT_EQ(row_of(screen, 29).rfind(c.text, 0), 0u) << c.text << " waiting:\n" << screen;
+      EXPECT_EQ(row_of(screen, STATUS_ROW).rfind(c.text, 0), 0u) << c.text << " waiting:\n" << screen;
     }
     {
       EditorRun run;
@@ -96,7 +99,7 @@ TEST(DispatchReviewTest, ThePrefixShowsAtTheStatusRowUntilItsCommandEnds) {
       run.key(c.prefix);
       run.text("j");  // bound to nothing after any prefix
       const std::string screen = screen_when_keys_run_out(run);
-      EXPECT_EQ(row_of(screen, 29).rfind("  ", 0), 0u) << c.text << " ended:\n" << screen;
+      EXPECT_EQ(row_of(screen, STATUS_ROW).rfind("  ", 0), 0u) << c.text << " ended:\n" << screen;
     }
   }
 }
@@ -119,6 +122,7 @@ TEST(DispatchReviewTest, ARecentDocumentThatFailsToLoadAtStartIsNotFollowedByThe
     pik << image;
   }
   run.key(KW_ESC);  // the message that the file cannot be loaded
+  run.key(KW_ESC);  // and the one that a new document begins
   run.text("x");    // typed into the empty document, not taken by a title
   run.key(KW_ALT_X);
   run.key(KW_N);

@@ -48,27 +48,31 @@ INSTANTIATE_TEST_SUITE_P(BothLayouts, LayoutTest, ::testing::ValuesIn(kTyped));
 
 struct Erased {
   const char* what;
+  const char* layout;
   const char* before;  // Latin text around the cursor: the syllable goes before its last byte
-  const char* keys;    // two-set keys
+  const char* keys;
   int backspaces;
   std::string line;
 };
 
 const Erased kErased[] = {
-    {"the final goes first", "ab", "gks", 1, std::string("a하b"_j.view())},
-    {"then the vowel", "ab", "gks", 2, std::string("aㅎb"_j.view())},
-    {"the last jamo empties the syllable", "ab", "gks", 3, "ab"},
-    {"a compound vowel loses its second half", "ab", "dhk", 1, std::string("a오b"_j.view())},
-    {"a compound final loses its second half", "ab", "ekfr", 1, std::string("a달b"_j.view())},
-    {"only the syllable in progress is taken apart", "ab", "gksrmf", 1, std::string("a한그b"_j.view())},
-    {"a finished syllable goes whole", "ab", "gks ", 2, "ab"},
+    {"the final goes first", "2", "ab", "gks", 1, std::string("a하b"_j.view())},
+    {"then the vowel", "2", "ab", "gks", 2, std::string("aㅎb"_j.view())},
+    {"the last jamo empties the syllable", "2", "ab", "gks", 3, "ab"},
+    {"a compound vowel loses its second half", "2", "ab", "dhk", 1, std::string("a오b"_j.view())},
+    {"a compound final loses its second half", "2", "ab", "ekfr", 1, std::string("a달b"_j.view())},
+    {"only the syllable in progress is taken apart", "2", "ab", "gksrmf", 1, std::string("a한그b"_j.view())},
+    {"a finished syllable goes whole", "2", "ab", "gks ", 2, "ab"},
+    {"three-set: the final goes first", "3", "ab", "mfs", 1, std::string("a하b"_j.view())},
+    {"three-set: the last jamo empties the syllable", "3", "ab", "mfs", 3, "ab"},
+    {"three-set: a compound vowel loses its second half", "3", "ab", "jvf", 1, std::string("a오b"_j.view())},
 };
 
 class BackspaceTest : public ::testing::TestWithParam<Erased> {};
 
 TEST_P(BackspaceTest, TakesBackJamoInsideALine) {
   const Erased& e = GetParam();
-  EditorRun run;
+  EditorRun run({"--keyboard", e.layout});
   run.key(KW_ESC);
   type_latin(run, e.before);
   run.key(KW_LEFT);
@@ -81,7 +85,7 @@ TEST_P(BackspaceTest, TakesBackJamoInsideALine) {
   EXPECT_EQ(lines[0], e.line) << e.what;
 }
 
-INSTANTIATE_TEST_SUITE_P(TwoSet, BackspaceTest, ::testing::ValuesIn(kErased));
+INSTANTIATE_TEST_SUITE_P(BothLayouts, BackspaceTest, ::testing::ValuesIn(kErased));
 
 struct Mode {
   const char* what;

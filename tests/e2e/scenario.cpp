@@ -13,6 +13,7 @@ void type_hangul(EditorRun& run, const std::string& keys) {
   run.key(KW_SHIFT_SPACE, SHIFT_FLAG_LEFT);
   run.text(keys.c_str());
   run.key(KW_SHIFT_SPACE, SHIFT_FLAG_LEFT);
+  run.mem().queue_shift(0);  // Shift let go
 }
 
 void press(EditorRun& run, std::uint16_t key_word, int times) {
@@ -20,6 +21,7 @@ void press(EditorRun& run, std::uint16_t key_word, int times) {
 }
 
 std::vector<std::string> document_lines(Editor& ed) {
+  ed.store.store_edit_line();  // the line under the cursor lives in the edit line
   std::vector<std::string> lines;
   for (std::uint16_t i = 1; i <= ed.store.line_count; ++i) lines.emplace_back(ed.store.line_text(i));
   return lines;
@@ -54,8 +56,9 @@ std::string cut_pairs(EditorRun& run, Editor& ed) {
   if (column < second.size() && second[column]) return "the cursor column " + std::to_string(column) + " is a second byte";
   const int row = ed.cursor.cursor_y - 1;
   BomMemCell left{}, right{};
-  run.mem().read_cell(ed.geo.win_left - 1, row, &left);
-  run.mem().read_cell(ed.geo.win_right - 1, row, &right);
+  run.mem().read_cell(0, row, &left);
+  // The document area ends in the screen's last column, one past win_right.
+  run.mem().read_cell(ed.crt().last_col(), row, &right);
   if (left.kind == BOM_MEM_CELL_WIDE_RIGHT) return "a right half at the left edge";
   if (right.kind == BOM_MEM_CELL_WIDE_LEFT) return "a left half at the right edge";
   return {};

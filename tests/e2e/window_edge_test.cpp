@@ -9,7 +9,9 @@ namespace {
 
 struct Move {
   const char* what;
-  const char* line;  // two-set keys typed as Hangul ('|' types a space as Latin)
+  // Two-set keys typed as Hangul; '|' types a space, and the text between
+  // '[' and ']' is typed as Latin.
+  const char* line;
   std::vector<std::uint16_t> keys;
   int column;  // where the cursor ends, in the line
 };
@@ -32,6 +34,12 @@ const Move kMoves[] = {
     {"Right well past the edge", kSyllables50, repeated(KW_RIGHT, 45), 91},
     {"Left back across the left edge", kSyllables50, {KW_END, KW_LEFT, KW_LEFT, KW_LEFT}, 95},
     {"Home after End", kSyllables50, {KW_END, KW_HOME}, 1},
+    // With two Latin bytes in front the pairs start on odd columns, and the
+    // view that End scrolls to would start on a second byte.
+    {"End after a Latin tail", "[ab]rkrkrkrkrkrkrkrkrkrkrkrkrkrkrkrkrkrkrkrkrkrkrkrkrkrkrkrkrkrkrkrkrkrkrkrkrkrkrkrk[c]",
+     {KW_END}, 84},
+    {"End after a Latin tail, then Left", "[ab]rkrkrkrkrkrkrkrkrkrkrkrkrkrkrkrkrkrkrkrkrkrkrkrkrkrkrkrkrkrkrkrkrkrkrkrkrkrkrkrk[c]",
+     repeated(KW_LEFT, 2, {KW_END}), 81},
     {"End then Left inside the view", kSyllables50, repeated(KW_LEFT, 11, {KW_END}), 79},
     {"End then Left across the left edge", kSyllables50, repeated(KW_LEFT, 40, {KW_END}), 21},
     // Words of three syllables and a space: seven columns each.
@@ -49,17 +57,25 @@ TEST_P(WindowEdgeTest, NoEdgeCutsASyllable) {
   const Move& m = GetParam();
   EditorRun run;
   run.key(KW_ESC);
-  run.key(KW_SHIFT_SPACE, SHIFT_FLAG_LEFT);
+  bool hangul = false;
+  auto switch_to = [&](bool on) {
+    if (hangul == on) return;
+    run.key(KW_SHIFT_SPACE, SHIFT_FLAG_LEFT);
+    run.mem().queue_shift(0);
+    hangul = on;
+  };
+  switch_to(true);
   for (const char* c = m.line; *c; ++c) {
-    if (*c == '|') {
-      // A space ends the syllable and is typed as itself.
-      run.key(KW_SPACE);
+    if (*c == '[' || *c == ']') {
+      switch_to(*c == ']');
+    } else if (*c == '|') {
+      run.key(KW_SPACE);  // ends the syllable and is typed as itself
     } else {
       const char key[2] = {*c, 0};
       run.text(key);
     }
   }
-  run.key(KW_SHIFT_SPACE, SHIFT_FLAG_LEFT);
+  switch_to(false);
   for (std::uint16_t k : m.keys) run.key(k);
   run.key(KW_ALT_X);
   run.key(KW_N);

@@ -6,6 +6,7 @@
 #include <dlfcn.h>
 #include <gnu/libc-version.h>
 
+#include <filesystem>
 #include <fstream>
 #include <functional>
 
@@ -81,7 +82,8 @@ TEST_P(StartupDiagnosticTest, StopsWithItsDiagnosticUnderTheBanner) {
   EXPECT_EQ(done.ending.status, 1) << broken.what;
   EXPECT_EQ(done.out, std::string(BANNER_LINE) + broken.diagnostic) << broken.what;
   // Nothing is written to disk on the way out.
-  EXPECT_FALSE(dir.docs().exists("BOM-RESCUE-1.TXT"));
+  EXPECT_TRUE(std::filesystem::is_empty(dir.docs().path())) << broken.what;
+  EXPECT_FALSE(std::filesystem::exists(dir.path("bom.pik"))) << broken.what;
 }
 
 INSTANTIATE_TEST_SUITE_P(EachResource, StartupDiagnosticTest, ::testing::ValuesIn(kBroken),

@@ -5,8 +5,9 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
 #include <fstream>
-#include <sstream>
+#include <memory>
 #include <thread>
 
 #include "startup/program_dir.h"
@@ -80,7 +81,7 @@ class TerminalEditor {
 
   // Gives the editor time to act on the keys typed so far.
   bool settle() {
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
     return true;
   }
 

@@ -1,0 +1,33 @@
+// Prints the editor's figures: a typed key, a window redraw, an idle
+// editor's CPU, and a full-screen redraw through the terminal driver.
+#include <cstdio>
+
+#include "idle_cpu.h"
+#include "redraw_cost.h"
+#include "term_redraw.h"
+#include "typing_cost.h"
+
+int main() {
+  using namespace bom::bench;
+  for (bool hangul : {true, false}) {
+    const TypingCost t = measure_typing(hangul, 10000);
+    std::printf("typed key (%s, %ld keys, mem driver): %.2f us per key%s\n", hangul ? "2-set Hangul" : "Latin",
+                t.keys, t.microseconds_per_key, t.ok ? "" : "  [the document did not end empty]");
+  }
+  const RedrawCost r = measure_window_redraw(2000);
+  std::printf("window redraw (Hangul, redraw_all, mem driver): %.1f us per redraw, %.3g cells/s%s\n",
+              r.microseconds_per_redraw, r.cells_per_second, r.ok ? "" : "  [the window did not show the text]");
+  const TermRedraw f = measure_term_redraw(500);
+  if (f.error.empty())
+    std::printf("full screen through the terminal driver into a pty: %.1f us per frame, %.3g cells/s\n",
+                f.microseconds_per_frame, f.cells_per_second);
+  else
+    std::printf("full screen through the terminal driver: not measured: %s\n", f.error.c_str());
+  const IdleCpu idle = measure_idle_cpu(5.0);
+  if (idle.ok)
+    std::printf("idle editor on the terminal driver: %.0f ms CPU in %.1f s (%.2f%% of one core)\n",
+                idle.cpu_milliseconds, idle.wall_seconds, idle.cpu_milliseconds / (idle.wall_seconds * 10.0));
+  else
+    std::printf("idle editor on the terminal driver: not measured\n");
+  return 0;
+}
