@@ -12,6 +12,7 @@
 
 #include "frame/editor.h"
 #include "pc/pc_settings.h"
+#include "pc/termination_signal.h"
 #include "edit/main_loop.h"
 #include "files/recent_list.h"
 #include "files/rescue.h"
@@ -158,6 +159,7 @@ int run_editor(int argc, char** argv) {
   // Ctrl-Break and a terminal's interrupt keys do nothing while the editor runs.
   std::signal(SIGINT, SIG_IGN);
   std::signal(SIGQUIT, SIG_IGN);
+  watch_termination_signals();
   PcSettings settings = pc_settings_from_environment();
   for (const std::string& warning : settings.warnings) std::fprintf(stderr, "%s\n", warning.c_str());
   Pc pc(settings);

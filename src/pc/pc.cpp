@@ -8,6 +8,8 @@
 #include <string_view>
 #include <thread>
 
+#include "pc/termination_signal.h"
+
 #include "pc/bios_equipment.h"
 
 namespace bom {
@@ -81,6 +83,7 @@ std::optional<std::uint16_t> Pc::key_status() {
 
 bool Pc::idle_until_key_or_tick() {
   if (key_status()) return true;
+  if (!hung_up_ && termination_requested()) host_hang_up(this);
   if (hung_up_) {
     // Nobody holds a key any more: a Shift left down would make the
     // keyboard layer take each Esc as its macro-cancel chord, and no dialog

@@ -49,6 +49,24 @@ TEST(SignalTest, InterruptAndQuitSignalsLeaveTheEditorRunningOnTheMemDriver) {
   EXPECT_TRUE(bom.running_after(200));
 }
 
+// Drivers that do not catch the end signals themselves (mem, sdl) rely on
+// the editor's own handlers: the rescue runs the next time it waits.
+TEST(SignalTest, TerminateSignalRescuesWorkOnTheMemDriverToo) {
+  ProgramDir dir;
+  ASSERT_TRUE(dir.ok()) << dir.error();
+  ChildProcess bom(dir.launch_with_script("key 0x011B\ntext abc\n", 1000000000000ull));
+  ASSERT_TRUE(bom.started());
+  ASSERT_TRUE(wait_for_mask(bom.pid(), "SigCgt:", SIGTERM));
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));  // the keys are typed
+  bom.signal(SIGTERM);
+  const Ending end = bom.wait(5000);
+  EXPECT_TRUE(end.exited) << "ended by signal " << end.status;
+  EXPECT_EQ(end.status, 0);
+  std::ifstream in(dir.path("BOM-RESCUE-1.TXT"), std::ios::binary);
+  const std::string saved((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(saved, "abc\r\n\x1a");
+}
+
 // The editor on the terminal driver, in a pseudo-terminal as a user runs it.
 class TerminalEditor {
  public:

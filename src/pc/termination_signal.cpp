@@ -1,0 +1,25 @@
+#include "pc/termination_signal.h"
+
+#include <csignal>
+
+namespace bom {
+
+namespace {
+
+volatile std::sig_atomic_t requested = 0;
+
+extern "C" void note_termination(int) { requested = 1; }
+
+}  // namespace
+
+void watch_termination_signals() {
+  struct sigaction action {};
+  action.sa_handler = note_termination;
+  sigemptyset(&action.sa_mask);
+  sigaction(SIGTERM, &action, nullptr);
+  sigaction(SIGHUP, &action, nullptr);
+}
+
+bool termination_requested() { return requested != 0; }
+
+}  // namespace bom
