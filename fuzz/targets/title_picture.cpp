@@ -1,6 +1,9 @@
 // bom.til of any length and contents: the title window shows the picture
 // (or its text-only form when the file is short), never half a two-byte
 // character, and closing it leaves the screen exactly as it was.
+#include <string>
+#include <vector>
+
 #include "fuzz_machine.h"
 #include "fuzz_target.h"
 #include "screen/title.h"
@@ -24,8 +27,21 @@ BOM_FUZZ_TARGET(title_picture) {
   // Inside the window, whose frame may cut the backdrop's characters.
   const int cx = ed.geo.center_col, cy = ed.geo.center_row;
   bool looked = false;
+  const bool whole_picture = size >= TITLE_PICTURE_BYTES;
   ed.pc.set_hang_up_handler([&] {
     machine.check_screen_pairs(cx - 19, cy - 6, cx + 19, cy + 5);
+    if (whole_picture) {
+      // The picture's cells show pixels, never a character of their own.
+      const std::vector<BomMemCell> cells = machine.cells();
+      const int columns = ed.crt().last_col() + 1;
+      for (int y = cy - 6; y <= cy + 1; ++y) {
+        for (int x = cx - 17; x <= cx + 17; ++x) {
+          const std::uint8_t kind = cells[static_cast<std::size_t>(y) * columns + x].kind;
+          FUZZ_CHECK(kind == BOM_MEM_CELL_PICTURE || kind == BOM_MEM_CELL_BLANK,
+                     "picture cell " + std::to_string(x) + "," + std::to_string(y));
+        }
+      }
+    }
     looked = true;
   });
   show_title(ed);

@@ -15,6 +15,7 @@
 #include "files/recent_pick.h"
 #include "frame/editor.h"
 #include "input/key_codes.h"
+#include "text/johab_chars.h"
 #include "screen/doc_window.h"
 #include "screen/help.h"
 #include "screen/status_line.h"
@@ -146,6 +147,12 @@ void ctrl_o_command(Editor& ed) {
   end_prefix(ed);
 }
 
+bool cursor_on_hanja(Editor& ed) {
+  const int column = ed.cursor.column();
+  const EditLine& line = ed.store.edit_line;
+  return column >= 1 && column <= 254 && line.kind[column] == kLeadByte && is_hanja_lead(line.text[column]);
+}
+
 // The commands of single keys; an unbound key may open the menu bar.
 void run_bound_command(Editor& ed) {
   switch (ed.keyboard.key_code) {
@@ -207,6 +214,12 @@ void run_bound_command(Editor& ed) {
       if (ed.store.store_edit_line()) switch_area(ed, ed.keyboard.key_code - KEY_ALT_1);
       break;
     case KEY_CTRL_PGUP: doc_start(ed); break;
+    case KEY_SHIFT_F9:
+    case KEY_CTRL_F9:
+      // The dictionary entry window opens on a Hanja; on anything else the
+      // key only beeps.
+      if (!cursor_on_hanja(ed)) ed.keyboard.beep();
+      break;
     default: ed.keyboard.check_hot_key(); break;
   }
 }

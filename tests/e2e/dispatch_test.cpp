@@ -108,3 +108,30 @@ TEST(DispatchTest, WithoutADocumentTheTitleIsShownAndAltXLeavesAtOnce) {
 
 }  // namespace
 }  // namespace bom::test
+
+namespace bom::test {
+namespace {
+
+int beeps(BomMemControl& mem) {
+  int count = 0;
+  for (std::size_t i = 0; i < mem.tone_count(); ++i) {
+    std::uint16_t hz = 0, ms = 0;
+    if (mem.tone_at(i, &hz, &ms) && hz == 5000) ++count;
+  }
+  return count;
+}
+
+TEST(DispatchTest, CtrlF9BeepsUnlessAHanjaStandsAtTheCursor) {
+  const std::string hanja = "\xE0\x31";  // the first Hanja of the KS rows
+  for (const auto& [line, expected] : {std::pair{std::string("ab"), 1}, std::pair{hanja + "b", 0}}) {
+    EditorRun run;
+    run.docs().write("DOC.TXT", line + "\r\n\x1a");
+    run.key(0x6600);  // Ctrl+F9 on column 1
+    run.key(KW_ALT_X);
+    run.run({"DOC.TXT"});
+    EXPECT_EQ(beeps(run.mem()), expected) << line;
+  }
+}
+
+}  // namespace
+}  // namespace bom::test
