@@ -173,6 +173,13 @@ int resolve_named_load(Editor& ed) {
     new_document(ed);
     return 0;
   }
+  // A file that exists under the name as given (a host name with blanks, a
+  // long name) is opened as it stands; only other names are taken apart.
+  if (!has_wildcards(name) && ed.pc.files().exists(file_path_of(name))) {
+    set_name_text(ed.doc.doc_name, name);
+    files.load_from_pick = 0;
+    return -1;
+  }
   SplitPath parts = split_path(name);
   if (parts.name.empty()) parts.name = "*";
   bool browse = false;

@@ -36,7 +36,10 @@ bool is_blank(std::string_view text) { return text.find_first_not_of(' ') == std
 std::string completed_name(Editor& ed, SplitPath& parts) {
   std::string name = upper_ascii(name_text(ed.doc.doc_name));
   if (!normalize_path(ed, name)) return {};
-  parts = split_path(name);
+  // A file that exists under the name as it stands (a host name with
+  // blanks) is saved under that name; other names are taken apart.
+  const bool exists = !has_wildcards(name) && ed.pc.files().exists(file_path_of(name));
+  parts = exists ? split_path_as_is(name) : split_path(name);
   if (parts.name.empty() || has_wildcards(parts.name) || has_wildcards(parts.extension)) {
     ed.last_dos_error = DosError::kPathNotFound;
     return {};

@@ -86,9 +86,12 @@ SplitPath split_path(std::string_view path) {
   std::string text;
   for (char c : path)
     if (c != ' ') text += c;
+  return split_path_as_is(text);
+}
 
+SplitPath split_path_as_is(std::string_view path) {
   SplitPath parts;
-  std::string_view rest = text;
+  std::string_view rest = path;
   if (rest.size() >= 2 && rest[1] == ':') {
     parts.drive = std::string(rest.substr(0, 2));
     rest.remove_prefix(2);

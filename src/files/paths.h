@@ -50,6 +50,8 @@ struct SplitPath {
 // the directory (which then ends in a backslash); name and extension are
 // then empty.
 SplitPath split_path(std::string_view path);
+// The same without removing blanks, for a host name that exists as it is.
+SplitPath split_path_as_is(std::string_view path);
 
 // The extensions the browser lists: at most 30 of at most 3 characters, no
 // two equal without regard to case; an empty extension (files without one)

@@ -94,3 +94,36 @@ TEST(CommandLineDocumentTest, AMissingDocumentStartsEmptyUnderItsNameAndF2Create
 
 }  // namespace
 }  // namespace bom::test
+
+namespace bom::test {
+namespace {
+
+TEST(CommandLineNames, AHostNameWithBlanksOpensAsItStands) {
+  EditorRun run;
+  run.docs().write("my letter.txt", "dear\r\n\x1a");
+  run.key(KW_ALT_X);
+  std::string line;
+  run.run({"my letter.txt"}, [&](Editor& ed) { line = std::string(ed.store.line_text(1)); });
+  EXPECT_EQ(line, "dear");
+}
+
+}  // namespace
+}  // namespace bom::test
+
+namespace bom::test {
+namespace {
+
+TEST(CommandLineNames, AHostNameWithBlanksIsSavedUnderItsOwnName) {
+  EditorRun run;
+  run.docs().write("my letter.txt", "dear\r\n\x1a");
+  run.text("x");
+  run.key(KW_F2);
+  run.key(KW_ALT_X);
+  run.run({"my letter.txt"});
+  EXPECT_EQ(run.docs().read("my letter.txt"), "xdear\r\n\x1a");
+  EXPECT_FALSE(run.docs().exists("MYLETTER.TXT"));
+  EXPECT_FALSE(run.docs().exists("myletter.txt"));
+}
+
+}  // namespace
+}  // namespace bom::test
