@@ -57,9 +57,8 @@ std::string setting_out_of_range(const Settings& s) {
   c.expect(s.left_margin >= 1, "left_margin", s.left_margin);
   c.expect(s.right_margin <= 254, "right_margin", s.right_margin);
   c.expect(s.left_margin + 5 <= s.right_margin, "margin gap", s.right_margin - s.left_margin);
-  // The first line of a paragraph starts at column 1 or later and leaves
-  // room before the right margin.
-  c.expect(s.left_margin + s.first_line_indent >= 1, "first_line_indent", s.first_line_indent);
+  // The indented first line leaves room before the right margin (any
+  // negative indentation is taken: such a line starts at column 1).
   c.expect(s.left_margin + s.first_line_indent + 5 <= s.right_margin, "first_line_indent", s.first_line_indent);
   c.expect(s.format_unit <= 2, "format_unit", s.format_unit);
   c.expect(is_flag(s.auto_load_last), "auto_load_last", s.auto_load_last);

@@ -120,6 +120,8 @@ std::uint16_t bios_key_word(std::uint8_t scan, std::uint16_t shift_flags, KeyBlo
 
 bool key_of_ascii(char c, std::uint16_t* key_word, std::uint16_t* shift_flags) {
   const auto ch = static_cast<std::uint8_t>(c);
+  // No key types NUL: the character byte 0 marks the keys without one.
+  if (ch == 0) return false;
   // Keypad keys come after the main block, so a character the main block
   // types is found there first.
   for (int scan = 1; scan <= SCAN_LAST; ++scan) {

@@ -72,6 +72,21 @@ std::optional<NamedKey> tilde_key(int n) {
   }
 }
 
+// The Linux console (and rxvt) send Shift+F3..Shift+F10 as the keys F13..F20.
+std::optional<NamedKey> console_shifted_function_key(int n) {
+  switch (n) {
+    case 25: return NamedKey::kF3;
+    case 26: return NamedKey::kF4;
+    case 28: return NamedKey::kF5;
+    case 29: return NamedKey::kF6;
+    case 31: return NamedKey::kF7;
+    case 32: return NamedKey::kF8;
+    case 33: return NamedKey::kF9;
+    case 34: return NamedKey::kF10;
+    default: return std::nullopt;
+  }
+}
+
 // Final bytes of CSI and SS3 sequences that name a key by themselves.
 std::optional<NamedKey> letter_key(char final) {
   switch (final) {
@@ -92,10 +107,26 @@ std::optional<NamedKey> letter_key(char final) {
 
 // Keys the kitty protocol numbers in the private use area.
 std::optional<KeyEvent> kitty_private_key(int code, Modifiers m) {
-  if (code >= 57399 && code <= 57408) return char_key('0' + code - 57399, m);  // keypad digits
+  if (code >= 57399 && code <= 57409) {
+    // Keypad 0..9 and '.' under Num Lock keep the keypad's scan codes (the
+    // 3-set Hangul layout tells keypad digits from the digit row by them).
+    // Shift lifts Num Lock, as on a PC, and gives the key's cursor key.
+    static constexpr std::uint8_t kScans[] = {0x52, 0x4F, 0x50, 0x51, 0x4B, 0x4C, 0x4D, 0x47, 0x48, 0x49, 0x53};
+    static constexpr NamedKey kCursorKeys[] = {
+        NamedKey::kInsert, NamedKey::kEnd,   NamedKey::kDown, NamedKey::kPageDown,
+        NamedKey::kLeft,   NamedKey::kCenter, NamedKey::kRight, NamedKey::kHome,
+        NamedKey::kUp,     NamedKey::kPageUp, NamedKey::kDelete};
+    const int key = code - 57399;
+    if (!m.shift && !m.ctrl && !m.alt) {
+      return KeyEvent{word(kScans[key], static_cast<std::uint8_t>(key == 10 ? '.' : '0' + key)), flags_of(m)};
+    }
+    if (kCursorKeys[key] == NamedKey::kCenter) return std::nullopt;
+    return named_key(kCursorKeys[key], m);
+  }
   switch (code) {
-    case 57409: return char_key('.', m);
-    case 57410: return char_key('/', m);
+    case 57410:  // keypad '/': no Shift character, no Ctrl or Alt code
+      if (m.ctrl || m.alt) return std::nullopt;
+      return KeyEvent{word(0x35, '/'), flags_of(m)};
     case 57411: return KeyEvent{word(0x37, '*'), flags_of(m)};
     case 57412: return KeyEvent{word(0x4A, '-'), flags_of(m)};
     case 57413: return KeyEvent{word(0x4E, '+'), flags_of(m)};
@@ -150,6 +181,11 @@ std::optional<KeyEvent> csi_key(const CsiSequence& seq) {
       }
       if (seq.sub(1, 1) == 3) return std::nullopt;
       if (auto key = tilde_key(seq.param(0))) return named_key(*key, m);
+      if (auto key = console_shifted_function_key(seq.param(0))) {
+        Modifiers shifted = m;
+        shifted.shift = true;
+        return named_key(*key, shifted);
+      }
       return std::nullopt;
     }
     case 'Z':

@@ -3,9 +3,10 @@
 //
 // Understands the kitty keyboard protocol (CSI code[:shifted] ; mods u),
 // xterm's modifyOtherKeys (CSI 27 ; mods ; code ~), the classic xterm, VT and
-// Linux console sequences (CSI A..D/H/F with modifiers, SS3, CSI n ~), Alt as
-// an ESC prefix and plain bytes. A key word is what a PC's BIOS put into its
-// keyboard buffer: scan code high, character low (0 for keys such as F1).
+// Linux console sequences (CSI A..D/H/F with modifiers, SS3, CSI n ~, the
+// console's F13..F20 as Shift+F3..F10), Alt as an ESC prefix and plain bytes.
+// A key word is what a PC's BIOS put into its keyboard buffer: scan code
+// high, character low (0 for keys such as F1).
 //
 // The decoder is a pure function over bytes: everything it remembers between
 // reads (an unfinished escape sequence) lives in KeyDecoderState.

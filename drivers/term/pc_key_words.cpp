@@ -15,15 +15,19 @@ struct ScanCodes {
   std::uint8_t plain, shift, ctrl, alt;
 };
 
+// Only the codes INT 16h service 0 returns, the service the editor reads: it
+// drops the combinations that only an enhanced keyboard's extended service
+// knows (Ctrl+Up, Alt+Home, F11, F12, ...), so they give 0 here, as in the
+// other drivers.
 constexpr ScanCodes kNamedScans[] = {
-    {0x48, 0x48, 0x8D, 0x98}, {0x50, 0x50, 0x91, 0xA0}, {0x4B, 0x4B, 0x73, 0x9B},
-    {0x4D, 0x4D, 0x74, 0x9D}, {0x47, 0x47, 0x77, 0x97}, {0x4F, 0x4F, 0x75, 0x9F},
-    {0x49, 0x49, 0x84, 0x99}, {0x51, 0x51, 0x76, 0xA1}, {0x52, 0x52, 0x92, 0xA2},
-    {0x53, 0x53, 0x93, 0xA3}, {0x4C, 0x4C, 0x8F, 0x4C},
+    {0x48, 0x48, 0, 0},    {0x50, 0x50, 0, 0},    {0x4B, 0x4B, 0x73, 0},
+    {0x4D, 0x4D, 0x74, 0}, {0x47, 0x47, 0x77, 0}, {0x4F, 0x4F, 0x75, 0},
+    {0x49, 0x49, 0x84, 0}, {0x51, 0x51, 0x76, 0}, {0x52, 0x52, 0, 0},
+    {0x53, 0x53, 0, 0},    {0, 0, 0, 0},
     {0x3B, 0x54, 0x5E, 0x68}, {0x3C, 0x55, 0x5F, 0x69}, {0x3D, 0x56, 0x60, 0x6A},
     {0x3E, 0x57, 0x61, 0x6B}, {0x3F, 0x58, 0x62, 0x6C}, {0x40, 0x59, 0x63, 0x6D},
     {0x41, 0x5A, 0x64, 0x6E}, {0x42, 0x5B, 0x65, 0x6F}, {0x43, 0x5C, 0x66, 0x70},
-    {0x44, 0x5D, 0x67, 0x71}, {0x85, 0x87, 0x89, 0x8B}, {0x86, 0x88, 0x8A, 0x8C},
+    {0x44, 0x5D, 0x67, 0x71}, {0, 0, 0, 0},             {0, 0, 0, 0},
 };
 
 bool is_shifted_char(char c) {
@@ -54,6 +58,8 @@ Modifiers modifiers_from_parameter(int value) {
 }
 
 KeyEvent named_key(NamedKey key, Modifiers m) {
+  // The keypad's 5 without Num Lock types its digit with Shift only.
+  if (key == NamedKey::kCenter && m.shift && !m.ctrl && !m.alt) return KeyEvent{word(0x4C, '5'), flags_of(m)};
   const ScanCodes& s = kNamedScans[static_cast<int>(key)];
   const std::uint8_t scan = m.alt ? s.alt : m.ctrl ? s.ctrl : m.shift ? s.shift : s.plain;
   return KeyEvent{static_cast<std::uint16_t>(scan << 8), flags_of(m)};
@@ -84,16 +90,20 @@ std::uint8_t scan_of_char(char c) {
 // ASCII character (as typed, i.e. already shifted when Shift made it so).
 std::optional<KeyEvent> char_key(int code, Modifiers m) {
   const std::uint16_t flags = flags_of(m);
+  // Alt with these keys, and Ctrl with Tab, are extended-service codes that
+  // service 0 drops.
+  const bool named = code == 27 || code == 8 || code == 127 || code == 9 || code == 13;
+  if (named && (m.alt || (code == 9 && m.ctrl))) return std::nullopt;
   switch (code) {
     case 27:
-      return KeyEvent{m.alt ? word(0x01, 0) : word(0x01, 0x1B), flags};
+      return KeyEvent{word(0x01, 0x1B), flags};
     case 8:
     case 127:
-      return KeyEvent{m.alt ? word(0x0E, 0) : m.ctrl ? word(0x0E, 0x7F) : word(0x0E, 0x08), flags};
+      return KeyEvent{m.ctrl ? word(0x0E, 0x7F) : word(0x0E, 0x08), flags};
     case 9:
-      return KeyEvent{m.alt ? word(0xA5, 0) : m.ctrl ? word(0x94, 0) : m.shift ? word(0x0F, 0) : word(0x0F, 0x09), flags};
+      return KeyEvent{m.shift ? word(0x0F, 0) : word(0x0F, 0x09), flags};
     case 13:
-      return KeyEvent{m.alt ? word(0x1C, 0) : m.ctrl ? word(0x1C, 0x0A) : word(0x1C, 0x0D), flags};
+      return KeyEvent{m.ctrl ? word(0x1C, 0x0A) : word(0x1C, 0x0D), flags};
     default:
       break;
   }
@@ -102,10 +112,11 @@ std::optional<KeyEvent> char_key(int code, Modifiers m) {
   const std::uint8_t scan = scan_of_char(c);
   if (c == ' ') return KeyEvent{word(0x39, 0x20), flags};
   if (m.alt) {
-    if (c >= '1' && c <= '9') return KeyEvent{word(static_cast<std::uint8_t>(0x78 + c - '1'), 0), flags};
-    if (c == '0') return KeyEvent{word(0x81, 0), flags};
-    if (c == '-' || c == '_') return KeyEvent{word(0x82, 0), flags};
-    if (c == '=' || c == '+') return KeyEvent{word(0x83, 0), flags};
+    // The digit row gives 0x78..0x83 whether Shift is held or not; of the
+    // other keys only letters have an Alt code (Alt+; or Alt+[ are
+    // extended-service codes).
+    if (scan >= 0x02 && scan <= 0x0D) return KeyEvent{word(static_cast<std::uint8_t>(scan + 0x76), 0), flags};
+    if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'))) return std::nullopt;
     return KeyEvent{word(scan, 0), flags};
   }
   if (m.ctrl) {

@@ -40,6 +40,8 @@ enum class NamedKey {
   kF1, kF2, kF3, kF4, kF5, kF6, kF7, kF8, kF9, kF10, kF11, kF12,
 };
 
+// A key word of 0 when INT 16h service 0 had no code for the combination
+// (F11, Ctrl+Up, Alt+Home, the keypad centre without Shift).
 KeyEvent named_key(NamedKey key, Modifiers m);
 
 // The scan code of the key that types a printable ASCII character (either
@@ -48,7 +50,8 @@ std::uint8_t scan_of_char(char c);
 
 // A key with a character: Esc (27), Backspace (8 or 127), Tab (9), Enter
 // (13) or a printable ASCII character, given unshifted or as Shift made it.
-// Nothing when the PC had no code for the combination (Ctrl+1).
+// Nothing when the PC had no code for the combination (Ctrl+1, Alt+Enter,
+// Ctrl+Tab).
 std::optional<KeyEvent> char_key(int code, Modifiers m);
 
 // A byte typed without an escape sequence, after an ESC when alt is set:

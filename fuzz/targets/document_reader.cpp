@@ -1,13 +1,15 @@
 // The document file format read line by line through buffers of any size:
 // the lines and what each read reports do not depend on where the buffer
 // refills fall (a CR LF, a 0x1A or a two-byte character split between two
-// reads); and a document written out reads back as the same lines.
+// reads); and a document written out, in Johab or in Wansung, reads back as
+// the same lines.
 #include <string>
 #include <vector>
 
 #include "files/document_format.h"
 #include "fuzz_machine.h"
 #include "fuzz_target.h"
+#include "text/ks_conversion.h"
 
 namespace {
 
@@ -69,18 +71,31 @@ BOM_FUZZ_TARGET(document_reader) {
   }
   if (whole.back().nul_byte) return 0;
 
-  // Written out and read again: the same lines.
+  // Written out and read again: the same lines, and in Wansung each line as
+  // its conversion there and back.
   const std::vector<std::string> lines = lines_of(whole);
-  std::string written;
-  std::vector<std::uint8_t> buffer(WRITE_FLUSH_MARK + LINE_READ_LIMIT + 3);
-  const DosError error = write_document(
-      static_cast<std::uint16_t>(lines.size()), [&lines](std::uint16_t i) { return std::string_view(lines[i - 1]); },
-      false, buffer.data(), buffer.size(), [&written](const std::uint8_t* bytes, std::size_t count) {
-        written.append(reinterpret_cast<const char*>(bytes), count);
-        return DosError::kNone;
-      });
-  FUZZ_CHECK(error == DosError::kNone, "write");
-  fuzz::write_program_file("WRITTEN.TXT", reinterpret_cast<const std::uint8_t*>(written.data()), written.size());
-  FUZZ_CHECK(lines_of(read_all(files, "C:\\WRITTEN.TXT", capacity)) == lines, "a saved document reads back as it was");
+  for (bool wansung : {false, true}) {
+    std::string written;
+    std::vector<std::uint8_t> buffer(WRITE_FLUSH_MARK + LINE_READ_LIMIT + 3);
+    const DosError error = write_document(
+        static_cast<std::uint16_t>(lines.size()), [&lines](std::uint16_t i) { return std::string_view(lines[i - 1]); },
+        wansung, buffer.data(), buffer.size(), [&written](const std::uint8_t* bytes, std::size_t count) {
+          written.append(reinterpret_cast<const char*>(bytes), count);
+          return DosError::kNone;
+        });
+    FUZZ_CHECK(error == DosError::kNone, "write");
+    fuzz::write_program_file("WRITTEN.TXT", reinterpret_cast<const std::uint8_t*>(written.data()), written.size());
+    std::vector<std::string> read_back = lines_of(read_all(files, "C:\\WRITTEN.TXT", capacity));
+    std::vector<std::string> expected = lines;
+    if (wansung) {
+      for (std::string& line : read_back) text_to_johab(reinterpret_cast<std::uint8_t*>(line.data()), line.size());
+      for (std::string& line : expected) {
+        text_to_wansung(reinterpret_cast<std::uint8_t*>(line.data()), line.size());
+        text_to_johab(reinterpret_cast<std::uint8_t*>(line.data()), line.size());
+      }
+    }
+    FUZZ_CHECK(read_back == expected, std::string("a document saved in ") + (wansung ? "Wansung" : "Johab") +
+                                          " reads back as it was");
+  }
   return 0;
 }

@@ -1,5 +1,6 @@
 // Code conversion of any buffer, in place, both ways: the length and the
-// places of the pairs never change, bytes outside pairs are left alone, the
+// places of the pairs never change, no converted pair holds a line end or a
+// NUL, bytes outside pairs are left alone, the
 // buffer conversion agrees with converting its pairs one by one, and a
 // KS C 5601 code that has a Johab form comes back from it unchanged.
 #include <cstring>
@@ -23,10 +24,17 @@ std::vector<std::size_t> pair_places(const std::vector<std::uint8_t>& text) {
 
 bool is_ks_byte(std::uint8_t b) { return b >= 0xA1 && b <= 0xFE; }
 
+// Bytes that end a line or a document, or a line's text in memory.
+bool is_line_end_or_nul(std::uint8_t b) { return b == 0x00 || b == 0x0A || b == 0x0D || b == 0x1A; }
+
 void check_conversion(const std::vector<std::uint8_t>& before, const std::vector<std::uint8_t>& after,
                       void (*convert_pair)(std::uint8_t*), const char* direction) {
   const std::vector<std::size_t> places = pair_places(before);
   FUZZ_CHECK(pair_places(after) == places, std::string(direction) + ": the pairs stay where they were");
+  for (std::size_t at : places) {
+    FUZZ_CHECK(!is_line_end_or_nul(after[at]) && !is_line_end_or_nul(after[at + 1]),
+               std::string(direction) + ": a converted pair holds a line end or NUL at " + std::to_string(at));
+  }
   std::vector<std::uint8_t> one_by_one = before;
   for (std::size_t at : places) convert_pair(&one_by_one[at]);
   FUZZ_CHECK(one_by_one == after, std::string(direction) + ": the buffer converts as its pairs do");

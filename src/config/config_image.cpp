@@ -49,6 +49,12 @@ std::uint16_t one_of(std::uint16_t raw, std::initializer_list<std::uint16_t> all
   return std::find(allowed.begin(), allowed.end(), raw) != allowed.end() ? raw : fallback;
 }
 
+// The words that are read and written back but stand for no setting.
+bool is_reserved(const ConfigField& field) {
+  return field.offset == off::reserved_4 || field.offset == off::reserved_19 || field.offset == off::reserved_133 ||
+         field.offset == off::reserved_135;
+}
+
 std::vector<ConfigField> build_fields() {
   std::vector<ConfigField> f = {
       {off::insert_mode, 2},        {off::auto_indent, 2},      {off::reserved_4, 2},
@@ -95,9 +101,11 @@ Settings settings_from_image(const ConfigImage& image) {
   }
 
   // Margins and indentation within the bounds the Options dialog keeps:
-  // at least five columns between the margins, the first line of a
-  // paragraph starting at column 1 or later. Impossible margins fall back to
-  // the defaults.
+  // at least five columns between the margins and room for the indented
+  // first line. Impossible margins fall back to the defaults. The dialog
+  // takes any negative indentation (formatting starts such a first line at
+  // column 1), so a negative value is kept as it is: it still counts from
+  // the left margin once that is moved.
   std::uint16_t left = get_word(image, off::left_margin);
   std::uint16_t right = get_word(image, off::right_margin);
   if (left < 1 || right > 254 || left + MIN_MARGIN_GAP > right) {
@@ -107,7 +115,7 @@ Settings settings_from_image(const ConfigImage& image) {
   s.left_margin = left;
   s.right_margin = right;
   int indent = static_cast<std::int16_t>(get_word(image, off::first_line_indent));
-  indent = std::clamp(indent, 1 - static_cast<int>(left), static_cast<int>(right - left - MIN_MARGIN_GAP));
+  indent = std::min(indent, static_cast<int>(right - left - MIN_MARGIN_GAP));
   s.first_line_indent = static_cast<std::int16_t>(indent);
 
   std::uint16_t unit = get_word(image, off::format_unit);
@@ -208,17 +216,25 @@ ConfigImage merge_into_image(const ConfigImage& loaded, const Settings& settings
   // such a field changed, the kept bytes can read as something else. Then
   // first the fields that read back wrong, then the other kept fields in
   // turn, get the settings' own bytes, until the image reads back as the
-  // settings.
-  const auto reads_back = [&] { return image_from_settings(settings_from_image(out)) == now; };
+  // settings would. The goal is what the settings' own image reads as: the
+  // settings may hold a value the dialogs allow but reading brings into
+  // range (a print line beyond a sheet shortened later), and an image that
+  // can never read back exactly must not lose every kept field on the way.
+  // Reserved fields have no setting and never change what is read, so they
+  // are always written back as they were read.
+  const ConfigImage goal = image_from_settings(settings_from_image(now));
+  const auto reads_back = [&] { return image_from_settings(settings_from_image(out)) == goal; };
   if (reads_back()) return out;
   const ConfigImage reread = image_from_settings(settings_from_image(out));
   for (const ConfigField& field : config_fields()) {
-    if (std::memcmp(reread.data() + field.offset, now.data() + field.offset, field.size) != 0) {
+    if (is_reserved(field)) continue;
+    if (std::memcmp(reread.data() + field.offset, goal.data() + field.offset, field.size) != 0) {
       std::memcpy(out.data() + field.offset, now.data() + field.offset, field.size);
     }
   }
   for (const ConfigField& field : config_fields()) {
     if (reads_back()) break;
+    if (is_reserved(field)) continue;
     std::memcpy(out.data() + field.offset, now.data() + field.offset, field.size);
   }
   return out;

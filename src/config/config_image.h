@@ -77,7 +77,8 @@ ConfigImage image_from_settings(const Settings& settings);
 // for every field the program changed, and for every field whose kept bytes
 // would read back as another value after such a change (a kept print line
 // once the paper length changed). The image reads back as the settings
-// whenever they are within their ranges.
+// whenever they are within their ranges, and as they read once brought into
+// range otherwise. Reserved fields are always written back as read.
 ConfigImage merge_into_image(const ConfigImage& loaded, const Settings& settings);
 
 }  // namespace bom

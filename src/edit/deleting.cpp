@@ -39,7 +39,8 @@ void follow_join_at(Editor& ed, int c) {
     b.block_start_col = u16(c);
   } else if (b.block_start_line == next) {
     b.block_start_line = cur;
-    b.block_start_col = u16(b.block_start_col + c - 1);
+    // A start past the end of the joined text stays a column of the line.
+    b.block_start_col = u16(std::min(b.block_start_col + c - 1, LINE_COLUMNS));
   }
   if (b.block_end_line == next) {
     b.block_end_line = cur;

@@ -48,6 +48,7 @@ struct LoadOutcome {
   bool cut_line = false;
   bool nul_byte = false;
   bool partial = false;  // stopped with text left in the file
+  bool out_of_memory = false;  // a line read had no room and was dropped
   DosError read_error = DosError::kNone;
 };
 
@@ -74,6 +75,9 @@ LoadOutcome read_lines(Editor& ed, DosHandle handle) {
       outcome.cut_line |= line.cut;
       std::uint8_t* record = new_line_record(heap, text, line.length);
       if (record == nullptr) {
+        // The line is already taken from the stream: whatever follows, the
+        // document is not the whole file any more.
+        outcome.out_of_memory = true;
         --store.line_count;
         break;
       }
@@ -96,7 +100,8 @@ LoadOutcome read_lines(Editor& ed, DosHandle handle) {
     if (store.line_count % LOAD_PROGRESS_STEP == 0 && store.line_count != 0) show_line_count(ed, store.line_count);
     if (heap.free_bytes() <= LOAD_MEMORY_RESERVE) break;
   }
-  if (!reached_end && !outcome.nul_byte && outcome.read_error == DosError::kNone)
+  if (outcome.out_of_memory) outcome.partial = true;
+  else if (!reached_end && !outcome.nul_byte && outcome.read_error == DosError::kNone)
     outcome.partial = !reader.at_end_of_text();
   return outcome;
 }
@@ -107,6 +112,14 @@ void convert_lines_to_johab(Editor& ed) {
     std::uint8_t* record = store.line_table.get(i);
     if (record != nullptr) text_to_johab(record + 1, record_length(record));
   }
+}
+
+// A file read without an extension is named with its empty one spelled
+// out ("LETTER."), so that saving writes that file back instead of giving
+// the name the default extension.
+void keep_empty_extension(Editor& ed) {
+  const std::string name(name_text(ed.doc.doc_name));
+  if (split_path_as_is(name).extension.empty()) set_name_text(ed.doc.doc_name, name + ".");
 }
 
 // Reads doc_name into the active area.
@@ -148,10 +161,13 @@ int read_document(Editor& ed) {
     convert_lines_to_johab(ed);
     close_window(ed);
   }
-  if (ed.pc.far_heap().free_bytes() <= LOAD_MEMORY_RESERVE) show_message(ed, WORKSPACE_SHORT.view());
+  // A scattered heap can refuse a line with more than the reserve free.
+  if (outcome.out_of_memory || ed.pc.far_heap().free_bytes() <= LOAD_MEMORY_RESERVE)
+    show_message(ed, WORKSPACE_SHORT.view());
   if (store.line_count == store.max_lines) show_message(ed, TOO_MANY_LINES_IN_FILE.view());
   if (outcome.cut_line) show_message(ed, LONG_LINES_CUT.view());
 
+  keep_empty_extension(ed);
   draw_status(ed);
   store.load_edit_line();
   ed.redraw_all = true;

@@ -31,9 +31,14 @@ constexpr std::array<std::uint16_t, 0x8000> build_to_wansung() {
   std::array<std::uint16_t, 0x8000> table{};
   for (unsigned index = 0; index < 0x8000; ++index) {
     unsigned a = 0x80 | (index >> 8), b = index & 0xFF;
+    const bool symbol_second_byte = (b >= 0x31 && b <= 0x7E) || (b >= 0x91 && b <= 0xFE);
     if (a >= 0xFB) {
       // Beyond the last Hanja rows the row arithmetic would give a first
       // byte below 0x80, which would no longer read as a pair.
+      table[index] = WANSUNG_FALLBACK;
+    } else if ((a >= 0xE0 || (a >= 0xD9 && a <= 0xDE)) && !symbol_second_byte) {
+      // No Johab code has such a second byte; the row arithmetic would make
+      // a NUL, CR, LF or 0x1A of it, which no file or line can hold.
       table[index] = WANSUNG_FALLBACK;
     } else if (a >= 0xE0) {
       table[index] = b > 0xA0 ? pair_code(2 * (a - 0xE0) + 0xCB, b)
@@ -60,7 +65,11 @@ constexpr std::array<std::uint16_t, 0x8000> build_to_johab() {
   for (unsigned index = 0; index < 0x8000; ++index) {
     int a = static_cast<int>(0x80 | (index >> 8));
     unsigned b = index & 0xFF;
-    if (a >= 0xCA) {
+    if (b < 0xA1 || b > 0xFE) {
+      // Not a KS C 5601 code: the row arithmetic would make a NUL, CR, LF
+      // or 0x1A of its second byte.
+      table[index] = JOHAB_FALLBACK;
+    } else if (a >= 0xCA) {
       // Hanja rows: two KS rows share one Johab first byte.
       table[index] = pair_code((a - 0xCA) / 2 + 0xE0, a % 2 == 0 ? ks_to_low_half(b) : b);
     } else if (a <= 0xAC) {

@@ -12,12 +12,14 @@
 namespace bom {
 
 // KS 0xA1 0xA1, the full-width space: what a Johab character without a
-// Wansung form becomes.
+// Wansung form becomes (also a symbol or Hanja first byte with a second
+// byte no Johab code has, which the row arithmetic would turn into a NUL,
+// CR, LF or 0x1A).
 inline constexpr std::uint16_t WANSUNG_FALLBACK = 0xA1A1;
 
 // The Johab form of the full-width space: what a Wansung code outside the
-// KS C 5601 syllable cells (rows 0xAD..0xAF and 0xC9, or a second byte
-// outside 0xA1..0xFE in a syllable row) becomes.
+// KS C 5601 cells (rows 0xAD..0xAF and 0xC9, or a second byte outside
+// 0xA1..0xFE in any row) becomes.
 inline constexpr std::uint16_t JOHAB_FALLBACK = 0xD9A1;
 
 // One character, 16-bit value with the first byte high (0x8861 for 0x88 0x61).

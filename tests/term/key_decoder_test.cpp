@@ -75,11 +75,11 @@ TEST(KeyDecoder, AltPrefixAndLoneEscape) {
       {"alt+shift+q is the replay chord", "\x1bQ", {{0x1000, A | S}}},
       {"alt+digits", "\x1b" "1\x1b" "3", {{0x7800, A}, {0x7A00, A}}},
       {"alt+shift+O alone after the timeout", "\x1bO", {{0x1800, A | S}}},
-      {"alt+[ alone", "\x1b[", {{0x1A00, A}}},
+      {"alt+[ alone has no code", "\x1b[", {}},
       {"lone esc", "\x1b", {{0x011B, 0}}},
       {"esc esc", "\x1b\x1b", {{0x011B, 0}, {0x011B, 0}}},
       {"esc then a sequence", "\x1b\x1b[A", {{0x011B, 0}, {0x4800, 0}}},
-      {"alt+backspace", "\x1b\x7f", {{0x0E00, A}}},
+      {"alt+backspace has no code", "\x1b\x7f", {}},
   });
 }
 
@@ -115,7 +115,7 @@ TEST(KeyDecoder, ModifyOtherKeys) {
       {"ctrl+shift+A", "\x1b[27;6;65~", {{0x1E01, S | C}}},
       {"alt+shift+z", "\x1b[27;4;90~", {{0x2C00, S | A}}},
       {"shift+enter", "\x1b[27;2;13~", {{0x1C0D, S}}},
-      {"ctrl+tab", "\x1b[27;5;9~", {{0x9400, C}}},
+      {"ctrl+tab has no code", "\x1b[27;5;9~", {}},
       {"ctrl+1 has no PC code", "\x1b[27;5;49~", {}},
   });
 }

@@ -34,9 +34,13 @@ unsigned ks_to_low_half(unsigned b) { return b > 0xEE ? b - 0x5E : b - 0x70; }
 Pair reference_to_wansung(Pair in) {
   unsigned a = in.a, b = in.b;
   auto byte = [](unsigned v) { return static_cast<std::uint8_t>(v & 0xFF); };
-  // Our one departure from plain row arithmetic: first bytes 0xFB and above
-  // would wrap to a byte below 0x80 and break the pair, so they fall back.
+  // Our departures from plain row arithmetic: first bytes 0xFB and above
+  // would wrap to a byte below 0x80 and break the pair, so they fall back;
+  // and so do second bytes no Johab symbol or Hanja has, which it would
+  // turn into a NUL, CR, LF or 0x1A.
   if (a >= 0xFB) return {0xA1, 0xA1};
+  const bool symbol_second = (b >= 0x31 && b <= 0x7E) || (b >= 0x91 && b <= 0xFE);
+  if ((a >= 0xE0 || (a >= 0xD9 && a <= 0xDE)) && !symbol_second) return {0xA1, 0xA1};
   if (a >= 0xE0) {
     if (b > 0xA0) return {byte(2 * (a - 0xE0) + 0xCB), byte(b)};
     return {byte(2 * (a - 0xE0) + 0xCA), byte(low_half_to_ks(b))};
@@ -70,6 +74,7 @@ ReferenceJohab reference_to_johab(Pair in) {
   int a = in.a;
   unsigned b = in.b;
   auto byte = [](int v) { return static_cast<std::uint8_t>(v & 0xFF); };
+  if (b < 0xA1 || b > 0xFE) return {false, {}};
   if (a >= 0xCA) return {true, {byte((a - 0xCA) / 2 + 0xE0), byte(a % 2 == 0 ? ks_to_low_half(b) : b)}};
   if (a <= 0xAC) return {true, {byte((a - 0xA1) / 2 + 0xD9), byte(a % 2 == 1 ? ks_to_low_half(b) : b)}};
   if (a >= 0xB0 && a <= 0xC8 && b >= 0xA1 && b <= 0xFE)

@@ -1,0 +1,84 @@
+// Loading and saving: a file without an extension, a load cut short by a
+// scattered heap.
+#include <vector>
+
+#include "files/document_load.h"
+#include "files/document_save.h"
+#include "files_fixture.h"
+#include "text/korean_literal.h"
+
+namespace bom::test {
+namespace {
+
+class DocsReviewTest : public FilesFixture {
+ protected:
+  // Loads C:\name by name (as the recent list does), answering every notice
+  // with Enter; the number of notices shown goes to *notices.
+  int load_named(const std::string& name, int* notices) {
+    name_document("C:\\" + name);
+    ed->doc_files.load_from_pick = 1;
+    for (int i = 0; i < 8; ++i) keys({K_ENTER});
+    const std::size_t before = keys_left();
+    const int result = load_document(*ed);
+    *notices = static_cast<int>(before - keys_left());
+    return result;
+  }
+};
+
+TEST_F(DocsReviewTest, AFileWithoutAnExtensionIsSavedBackToItself) {
+  set_text(ed->settings().default_extensions, "TXT;DOC");
+  ed->settings().backup_on_save = 0;
+  dir.write("LETTER", "old\r\n\x1A");
+  int notices = 0;
+  ASSERT_EQ(load_named("LETTER", &notices), 1);
+  EXPECT_EQ(lines(), std::vector<std::string>{"old"});
+  set_lines({"new"});
+  ed->doc.modified = 1;
+  ASSERT_EQ(save_document(*ed), 1);
+  EXPECT_EQ(dir.read("LETTER"), "new\r\n\x1A");
+  EXPECT_FALSE(dir.exists("LETTER.TXT"));
+
+  // A name typed without an extension still takes the default one.
+  set_lines({"memo"});
+  name_document("C:\\MEMO");
+  ASSERT_EQ(save_document(*ed), 1);
+  EXPECT_EQ(doc_name(), "C:\\MEMO.TXT");
+  EXPECT_EQ(dir.read("MEMO.TXT"), "memo\r\n\x1A");
+}
+
+TEST_F(DocsReviewTest, ALineWithoutRoomIsReportedAndTheSaveAsksFirst) {
+  // Leave the heap with many small holes and nothing bigger: plenty free in
+  // all, but no room for a line of 100 bytes.
+  FarHeap& heap = pc->far_heap();
+  std::vector<std::uint8_t*> holes;
+  for (std::size_t size : {std::size_t{1} << 20, std::size_t{1} << 16, std::size_t{4096}, std::size_t{256}})
+    while (heap.largest_free_block() > size + 40000 && heap.allocate(size) != nullptr) {
+    }
+  for (int i = 0; i < 400; ++i) {
+    holes.push_back(heap.allocate(16));
+    heap.allocate(16);
+  }
+  while (heap.allocate(16) != nullptr) {
+  }
+  for (std::uint8_t* hole : holes) heap.free(hole);
+  ASSERT_GT(heap.free_bytes(), LOAD_MEMORY_RESERVE);
+  ASSERT_LT(heap.largest_free_block(), 100u);
+
+  const std::string file = "short\r\n" + std::string(100, 'x') + "\r\n";
+  dir.write("CUT.TXT", file);
+  int notices = 0;
+  ASSERT_EQ(load_named("CUT.TXT", &notices), 1);
+  EXPECT_EQ(lines(), std::vector<std::string>{"short"});
+  EXPECT_EQ(notices, 1);  // the workspace notice
+  EXPECT_EQ(ed->doc_files.partial, 1);
+
+  // Saving over the file asks; No keeps the file whole.
+  ed->settings().backup_on_save = 0;
+  ed->doc.modified = 1;
+  keys({K_N});
+  EXPECT_EQ(save_document(*ed), 0);
+  EXPECT_EQ(dir.read("CUT.TXT"), file);
+}
+
+}  // namespace
+}  // namespace bom::test
