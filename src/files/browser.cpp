@@ -50,9 +50,11 @@ const DirEntry* exact_entry(const DirectoryTable& table, const std::string& name
   return nullptr;
 }
 
-// The name and extension of the current document, for the first highlight.
+// The name and extension of the current document, for the first highlight;
+// its blanks kept, since a document name holds them only when the host file
+// is spelt with them.
 std::string current_file_name(Editor& ed) {
-  SplitPath parts = split_path(name_text(ed.doc.doc_name));
+  SplitPath parts = split_path_as_is(name_text(ed.doc.doc_name));
   return parts.name + parts.extension;
 }
 

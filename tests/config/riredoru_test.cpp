@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -150,6 +152,22 @@ TEST(Riredoru, InstallsTheChosenDriver) {
   EXPECT_NE(run.status, 0);
   EXPECT_NE(run.output.find("sdl.drv not found"), std::string::npos) << run.output;
   EXPECT_EQ(read_bytes(dir.file("ruzodera.drv")), (std::vector<std::uint8_t>{'m'}));
+}
+
+// An editor running with the installed driver has it mapped: installing
+// another one must not rewrite that file under it.
+TEST(Riredoru, InstallingADriverLeavesTheOldFileToWhoeverHasItOpen) {
+  TempDir dir;
+  write_bytes(dir.file("mem.drv"), {'m', 'e', 'm'});
+  write_bytes(dir.file("term.drv"), {'t'});
+  ASSERT_EQ(riredoru(dir, in(dir) + " --driver mem").status, 0);
+  std::ifstream running(dir.file("ruzodera.drv"), std::ios::binary);
+  ASSERT_EQ(riredoru(dir, in(dir) + " --driver term").status, 0);
+  const std::string seen((std::istreambuf_iterator<char>(running)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(seen, "mem");
+  EXPECT_EQ(read_bytes(dir.file("ruzodera.drv")), (std::vector<std::uint8_t>{'t'}));
+  for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+    EXPECT_EQ(entry.path().filename().string().find("ruzodera.drv."), std::string::npos) << "left behind";
 }
 
 TEST(Riredoru, HelpNamesEveryOption) {

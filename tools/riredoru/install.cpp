@@ -1,8 +1,11 @@
 #include "install.h"
 
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <string>
 #include <system_error>
 
 #include "config/config_file.h"
@@ -27,8 +30,19 @@ bool install_driver(const std::string& dir, const std::string& name, std::string
     error = "driver " + source.string() + " not found (drivers are named sdl, term or mem)";
     return false;
   }
-  if (!fs::copy_file(source, target, fs::copy_options::overwrite_existing, ec)) {
+  // A copy beside it, then a rename: an editor running with the old driver
+  // keeps its mapping of the old file instead of seeing it rewritten.
+  fs::path partial = fs::path(dir) / ("ruzodera.drv." + std::to_string(getpid()));
+  if (!fs::copy_file(source, partial, fs::copy_options::overwrite_existing, ec)) {
     error = "cannot install " + source.string() + " as " + target.string() + ": " + ec.message();
+    fs::remove(partial, ec);
+    return false;
+  }
+  fs::rename(partial, target, ec);
+  if (ec) {
+    error = "cannot install " + source.string() + " as " + target.string() + ": " + ec.message();
+    std::error_code ignored;
+    fs::remove(partial, ignored);
     return false;
   }
   return true;
