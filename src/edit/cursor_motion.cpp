@@ -128,13 +128,12 @@ void set_cursor_char_x(Editor& ed) {
 }
 
 int move_cursor_to(Editor& ed, std::uint16_t column, std::uint16_t line) {
-  const std::uint16_t line_before = ed.store.cur_line;
   if (move_to_line(ed, line, false) != 1) return 0;
-  // On a new line the same screen column may cut a pair at a window edge:
-  // the column is then placed again even though it did not change.
-  if (column != column_under_cursor(ed) || ed.store.cur_line != line_before) {
-    move_to_column(ed, column, NEGATIVE_COLUMN_MOVE);
-  }
+  // The column is placed even when it is the one under cursor_x: on a new
+  // line, or after an edit pushed a pair under the cursor, the same screen
+  // column may cut a pair at a window edge. For a column inside the window
+  // that is not at an edge, placing it changes nothing.
+  move_to_column(ed, column, NEGATIVE_COLUMN_MOVE);
   finish_move(ed);
   return 1;
 }
@@ -146,8 +145,10 @@ int place_cursor(Editor& ed, std::uint16_t column, std::uint16_t line) {
   return 1;
 }
 
-void settle_cursor_column(Editor& ed) {
-  move_to_column(ed, column_under_cursor(ed), NEGATIVE_COLUMN_MOVE);
+void settle_cursor_column(Editor& ed) { settle_cursor_on(ed, column_under_cursor(ed)); }
+
+void settle_cursor_on(Editor& ed, std::uint16_t column) {
+  move_to_column(ed, column, NEGATIVE_COLUMN_MOVE);
   set_cursor_char_x(ed);
 }
 

@@ -32,5 +32,9 @@ void set_cursor_char_x(Editor& ed);
 // After the edit line changed under a standing cursor: places the cursor
 // column again so that neither window edge cuts its character.
 void settle_cursor_column(Editor& ed);
+// The same for an edit that leaves the cursor on line column `column` (its
+// cursor column before the edit, which cursor_x need not point at when it
+// stood on a second byte). Neither the line nor the block changes.
+void settle_cursor_on(Editor& ed, std::uint16_t column);
 
 }  // namespace bom

@@ -117,11 +117,13 @@ void delete_char(Editor& ed) {
     return;
   }
   delete_columns(ed, c, line.kind[c] == kLeadByte ? c + 2 : c + 1);
+  settle_cursor_on(ed, u16(c));
 }
 
 void delete_to_eol(Editor& ed) {
   const int c = ed.cursor.column();
   delete_columns(ed, c, PAST_LINE);
+  settle_cursor_on(ed, u16(c));
 }
 
 void delete_word(Editor& ed) {
@@ -133,13 +135,12 @@ void delete_word(Editor& ed) {
     } else {
       delete_columns(ed, c, word_end(line, c));
     }
-    return;
-  }
-  if (ed.store.cur_line == ed.store.line_count) {
+  } else if (ed.store.cur_line == ed.store.line_count) {
     delete_columns(ed, c, PAST_LINE);
-    return;
+  } else {
+    join_next_line(ed, c);
   }
-  join_next_line(ed, c);
+  settle_cursor_on(ed, u16(c));
 }
 
 void delete_left(Editor& ed) {

@@ -59,6 +59,8 @@ int place_syllable_start(Editor& ed) {
   const bool placed = make_room(ed, c, 2) == 1;
   if (placed) {
     put_pair(ed, c, ed.hangul.hangul_code);
+    // In the window's last column the syllable would be cut while it is composed.
+    settle_cursor_on(ed, u16(c));
     mark_modified(ed);
   } else {
     ed.hangul.input_state = 2;
@@ -78,6 +80,7 @@ void store_syllable_and_advance(Editor& ed) {
 void delete_syllable(Editor& ed) {
   const int c = ed.cursor.column();
   delete_columns(ed, c, c + 2);
+  settle_cursor_on(ed, u16(c));
 }
 
 }  // namespace bom

@@ -106,7 +106,14 @@ int browse_directory(Editor& ed, std::string& path) {
     draw_title(ed, browser_title(base, name_pattern, extensions.items));
 
     const DosError error = scan_directory(ed.pc.find(), base, name_pattern, extensions, table);
-    if (table.overflowed) show_message(ed, TOO_BIG_DIRECTORY);
+    if (table.overflowed) {
+      show_message(ed, TOO_BIG_DIRECTORY);
+      // A menu hot key at the message ends the browser too, so the menu gets it.
+      if (ed.keyboard.menu_active) {
+        list.close();
+        return 0;
+      }
+    }
     if (error != DosError::kNoMoreFiles || table.entries.empty()) {
       show_error(ed, error);
       list.close();

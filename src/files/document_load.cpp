@@ -114,6 +114,12 @@ void convert_lines_to_johab(Editor& ed) {
   }
 }
 
+// True when the name is a file (a directory of that name is not read).
+bool is_plain_file(Editor& ed, const std::string& path) {
+  const auto attributes = ed.pc.files().attributes(path);
+  return attributes.ok() && (attributes.value & ATTR_DIRECTORY) == 0;
+}
+
 // A file read without an extension is named with its empty one spelled
 // out ("LETTER."), so that saving writes that file back instead of giving
 // the name the default extension.
@@ -191,7 +197,7 @@ int resolve_named_load(Editor& ed) {
   }
   // A file that exists under the name as given (a host name with blanks, a
   // long name) is opened as it stands; only other names are taken apart.
-  if (!has_wildcards(name) && ed.pc.files().exists(file_path_of(name))) {
+  if (!has_wildcards(name) && is_plain_file(ed, file_path_of(name))) {
     set_name_text(ed.doc.doc_name, name);
     files.load_from_pick = 0;
     return -1;

@@ -74,8 +74,9 @@ int save_document_with(Editor& ed, const LineOverride* override_line) {
   SplitPath parts;
   const std::string name = completed_name(ed, parts);
   if (name.empty()) return show_error(ed);
-  if (ed.doc_files.partial) {
-    // The lines past the point where loading stopped exist only in the file.
+  if (ed.doc_files.partial && ed.pc.files().exists(file_path_of(name))) {
+    // The lines past the point where loading stopped exist only in the file
+    // (which a new name may name too); a file not there yet loses nothing.
     int overwrite = 0;
     if (ask_yes_no(ed, OVERWRITE_PARTIAL.view(), overwrite) != 1 || overwrite != 1) return 0;
   }
@@ -116,8 +117,6 @@ int save_document_as(Editor& ed) {
   if (!prompt_plain(ed, SAVE_NAME_QUESTION.view(), answer, DOC_NAME_BYTES - 1) || is_blank(answer)) return 0;
   set_name_text(ed.doc.doc_name, answer);
   ed.doc.doc_named = 1;
-  // A name the user gives now is a new file, not the one only partly read.
-  ed.doc_files.partial = 0;
   const int result = save_document(ed);
   draw_status(ed);
   return result;

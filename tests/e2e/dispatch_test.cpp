@@ -135,3 +135,29 @@ TEST(DispatchTest, CtrlF9BeepsUnlessAHanjaStandsAtTheCursor) {
 
 }  // namespace
 }  // namespace bom::test
+
+namespace bom::test {
+namespace {
+
+TEST(DispatchTest, AShiftSelectionIsShownInReverseVideo) {
+  EditorRun run;
+  run.key(KW_ESC);
+  run.text("abcdef");
+  run.key(0x4700);  // Home
+  for (int i = 0; i < 2; ++i) run.key(0x4D00, SHIFT_FLAG_LEFT);
+  run.key(0x4D00);  // Shift released: the block stays
+  run.key(KW_ALT_X);
+  run.key(KW_N);
+  std::string reversed;
+  run.run({}, [&](Editor&) {
+    for (int x = 0; x < 6; ++x) {
+      BomMemCell cell{};
+      run.mem().read_cell(x, 2, &cell);
+      reversed += (cell.attributes & BOM_MEM_ATTR_REVERSE) ? 'R' : '.';
+    }
+  });
+  EXPECT_EQ(reversed, "RRR...");
+}
+
+}  // namespace
+}  // namespace bom::test

@@ -1,95 +1,121 @@
-#include <cstdio>
-#include <map>
-#include <random>
+// Edits that leave the cursor standing: it stays on the column it was on and
+// its character is not cut by the window's right edge; block marks stay
+// columns of a line.
 #include <string>
 #include <vector>
 
-#include "edit/block_marking.h"
-#include "edit/cursor_commands.h"
 #include "edit/cursor_motion.h"
+#include "edit/cursor_commands.h"
 #include "edit/deleting.h"
-#include "edit/line_breaks.h"
-#include "edit/line_editing.h"
-#include "edit/line_restore.h"
-#include "edit/scrolling.h"
-#include "edit/typing.h"
-#include "edit/word_motion.h"
-#include "edit/word_wrap.h"
 #include "edit/line_access.h"
+#include "edit/typing.h"
 #include "edit_fixture.h"
 
 namespace bom::test {
 namespace {
 
-using ReviewFuzz = EditTest;
+const std::string GA = johab("가"_j);
+const std::string NA = johab("나"_j);
 
-TEST_F(ReviewFuzz, Scratch) {
-  const std::string H = johab("한"_j), V = "\xD4\xB3";
-  std::mt19937 rng(12345);
-  std::map<std::string, int> cuts;
-  for (int round = 0; round < 300; ++round) {
-    doc({"abc " + H + H + " def", V + "xy" + H + V + "zz", "", "   " + H + "q(r)", std::string(250, 'a') + H});
-    window_width(5 + round % 9);
-    window_height(3 + round % 4);
-    ed.settings().insert_mode = round % 2;
-    ed.settings().line_protect = (round / 2) % 2;
-    ed.settings().length_limit = ed.settings().line_protect ? 0 : (round / 4) % 2;
-    ed.settings().auto_indent = (round / 8) % 2;
-    ed.settings().left_margin = 1 + round % 5;
-    ed.settings().right_margin = 20 + round % 30;
-    bool was_cut = false;
-    for (int step = 0; step < 200; ++step) {
-      int op = rng() % 26;
-      std::string what = std::to_string(op);
-      switch (op) {
-        case 0: type("x"); break;
-        case 1: type(" "); break;
-        case 2: type_syllable(H); break;
-        case 3: delete_char(ed); break;
-        case 4: delete_left(ed); break;
-        case 5: delete_word(ed); break;
-        case 6: delete_to_eol(ed); break;
-        case 7: if (ed.store.line_count < 100) new_line(ed); break;
-        case 8: follow_upper_line(ed); break;
-        case 9: char_left(ed); break;
-        case 10: char_right(ed); break;
-        case 11: line_up(ed); break;
-        case 12: line_down(ed); break;
-        case 13: word_left(ed); break;
-        case 14: word_right(ed); break;
-        case 15: page_up(ed); break;
-        case 16: page_down(ed); break;
-        case 17: scroll_up(ed); break;
-        case 18: scroll_down(ed); break;
-        case 19: restore_line(ed); break;
-        case 20: line_end(ed); break;
-        case 21: window_bottom(ed); break;
-        case 22: ed.hangul.hangul_code = code_of(V); if (ed.settings().insert_mode) open_columns(ed, col(), 2) && (put_pair(ed, col(), code_of(V)), 1); break;
-        case 23: { ed.block.block_kind = BLOCK_CHAR; ed.block.block_start_line = ed.store.cur_line; ed.block.block_start_col = u16(col()); ed.block.block_end_line = u16(std::min<int>(ed.store.line_count, ed.store.cur_line + 1)); ed.block.block_end_col = u16(1 + rng() % 254); ed.block.block_shown = 1; break; }
-        case 24: at(1 + rng() % 254, 1 + rng() % ed.store.line_count); break;
-        case 25: doc_end(ed); break;
-      }
-      const auto& cur = ed.cursor;
-      ASSERT_TRUE(pairs_whole()) << round << " " << step << " op " << what;
-      ASSERT_NE(kind_at(ed.store.edit_line, col()), kSecondByte) << round << " " << step << " op " << what;
-      ASSERT_EQ(cur.cursor_y, ed.store.cur_line - cur.view_top + ed.geo.win_top) << round << " " << step << " op " << what;
-      ASSERT_GE(cur.cursor_y, ed.geo.win_top);
-      ASSERT_LE(cur.cursor_y, ed.geo.win_bottom);
-      ASSERT_GE(cur.cursor_x, ed.geo.win_left);
-      ASSERT_LE(cur.cursor_x, ed.geo.win_right) << round << " " << step << " op " << what;
-      ASSERT_GE(col(), cur.view_col);
-      const int end = kind_at(ed.store.edit_line, col()) == kLeadByte ? col() + 1 : col();
-      const bool is_cut = end > cur.view_col + ed.geo.win_width - 1;
-      if (is_cut && !was_cut) cuts[what]++;
-      if (is_cut && !was_cut && op == 0) printf("op0 round %d step %d ins %d prot %d lim %d col %d view %d width %d line %d text [%s]\n", round, step, (int)ed.settings().insert_mode, (int)ed.settings().line_protect, (int)ed.settings().length_limit, col(), cur.view_col, ed.geo.win_width, line(), cur_text().c_str());
-      was_cut = is_cut;
-      ASSERT_LE(ed.store.cur_line, ed.store.line_count);
-      ASSERT_LE(ed.block.block_start_col, 254) << round << " " << step << " op " << what;
-      ASSERT_LE(ed.block.block_end_col, 254) << round << " " << step << " op " << what;
-      if (HasFailure()) return;
-    }
+// The cursor's character lies whole inside the window.
+testing::AssertionResult shown_whole(const Editor& ed) {
+  const int c = ed.cursor.column();
+  const int end = kind_at(ed.store.edit_line, c) == kLeadByte ? c + 1 : c;
+  const int last = ed.cursor.view_col + ed.geo.win_width - 1;
+  if (c < ed.cursor.view_col || end > last) {
+    return testing::AssertionFailure() << "columns " << c << ".." << end << " outside " << ed.cursor.view_col << ".." << last;
   }
-  for (auto& [k, v] : cuts) printf("cut after op %s: %d\n", k.c_str(), v);
+  return testing::AssertionSuccess();
+}
+
+class StandingCursorTest : public EditTest {
+ protected:
+  // Puts cursor_x on the second byte of the pair at column 9 of line 1 (the
+  // cursor shows on its lead byte), the window's last column being 10.
+  void stand_on_second_byte() {
+    window_width(10);
+    ASSERT_EQ(move_cursor_to(ed, 10, 2), 1);
+    line_up(ed);
+    ASSERT_EQ(col(), 9);
+    ASSERT_EQ(ed.cursor.cursor_x, 10);
+  }
+};
+
+TEST_F(StandingCursorTest, TypingInFrontOfAPairInTheLastColumnScrollsItIntoView) {
+  doc({"abcdefgh" + GA, "abcdefghij"});
+  stand_on_second_byte();
+  type("z");  // 가 moves to 10..11; the cursor follows onto it
+  EXPECT_EQ(col(), 10);
+  EXPECT_TRUE(shown_whole(ed));
+}
+
+TEST_F(StandingCursorTest, ASyllableBegunInTheLastColumnIsShownWhole) {
+  doc({"abcdefghi"});
+  window_width(10);
+  at(10, 1);
+  ed.hangul.hangul_code = code_of(GA);
+  ASSERT_EQ(place_syllable_start(ed), 1);
+  EXPECT_EQ(col(), 10);
+  EXPECT_TRUE(shown_whole(ed));
+}
+
+struct StayCase {
+  const char* name;
+  void (*command)(Editor&);
+  std::string line;
+  // The cursor on column 10, the window's last one (the next line starts
+  // with a pair); else on the pair at 9 with cursor_x on its second byte.
+  bool in_last_column;
+  std::string want;
+};
+
+class StandingDeletes : public StandingCursorTest, public testing::WithParamInterface<StayCase> {};
+
+// The cursor stays on its column whatever its screen column was, and a pair
+// pulled under it into the last window column scrolls into view.
+TEST_P(StandingDeletes, KeepTheCursorOnItsColumn) {
+  const StayCase& p = GetParam();
+  doc({p.line, p.in_last_column ? GA + "z" : "abcdefghij"});
+  if (p.in_last_column) {
+    window_width(10);
+    at(10, 1);
+  } else {
+    stand_on_second_byte();
+  }
+  const int before = col();
+  p.command(ed);
+  set_cursor_char_x(ed);  // as the main loop does before it waits
+  EXPECT_EQ(cur_text(), p.want);
+  EXPECT_EQ(col(), before);
+  EXPECT_TRUE(shown_whole(ed));
+  EXPECT_TRUE(pairs_whole());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StandingDeletes,
+    testing::Values(StayCase{"delete_char_after_a_pair", delete_char, "abcdefgh" + GA + "x", false, "abcdefghx"},
+                    StayCase{"delete_to_eol_after_a_pair", delete_to_eol, "abcdefgh" + GA + "xyz", false, "abcdefgh"},
+                    StayCase{"delete_syllable_after_a_pair", delete_syllable, "abcdefgh" + GA + "x", false, "abcdefghx"},
+                    StayCase{"delete_char_pulls_a_pair_in", delete_char, "abcdefghix" + GA, true, "abcdefghi" + GA},
+                    StayCase{"delete_word_pulls_a_pair_in", delete_word, "abcdefghix " + GA, true, "abcdefghi" + GA},
+                    StayCase{"delete_word_joins_a_pair_in", delete_word, "abcdefghi", true, "abcdefghi" + GA + "z"}),
+    [](const testing::TestParamInfo<StayCase>& info) { return std::string(info.param.name); });
+
+TEST_F(StandingCursorTest, JoiningAtTheCursorKeepsAStartMarkInTheLine) {
+  doc({"abc", "de"});
+  at(100, 1);
+  ed.block.block_kind = BLOCK_CHAR;
+  ed.block.block_start_line = 2;
+  ed.block.block_start_col = 200;  // past the end of "de"
+  ed.block.block_end_line = 2;
+  ed.block.block_end_col = 254;
+  ed.block.block_shown = 1;
+  delete_word(ed);
+  EXPECT_EQ(line(), 1);
+  EXPECT_EQ(ed.store.line_count, 1);
+  EXPECT_EQ(ed.block.block_start_line, 1);
+  EXPECT_LE(ed.block.block_start_col, LINE_COLUMNS);
+  EXPECT_EQ(ed.block.block_end_col, LINE_COLUMNS);
 }
 
 }  // namespace

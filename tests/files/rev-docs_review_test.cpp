@@ -1,5 +1,6 @@
 // Loading and saving: a file without an extension, a load cut short by a
 // scattered heap.
+#include <filesystem>
 #include <vector>
 
 #include "files/document_load.h"
@@ -78,6 +79,57 @@ TEST_F(DocsReviewTest, ALineWithoutRoomIsReportedAndTheSaveAsksFirst) {
   keys({K_N});
   EXPECT_EQ(save_document(*ed), 0);
   EXPECT_EQ(dir.read("CUT.TXT"), file);
+}
+
+TEST_F(DocsReviewTest, SaveAsOverThePartlyReadFileAsksFirst) {
+  start(FilesOptions{4u << 20, 3});
+  ed->settings().backup_on_save = 0;
+  const std::string file = "1\r\n2\r\n3\r\n4\r\n5\r\n";
+  dir.write("MANY.TXT", file);
+  int notices = 0;
+  ASSERT_EQ(load_named("MANY.TXT", &notices), 1);
+  ASSERT_EQ(lines(), (std::vector<std::string>{"1", "2", "3"}));
+  mem->reset();
+  ed->doc.modified = 1;
+
+  // The same file under the name typed again: No keeps it whole.
+  type("many.txt");
+  keys({K_ENTER, K_N});
+  EXPECT_EQ(save_document_as(*ed), 0);
+  EXPECT_EQ(dir.read("MANY.TXT"), file);
+  EXPECT_EQ(ed->doc.modified, 1);
+
+  // A file that is not there yet is written without a question.
+  type("part.txt");
+  keys({K_ENTER});
+  ASSERT_EQ(save_document_as(*ed), 1);
+  EXPECT_EQ(keys_left(), 0u);
+  EXPECT_EQ(dir.read("PART.TXT"), "1\r\n2\r\n3\r\n\x1A");
+  EXPECT_EQ(dir.read("MANY.TXT"), file);
+}
+
+TEST_F(DocsReviewTest, ADirectoryNamedAtStartIsNotReadAsAFile) {
+  set_text(ed->settings().default_extensions, "TXT;DOC");
+  std::filesystem::create_directory(host("DOCS"));
+  name_document("C:\\DOCS");
+  ed->doc_files.load_at_start = 1;
+  keys({K_ENTER});  // the new-document notice
+  ASSERT_EQ(load_document(*ed), 1);
+  EXPECT_EQ(keys_left(), 0u);  // no error was shown
+  EXPECT_EQ(lines(), std::vector<std::string>{""});
+  EXPECT_EQ(doc_name(), "C:\\DOCS.TXT");
+  EXPECT_EQ(ed->doc.doc_named, 1);
+}
+
+TEST_F(DocsReviewTest, ProbePromptDot) {
+  set_text(ed->settings().default_extensions, "TXT;DOC");
+  dir.write("LETTER", "old\r\n\x1A");
+  name_document("C:\\LETTER.");
+  prepare_load_pattern(*ed);
+  keys({K_ENTER});
+  for (int i = 0; i < 5; ++i) keys({K_ESC});
+  const int r = load_document(*ed);
+  std::printf("r=%d name=%s keys=%zu lines=%s\n", r, doc_name().c_str(), keys_left(), lines()[0].c_str());
 }
 
 }  // namespace
