@@ -26,6 +26,7 @@ TEST_F(Explore, RandomPromptKeys) {
                                  test::KW_HOME, test::KW_END, test::KW_CTRL_D, test::KW_CTRL_Y, test::KW_F9,
                                  0x1E01, 0x2106, 0x1F13, 0x7300, 0x7400, 0x2207};
   std::mt19937 rng(1);
+  int looks = 0;
   for (int round = 0; round < 400; ++round) {
     const bool hangul = round % 2 == 0;
     ed.keyboard.hangul_mode = (round / 2) % 2;
@@ -46,6 +47,7 @@ TEST_F(Explore, RandomPromptKeys) {
     when_keys_run_out([&] {
       if (looked) return;
       looked = true;
+      ++looks;
       const PromptField& f = ed.prompt;
       EXPECT_EQ(cell(f.left - 1, f.row()).code, FRAME_LEFT) << round;
       EXPECT_EQ(cell(f.right + 1, f.row()).code, FRAME_RIGHT) << round;
@@ -71,8 +73,8 @@ TEST_F(Explore, RandomPromptKeys) {
       ASSERT_LE(std::strlen(buffer), static_cast<std::size_t>(max_length)) << round;
     }
     ASSERT_EQ(ed.crt().reverse_video(), 0) << round;
-    // the field row's frame cells
   }
+  EXPECT_GT(looks, 300);
 }
 
 }  // namespace
