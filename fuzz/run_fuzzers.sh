@@ -9,6 +9,10 @@
 #   BOM_FUZZ_JOBS=n      fuzzers run at the same time (default: processors)
 #   BOM_FUZZ_FLAGS=...   more libFuzzer flags, e.g. "-fork=2 -ignore_crashes=1"
 #                        to go on past a crash already known
+#
+# A crash replays with <build>/fuzz/fuzz_<target> <file>. Once it is fixed,
+# copy the file into fuzz/corpus/<target>/: the normal test run
+# (test_fuzzreplay) then checks it on every build.
 set -euo pipefail
 
 here="$(cd "$(dirname "$0")" && pwd)"

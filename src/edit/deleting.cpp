@@ -104,6 +104,9 @@ void join_with_line_above(Editor& ed) {
   }
   store.load_edit_line();
   move_cursor_to(ed, u16(above_length + 1), above);
+  // A mark moved to the end of the line, or one that stood past the end of
+  // the line above, may now lie on the second byte of a joined pair.
+  keep_block_marks_on_lead(ed);
   store.delete_line(cur);
 }
 

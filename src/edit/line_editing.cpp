@@ -60,6 +60,8 @@ int open_columns(Editor& ed, int a, int n) {
   if (char_mark_here(ed, b.block_end_line) && shifted(b.block_end_col)) {
     b.block_end_col = static_cast<std::uint16_t>(std::min(b.block_end_col + n, e - 1));
   }
+  // A mark held back at the limit may now stand on a pushed pair's second byte.
+  keep_block_marks_on_lead(ed);
   check_block_order(b, ed.redraw_all);
   return 1;
 }

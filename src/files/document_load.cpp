@@ -265,7 +265,9 @@ int resolve_prompted_load(Editor& ed) {
 
 int load_document(Editor& ed) {
   DocumentFiles& files = ed.doc_files;
-  ed.store.store_edit_line();
+  // The typing on the current line must reach the store before it can be
+  // saved or given up; when it cannot, nothing is done.
+  if (!ed.store.store_edit_line() && !edit_line_in_store(ed.store)) return 0;
   const bool named = files.load_at_start || files.load_from_pick;
   if (ed.doc.doc_named && !named) remember_position(ed);
   if (named) {

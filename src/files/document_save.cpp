@@ -58,6 +58,13 @@ std::string completed_name(Editor& ed, SplitPath& parts) {
 
 }  // namespace
 
+bool edit_line_in_store(const LineStore& store) {
+  std::size_t last = LINE_COLUMNS;
+  while (last > 0 && store.edit_line.text[last] == ' ') --last;
+  const std::string_view typed(reinterpret_cast<const char*>(store.edit_line.text.data() + 1), last);
+  return typed == store.line_text(store.cur_line);
+}
+
 int save_document(Editor& ed) { return save_document_with(ed, nullptr); }
 
 int save_document_with(Editor& ed, const LineOverride* override_line) {
@@ -123,6 +130,9 @@ int save_document_as(Editor& ed) {
 }
 
 int save_all_documents(Editor& ed) {
+  // Switching areas reloads the edit line from the store: typing that
+  // cannot be stored first would be lost, so nothing is switched then.
+  if (!edit_line_in_store(ed.store) && !ed.store.store_edit_line()) return 0;
   const int active = ed.cur_area;
   int result = 1;
   for (int i = 0; i < WORK_AREAS; ++i) {

@@ -7,6 +7,7 @@
 namespace bom {
 
 class Editor;
+class LineStore;
 
 // A line to write from somewhere else than its record (the edit line that
 // could not be stored when memory ran out).
@@ -25,6 +26,10 @@ int save_document_with(Editor& ed, const LineOverride* line);
 
 // Asks for a new name, then saves under it. Esc changes nothing.
 int save_document_as(Editor& ed);
+
+// True when the record of the current line already holds the edit line, so
+// that nothing typed is lost when the edit line is loaded anew.
+bool edit_line_in_store(const LineStore& store);
 
 // Saves every modified work area in turn, stopping at the first failure;
 // the area active before is active again afterwards. The result of the

@@ -1,5 +1,6 @@
 // Loading and saving: a file without an extension, a load cut short by a
 // scattered heap.
+#include <cstring>
 #include <filesystem>
 #include <vector>
 
@@ -23,6 +24,27 @@ class DocsReviewTest : public FilesFixture {
     const int result = load_document(*ed);
     *notices = static_cast<int>(before - keys_left());
     return result;
+  }
+
+  // Uses up the far heap but for `holes` blocks of 16 bytes that lie apart.
+  void scatter_heap(int holes) {
+    FarHeap& heap = pc->far_heap();
+    for (std::size_t size : {std::size_t{1} << 20, std::size_t{1} << 16, std::size_t{4096}, std::size_t{256}})
+      while (heap.largest_free_block() > size + 40000 && heap.allocate(size) != nullptr) {
+      }
+    std::vector<std::uint8_t*> kept_apart;
+    for (int i = 0; i < holes; ++i) {
+      kept_apart.push_back(heap.allocate(16));
+      heap.allocate(16);
+    }
+    while (heap.allocate(16) != nullptr) {
+    }
+    for (std::uint8_t* hole : kept_apart) heap.free(hole);
+  }
+
+  // Typing on line 1 that has not reached its record.
+  void type_on_current_line(const std::string& text) {
+    std::memcpy(ed->store.edit_line.text.data() + 1, text.data(), text.size());
   }
 };
 
@@ -48,20 +70,10 @@ TEST_F(DocsReviewTest, AFileWithoutAnExtensionIsSavedBackToItself) {
 }
 
 TEST_F(DocsReviewTest, ALineWithoutRoomIsReportedAndTheSaveAsksFirst) {
-  // Leave the heap with many small holes and nothing bigger: plenty free in
-  // all, but no room for a line of 100 bytes.
+  // Many small holes and nothing bigger: plenty free in all, but no room
+  // for a line of 100 bytes.
   FarHeap& heap = pc->far_heap();
-  std::vector<std::uint8_t*> holes;
-  for (std::size_t size : {std::size_t{1} << 20, std::size_t{1} << 16, std::size_t{4096}, std::size_t{256}})
-    while (heap.largest_free_block() > size + 40000 && heap.allocate(size) != nullptr) {
-    }
-  for (int i = 0; i < 400; ++i) {
-    holes.push_back(heap.allocate(16));
-    heap.allocate(16);
-  }
-  while (heap.allocate(16) != nullptr) {
-  }
-  for (std::uint8_t* hole : holes) heap.free(hole);
+  scatter_heap(400);
   ASSERT_GT(heap.free_bytes(), LOAD_MEMORY_RESERVE);
   ASSERT_LT(heap.largest_free_block(), 100u);
 
@@ -121,15 +133,42 @@ TEST_F(DocsReviewTest, ADirectoryNamedAtStartIsNotReadAsAFile) {
   EXPECT_EQ(ed->doc.doc_named, 1);
 }
 
-TEST_F(DocsReviewTest, ProbePromptDot) {
-  set_text(ed->settings().default_extensions, "TXT;DOC");
-  dir.write("LETTER", "old\r\n\x1A");
-  name_document("C:\\LETTER.");
+TEST_F(DocsReviewTest, ALoadStopsWhenTheLineUnderTheCursorCannotBeStored) {
+  dir.write("NEXT.TXT", "next\r\n");
+  set_lines({"old"});
+  name_document("C:\\OLD.TXT");
+  ed->doc.modified = 1;
+  const std::string typed(100, 't');
+  type_on_current_line(typed);
+  // Little free memory, in holes too small for the typed line.
+  FarHeap& heap = pc->far_heap();
+  scatter_heap(40);
+  ASSERT_GE(heap.free_bytes(), 512u);
+  ASSERT_LE(heap.free_bytes(), 1023u);
+
   prepare_load_pattern(*ed);
-  keys({K_ENTER});
-  for (int i = 0; i < 5; ++i) keys({K_ESC});
-  const int r = load_document(*ed);
-  std::printf("r=%d name=%s keys=%zu lines=%s\n", r, doc_name().c_str(), keys_left(), lines()[0].c_str());
+  keys({K_ENTER, K_ENTER});  // the memory warnings: no room, and the allocation failed
+  type("next.txt");
+  keys({K_ENTER, K_N});
+  EXPECT_EQ(load_document(*ed), 0);
+  EXPECT_EQ(doc_name(), "C:\\OLD.TXT");
+  EXPECT_EQ(ed->doc.modified, 1);
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(ed->store.edit_line.text.data() + 1), typed.size()), typed);
+}
+
+TEST_F(DocsReviewTest, SaveAllDoesNotSwitchAwayFromTypingThatCannotBeStored) {
+  ed->settings().backup_on_save = 0;
+  set_lines({"old"});
+  name_document("C:\\A.TXT");
+  ed->doc.modified = 1;
+  const std::string typed(100, 't');
+  type_on_current_line(typed);
+  scatter_heap(40);
+  for (int i = 0; i < 4; ++i) keys({K_ENTER});  // the memory warnings
+  EXPECT_EQ(save_all_documents(*ed), 0);
+  EXPECT_FALSE(dir.exists("A.TXT"));
+  EXPECT_EQ(ed->doc.modified, 1);
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(ed->store.edit_line.text.data() + 1), typed.size()), typed);
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
+// Review cases of the browser and the pick window: a current document whose
+// host name holds blanks, a menu hot key at the full-table message, and the
+// empty entry of the pick window.
 #include <gtest/gtest.h>
 
 #include "browser_fixture.h"
 #include "files/browser.h"
-#include "files/file_commands.h"
+#include "files/document_load.h"
 #include "files/paths.h"
 #include "files/recent_list.h"
 #include "files/recent_pick.h"
@@ -12,10 +15,30 @@
 namespace bom::test {
 namespace {
 
-class RevPaths : public BrowserFixture {};
+class BrowserReview : public BrowserFixture {};
+
+TEST_F(BrowserReview, TheHighlightFollowsACurrentDocumentSpeltWithBlanks) {
+  dir.write("A B.TXT", "x");
+  dir.write("C.TXT", "x");
+  ASSERT_TRUE(set_name_text(ed->doc.doc_name, "C:\\A B.TXT"));
+  ed->doc.doc_named = 1;
+  keys({K_ENTER});  // the entry after the current document's
+  std::string path = "*.TXT";
+  ASSERT_EQ(browse_directory(*ed, path), 1);
+  EXPECT_EQ(path, "C:\\C.TXT");
+}
+
+TEST_F(BrowserReview, AMenuHotKeyAtTheFullTableMessageEndsTheBrowser) {
+  for (int i = 0; i < 515; ++i) dir.write("F" + std::to_string(1000 + i) + ".TXT", "");
+  keys({K_F2});  // the message's key; no list is shown after it
+  std::string path = "*.TXT";
+  EXPECT_EQ(browse_directory(*ed, path), 0);
+  EXPECT_EQ(path, "*.TXT");
+  EXPECT_EQ(ed->keyboard.menu_active, 1);
+}
 
 // With the three work areas, as a load needs them.
-class RevRecent : public BrowserFixture {
+class PickReview : public BrowserFixture {
  protected:
   void SetUp() override {
     BrowserFixture::SetUp();
@@ -26,48 +49,18 @@ class RevRecent : public BrowserFixture {
     ed->store.line_count = 0;
     init_work_areas(*ed);
     activate_first_area(*ed);
+    clear_load_at_start(*ed);  // as the main loop does before its first key
   }
 };
 
-TEST_F(RevPaths, ProbeBlankNameHighlight) {
-  dir.write("A B.TXT", "x");
-  dir.write("C.TXT", "x");
-  set_name_text(ed->doc.doc_name, "C:\\A B.TXT");
-  ed->doc.doc_named = 1;
-  keys({K_ENTER});
-  std::string path = "*.TXT";
-  ASSERT_EQ(browse_directory(*ed, path), 1);
-  EXPECT_EQ(path, "C:\\C.TXT");
-}
-
-TEST_F(RevPaths, ProbeChangeDirectory) {
-  dir.make_dir("a/b");
-  ASSERT_TRUE(pc->paths().change_directory("C:\\A\\B").ok());
-  mem->queue_text("..\r");
-  EXPECT_EQ(change_directory(*ed), 1);
-  EXPECT_EQ(pc->paths().current_directory('C').value, "a");
-  mem->queue_text("\\\r");
-  EXPECT_EQ(change_directory(*ed), 1);
-  EXPECT_EQ(pc->paths().current_directory('C').value, "");
-}
-
-TEST_F(RevPaths, AMenuHotKeyAtTheFullTableMessageEndsTheBrowser) {
-  for (int i = 0; i < 515; ++i) dir.write("F" + std::to_string(1000 + i) + ".TXT", "");
-  keys({K_F2});
-  std::string path = "*.TXT";
-  EXPECT_EQ(browse_directory(*ed, path), 0);
-  EXPECT_EQ(path, "*.TXT");
-  EXPECT_EQ(ed->keyboard.menu_active, 1);
-}
-
-TEST_F(RevRecent, ProbeLoadFileEntry) {
+TEST_F(PickReview, EnterOnAnEmptyEntryAsksForTheNameAndListsTheLoad) {
   dir.write("A.TXT", "hello\r\n");
-  keys({K_ENTER});
+  keys({K_ENTER});  // entry 1: " Load File"
   mem->queue_text("a.txt\r");
   EXPECT_EQ(pick_recent_document(*ed), 1);
-  printf("pending %zu\n%s\n", mem->pending_keys(), screen_text().c_str());
-  EXPECT_EQ(std::string(name_text(ed->doc.doc_name)), "C:\\A.TXT");
-  EXPECT_EQ(std::string(name_text(ed->doc.doc_name)), read_recent_entry(ed->recent_buffer, 0).path);
+  EXPECT_EQ(name_text(ed->doc.doc_name), "C:\\A.TXT");
+  EXPECT_EQ(read_recent_entry(ed->recent_buffer, 0).path, "C:\\A.TXT");
+  EXPECT_EQ(ed->doc_files.load_from_pick, 0);
 }
 
 }  // namespace

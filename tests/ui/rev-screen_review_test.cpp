@@ -16,18 +16,18 @@
 namespace bom {
 namespace {
 
-class Explore : public test::UiTest {};
+class Explore : public test::UiTest, public testing::WithParamInterface<int> {};
 
-TEST_F(Explore, RandomPromptKeys) {
+TEST_P(Explore, RandomPromptKeys) {
   const std::uint16_t words[] = {0x1E61, 0x3062, 0x2E63, 0x2064, 0x1265, 0x2166, 0x2267, 0x2368, 0x1769,
                                  0x246A, 0x256B, 0x266C, 0x326D, 0x316E, 0x186F, 0x1970, 0x1071, 0x1372,
                                  0x1F73, 0x1474, 0x1675, 0x2F76, 0x1177, 0x2D78, 0x1579, 0x2C7A, 0x0231,
                                  test::KW_SPACE, test::KW_BACKSPACE, test::KW_DEL, test::KW_LEFT, test::KW_RIGHT,
                                  test::KW_HOME, test::KW_END, test::KW_CTRL_D, test::KW_CTRL_Y, test::KW_F9,
                                  0x1E01, 0x2106, 0x1F13, 0x7300, 0x7400, 0x2207};
-  std::mt19937 rng(1);
+  std::mt19937 rng(GetParam());
   int looks = 0;
-  for (int round = 0; round < 400; ++round) {
+  for (int round = GetParam(); round < GetParam() + 1; ++round) {
     const bool hangul = round % 2 == 0;
     ed.keyboard.hangul_mode = (round / 2) % 2;
     std::string offered;
@@ -74,8 +74,9 @@ TEST_F(Explore, RandomPromptKeys) {
     }
     ASSERT_EQ(ed.crt().reverse_video(), 0) << round;
   }
-  EXPECT_GT(looks, 300);
+  EXPECT_EQ(looks, 1);
 }
 
+INSTANTIATE_TEST_SUITE_P(Seeds, Explore, testing::Range(0, 400));
 }  // namespace
 }  // namespace bom
