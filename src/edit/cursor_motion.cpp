@@ -49,6 +49,9 @@ void show_line(Editor& ed, std::uint16_t line, bool below_on_bottom_row) {
 // The vertical part; returns 0 when the edit line cannot be stored.
 int move_to_line(Editor& ed, std::uint16_t line, bool placing) {
   LineStore& store = ed.store;
+  // Clamped before the comparison: a move that ends on the current line (Up
+  // on line 1, PgDn on the last) neither stores nor reloads it, so the line
+  // kept for restore_line is still the one the cursor found.
   line = clamp_line(ed, line);
   const bool changes = line != store.cur_line;
   if (!changes && !placing) return 1;

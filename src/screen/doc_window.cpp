@@ -41,9 +41,9 @@ class Highlighter {
 
   void before(int k, bool wide) {
     if (mode_ == RowHighlight::kColumns && (k == start_ || (wide && k + 1 == start_))) set(true);
-    // A start left on a second byte (a syllable typed over it in overwrite
-    // mode) takes the whole character, as in a column block; otherwise the
-    // rest of the start line would show no highlight at all.
+    // A start on a second byte (a remembered block over a document changed
+    // elsewhere) takes the whole character, as in a column block; otherwise
+    // the start line would show no highlight at all.
     if (mode_ == RowHighlight::kFromStart && (k == start_ || (wide && k + 1 == start_))) set(true);
   }
 

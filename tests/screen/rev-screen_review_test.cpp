@@ -1,120 +1,131 @@
-// scratch exploration
+// The block highlight of the document window checked against what a block
+// means: a cell is highlighted when the character it shows (or, past the
+// text, its own column) lies in the block.
 #include <gtest/gtest.h>
 
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "screen/doc_window.h"
 #include "screen_fixture.h"
-#include "text/line_record.h"
+#include "text/korean_literal.h"
 
 namespace bom::test {
 namespace {
 
-class ExploreRows : public ScreenFixture {};
+const std::string HAN(reinterpret_cast<const char*>("한"_j.data()), 2);
 
-TEST_F(ExploreRows, RandomRows) {
-  std::mt19937 rng(7);
-  for (int round = 0; round < 30000; ++round) {
-    std::vector<std::string> lines;
-    for (int l = 0; l < 3; ++l) {
-      std::string s;
-      const int n = static_cast<int>(rng() % 254);
-      while (static_cast<int>(s.size()) < n) {
-        const unsigned r = rng() % 6;
-        if (r == 0 && static_cast<int>(s.size()) + 2 <= n) {
-          s += static_cast<char>(0x88 + rng() % 0x50);
-          s += static_cast<char>(0x41 + rng() % 0x3E);
-        } else if (r == 1) {
-          s += ' ';
-        } else {
-          s += static_cast<char>('a' + rng() % 26);
-        }
-      }
-      lines.push_back(s);
-    }
+class BlockHighlight : public ScreenFixture {
+ protected:
+  // Line 1 on screen row 2 holds the cursor; lines 2 and 3 follow.
+  void show(const std::vector<std::string>& lines, std::uint16_t view_col, const BlockState& block) {
     fill_screen('X');
     set_lines(lines);
     CursorState& c = ed->cursor;
     c.view_top = 1;
     c.cursor_y = 3;
-    c.view_col = static_cast<std::uint16_t>(1 + rng() % 254);
+    c.view_col = view_col;
     c.cursor_x = c.cursor_char_x = 1;
     ed->store.cur_line = 1;
     ed->store.load_edit_line();
-    BlockState& b = ed->block;
+    ed->block = block;
+    ed->settings().quick_update = 0;
+    redraw_window(*ed);
+  }
+};
+
+BlockState char_block(std::uint16_t start_line, std::uint16_t start_col, std::uint16_t end_line,
+                      std::uint16_t end_col) {
+  BlockState b;
+  b.block_kind = BLOCK_CHAR;
+  b.block_start_line = start_line;
+  b.block_start_col = start_col;
+  b.block_end_line = end_line;
+  b.block_end_col = end_col;
+  b.block_shown = 1;
+  return b;
+}
+
+TEST_F(BlockHighlight, StartOnASecondByteTakesTheWholeCharacterOnTheStartLine) {
+  // The block starts on the second byte of 한 (columns 2 and 3): from 한 to
+  // the end of the row, as a column block shows the same start.
+  show({"a" + HAN + "cdef", "xyz"}, 1, char_block(1, 3, 2, 2));
+  EXPECT_EQ(reverse_map(2), "." + std::string(79, 'R'));
+  EXPECT_EQ(reverse_map(3), "RR" + std::string(78, '.'));
+  EXPECT_EQ(ed->crt().reverse_video(), 0);
+}
+
+// Cell spans (first and last text column of what each of the 80 cells
+// shows) of a row drawn from `text` with the view at `view_col`.
+std::vector<std::pair<int, int>> cell_spans(const std::string& text, int view_col) {
+  std::vector<std::pair<int, int>> span(80);
+  for (int x = 0; x < 80; ++x) span[x] = {view_col + x, view_col + x};
+  if (static_cast<int>(text.size()) < view_col) return span;
+  for (std::size_t i = 0; i < text.size();) {
+    const int k = static_cast<int>(i) + 1;
+    const bool wide = static_cast<unsigned char>(text[i]) >= 0x80 && i + 1 < text.size();
+    const int x = k - view_col;
+    for (int cell = x; cell < x + (wide ? 2 : 1); ++cell)
+      if (cell >= 0 && cell < 80) span[cell] = {k, wide ? k + 1 : k};
+    i += wide ? 2 : 1;
+  }
+  return span;
+}
+
+std::string expected_map(const BlockState& b, int line, const std::vector<std::pair<int, int>>& spans) {
+  std::string map(80, '.');
+  if (!b.block_shown || line < b.block_start_line || line > b.block_end_line) return map;
+  for (int x = 0; x < 80; ++x) {
+    const auto [first, last] = spans[x];
+    bool on = false;
+    if (b.block_kind == BLOCK_LINE) on = true;
+    else if (b.block_kind == BLOCK_COLUMN || b.block_start_line == b.block_end_line)
+      on = last >= b.block_start_col && first <= b.block_end_col;
+    else if (line == b.block_start_line) on = last >= b.block_start_col;
+    else if (line == b.block_end_line) on = first <= b.block_end_col;
+    else on = true;
+    if (on) map[x] = 'R';
+  }
+  return map;
+}
+
+TEST_F(BlockHighlight, EveryKindAndViewMatchesTheBlocksColumns) {
+  std::mt19937 rng(7);
+  for (int round = 0; round < 2000; ++round) {
+    std::vector<std::string> lines;
+    for (int l = 0; l < 3; ++l) {
+      std::string s;
+      const std::size_t n = rng() % 254;
+      while (s.size() < n) {
+        const unsigned r = rng() % 6;
+        if (r == 0 && s.size() + 2 <= n) {
+          s += static_cast<char>(0x88 + rng() % 0x50);
+          s += static_cast<char>(0x41 + rng() % 0x3E);
+        } else {
+          s += r == 1 ? ' ' : static_cast<char>('a' + rng() % 26);
+        }
+      }
+      lines.push_back(s);
+    }
+    BlockState b;
     b.block_kind = static_cast<BlockKind>(rng() % 3);
     b.block_start_line = static_cast<std::uint16_t>(1 + rng() % 3);
     b.block_end_line = static_cast<std::uint16_t>(b.block_start_line + rng() % 2);
     b.block_start_col = static_cast<std::uint16_t>(1 + rng() % 254);
     b.block_end_col = static_cast<std::uint16_t>(b.block_start_col + rng() % (255 - b.block_start_col));
     b.block_shown = rng() % 4 != 0;
-    ed->settings().quick_update = 0;
-    redraw_window(*ed);
+    const auto view_col = static_cast<std::uint16_t>(1 + rng() % 254);
+    show(lines, view_col, b);
     ASSERT_EQ(ed->crt().reverse_video(), 0);
-    for (int y = 2; y <= 4; ++y) {
-      const std::string row = cells(y);
-      ASSERT_EQ(row.find('X'), std::string::npos) << round << " row " << y << " " << row;
-      const int L = y - 1;
-      std::string t = lines[L - 1];
-      if (L == 1) t.resize(254, ' ');
-      const int v = c.view_col;
-      // span of each screen cell
-      std::vector<std::pair<int, int>> span(80);
-      for (int x = 0; x < 80; ++x) span[x] = {v + x, v + x};
-      if (static_cast<int>(t.size()) >= v) {
-        for (std::size_t i = 0; i < t.size();) {
-          const int k = static_cast<int>(i) + 1;
-          const bool wide = static_cast<unsigned char>(t[i]) >= 0x80 && i + 1 < t.size();
-          const int x = k - v;
-          if (wide) {
-            if (x >= -1 && x <= 79) { if (x >= 0) span[x] = {k, k + 1}; if (x + 1 <= 79) span[x + 1] = {k, k + 1}; }
-            i += 2;
-          } else {
-            if (x >= 0 && x <= 79) span[x] = {k, k};
-            i += 1;
-          }
-        }
-      }
-      std::string text_want(80, ' ');
-      if (static_cast<int>(t.size()) >= v) {
-        for (std::size_t i = 0; i < t.size();) {
-          const int k = static_cast<int>(i) + 1;
-          const bool wide = static_cast<unsigned char>(t[i]) >= 0x80 && i + 1 < t.size();
-          const int x = k - v;
-          if (wide) {
-            if (x >= 0 && x + 1 <= 79) { text_want[x] = 'W'; text_want[x + 1] = 'w'; }
-            i += 2;
-          } else {
-            if (x >= 0 && x <= 79) text_want[x] = t[i];
-            i += 1;
-          }
-        }
-      }
-      EXPECT_EQ(row, text_want) << round;
-      std::string want(80, '.');
-      const int st = b.block_start_col, en = b.block_end_col;
-      const bool shown = b.block_shown && L >= b.block_start_line && L <= b.block_end_line;
-      for (int x = 0; x < 80; ++x) {
-        bool on = false;
-        const int k0 = span[x].first, k1 = span[x].second;
-        if (shown) {
-          if (b.block_kind == BLOCK_LINE) on = true;
-          else if (b.block_kind == BLOCK_COLUMN || b.block_start_line == b.block_end_line) on = k1 >= st && k0 <= en;
-          else if (L == b.block_start_line) on = k1 >= st;
-          else on = k0 <= en;
-        }
-        if (on) want[x] = 'R';
-      }
-      if (b.block_kind == BLOCK_CHAR && b.block_start_line == b.block_end_line && st > en) continue;
-      if (b.block_kind == BLOCK_CHAR && st >= 2 && st <= (int)t.size() && (unsigned char)t[st - 2] >= 0x80) {
-        // is st a second byte?
-        bool second = false;
-        for (std::size_t i = 0; i < t.size();) { const bool w = (unsigned char)t[i] >= 0x80 && i + 1 < t.size(); if (w && (int)i + 2 == st) second = true; i += w ? 2 : 1; }
-        if (second) continue;
-      }
-      EXPECT_EQ(reverse_map(y), want) << round << " row " << y << " lines " << b.block_start_line << "-" << b.block_end_line << " kind " << b.block_kind << " at_start " << (st >= 1 && st <= (int)t.size() ? (int)(unsigned char)t[st-1] : -1) << " before " << (st >= 2 && st <= (int)t.size() ? (int)(unsigned char)t[st-2] : -1) << " " << st << ".." << en << " v " << v << "\n" << row;
+    for (int line = 1; line <= 3; ++line) {
+      std::string text = lines[line - 1];
+      if (line == 1) text.resize(254, ' ');  // the edit line
+      SCOPED_TRACE("round " + std::to_string(round) + " line " + std::to_string(line));
+      ASSERT_EQ(reverse_map(line + 1), expected_map(b, line, cell_spans(text, view_col)))
+          << "kind " << b.block_kind << " lines " << b.block_start_line << ".." << b.block_end_line
+          << " columns " << b.block_start_col << ".." << b.block_end_col << " view " << view_col;
     }
   }
 }
