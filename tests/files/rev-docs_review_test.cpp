@@ -1,5 +1,6 @@
 // Loading and saving: a file without an extension, a load cut short by a
-// scattered heap.
+// scattered heap, save-as over a partly read file, a directory named at
+// start, and typing that cannot be stored before a load or a save-all.
 #include <cstring>
 #include <filesystem>
 #include <vector>
