@@ -9,6 +9,7 @@
 #include "edit/main_loop.h"
 #include "frame/startup.h"
 #include "pc/pc.h"
+#include "../support/test_screen.h"
 
 namespace bom::test {
 
@@ -57,22 +58,8 @@ int EditorRun::run_instead_of_main_loop(const std::vector<std::string>& args,
   return run_editor_on(pc, prog_dir_, static_cast<int>(words.size()), argv.data(), instead);
 }
 
-std::string EditorRun::screen_text() {
-  std::string text(control_->dump_text(nullptr, 0) + 1, '\0');
-  control_->dump_text(text.data(), text.size());
-  text.pop_back();
-  return text;
-}
+std::string EditorRun::screen_text() { return mem_screen_text(*control_); }
 
-std::string EditorRun::row_text(int row) {
-  const std::string all = screen_text();
-  std::size_t start = 0;
-  for (int r = 0; r < row && start != std::string::npos; ++r) {
-    start = all.find('\n', start);
-    if (start != std::string::npos) ++start;
-  }
-  if (start == std::string::npos) return {};
-  return all.substr(start, all.find('\n', start) - start);
-}
+std::string EditorRun::row_text(int row) { return text_row(screen_text(), row); }
 
 }  // namespace bom::test

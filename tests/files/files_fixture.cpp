@@ -4,6 +4,7 @@
 #include "screen/crt_driver.h"
 #include "text/work_areas.h"
 #include "ui/window_stack.h"
+#include "../support/test_screen.h"
 
 namespace bom::test {
 
@@ -57,26 +58,9 @@ void FilesFixture::keys(std::initializer_list<std::uint16_t> key_words) {
 
 void FilesFixture::type(const std::string& text) { ASSERT_EQ(mem->queue_text(text.c_str()), 1) << text; }
 
-std::string FilesFixture::screen_text() const {
-  std::string out(mem->dump_text(nullptr, 0), '\0');
-  mem->dump_text(out.data(), out.size() + 1);
-  return out;
-}
+std::string FilesFixture::screen_text() const { return mem_screen_text(*mem); }
 
-void FilesFixture::set_lines(const std::vector<std::string>& text) {
-  LineStore& store = ed->store;
-  for (std::uint32_t i = 1; i <= store.line_count; ++i) {
-    pc->far_heap().free(store.line_table.get(i));
-    store.line_table.set(i, nullptr);
-  }
-  store.line_count = 0;
-  for (const std::string& line : text) {
-    ++store.line_count;
-    ASSERT_EQ(store.set_line_text(store.line_count, line), 1);
-  }
-  store.cur_line = 1;
-  store.load_edit_line();
-}
+void FilesFixture::set_lines(const std::vector<std::string>& text) { set_document_lines(*ed, text); }
 
 std::vector<std::string> FilesFixture::lines() const {
   std::vector<std::string> out;

@@ -3,6 +3,7 @@
 #include "files/recent_list.h"
 #include "screen/crt_driver.h"
 #include "ui/window_stack.h"
+#include "../support/test_screen.h"
 
 namespace bom::test {
 
@@ -97,19 +98,6 @@ void BrowserFixture::draw_marks() {
     for (int x = 0; x <= ed->crt().last_col(); ++x) ed->crt().drv_put_char(x, y, static_cast<std::uint8_t>('a' + x % 26));
 }
 
-void BrowserFixture::set_lines(const std::vector<std::string>& lines) {
-  LineStore& store = ed->store;
-  for (std::uint16_t i = 1; i <= store.line_count; ++i) {
-    pc->far_heap().free(store.line_table.get(i));
-    store.line_table.set(i, nullptr);
-  }
-  store.line_count = 0;
-  for (const std::string& line : lines) {
-    ++store.line_count;
-    ASSERT_EQ(store.set_line_text(store.line_count, line), 1);
-  }
-  store.cur_line = 1;
-  store.load_edit_line();
-}
+void BrowserFixture::set_lines(const std::vector<std::string>& lines) { set_document_lines(*ed, lines); }
 
 }  // namespace bom::test

@@ -5,6 +5,7 @@
 #include "screen/crt_driver.h"
 #include "screen/fonts.h"
 #include "ui/window_stack.h"
+#include "../support/test_screen.h"
 
 namespace bom::test {
 
@@ -57,18 +58,7 @@ void ScreenFixture::TearDown() {
 }
 
 void ScreenFixture::set_lines(const std::vector<std::string>& lines) {
-  LineStore& store = ed->store;
-  for (std::uint16_t i = 1; i <= store.line_count; ++i) {
-    pc->far_heap().free(store.line_table.get(i));
-    store.line_table.set(i, nullptr);
-  }
-  store.line_count = 0;
-  for (const std::string& line : lines) {
-    ++store.line_count;
-    ASSERT_EQ(store.set_line_text(store.line_count, line), 1);
-  }
-  store.cur_line = 1;
-  store.load_edit_line();
+  set_document_lines(*ed, lines);
   ed->redraw_all = true;
 }
 
@@ -99,22 +89,9 @@ std::string ScreenFixture::reverse_map(int y) const {
   return out;
 }
 
-std::string ScreenFixture::dump_text() const {
-  std::string out(mem->dump_text(nullptr, 0), '\0');
-  mem->dump_text(out.data(), out.size() + 1);
-  return out;
-}
+std::string ScreenFixture::dump_text() const { return mem_screen_text(*mem); }
 
-std::string ScreenFixture::text_row(int y) const {
-  const std::string all = dump_text();
-  std::size_t start = 0;
-  for (int i = 0; i < y && start != std::string::npos; ++i) {
-    start = all.find('\n', start);
-    if (start != std::string::npos) ++start;
-  }
-  if (start == std::string::npos) return {};
-  return all.substr(start, all.find('\n', start) - start);
-}
+std::string ScreenFixture::text_row(int y) const { return bom::test::text_row(dump_text(), y); }
 
 void ScreenFixture::fill_screen(std::uint8_t code) {
   CrtDriver& crt = ed->crt();

@@ -2,6 +2,7 @@
 
 #include "ui/drawing.h"
 #include "ui/window_stack.h"
+#include "../support/test_screen.h"
 
 namespace bom::test {
 
@@ -58,22 +59,9 @@ ScreenSnapshot UiTest::snapshot() const {
   return s;
 }
 
-std::string UiTest::screen_text() const {
-  std::string out(mem->dump_text(nullptr, 0), '\0');
-  mem->dump_text(out.data(), out.size() + 1);
-  return out;
-}
+std::string UiTest::screen_text() const { return mem_screen_text(*mem); }
 
-std::string UiTest::row_text(int y) const {
-  const std::string all = screen_text();
-  std::size_t start = 0;
-  for (int i = 0; i < y && start != std::string::npos; ++i) {
-    start = all.find('\n', start);
-    if (start != std::string::npos) ++start;
-  }
-  if (start == std::string::npos) return {};
-  return all.substr(start, all.find('\n', start) - start);
-}
+std::string UiTest::row_text(int y) const { return text_row(screen_text(), y); }
 
 BomMemCell UiTest::cell(int x, int y) const {
   BomMemCell c{};
