@@ -146,7 +146,7 @@ DosError save_by_rename(Pc& pc, const SafeSave& save, const HostFileFacts& old_f
 std::string host_spelled(Pc& pc, const std::string& path) {
   auto where = pc.paths().resolve(path);
   if (!where.ok() || !where.value.exists || where.value.host_components.empty()) return path;
-  return directory_of(path) + where.value.host_components.back();
+  return directory_of(path) + pc.paths().names().dos_name(where.value.host_components.back());
 }
 
 std::string temporary_name_beside(Pc& pc, std::string_view path) {

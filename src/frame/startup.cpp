@@ -17,6 +17,7 @@
 #include "files/recent_list.h"
 #include "files/rescue.h"
 #include "screen/help.h"
+#include "screen/name_characters.h"
 #include "ui/critical_error.h"
 #include "ui/window_stack.h"
 
@@ -74,9 +75,11 @@ void take_command_line(Editor& ed, int argc, char** argv) {
   ed.doc.doc_name.fill(0);
   ed.doc.doc_named = 0;
   if (argc < 2) return;
-  const std::size_t n = std::strlen(argv[1]);
+  // The name comes from the host (UTF-8): the editor holds it in Johab.
+  const std::string name = ed.pc.paths().names().dos_name(argv[1]);
+  const std::size_t n = name.size();
   if (n >= DOC_NAME_BYTES) return;
-  std::memcpy(ed.doc.doc_name.data(), argv[1], n);
+  std::memcpy(ed.doc.doc_name.data(), name.data(), n);
   ed.doc.doc_named = 1;
 }
 
@@ -109,6 +112,8 @@ std::string program_directory(const char* argv0) {
 int run_editor_on(Pc& pc, const std::string& prog_dir, int argc, char** argv,
                   const std::function<void(Editor&)>& main_loop) {
   Editor ed(pc, prog_dir);
+  // File names may hold the symbols and Hanja of the character tables too.
+  pc.paths().set_name_characters(ks_name_characters());
   // The Hercules configuration switch (port 0x3BF := 2) has no adapter to
   // reach on this machine.
 

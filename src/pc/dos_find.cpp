@@ -31,11 +31,11 @@ void dos_date_time_of(std::int64_t host_seconds, std::uint16_t& date, std::uint1
 
 namespace {
 
-bool entry_of(const std::string& host_dir, const std::string& name, FoundEntry& entry) {
+bool entry_of(const std::string& host_dir, const std::string& host_name, std::string dos_name, FoundEntry& entry) {
   struct stat info;
-  if (stat(join_host_path(host_dir, name).c_str(), &info) != 0) return false;
-  entry.name = name;
-  entry.attribute = dos_attributes_of(name, info.st_mode);
+  if (stat(join_host_path(host_dir, host_name).c_str(), &info) != 0) return false;
+  entry.name = std::move(dos_name);
+  entry.attribute = dos_attributes_of(host_name, info.st_mode);
   entry.size = S_ISDIR(info.st_mode) ? 0
                : info.st_size > 0xFFFFFFFF ? 0xFFFFFFFFu
                                            : static_cast<std::uint32_t>(info.st_size);
@@ -80,9 +80,11 @@ DosStatus DosFind::find_first(std::string_view pattern, std::uint8_t search_attr
   for (const std::string& name : names) {
     bool dot_entry = name == "." || name == "..";
     if (dot_entry && at_root) continue;
-    if (!dos_name_matches(name_pattern, name)) continue;
+    // The search sees, and reports, each name in its DOS spelling.
+    std::string dos_name = paths_.names().dos_name(name);
+    if (!dos_name_matches(name_pattern, dos_name)) continue;
     FoundEntry entry;
-    if (!entry_of(host_dir, name, entry)) continue;  // vanished, or a dangling link
+    if (!entry_of(host_dir, name, std::move(dos_name), entry)) continue;  // vanished, or a dangling link
     if ((entry.attribute & RESTRICTING_BITS & ~search_attribute) != 0) continue;
     record.pending.push_back(std::move(entry));
   }

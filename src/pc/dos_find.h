@@ -13,7 +13,8 @@
 
 namespace bom {
 
-// One directory entry as find first/next report it. Host names are shown as
+// One directory entry as find first/next report it, its name in the DOS
+// spelling (Johab; see host_name_coding.h). Host names are shown as
 // they stand, also when longer than 8.3.
 struct FoundEntry {
   std::string name;

@@ -22,6 +22,13 @@ DosStatus DosPaths::set_current_drive(char letter) {
   return {};
 }
 
+void DosPaths::set_name_characters(NameCharacters characters) {
+  HostNameCoding before = names_;
+  names_.set_characters(std::move(characters));
+  for (std::vector<std::string>& dirs : current_dirs_)
+    for (std::string& component : dirs) component = names_.dos_name(before.host_name(component));
+}
+
 DosResult<std::string> DosPaths::current_directory(char letter) const {
   char upper = drive_letter(letter);
   if (!upper || !drives_.mapped(upper)) return DosResult<std::string>::failure(DosError::kInvalidDrive);
@@ -37,7 +44,9 @@ DosStatus DosPaths::change_directory(std::string_view path) {
   auto host = resolve(path);
   if (!host.ok()) return {host.error};
   if (!host.value.exists || !is_host_directory(host.value.host_path)) return {DosError::kPathNotFound};
-  current_dirs_[host.value.drive - 'A'] = host.value.host_components;
+  std::vector<std::string>& dirs = current_dirs_[host.value.drive - 'A'];
+  dirs.clear();
+  for (const std::string& component : host.value.host_components) dirs.push_back(names_.dos_name(component));
   return {};
 }
 
@@ -52,7 +61,7 @@ bool DosPaths::start_in_host_directory(const std::string& host_directory) {
   while (start <= rest.size()) {
     std::size_t end = rest.find('/', start);
     if (end == std::string::npos) end = rest.size();
-    if (end > start) dirs.push_back(rest.substr(start, end - start));
+    if (end > start) dirs.push_back(names_.dos_name(rest.substr(start, end - start)));
     start = end + 1;
   }
   return true;
@@ -99,11 +108,13 @@ DosResult<HostLocation> DosPaths::to_host(const DosLocation& location) const {
   for (std::size_t i = 0; i < location.components.size(); ++i) {
     const std::string& component = location.components[i];
     bool last = i + 1 == location.components.size();
-    auto name = find_host_name(host.host_path, component);
+    auto name = find_host_name(host.host_path, component, names_);
     if (!name) {
       if (!last) return DosResult<HostLocation>::failure(DosError::kPathNotFound);
-      host.host_path = join_host_path(host.host_path, component);
-      host.host_components.push_back(component);
+      // A new entry takes the host's spelling of the name.
+      const std::string created = names_.host_name(component);
+      host.host_path = join_host_path(host.host_path, created);
+      host.host_components.push_back(created);
       host.exists = false;
       return DosResult<HostLocation>::success(std::move(host));
     }

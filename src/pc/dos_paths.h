@@ -10,10 +10,11 @@
 
 #include "pc/dos_errors.h"
 #include "pc/drive_map.h"
+#include "pc/host_name_coding.h"
 
 namespace bom {
 
-// An absolute DOS path with "." and ".." resolved; ".." never climbs above
+// An absolute DOS path (components in the DOS spelling) with "." and ".." resolved; ".." never climbs above
 // the drive's root, so a path never leaves the drive's host directory by name.
 struct DosLocation {
   char drive = 'C';
@@ -55,10 +56,16 @@ class DosPaths {
 
   const DriveMap& drives() const { return drives_; }
 
+  // How names are spelled on the host side and on the DOS side.
+  const HostNameCoding& names() const { return names_; }
+  // The current directories keep naming the same host directories.
+  void set_name_characters(NameCharacters characters);
+
  private:
   const DriveMap& drives_;
+  HostNameCoding names_;
   char current_drive_ = 'C';
-  std::array<std::vector<std::string>, 26> current_dirs_;
+  std::array<std::vector<std::string>, 26> current_dirs_;  // DOS spelling
 };
 
 // True for the DOS path separators.

@@ -41,8 +41,13 @@ bool field_matches(std::string_view pattern_part, std::string_view name_part, st
   std::string pattern = to_field(pattern_part, width);
   std::string name(name_part);
   name.resize(width, ' ');
-  for (std::size_t i = 0; i < width; ++i)
-    if (pattern[i] != '?' && fold(pattern[i]) != fold(name[i])) return false;
+  bool second_byte = false;  // name[i] completes a two-byte code
+  for (std::size_t i = 0; i < width; ++i) {
+    const bool exact = second_byte;
+    second_byte = !second_byte && static_cast<unsigned char>(name[i]) >= 0x80;
+    if (pattern[i] == '?') continue;
+    if (exact ? pattern[i] != name[i] : fold(pattern[i]) != fold(name[i])) return false;
+  }
   return true;
 }
 
@@ -61,6 +66,10 @@ bool glob_matches(std::string_view pattern, std::string_view name) {
   }
   if (name.empty()) return pattern.find_first_not_of("?*") == std::string_view::npos;
   if (pattern[0] == '?') return glob_matches(pattern.substr(1), name.substr(1));
+  // A two-byte code matches only itself, its second byte compared exactly.
+  if (static_cast<unsigned char>(name[0]) >= 0x80 && name.size() >= 2)
+    return pattern.size() >= 2 && pattern.substr(0, 2) == name.substr(0, 2) &&
+           glob_matches(pattern.substr(2), name.substr(2));
   return fold(pattern[0]) == fold(name[0]) && glob_matches(pattern.substr(1), name.substr(1));
 }
 

@@ -8,7 +8,8 @@
 // or the blank padding, so "*" alone matches names without an extension and
 // "LETTER?" matches LETTER too. Longer host names are matched part by part,
 // * matching any run of characters and ? one character, or nothing at the end
-// of a part. Letters are compared without regard to case.
+// of a part. Single-byte letters are compared without regard to case; a
+// two-byte code (lead byte above 0x7F) only matches itself.
 #include <string_view>
 
 namespace bom {

@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <string>
 
+#include "pc/utf8.h"  // append_utf8, for the users of these characters
+
 namespace bom {
 
 // Shown for a two-byte code that has no character (blank in the fonts too).
@@ -28,7 +30,5 @@ char32_t single_byte_to_unicode(std::uint8_t code);
 // The character of a KS C 5601 (EUC-KR) pair, or 0 when the pair has none.
 char32_t ks_to_unicode(std::uint8_t lead, std::uint8_t second);
 
-// Appends the UTF-8 form of c.
-void append_utf8(std::string& out, char32_t c);
 
 }  // namespace bom

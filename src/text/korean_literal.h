@@ -12,23 +12,11 @@
 #include <cstdint>
 #include <string_view>
 
+#include "pc/johab_hangul.h"
+
 namespace bom {
 
 namespace johab_literal_detail {
-
-// Johab medial field values for the 21 modern vowels in Unicode order.
-inline constexpr std::uint8_t kMedialField[21] = {3,  4,  5,  6,  7,  10, 11, 12, 13, 14, 15,
-                                                  18, 19, 20, 21, 22, 23, 26, 27, 28, 29};
-
-// Johab final field for Unicode final index 0..27 (0 = no final).
-constexpr std::uint8_t final_field(unsigned t) { return t == 0 ? 1 : (t <= 16 ? t + 1 : t + 2); }
-
-// Compatibility jamo U+3131..U+314E (30 consonants) as Johab codes: those that
-// can begin a syllable take the initial field, the clusters the final field.
-inline constexpr std::uint16_t kConsonantCode[30] = {
-    0x8841, 0x8C41, 0x8444, 0x9041, 0x8446, 0x8447, 0x9441, 0x9841, 0x9C41, 0x844A,
-    0x844B, 0x844C, 0x844D, 0x844E, 0x844F, 0x8450, 0xA041, 0xA441, 0xA841, 0x8454,
-    0xAC41, 0xB041, 0xB441, 0xB841, 0xBC41, 0xC041, 0xC441, 0xC841, 0xCC41, 0xD041};
 
 struct Decoded {
   char32_t cp;
@@ -47,15 +35,9 @@ constexpr Decoded decode_utf8(const char* s, std::size_t n, std::size_t i) {
 
 // The Johab code (big-endian value) of a Hangul code point.
 constexpr std::uint16_t johab_of(char32_t cp) {
-  if (cp >= 0xAC00 && cp <= 0xD7A3) {
-    unsigned index = cp - 0xAC00;
-    unsigned l = index / (21 * 28), v = (index / 28) % 21, t = index % 28;
-    return static_cast<std::uint16_t>(0x8000 | ((l + 2) << 10) | (kMedialField[v] << 5) | final_field(t));
-  }
-  if (cp >= 0x3131 && cp <= 0x314E) return kConsonantCode[cp - 0x3131];
-  if (cp >= 0x314F && cp <= 0x3163)
-    return static_cast<std::uint16_t>(0x8000 | (1 << 10) | (kMedialField[cp - 0x314F] << 5) | 1);
-  throw "only ASCII and Hangul may appear in a Korean literal";
+  const std::uint16_t code = johab_of_hangul(cp);
+  if (code == 0) throw "only ASCII and Hangul may appear in a Korean literal";
+  return code;
 }
 
 template <std::size_t N>
