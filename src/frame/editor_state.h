@@ -1,5 +1,5 @@
 #pragma once
-// The plain state the editing Parts share: window geometry, the cursor and
+// The plain state the editing commands share: window geometry, the cursor and
 // view of the active work area, and the active document's name and flags.
 #include <array>
 #include <cstdint>
