@@ -57,7 +57,9 @@ TEST(SignalTest, TerminateSignalRescuesWorkOnTheMemDriverToo) {
   ChildProcess bom(dir.launch_with_script("key 0x011B\ntext abc\n", 1000000000000ull));
   ASSERT_TRUE(bom.started());
   ASSERT_TRUE(wait_for_mask(bom.pid(), "SigCgt:", SIGTERM));
-  std::this_thread::sleep_for(std::chrono::milliseconds(300));  // the keys are typed
+  // Start-up and the script take a few milliseconds; leave ample time on a
+  // loaded machine (nothing outside shows when the keys have been read).
+  std::this_thread::sleep_for(std::chrono::milliseconds(1500));
   bom.signal(SIGTERM);
   const Ending end = bom.wait(5000);
   EXPECT_TRUE(end.exited) << "ended by signal " << end.status;
