@@ -99,6 +99,24 @@ void HangulInput::hangul_step() {
   compose(r, two_set);
 }
 
+// Backspace while the syllable has no final yet: both layouts take back the
+// last jamo the same way.
+void HangulInput::backspace_before_final(HangulRegisters& r, bool two_set) {
+  switch (r.state) {
+    case 1: return ordinary_key(r, two_set);
+    case 2:
+    case 3: r.initial = I::FILL; return change(r, 1);
+    case 4: r.medial = V::FILL; return change(r, 3);
+    case 5:
+      if (r.medial2 != V::FILL) {
+        r.medial2 = V::FILL;
+        return change(r, 4);
+      }
+      r.medial = V::FILL;
+      return change(r, 3);
+  }
+}
+
 void HangulInput::step_two_set(HangulRegisters& r) {
   KeyCode code = keyboard_.get_key();
   bool backspace = code == KEY_BACKSPACE;
@@ -107,18 +125,8 @@ void HangulInput::step_two_set(HangulRegisters& r) {
   if (!backspace && key.kind == JamoKind::kNone) return ordinary_key(r, true);
 
   if (backspace) {
+    if (r.state <= 5) return backspace_before_final(r, true);
     switch (r.state) {
-      case 1: return ordinary_key(r, true);
-      case 2:
-      case 3: r.initial = I::FILL; return change(r, 1);
-      case 4: r.medial = V::FILL; return change(r, 3);
-      case 5:
-        if (r.medial2 != V::FILL) {
-          r.medial2 = V::FILL;
-          return change(r, 4);
-        }
-        r.medial = V::FILL;
-        return change(r, 3);
       case 6: r.final = I::FILL; return change(r, 5);
       case 7: r.final2 = I::FILL; return change(r, 6);
     }
@@ -201,18 +209,8 @@ void HangulInput::step_three_set(HangulRegisters& r) {
   if (!backspace && key.kind == JamoKind::kNone) return ordinary_key(r, false);
 
   if (backspace) {
+    if (r.state <= 5) return backspace_before_final(r, false);
     switch (r.state) {
-      case 1: return ordinary_key(r, false);
-      case 2:
-      case 3: r.initial = I::FILL; return change(r, 1);
-      case 4: r.medial = V::FILL; return change(r, 3);
-      case 5:
-        if (r.medial2 != V::FILL) {
-          r.medial2 = V::FILL;
-          return change(r, 4);
-        }
-        r.medial = V::FILL;
-        return change(r, 3);
       case 6:
         r.final = F::FILL;
         if (r.medial == V::FILL) return change(r, r.initial == I::FILL ? 1 : 3);

@@ -48,6 +48,7 @@ class HangulInput {
  private:
   void step_two_set(HangulRegisters& r);
   void step_three_set(HangulRegisters& r);
+  void backspace_before_final(HangulRegisters& r, bool two_set);
   void ordinary_key(const HangulRegisters& r, bool two_set);
   void begin(HangulRegisters& r, int state);
   void change(HangulRegisters& r, int state);

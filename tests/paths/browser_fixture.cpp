@@ -4,6 +4,8 @@
 #include "screen/crt_driver.h"
 #include "ui/window_stack.h"
 #include "../support/test_screen.h"
+#include "files/work_area_switch.h"
+#include "text/work_areas.h"
 
 namespace bom::test {
 
@@ -96,6 +98,17 @@ std::string BrowserFixture::dos_read(const std::string& path) {
 void BrowserFixture::draw_marks() {
   for (int y : {0, 10, 29})
     for (int x = 0; x <= ed->crt().last_col(); ++x) ed->crt().drv_put_char(x, y, static_cast<std::uint8_t>('a' + x % 26));
+}
+
+void BrowserFixture::use_work_areas() {
+  for (int i = 0; i < WORK_AREAS; ++i) {
+    ed->settings().area_max_lines[i] = 200;
+    ed->area_tables[i] = LineTable::allocate(pc->far_heap(), 201);
+  }
+  // The fixture's own table is replaced by the areas' tables.
+  ed->store.line_count = 0;
+  init_work_areas(*ed);
+  activate_first_area(*ed);
 }
 
 void BrowserFixture::set_lines(const std::vector<std::string>& lines) { set_document_lines(*ed, lines); }

@@ -31,6 +31,8 @@ class BrowserFixture : public testing::Test {
   std::size_t tones() const { return mem->tone_count(); }
   // The document: line i+1 is lines[i], the cursor on line 1.
   void set_lines(const std::vector<std::string>& lines);
+  // Three work areas of 200 lines each, area 1 active, as a load needs them.
+  void use_work_areas();
 
   // A whole file read through the DOS calls ("" when it cannot be opened).
   std::string dos_read(const std::string& path);

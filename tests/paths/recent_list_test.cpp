@@ -19,14 +19,7 @@ class RecentListTest : public BrowserFixture {
  protected:
   void SetUp() override {
     BrowserFixture::SetUp();
-    for (int i = 0; i < WORK_AREAS; ++i) {
-      ed->settings().area_max_lines[i] = 200;
-      ed->area_tables[i] = LineTable::allocate(pc->far_heap(), 201);
-    }
-    // The fixture's own table is replaced by the areas' tables.
-    ed->store.line_count = 0;
-    init_work_areas(*ed);
-    activate_first_area(*ed);
+    use_work_areas();
   }
 
   void name_document(const std::string& name) {

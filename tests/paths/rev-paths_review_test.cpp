@@ -42,13 +42,7 @@ class PickReview : public BrowserFixture {
  protected:
   void SetUp() override {
     BrowserFixture::SetUp();
-    for (int i = 0; i < WORK_AREAS; ++i) {
-      ed->settings().area_max_lines[i] = 200;
-      ed->area_tables[i] = LineTable::allocate(pc->far_heap(), 201);
-    }
-    ed->store.line_count = 0;
-    init_work_areas(*ed);
-    activate_first_area(*ed);
+    use_work_areas();
     clear_load_at_start(*ed);  // as the main loop does before its first key
   }
 };
