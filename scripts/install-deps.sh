@@ -7,7 +7,7 @@ PACKAGES=(
   build-essential cmake pkg-config
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libpng-dev libhangul-dev
-  unifont xfonts-baekmuk kbd libhangul-data unicode-data bzip2
+  unifont xfonts-baekmuk kbd console-setup-linux libhangul-data unicode-data bzip2
   xvfb xauth tmux vim
   clang libclang-rt-14-dev
 )
