@@ -7,6 +7,7 @@
 #include "edit/line_breaks.h"
 #include "edit/line_restore.h"
 #include "edit/pick_position.h"
+#include "edit/print_commands.h"
 #include "edit/scrolling.h"
 #include "edit/typing.h"
 #include "edit/word_motion.h"
@@ -104,6 +105,7 @@ void ctrl_k_command(Editor& ed) {
     case KEY_CTRL_B: mark_block_begin(ed); break;
     case KEY_CTRL_H: toggle_block_display(ed); break;
     case KEY_CTRL_K: mark_block_end(ed); break;
+    case KEY_CTRL_P: print_block(ed); break;
     case KEY_CTRL_S: with_stored_line(ed, save_document); break;
     case KEY_CTRL_T: mark_current_line(ed); break;
     default: ed.keyboard.check_hot_key(); break;

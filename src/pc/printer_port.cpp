@@ -149,8 +149,9 @@ std::uint8_t PrinterPort::status() {
 }
 
 std::uint8_t PrinterPort::initialize() {
-  end_job();
+  // A reset printer forgets what it had not printed yet.
   pending_.clear();
+  close_sink();
   return status();
 }
 

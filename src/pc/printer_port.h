@@ -5,7 +5,7 @@
 //     added at its end;
 //   - "|command": a command run by /bin/sh that reads the bytes on its
 //     standard input (for example "|lp -d rawqueue -o raw"). One command runs
-//     per print job; end_job ends it.
+//     per print job; end_job ends it, initialize drops it.
 //   - "preview:DIR": the preview renderer beside the program draws the pages
 //     into DIR as PNG files.
 // A port with no sink has no printer: every byte times out.

@@ -38,6 +38,8 @@ class PrinterLink {
   virtual std::uint8_t print_char(std::uint8_t byte) = 0;
   // The job is over: what is held back goes to the printer. Status bits.
   virtual std::uint8_t end_job() = 0;
+  // The job was given up: what the port holds back is dropped.
+  virtual void abandon() = 0;
   // A yes/no question; answer (1 yes) is offered and updated. True for yes.
   virtual bool ask(std::string_view question, int& answer) = 0;
 };

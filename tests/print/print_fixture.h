@@ -28,6 +28,7 @@ class BenchPrinter : public PrinterLink {
     ++jobs_ended;
     return PRINTER_READY;
   }
+  void abandon() override { ++jobs_abandoned; }
   bool ask(std::string_view question, int& answer) override {
     questions.emplace_back(question);
     offered.push_back(answer);
@@ -43,6 +44,7 @@ class BenchPrinter : public PrinterLink {
   std::vector<std::string> questions;
   std::vector<int> offered;
   int jobs_ended = 0;
+  int jobs_abandoned = 0;
 };
 
 // Fonts in which 'A' has a pixel at column r % 8 of row r, 'B' is a full
