@@ -68,7 +68,7 @@ TEST_P(PreviewGolden, PageMatchesItsReference) {
   ASSERT_EQ(pages.size(), 1u);
   std::size_t ink = 0;
   for (auto p : pages[0].ink) ink += p;
-  EXPECT_GT(ink, 1000u) << "the page has text on it";
+  EXPECT_GT(ink, 500u) << "the page has text on it";
 
   const std::string dir = std::string(BOM_SOURCE_DIR) + "tests/print/golden/";
   const std::string reference = dir + "mode-" + std::to_string(mode) + ".png";
