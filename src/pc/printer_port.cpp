@@ -48,7 +48,8 @@ bool PrinterPort::open_sink() {
   if (sink_.rfind(PREVIEW_PREFIX, 0) == 0) {
     // The preview renderer beside the program, run without a shell so that
     // any directory name reaches it as it is.
-    return spawn_sink({program_directory() + "prnview", "--out", sink_.substr(PREVIEW_PREFIX.size())});
+    const std::string dir = program_dir_.empty() ? program_directory() : program_dir_;
+    return spawn_sink({dir + "prnview", "--out", sink_.substr(PREVIEW_PREFIX.size())});
   }
   // A device is opened without blocking, so that a printer that takes
   // nothing shows as a time-out instead of freezing the editor.

@@ -36,6 +36,9 @@ class PrinterPort {
   PrinterPort& operator=(const PrinterPort&) = delete;
 
   void set_sink(std::string sink);
+  // Where the preview sink's renderer is (ending in '/'); by default the
+  // directory of the running program.
+  void set_program_directory(std::string dir) { program_dir_ = std::move(dir); }
   const std::string& sink() const { return sink_; }
   bool has_printer() const { return !sink_.empty(); }
 
@@ -66,6 +69,7 @@ class PrinterPort {
   static std::uint8_t status_of(Flush result);
 
   std::string sink_;
+  std::string program_dir_;
   int fd_ = -1;
   bool is_command_ = false;
   int child_ = -1;

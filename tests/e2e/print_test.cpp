@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 
+#include <filesystem>
+#include <fstream>
+
 #include "e2e/scenario.h"
 
 namespace bom::test {
@@ -84,6 +87,43 @@ TEST(PrintBlock, WithoutAPrinterTheTimeOutQuestionComesAndNoEndsIt) {
   run.key(KW_Y);
   const std::string asking = screen_when_keys_run_out(run);
   EXPECT_NE(asking.find("프린터가 먹통입니다. 다시 해볼까요?"), std::string::npos) << asking;
+}
+
+TEST(PrintBlock, PreviewSinkDrawsThePagesIntoADirectoryWithBlanksInItsName) {
+  EditorRun run;
+  TempDir pages;
+  const std::string dir = pages / "my pages; $(touch pwned)";
+  run.set_lpt1("preview:" + dir);
+  two_lines(run);
+  run.key(KW_ALT_L);
+  run.key(KW_CTRL_K);
+  run.key(KW_P);
+  run.key(KW_Y);
+  screen_when_keys_run_out(run);
+  EXPECT_TRUE(std::filesystem::exists(dir + "/page-001.png"));
+  EXPECT_FALSE(std::filesystem::exists(dir + "/page-002.png"));
+  EXPECT_FALSE(pages.exists("pwned"));
+}
+
+TEST(PrintBlock, ACommandThatEndsEarlyAsksAndNeverHangs) {
+  EditorRun run;
+  run.set_lpt1("|true");
+  // Enough lines that the port has to pass bytes on before the job ends.
+  std::string text;
+  for (int i = 0; i < 100; ++i) text += std::string(200, 'x') + "\r\n";
+  {
+    std::ofstream out(run.docs() / "long.txt", std::ios::binary);
+    out << text;
+  }
+  run.key(KW_ALT_L);  // line 1
+  for (int i = 0; i < 99; ++i) run.key(KW_DOWN);
+  run.key(KW_CTRL_K);
+  run.key(0x256B);  // ^K K: the block ends here
+  run.key(KW_CTRL_K);
+  run.key(KW_P);
+  run.key(KW_Y);
+  const std::string asking = screen_when_keys_run_out(run, nullptr, {"long.txt"});
+  EXPECT_NE(asking.find("입출력에 문제가 생겼습니다. 다시 해볼까요?"), std::string::npos) << asking;
 }
 
 }  // namespace
