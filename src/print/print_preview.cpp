@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <deque>
 
 #include "print/stretch_rows.h"
 #include "text/johab_chars.h"
@@ -23,45 +24,66 @@ constexpr int PCL_DPI = 300;
 
 class Canvas {
  public:
-  Canvas(int dpi, const PreviewOptions& options)
+  Canvas(int dpi, const PreviewOptions& options, const PageSink& sink, bool continuous)
       : dpi_(dpi),
         width_(static_cast<int>(options.page_width_inches * dpi)),
-        height_(static_cast<int>(options.page_height_inches * dpi)) {}
+        height_(static_cast<int>(options.page_height_inches * dpi)),
+        max_pages_(options.max_pages),
+        continuous_(continuous),
+        sink_(sink) {}
 
-  // Sets a pixel of the current page; a pixel below the sheet's end goes
-  // to the same place on the next sheets, as continuous paper would.
+  // Sets a pixel of the current sheet. On continuous paper (a dot-matrix
+  // printer's) a pixel below the sheet's end lands on the next sheets; a
+  // laser printer's raster stops at the sheet's end.
   void dot(int x, int y) {
-    if (x < 0 || y < 0 || x >= width_) return;
+    if (x < 0 || y < 0 || x >= width_ || full()) return;
     const int sheet = y / height_;
-    while (static_cast<int>(pages_.size()) <= current_ + sheet) add_page();
-    pages_[current_ + sheet].ink[static_cast<std::size_t>(y % height_) * width_ + x] = 1;
+    if (sheet > 0 && !continuous_) return;
+    if (sheet >= MAX_AHEAD) return;
+    while (static_cast<int>(open_.size()) <= sheet) open_.push_back(blank());
+    open_[static_cast<std::size_t>(sheet)].ink[static_cast<std::size_t>(y % height_) * width_ + x] = 1;
   }
   void block(int x, int y, int w, int h) {
     for (int dy = 0; dy < h; ++dy)
       for (int dx = 0; dx < w; ++dx) dot(x + dx, y + dy);
   }
-  // A form feed: the next sheet starts; y is the position on the sheet that
-  // is ending, which may already have run onto later ones.
-  void next_sheet(int y) { current_ += std::max(0, y) / height_ + 1; }
-  // The sheets printed on; a job that printed nothing still ejected one.
-  std::vector<PreviewPage> pages() {
-    if (pages_.empty() && current_ > 0) add_page();
-    return std::move(pages_);
+  // A form feed: the sheet ends (with those it ran onto, for a y past its end).
+  void next_sheet(int y) {
+    const int sheets = continuous_ ? std::min(std::max(0, y) / height_, MAX_AHEAD - 1) + 1 : 1;
+    for (int i = 0; i < sheets; ++i) emit_first();
   }
+  // What is left at the end: the sheets printed on since the last form feed.
+  void finish() {
+    while (!open_.empty()) emit_first();
+  }
+  bool full() const { return emitted_ >= max_pages_; }
 
  private:
-  void add_page() {
+  // How far continuous paper may run ahead of the sheet being printed.
+  static constexpr int MAX_AHEAD = 16;
+
+  PreviewPage blank() const {
     PreviewPage page;
     page.width = width_;
     page.height = height_;
     page.dpi = dpi_;
     page.ink.assign(static_cast<std::size_t>(width_) * height_, 0);
-    pages_.push_back(std::move(page));
+    return page;
+  }
+  void emit_first() {
+    if (full()) return;
+    PreviewPage page = open_.empty() ? blank() : std::move(open_.front());
+    if (!open_.empty()) open_.pop_front();
+    ++emitted_;
+    sink_(std::move(page));
   }
 
   int dpi_, width_, height_;
-  int current_ = 0;
-  std::vector<PreviewPage> pages_;
+  int max_pages_;
+  bool continuous_;
+  const PageSink& sink_;
+  int emitted_ = 0;
+  std::deque<PreviewPage> open_;  // the current sheet first
 };
 
 struct Reader {
@@ -102,8 +124,9 @@ int text_glyph(const PrintGlyphs& glyphs, PreviewCode code, std::uint8_t lead, s
 // rows of 1/180 inch as a 24-pin head prints them.
 class EscPRenderer {
  public:
-  EscPRenderer(std::span<const std::uint8_t> s, const PrintGlyphs& glyphs, const PreviewOptions& options)
-      : in_{s}, glyphs_(glyphs), canvas_(ESCP_DPI, options) {
+  EscPRenderer(std::span<const std::uint8_t> s, const PrintGlyphs& glyphs, const PreviewOptions& options,
+               const PageSink& sink)
+      : in_{s}, glyphs_(glyphs), canvas_(ESCP_DPI, options, sink, true) {
     code_ = options.code == PreviewCode::kAuto ? guess_text_code(s) : options.code;
     // ESC J counts 1/216 inch on a 9-pin printer, 1/180 on a 24-pin one.
     for (std::size_t i = 0; i + 2 < s.size(); ++i)
@@ -113,8 +136,8 @@ class EscPRenderer {
       }
   }
 
-  std::vector<PreviewPage> run() {
-    while (!in_.done()) {
+  void run() {
+    while (!in_.done() && !canvas_.full()) {
       const std::uint8_t b = in_.next();
       if (b == ESC) escape();
       else if (b == '\r') x_ = 0;
@@ -122,7 +145,7 @@ class EscPRenderer {
       else if (b == 0x0C) form_feed();
       else if (b >= 0x20) character(b);
     }
-    return canvas_.pages();
+    canvas_.finish();
   }
 
  private:
@@ -200,10 +223,11 @@ class EscPRenderer {
 // top-left corner of the printable area.
 class PclRenderer {
  public:
-  PclRenderer(std::span<const std::uint8_t> s, const PreviewOptions& options) : in_{s}, canvas_(PCL_DPI, options) {}
+  PclRenderer(std::span<const std::uint8_t> s, const PreviewOptions& options, const PageSink& sink)
+      : in_{s}, canvas_(PCL_DPI, options, sink, false) {}
 
-  std::vector<PreviewPage> run() {
-    while (!in_.done()) {
+  void run() {
+    while (!in_.done() && !canvas_.full()) {
       const std::uint8_t b = in_.next();
       if (b == ESC) escape();
       else if (b == 0x0C) {
@@ -211,7 +235,7 @@ class PclRenderer {
         y_ = TOP;
       }
     }
-    return canvas_.pages();
+    canvas_.finish();
   }
 
  private:
@@ -289,10 +313,17 @@ PreviewCode guess_text_code(std::span<const std::uint8_t> s) {
   return any_pair ? PreviewCode::kWansung : PreviewCode::kJohab;
 }
 
+void render_print_stream(std::span<const std::uint8_t> stream, const PrintGlyphs& glyphs, const PreviewOptions& options,
+                         const PageSink& sink) {
+  if (is_pcl(stream)) PclRenderer(stream, options, sink).run();
+  else EscPRenderer(stream, glyphs, options, sink).run();
+}
+
 std::vector<PreviewPage> render_print_stream(std::span<const std::uint8_t> stream, const PrintGlyphs& glyphs,
                                              const PreviewOptions& options) {
-  if (is_pcl(stream)) return PclRenderer(stream, options).run();
-  return EscPRenderer(stream, glyphs, options).run();
+  std::vector<PreviewPage> pages;
+  render_print_stream(stream, glyphs, options, [&](PreviewPage&& page) { pages.push_back(std::move(page)); });
+  return pages;
 }
 
 }  // namespace bom

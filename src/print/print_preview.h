@@ -4,6 +4,7 @@
 // text), drawn as pictures. It understands exactly what the print modes
 // emit and skips anything else.
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -26,9 +27,16 @@ struct PreviewOptions {
   PreviewCode code = PreviewCode::kAuto;  // of text bytes
   double page_width_inches = 8.5;
   double page_height_inches = 11.0;
+  int max_pages = 2000;  // a stream of form feeds makes no more sheets than this
 };
 
-// The pages of a whole print stream; text is drawn with glyphs.
+using PageSink = std::function<void(PreviewPage&&)>;
+
+// Draws a whole print stream, handing over each sheet as it is finished;
+// text is drawn with glyphs.
+void render_print_stream(std::span<const std::uint8_t> stream, const PrintGlyphs& glyphs, const PreviewOptions& options,
+                         const PageSink& sink);
+// The same, all the sheets at once.
 std::vector<PreviewPage> render_print_stream(std::span<const std::uint8_t> stream, const PrintGlyphs& glyphs,
                                              const PreviewOptions& options);
 

@@ -79,17 +79,19 @@ int main(int argc, char** argv) {
   const prnview::PrintFonts fonts(prog_dir);
   if (!fonts.ok() && !quiet) std::cerr << "prnview: fonts missing in " << prog_dir << "; some text is drawn blank\n";
 
-  const auto pages = bom::render_print_stream(stream, fonts.glyphs(), options);
   std::error_code error;
   std::filesystem::create_directories(out_dir, error);
-  for (std::size_t i = 0; i < pages.size(); ++i) {
+  std::size_t pages = 0;
+  bool written = true;
+  bom::render_print_stream(stream, fonts.glyphs(), options, [&](bom::PreviewPage&& page) {
     char name[32];
-    std::snprintf(name, sizeof name, "/page-%03zu.png", i + 1);
-    if (!bom::write_page_png(pages[i], out_dir + name)) {
+    std::snprintf(name, sizeof name, "/page-%03zu.png", ++pages);
+    if (written && !bom::write_page_png(page, out_dir + name)) {
       if (!quiet) std::cerr << "prnview: cannot write " << out_dir + name << "\n";
-      return 1;
+      written = false;
     }
-  }
-  if (!quiet) std::cout << pages.size() << (pages.size() == 1 ? " page" : " pages") << " written to " << out_dir << "\n";
+  });
+  if (!written) return 1;
+  if (!quiet) std::cout << pages << (pages == 1 ? " page" : " pages") << " written to " << out_dir << "\n";
   return 0;
 }
