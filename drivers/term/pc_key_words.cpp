@@ -2,14 +2,11 @@
 
 #include <string_view>
 
+#include "bom_driver.h"
+
 namespace bom::term {
 
 namespace {
-
-constexpr std::uint16_t kShift = 0x0002;  // reported as the left Shift key
-constexpr std::uint16_t kCtrl = 0x0004;
-constexpr std::uint16_t kAlt = 0x0008;
-constexpr std::uint16_t kCapsLock = 0x0040;
 
 struct ScanCodes {
   std::uint8_t plain, shift, ctrl, alt;
@@ -46,8 +43,9 @@ char shifted_char(char c) {
 }  // namespace
 
 std::uint16_t flags_of(Modifiers m) {
-  return static_cast<std::uint16_t>((m.shift ? kShift : 0) | (m.ctrl ? kCtrl : 0) |
-                                    (m.alt ? kAlt : 0) | (m.caps_lock ? kCapsLock : 0));
+  // Shift is reported as the left Shift key.
+  return static_cast<std::uint16_t>((m.shift ? SHIFT_LEFT : 0) | (m.ctrl ? SHIFT_CTRL : 0) |
+                                    (m.alt ? SHIFT_ALT : 0) | (m.caps_lock ? SHIFT_CAPS_LOCK : 0));
 }
 
 Modifiers modifiers_from_parameter(int value) {
