@@ -10,7 +10,7 @@
 #include "pc/printer_port.h"
 #include "print/printer_job.h"
 #include "print_fonts.h"
-#include "text/ks_conversion.h"
+#include "chars/ks_conversion.h"
 
 namespace {
 

@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "edit/hanja_glyph.h"
-#include "frame/editor.h"
+#include "edit/editor.h"
 #include "input/key_codes.h"
 #include "print/printer_job.h"
-#include "screen/status_line.h"
-#include "text/johab_chars.h"
-#include "text/korean_literal.h"
-#include "ui/drawing.h"
+#include "ui/status_line.h"
+#include "chars/johab_chars.h"
+#include "chars/korean_literal.h"
+#include "screen/drawing.h"
 #include "ui/messages.h"
 #include "ui/window_stack.h"
 #include "ui/yes_no.h"

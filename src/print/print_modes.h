@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "text/korean_literal.h"
+#include "chars/korean_literal.h"
 
 namespace bom {
 

@@ -6,8 +6,8 @@
 #include <deque>
 
 #include "print/stretch_rows.h"
-#include "text/johab_chars.h"
-#include "text/ks_conversion.h"
+#include "chars/johab_chars.h"
+#include "chars/ks_conversion.h"
 
 namespace bom {
 

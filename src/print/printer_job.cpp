@@ -6,9 +6,9 @@
 #include "pc/printer_port.h"
 #include "print/print_modes.h"
 #include "print/stretch_rows.h"
-#include "text/johab_chars.h"
-#include "text/korean_literal.h"
-#include "text/ks_conversion.h"
+#include "chars/johab_chars.h"
+#include "chars/korean_literal.h"
+#include "chars/ks_conversion.h"
 
 namespace bom {
 

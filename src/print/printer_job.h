@@ -9,7 +9,7 @@
 #include <span>
 #include <string_view>
 
-#include "screen/glyph_rule.h"
+#include "chars/glyph_rule.h"
 
 namespace bom {
 

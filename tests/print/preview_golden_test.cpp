@@ -13,7 +13,7 @@
 #include "print/printer_job.h"
 #include "print_fixture.h"
 #include "print_fonts.h"
-#include "text/ks_conversion.h"
+#include "chars/ks_conversion.h"
 
 namespace bom::test {
 namespace {

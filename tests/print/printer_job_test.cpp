@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "print_fixture.h"
-#include "text/korean_literal.h"
+#include "chars/korean_literal.h"
 
 namespace bom::test {
 namespace {
