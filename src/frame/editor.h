@@ -12,6 +12,7 @@
 #include "edit/block_state.h"
 #include "edit/hanja_glyph.h"
 #include "edit/hanja_glyph_file.h"
+#include "edit/search_state.h"
 #include "files/document_state.h"
 #include "files/paths.h"
 #include "frame/editor_state.h"
@@ -102,6 +103,9 @@ class Editor : private LineStoreServices {
   ReverseStack reverse_stack;
   PromptField prompt;
   DosError last_dos_error = DosError::kNone;
+
+  // The last search and replacement, shared by the three work areas.
+  SearchState search;
 
   // The extensions of the last directory browser call.
   ExtensionList extension_list;
