@@ -26,14 +26,14 @@ class SearchTest : public EditTest {
   void keys(std::initializer_list<std::uint16_t> words) {
     for (std::uint16_t w : words) mem->queue_key(w, 0);
   }
-  // The screen as it stood when a dialog found no more keys (it then gets Esc).
-  std::string screen_at_wait() {
-    std::string seen;
-    when_keys_run_out([&] {
+  // From now on the screen is kept in `seen` when a dialog first finds no
+  // more keys (the dialog then gets Esc).
+  void keep_screen_at_wait() {
+    when_keys_run_out([this] {
       if (seen.empty()) seen = screen_text();
     });
-    return seen;
   }
+  std::string seen;
 };
 
 inline constexpr std::uint16_t KW_Y = 0x1579;

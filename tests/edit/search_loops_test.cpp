@@ -49,9 +49,9 @@ TEST_F(FindLoopTest, MissingTextIsReportedAndTheCursorStays) {
   doc({"abc", "def"});
   at(2, 1);
   search_for("abc", "3");
-  const std::string screen = screen_at_wait();
+  keep_screen_at_wait();
   run_find_loop(ed);
-  EXPECT_NE(screen.find(NOT_FOUND), std::string::npos) << screen;
+  EXPECT_NE(seen.find(NOT_FOUND), std::string::npos) << seen;
   EXPECT_EQ(line(), 1);
   EXPECT_EQ(col(), 2);
 }
@@ -60,7 +60,7 @@ TEST_F(FindLoopTest, BlockOnlyStopsAtTheBlocksLastLine) {
   doc({"x", "a", "b", "x"});
   ed.block = BlockState{BLOCK_LINE, 2, 0, 3, 0, 0, 0, 1, 0};
   search_for("x", "l");
-  screen_at_wait();
+  keep_screen_at_wait();
   run_find_loop(ed);
   EXPECT_EQ(line(), 1);
   EXPECT_EQ(col(), 1);
@@ -131,19 +131,19 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ReplaceLoopTest, ReplaceAllLengthensALineToExactly254Columns) {
   doc({std::string(63, 'x') + "zz", "x"});
   search_for("x", "ga", "yyyy");
-  const std::string screen = screen_at_wait();
+  keep_screen_at_wait();
   run_replace_loop(ed);
   EXPECT_EQ(text()[0], std::string(252, 'y') + "zz");
   EXPECT_EQ(text()[1], "yyyy");
-  EXPECT_EQ(screen.find(TOO_LONG), std::string::npos);
+  EXPECT_EQ(seen.find(TOO_LONG), std::string::npos);
 }
 
 TEST_F(ReplaceLoopTest, ReplaceAllStopsAtALineThatWouldPass254Columns) {
   doc({"a", std::string(60, 'x'), "x"});
   search_for("x", "ga", "yyyyy");
-  const std::string screen = screen_at_wait();
+  keep_screen_at_wait();
   run_replace_loop(ed);
-  EXPECT_NE(screen.find(TOO_LONG), std::string::npos);
+  EXPECT_NE(seen.find(TOO_LONG), std::string::npos);
   // 48 replacements fit (48 * 5 + 12 = 252); the 49th would make 256.
   EXPECT_EQ(text()[1], std::string(240, 'y') + std::string(12, 'x'));
   EXPECT_EQ(text()[2], "x");  // the loop stopped there
@@ -170,11 +170,11 @@ TEST_F(ReplaceLoopTest, ConfirmationNoOffersTheNextAndAnyOtherKeyReplacesOnce) {
 TEST_F(ReplaceLoopTest, ConfirmationShowsTheQuestionAndTheMatchInverted) {
   doc({"xx " + HAN + " yy"});
   search_for(HAN, "", "k");
-  std::string seen;
+  std::string shown;
   std::vector<int> inverted;
   when_keys_run_out([&] {
-    if (!seen.empty()) return;
-    seen = screen_text();
+    if (!shown.empty()) return;
+    shown = screen_text();
     const int row = ed.cursor.cursor_y - 1;
     for (int x = 0; x < 10; ++x) {
       BomMemCell cell{};
@@ -183,7 +183,7 @@ TEST_F(ReplaceLoopTest, ConfirmationShowsTheQuestionAndTheMatchInverted) {
     }
   });
   run_replace_loop(ed);
-  EXPECT_NE(seen.find("새 문자열로 바꿀까요 (Y/N) ?"), std::string::npos) << seen;
+  EXPECT_NE(shown.find("새 문자열로 바꿀까요 (Y/N) ?"), std::string::npos) << shown;
   EXPECT_EQ(inverted, (std::vector<int>{3, 4}));  // the two cells of 한 at columns 4 and 5
   EXPECT_EQ(cur_text(), "xx " + HAN + " yy");     // Esc: nothing replaced
 }
@@ -229,9 +229,9 @@ TEST_F(ReplaceLoopTest, RepeatAfterAReplaceAsksAgain) {
 TEST_F(ReplaceLoopTest, MissingTextUnderReplaceAllIsReportedOnlyWithoutAnyMatch) {
   doc({"abc"});
   search_for("zz", "a", "y");
-  const std::string screen = screen_at_wait();
+  keep_screen_at_wait();
   run_replace_loop(ed);
-  EXPECT_NE(screen.find(NOT_FOUND), std::string::npos);
+  EXPECT_NE(seen.find(NOT_FOUND), std::string::npos);
 }
 
 TEST_F(ReplaceLoopTest, LineProtectionThatHoldsTheMatchLeavesTheLineAlone) {
@@ -239,7 +239,7 @@ TEST_F(ReplaceLoopTest, LineProtectionThatHoldsTheMatchLeavesTheLineAlone) {
   doc({"ab" + vertical + "cd"});
   ed.settings().line_protect = 1;
   search_for("b" + vertical, "n", "xyz");
-  screen_at_wait();
+  keep_screen_at_wait();
   run_replace_loop(ed);
   EXPECT_EQ(cur_text(), "ab" + vertical + "cd");
 }
