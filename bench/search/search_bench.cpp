@@ -269,7 +269,19 @@ int main(int argc, char** argv) {
                 find * 1e3, grep * 1e3, text_bytes / find / 1e6, find / grep, replace * 1e3, replace_same * 1e3,
                 replaced, format * 1e3, format_doc.size());
   }
-  std::printf("\nratio = bom find / grep -c (grep -c -F, LC_ALL=C, started as a process each run)\n");
+  // grep's scanning speed without its start-up: the largest file 16 times over.
+  {
+    const std::vector<std::string> lines = make_document(SIZES[2]);
+    std::vector<std::string> many;
+    for (int k = 0; k < 16; ++k) many.insert(many.end(), lines.begin(), lines.end());
+    const fs::path file = work / "MANY.TXT";
+    const std::size_t bytes = write_wansung(file, many);
+    const std::string grep_out = (work / "grep.out").string();
+    const double grep_many = median_of(runs, [] {}, [&] { run_grep(absent_wansung, file.string(), grep_out); });
+    std::printf("\ngrep -c over %zu bytes (65000 lines 16 times): %.1fms, %.0f MB/s (bom above: MB/s of line text)\n",
+                bytes, grep_many * 1e3, bytes / grep_many / 1e6);
+  }
+  std::printf("ratio = bom find / grep -c (grep -c -F, LC_ALL=C, started as a process each run)\n");
   std::printf("replace: KS by 한국표준 (2 bytes by 8) everywhere; same len: KS by ks\n");
   fs::remove_all(work);
   return 0;
