@@ -25,12 +25,12 @@
 #include "edit/paragraph_format.h"
 #include "edit/search_loops.h"
 #include "edit/search_options.h"
-#include "frame/editor.h"
+#include "edit/editor.h"
 #include "mem/bom_mem_control.h"
 #include "screen/crt_driver.h"
-#include "text/korean_literal.h"
-#include "text/ks_conversion.h"
-#include "text/ks_tables.h"
+#include "chars/korean_literal.h"
+#include "chars/ks_conversion.h"
+#include "chars/ks_tables.h"
 #include "ui/window_stack.h"
 
 extern char** environ;

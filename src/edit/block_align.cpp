@@ -2,14 +2,14 @@
 
 #include <string>
 
-#include "edit/cursor_motion.h"
+#include "text/cursor_motion.h"
 #include "edit/paragraph_format.h"
 #include "edit/typing.h"
-#include "files/memory_exhausted.h"
-#include "frame/editor.h"
+#include "edit/memory_exhausted.h"
+#include "edit/editor.h"
 #include "input/key_codes.h"
-#include "screen/doc_window.h"
-#include "text/korean_literal.h"
+#include "ui/doc_window.h"
+#include "chars/korean_literal.h"
 #include "ui/messages.h"
 
 namespace bom {

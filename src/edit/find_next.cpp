@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <array>
 
-#include "text/johab_chars.h"
+#include "chars/johab_chars.h"
 #include "text/line_store.h"
 
 namespace bom {

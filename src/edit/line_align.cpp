@@ -1,10 +1,10 @@
 #include "edit/line_align.h"
 
-#include "edit/cursor_motion.h"
-#include "edit/line_access.h"
+#include "text/cursor_motion.h"
+#include "text/line_access.h"
 #include "edit/line_editing.h"
 #include "edit/typing.h"
-#include "frame/editor.h"
+#include "edit/editor.h"
 
 namespace bom {
 

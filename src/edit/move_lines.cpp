@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "edit/cursor_motion.h"
-#include "frame/editor.h"
+#include "text/cursor_motion.h"
+#include "edit/editor.h"
 #include "text/line_record.h"
 
 namespace bom {

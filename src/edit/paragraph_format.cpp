@@ -6,13 +6,13 @@
 #include <string_view>
 #include <vector>
 
-#include "edit/cursor_motion.h"
+#include "text/cursor_motion.h"
 #include "edit/move_lines.h"
 #include "edit/typing.h"
-#include "files/memory_exhausted.h"
-#include "frame/editor.h"
-#include "text/johab_chars.h"
-#include "text/korean_literal.h"
+#include "edit/memory_exhausted.h"
+#include "edit/editor.h"
+#include "chars/johab_chars.h"
+#include "chars/korean_literal.h"
 #include "ui/messages.h"
 
 namespace bom {

@@ -4,9 +4,9 @@
 
 #include "edit/search_loops.h"
 #include "edit/search_options.h"
-#include "frame/editor.h"
-#include "screen/status_line.h"
-#include "text/korean_literal.h"
+#include "edit/editor.h"
+#include "ui/status_line.h"
+#include "chars/korean_literal.h"
 #include "ui/messages.h"
 #include "ui/prompt.h"
 

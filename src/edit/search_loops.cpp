@@ -2,15 +2,15 @@
 
 #include <algorithm>
 
-#include "edit/cursor_motion.h"
+#include "text/cursor_motion.h"
 #include "edit/find_next.h"
-#include "edit/line_access.h"
+#include "text/line_access.h"
 #include "edit/line_editing.h"
 #include "edit/typing.h"
-#include "frame/editor.h"
+#include "edit/editor.h"
 #include "input/key_codes.h"
-#include "screen/doc_window.h"
-#include "text/korean_literal.h"
+#include "ui/doc_window.h"
+#include "chars/korean_literal.h"
 #include "ui/messages.h"
 
 namespace bom {

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <limits>
 
-#include "frame/editor.h"
+#include "edit/editor.h"
 
 namespace bom {
 

@@ -9,8 +9,8 @@
 
 #include "config/config_image.h"
 #include "e2e/scenario.h"
-#include "text/korean_literal.h"
-#include "text/ks_conversion.h"
+#include "chars/korean_literal.h"
+#include "chars/ks_conversion.h"
 
 namespace bom::test {
 namespace {
