@@ -6,6 +6,7 @@
 #include "edit/deleting.h"
 #include "edit/line_breaks.h"
 #include "edit/line_restore.h"
+#include "edit/menus/menu_bar.h"
 #include "edit/pick_position.h"
 #include "edit/scrolling.h"
 #include "edit/typing.h"
@@ -104,6 +105,7 @@ void ctrl_k_command(Editor& ed) {
     case KEY_CTRL_B: mark_block_begin(ed); break;
     case KEY_CTRL_H: toggle_block_display(ed); break;
     case KEY_CTRL_K: mark_block_end(ed); break;
+    case KEY_CTRL_Q: run_menu_bar(ed); break;
     case KEY_CTRL_S: with_stored_line(ed, save_document); break;
     case KEY_CTRL_T: mark_current_line(ed); break;
     default: ed.keyboard.check_hot_key(); break;
@@ -253,9 +255,7 @@ void run_menu_loop(Editor& ed) {
       redraw_window(ed);
       ed.menu_redraw = false;
     }
-    // The pull-down menus are not part of this build: a hot key that only
-    // opens a menu ends here without a command.
-    ed.keyboard.menu_active = 0;
+    run_menu_bar(ed);
   }
 }
 

@@ -12,6 +12,7 @@
 #include "edit/block_state.h"
 #include "edit/hanja_glyph.h"
 #include "edit/hanja_glyph_file.h"
+#include "edit/menus/menu_state.h"
 #include "files/document_state.h"
 #include "files/paths.h"
 #include "frame/editor_state.h"
@@ -25,6 +26,7 @@
 #include "screen/help_text.h"
 #include "text/line_store.h"
 #include "text/work_areas.h"
+#include "ui/menu_engine.h"
 #include "ui/prompt_field.h"
 #include "ui/reverse_stack.h"
 #include "ui/window_stack.h"
@@ -102,6 +104,10 @@ class Editor : private LineStoreServices {
   ReverseStack reverse_stack;
   PromptField prompt;
   DosError last_dos_error = DosError::kNone;
+
+  // The menu engine's stack in menu_buffer, and the menu bar's state.
+  MenuStack menus;
+  MenuBarState menu_bar;
 
   // The extensions of the last directory browser call.
   ExtensionList extension_list;
