@@ -46,19 +46,19 @@ constexpr MenuEntry kEntries[] = {
     item('K', kMarkLabel, kMarkHint),
     item('H', kShowLabel, kShowHint, MenuCommand::kToggleBlockDisplay),
     SEPARATOR,
-    item('C', kCopyLabel, kCopyHint, MenuCommand::kCopyBlock),
-    item('M', kMoveLabel, kMoveHint, MenuCommand::kMoveBlock),
-    item('D', kDeleteLabel, kDeleteHint),
+    block_item('C', kCopyLabel, kCopyHint, MenuCommand::kCopyBlock),
+    block_item('M', kMoveLabel, kMoveHint, MenuCommand::kMoveBlock),
+    block_item('D', kDeleteLabel, kDeleteHint),
     SEPARATOR,
-    item('I', kShiftLabel, kShiftHint, MenuCommand::kShiftBlockRight),
-    item('O', kAlignLabel, kAlignHint, MenuCommand::kAlignBlockMenu),
+    block_item('I', kShiftLabel, kShiftHint, MenuCommand::kShiftBlockRight),
+    block_item('O', kAlignLabel, kAlignHint, MenuCommand::kAlignBlockMenu),
     SEPARATOR,
     item('G', kGetLabel, kGetHint, MenuCommand::kGetBlockFromArea),
-    item('S', kSendLabel, kSendHint, MenuCommand::kSendBlockToArea),
+    block_item('S', kSendLabel, kSendHint, MenuCommand::kSendBlockToArea),
     SEPARATOR,
     item('R', kReadLabel, kReadHint, MenuCommand::kReadBlockFile),
-    item('W', kWriteLabel, kWriteHint, MenuCommand::kWriteBlockFile),
-    item('P', kPrintLabel, kPrintHint, MenuCommand::kPrintBlock),
+    block_item('W', kWriteLabel, kWriteHint, MenuCommand::kWriteBlockFile),
+    block_item('P', kPrintLabel, kPrintHint, MenuCommand::kPrintBlock),
 };
 constexpr PullDownLayout kLayout{32, 1, 46, 18, kEntries};
 
@@ -92,7 +92,6 @@ constexpr MenuEntry kDeleteEntries[] = {
 };
 constexpr PullDownLayout kDeleteLayout{33, 8, 47, 13, kDeleteEntries};
 
-constexpr auto kNeedsBlock = " 먼저 블럭을 설정해 주세요. "_j;
 constexpr auto kMarkStart = "시작할 부분으로 가셔서 [RETURN] 치세요."_j;
 constexpr auto kMarkEnd = "블럭 지정이 끝나시면 [Return] 치세요."_j;
 constexpr auto kCopyWhere = "어디로 복사 할까요?"_j;
@@ -101,13 +100,6 @@ constexpr auto kReadWhere = "어디에다 읽어 넣을 까요?"_j;
 constexpr auto kShiftKeys = "좌우 화살표 글쇠를 이용하세요."_j;
 constexpr auto kGetFrom = "몇 번째 작업 마당에서 읽어 올까요? (1/2/3)"_j;
 constexpr auto kSendTo = "몇 번째 작업 마당으로 보낼까요? (1/2/3)"_j;
-
-bool needs_block(char letter) {
-  switch (letter) {
-    case 'C': case 'M': case 'D': case 'I': case 'O': case 'S': case 'W': case 'P': return true;
-    default: return false;
-  }
-}
 
 bool sets_modified(char letter) {
   switch (letter) {
@@ -205,11 +197,6 @@ void block_menu(Editor& ed) {
       const int index = menu.choose();
       if (index < 0) return;
       const char letter = menu.item(index).hot_letter;
-      if (needs_block(letter) && !ed.block.block_shown) {
-        show_message(ed, kNeedsBlock);
-        if (ed.keyboard.menu_active) return;
-        continue;
-      }
       if (letter == 'K' || letter == 'D') {
         MenuCommand chosen = MenuCommand::kCount;
         const SubMenuEnd end = letter == 'K' ? run_sub_menu(ed, kKindLayout, PullDown::kBlockKind, chosen)

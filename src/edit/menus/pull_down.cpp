@@ -1,11 +1,19 @@
 #include "edit/menus/pull_down.h"
 
 #include "frame/editor.h"
+#include "text/korean_literal.h"
 #include "ui/drawing.h"
+#include "ui/messages.h"
 #include "ui/reverse_stack.h"
 #include "ui/window_stack.h"
 
 namespace bom {
+
+namespace {
+
+constexpr auto kNeedsBlock = " 먼저 블럭을 설정해 주세요. "_j;
+
+}  // namespace
 
 OpenPullDown::OpenPullDown(Editor& ed, const PullDownLayout& layout, PullDown which, void (*decorate)(Editor&))
     : ed_(ed), which_(which) {
@@ -50,8 +58,13 @@ int OpenPullDown::choose() {
     ed_.menus.menu_hints = {};
     if (!chosen) return -1;
     const int index = ed_.menus.menu_choice;
-    const MenuCommand command = items_[index]->command;
-    if (command != MenuCommand::kCount && !menu_command_ready(ed_, command)) continue;
+    const MenuEntry& entry = *items_[index];
+    if (entry.needs_block && !ed_.block.block_shown) {
+      show_message(ed_, kNeedsBlock);
+      if (ed_.keyboard.menu_active) return -1;
+      continue;
+    }
+    if (entry.command != MenuCommand::kCount && !menu_command_ready(ed_, entry.command)) continue;
     ed_.menu_bar.remembered_item(which_) = index;
     return index;
   }

@@ -16,12 +16,14 @@ class Editor;
 
 // One row of a pull-down: an item, or a separator when hot_letter is 0.
 // `command` is what the item runs (kCount: a sub-menu or glue of the
-// menu's own); an item whose command is not built only beeps.
+// menu's own); an item whose command is not built only beeps. An item that
+// needs a block says so, instead, while no block is shown.
 struct MenuEntry {
   char hot_letter = 0;
   std::string_view label;
   std::string_view hint;
   MenuCommand command = MenuCommand::kCount;
+  bool needs_block = false;
 };
 
 // The window rectangle (text cells) and the rows inside it.
@@ -44,8 +46,9 @@ class OpenPullDown {
   // Highlights item `index` without choosing it.
   void select(int index);
   // The item chosen (it is remembered), or -1 when the menu was left; then
-  // key_code is the key that left it. Choosing an item whose command is not
-  // built beeps and the menu stays.
+  // key_code is the key that left it. Choosing an item that needs a block
+  // without one shows " 먼저 블럭을 설정해 주세요. ", choosing one whose
+  // command is not built beeps; the menu stays either way.
   int choose();
   // The entry of item `index` (separators not counted).
   const MenuEntry& item(int index) const { return *items_[index]; }
@@ -64,7 +67,11 @@ class OpenPullDown {
 // An entry of a menu, for the tables: an item or a separator.
 constexpr MenuEntry item(char hot_letter, std::string_view label, std::string_view hint,
                          MenuCommand command = MenuCommand::kCount) {
-  return {hot_letter, label, hint, command};
+  return {hot_letter, label, hint, command, false};
+}
+constexpr MenuEntry block_item(char hot_letter, std::string_view label, std::string_view hint,
+                               MenuCommand command = MenuCommand::kCount) {
+  return {hot_letter, label, hint, command, true};
 }
 inline constexpr MenuEntry SEPARATOR{};
 
