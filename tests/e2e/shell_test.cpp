@@ -1,0 +1,104 @@
+// The File menu's shell on the headless driver: the interpreter runs on a
+// pseudo-terminal drawn on the editor's screen, Hangul typed through the
+// editor's automaton, and the editor comes back as it was.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <sstream>
+
+#include "e2e/scenario.h"
+
+namespace bom::test {
+namespace {
+
+constexpr std::uint16_t KW_ALT_F = 0x2100;
+constexpr std::uint16_t KW_D = 0x2064;
+
+// COMSPEC for the length of a test.
+class Comspec {
+ public:
+  explicit Comspec(const char* value) {
+    if (const char* old = std::getenv("COMSPEC")) old_ = old, had_ = true;
+    setenv("COMSPEC", value, 1);
+  }
+  ~Comspec() {
+    if (had_) setenv("COMSPEC", old_.c_str(), 1);
+    else unsetenv("COMSPEC");
+  }
+
+ private:
+  std::string old_;
+  bool had_ = false;
+};
+
+void some_text(EditorRun& run) {
+  run.key(KW_ESC);
+  type_latin(run, "first");
+  run.key(KW_ENTER);
+  type_hangul(run, "gksrmf");
+}
+
+void open_shell(EditorRun& run) {
+  run.key(KW_ALT_F);
+  run.key(KW_D);
+}
+
+// echo 한글, the Hangul typed with the 2-set layout.
+void echo_hangul(EditorRun& run) {
+  type_latin(run, "echo ");
+  type_hangul(run, "gksrmf");
+  run.key(KW_ENTER);
+}
+
+TEST(ShellTest, TheShellShowsItsOutputWithTheEditorsGlyphs) {
+  Comspec shell("/bin/sh");
+  EditorRun run;
+  some_text(run);
+  open_shell(run);
+  echo_hangul(run);
+  const std::string screen = screen_when_keys_run_out(run);
+  std::istringstream rows(screen);
+  std::vector<std::string> lines;
+  for (std::string row; std::getline(rows, row);) lines.push_back(row);
+  ASSERT_FALSE(lines.empty()) << screen;
+  EXPECT_EQ(lines[0].rfind("Type 'Exit' to return to BOM.", 0), 0u) << screen;
+  bool echoed = false, typed = false;
+  for (const std::string& line : lines) {
+    echoed = echoed || line.rfind("한글", 0) == 0;
+    typed = typed || line.find("echo 한글") != std::string::npos;
+  }
+  EXPECT_TRUE(typed) << screen;
+  EXPECT_TRUE(echoed) << screen;
+}
+
+TEST(ShellTest, AfterExitTheScreenAndDocumentAreAsBefore) {
+  Comspec shell("/bin/sh");
+  std::vector<std::string> lines_before, lines_after;
+  std::string before;
+  {
+    EditorRun run;
+    some_text(run);
+    before = screen_when_keys_run_out(run, &lines_before);
+  }
+  EditorRun run;
+  some_text(run);
+  open_shell(run);
+  echo_hangul(run);
+  type_latin(run, "exit");
+  run.key(KW_ENTER);
+  const std::string after = screen_when_keys_run_out(run, &lines_after);
+  EXPECT_EQ(after, before);
+  EXPECT_EQ(lines_after, lines_before);
+}
+
+TEST(ShellTest, AnInterpreterThatCannotStartIsReported) {
+  Comspec shell("/nonexistent/command.com");
+  EditorRun run;
+  some_text(run);
+  open_shell(run);
+  const std::string screen = screen_when_keys_run_out(run);
+  EXPECT_NE(screen.find("No such file or directory"), std::string::npos) << screen;
+}
+
+}  // namespace
+}  // namespace bom::test
