@@ -53,6 +53,10 @@ void echo_hangul(EditorRun& run) {
 TEST(ShellTest, TheShellShowsItsOutputWithTheEditorsGlyphs) {
   Comspec shell("/bin/sh");
   EditorRun run;
+  // The screen is looked at once the keys have run out and the driver has
+  // waited this long (virtual time, one round of the shell window per 20
+  // ms): room for the shell to answer on a busy machine.
+  run.mem().set_idle_limit(6000);
   some_text(run);
   open_shell(run);
   echo_hangul(run);
