@@ -190,6 +190,28 @@ TEST(MenuBarTest, F10ShowsTheBarWithTheEntryUsedLastAndEscClosesIt) {
   EXPECT_EQ(screen_after({KW_F10, KW_RIGHT, KW_ENTER, KW_ESC}), before);
 }
 
+TEST(MenuBarTest, TheTitleEntryOpensTheTitleWindow) {
+  constexpr std::uint16_t KW_END_KEY = 0x4F00;
+  const std::string screen = screen_after({KW_F10, KW_END_KEY, KW_ENTER});
+  EXPECT_NE(screen.find("Version 1.2-vexo"), std::string::npos) << screen;
+  // A key closes it and the bar with it.
+  EXPECT_EQ(screen_after({KW_F10, KW_END_KEY, KW_ENTER, KW_ESC}), screen_after({}));
+}
+
+TEST(MenuBarTest, TheDeleteSubMenuOpensOverTheBlockMenuAndEscGoesBackToIt) {
+  constexpr std::uint16_t KW_ALT_L = 0x2600;  // a line block follows the cursor
+  constexpr std::uint16_t KW_D = 0x2064;
+  const std::string sub = screen_after({KW_ALT_L, KW_ALT_B, KW_D});
+  for (const char* label : {"│ Y 잘라 버림", "│ E 지워 버림", "│ Z 선만 지움", "│ X 글자 지움"}) {
+    EXPECT_NE(sub.find(label), std::string::npos) << label << "\n" << sub;
+  }
+  EXPECT_EQ(bottom_row(sub).rfind("블럭을 잘라 내버립니다.", 0), 0u) << sub;
+  const std::string back = screen_after({KW_ALT_L, KW_ALT_B, KW_D, KW_ESC});
+  EXPECT_TRUE(shows_menu(back, menu_named("Block")));
+  EXPECT_EQ(back.find("잘라 버림"), std::string::npos) << back;
+  EXPECT_EQ(screen_after({KW_ALT_L, KW_ALT_B, KW_D, KW_ESC, KW_ESC}), screen_after({KW_ALT_L}));
+}
+
 TEST(MenuBarTest, CtrlKQOpensTheBar) {
   const std::string screen = screen_after({KW_CTRL_K, KW_Q});
   EXPECT_EQ(bottom_row(screen).rfind("문서(FILE)를 관리하거나 도스에 관련된 작업이 이루어 집니다.", 0), 0u) << screen;
