@@ -16,6 +16,9 @@ namespace bom {
 
 namespace {
 
+// How long a command may take to end after a hang-up before it is killed.
+constexpr int kHangUpGraceMs = 2000;
+
 const VTermScreenCallbacks kScreenCallbacks = {
     /*damage=*/nullptr,      /*moverect=*/nullptr, /*movecursor=*/nullptr, /*settermprop=*/nullptr,
     /*bell=*/nullptr,        /*resize=*/nullptr,   /*sb_pushline=*/nullptr, /*sb_popline=*/nullptr,
@@ -81,7 +84,7 @@ PtyRunner::PtyRunner(int columns, int rows) : columns_(columns), rows_(rows) {
 PtyRunner::~PtyRunner() {
   if (running()) {
     hang_up();
-    wait();
+    wait_or_kill(kHangUpGraceMs);
   }
   if (master_ >= 0) close(master_);
   vterm_free(vterm_);
@@ -248,6 +251,24 @@ void PtyRunner::hang_up() {
     close(master_);
     master_ = -1;
   }
+}
+
+int PtyRunner::wait_or_kill(int timeout_ms) {
+  if (child_ <= 0 || ended_) return wait();
+  for (int waited = 0; waited < timeout_ms; waited += 10) {
+    int status = 0;
+    const pid_t done = waitpid(child_, &status, WNOHANG);
+    if (done == child_) {
+      ended_ = true;
+      exit_status_ = WIFEXITED(status) ? WEXITSTATUS(status) : WIFSIGNALED(status) ? 128 + WTERMSIG(status) : -1;
+      return exit_status_;
+    }
+    if (done < 0 && errno != EINTR) break;
+    usleep(10000);
+  }
+  kill(-child_, SIGKILL);
+  kill(child_, SIGKILL);
+  return wait();
 }
 
 int PtyRunner::wait() {

@@ -64,6 +64,9 @@ class PtyRunner {
   // Waits until the command has ended. Returns its exit status, or 128 +
   // the signal that ended it; -1 when none was started.
   int wait();
+  // The same, but a command still running after timeout_ms (one that
+  // ignores the hang-up) is killed.
+  int wait_or_kill(int timeout_ms);
   bool running() const { return child_ > 0 && !ended_; }
 
   // The file descriptor of the terminal's master side (to wait on it).

@@ -131,6 +131,16 @@ TEST(PtyRunnerTest, AHangUpEndsAShellThatWaitsForInput) {
   EXPECT_FALSE(runner.running());
 }
 
+TEST(PtyRunnerTest, ACommandIgnoringTheHangUpIsKilled) {
+  PtyRunner runner(20, 3);
+  ASSERT_EQ(runner.start("/bin/sh", "trap '' HUP; echo ready; while :; do sleep 1; done"), 0);
+  Screen screen;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (screen.row(0) != U"ready" && std::chrono::steady_clock::now() < deadline) runner.pump(50, screen.sink());
+  runner.hang_up();
+  EXPECT_EQ(runner.wait_or_kill(200), 128 + SIGKILL);
+}
+
 TEST(PtyRunnerTest, AMissingInterpreterReportsWhy) {
   PtyRunner runner(20, 3);
   EXPECT_EQ(runner.start("/nonexistent/shell", ""), ENOENT);

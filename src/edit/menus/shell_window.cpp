@@ -16,6 +16,8 @@ namespace {
 
 // How long one round waits for output before it looks at the keyboard.
 constexpr int kOutputWaitMs = 20;
+// How long the command may take to end once its terminal is hung up.
+constexpr int kHangUpGraceMs = 2000;
 
 class ShellWindow {
  public:
@@ -140,7 +142,7 @@ int run_in_shell_window(Editor& ed, const std::string& interpreter, const std::s
   ShellWindow(ed, runner).run();
   ed.hangul.input_state = input_state;
   runner.hang_up();
-  runner.wait();
+  runner.wait_or_kill(kHangUpGraceMs);
   return 0;
 }
 
