@@ -14,21 +14,33 @@ namespace {
 constexpr std::uint16_t KW_ALT_F = 0x2100;
 constexpr std::uint16_t KW_D = 0x2064;
 
-// COMSPEC for the length of a test.
-class Comspec {
+// An environment variable for the length of a test.
+class Variable {
  public:
-  explicit Comspec(const char* value) {
-    if (const char* old = std::getenv("COMSPEC")) old_ = old, had_ = true;
-    setenv("COMSPEC", value, 1);
+  Variable(const char* name, const char* value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old, had_ = true;
+    setenv(name, value, 1);
   }
-  ~Comspec() {
-    if (had_) setenv("COMSPEC", old_.c_str(), 1);
-    else unsetenv("COMSPEC");
+  ~Variable() {
+    if (had_) setenv(name_, old_.c_str(), 1);
+    else unsetenv(name_);
   }
 
  private:
+  const char* name_;
   std::string old_;
   bool had_ = false;
+};
+
+// COMSPEC, and no prompt: the keys are typed ahead of the shell, whose
+// prompt would land anywhere in their echo.
+class Comspec {
+ public:
+  explicit Comspec(const char* value) : comspec_("COMSPEC", value), prompt_("PS1", "") {}
+
+ private:
+  Variable comspec_;
+  Variable prompt_;
 };
 
 void some_text(EditorRun& run) {
@@ -69,7 +81,7 @@ TEST(ShellTest, TheShellShowsItsOutputWithTheEditorsGlyphs) {
   bool echoed = false, typed = false;
   for (const std::string& line : lines) {
     echoed = echoed || line.rfind("한글", 0) == 0;
-    typed = typed || line.find("echo 한글") != std::string::npos;
+    typed = typed || line.rfind("echo 한글", 0) == 0;
   }
   EXPECT_TRUE(typed) << screen;
   EXPECT_TRUE(echoed) << screen;
