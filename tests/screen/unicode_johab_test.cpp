@@ -27,7 +27,9 @@ TEST(UnicodeJohabTest, EveryCodeTheEditorShowsComesBack) {
   for (int lead = 0x84; lead <= 0xF9; ++lead) {
     for (int second = 0x31; second <= 0xFE; ++second) {
       const char32_t c = johab_to_unicode(static_cast<std::uint8_t>(lead), static_cast<std::uint8_t>(second));
-      if (c == kNoCharacter || c < 0xAC00 && lead < 0xD8 && lead < 0xD4) continue;  // fill-code pieces
+      // A lone jamo has several Johab forms (with fill codes); any one will do.
+      const bool jamo_piece = lead < 0xD4 && c >= 0x3131 && c <= 0x318E;
+      if (c == kNoCharacter || jamo_piece) continue;
       const std::uint16_t back = johab_of_unicode(c);
       ASSERT_NE(back, 0) << std::hex << lead << " " << second;
       EXPECT_EQ(johab_to_unicode(static_cast<std::uint8_t>(back >> 8), static_cast<std::uint8_t>(back & 0xFF)), c);
