@@ -1,7 +1,7 @@
 #include "screen/terminal_cells.h"
 
 #include "screen/crt_driver.h"
-#include "screen/unicode_johab.h"
+#include "chars/unicode_johab.h"
 
 namespace bom {
 

@@ -1,7 +1,7 @@
 #include "ui/menu_engine.h"
 
-#include "frame/editor.h"
-#include "ui/drawing.h"
+#include "ui/ui_context.h"
+#include "screen/drawing.h"
 #include "ui/key_codes.h"
 #include "ui/messages.h"
 
@@ -26,11 +26,11 @@ void put32(std::uint8_t* p, std::uint32_t value) {
 }
 
 // The top record, or null when no menu is open.
-std::uint8_t* top_record(Editor& ed) {
+std::uint8_t* top_record(UiContext& ed) {
   if (ed.menu_buffer == nullptr || ed.menus.top == NO_MENU) return nullptr;
   return ed.menu_buffer + ed.menus.top;
 }
-const std::uint8_t* top_record(const Editor& ed) {
+const std::uint8_t* top_record(const UiContext& ed) {
   if (ed.menu_buffer == nullptr || ed.menus.top == NO_MENU) return nullptr;
   return ed.menu_buffer + ed.menus.top;
 }
@@ -40,7 +40,7 @@ MenuItem read_item(const std::uint8_t* record, int index) {
   return {get16(p), get16(p + 2), get16(p + 4), p[6]};
 }
 
-void invert_item(Editor& ed, const std::uint8_t* record, int index) {
+void invert_item(UiContext& ed, const std::uint8_t* record, int index) {
   const MenuItem item = read_item(record, index);
   ed.crt().drv_invert_area(item.column, item.row, item.column + item.span, item.row);
 }
@@ -69,7 +69,7 @@ int find_hot_letter(const std::uint8_t* record, int count, int selected, std::ui
 
 }  // namespace
 
-int push_menu(Editor& ed) {
+int push_menu(UiContext& ed) {
   MenuStack& m = ed.menus;
   if (ed.menu_buffer == nullptr || m.used + MENU_RECORD_BYTES > MENU_BUFFER_SIZE) return 0;
   std::uint8_t* record = ed.menu_buffer + m.used;
@@ -80,7 +80,7 @@ int push_menu(Editor& ed) {
   return 1;
 }
 
-int pop_menu(Editor& ed) {
+int pop_menu(UiContext& ed) {
   std::uint8_t* record = top_record(ed);
   if (record == nullptr) return 0;
   MenuStack& m = ed.menus;
@@ -89,7 +89,7 @@ int pop_menu(Editor& ed) {
   return 1;
 }
 
-int add_menu_item(Editor& ed, int column, int row, std::string_view text, int width, char hot_letter) {
+int add_menu_item(UiContext& ed, int column, int row, std::string_view text, int width, char hot_letter) {
   std::uint8_t* record = top_record(ed);
   if (record == nullptr) return 0;
   draw_text(ed, column, row, text);
@@ -105,7 +105,7 @@ int add_menu_item(Editor& ed, int column, int row, std::string_view text, int wi
   return 1;
 }
 
-void set_selection(Editor& ed, int index) {
+void set_selection(UiContext& ed, int index) {
   std::uint8_t* record = top_record(ed);
   if (record == nullptr) return;
   const int count = get16(record + kCountAt);
@@ -117,7 +117,7 @@ void set_selection(Editor& ed, int index) {
   put16(record + kShownAt, 1);
 }
 
-int choose_menu_item(Editor& ed) {
+int choose_menu_item(UiContext& ed) {
   std::uint8_t* record = top_record(ed);
   if (record == nullptr) return 0;
   const int count = get16(record + kCountAt);
@@ -172,17 +172,17 @@ int choose_menu_item(Editor& ed) {
   return kb.key_code == KEY_ENTER ? 1 : 0;
 }
 
-int menu_item_count(const Editor& ed) {
+int menu_item_count(const UiContext& ed) {
   const std::uint8_t* record = top_record(ed);
   return record ? get16(record + kCountAt) : 0;
 }
 
-int menu_selected(const Editor& ed) {
+int menu_selected(const UiContext& ed) {
   const std::uint8_t* record = top_record(ed);
   return record ? get16(record + kSelectedAt) : 0;
 }
 
-MenuItem menu_item_at(const Editor& ed, int index) {
+MenuItem menu_item_at(const UiContext& ed, int index) {
   const std::uint8_t* record = top_record(ed);
   return record ? read_item(record, index) : MenuItem{};
 }

@@ -23,7 +23,7 @@
 
 namespace bom {
 
-class Editor;
+class UiContext;
 
 inline constexpr std::size_t MENU_ITEM_BYTES = 8;
 inline constexpr int MENU_ITEM_SLOTS = 25;
@@ -49,23 +49,23 @@ struct MenuStack {
 };
 
 // A new empty menu on top; 0 when there is no work area or no room in it.
-int push_menu(Editor& ed);
+int push_menu(UiContext& ed);
 // The menu below becomes the top; 0 when no menu was open.
-int pop_menu(Editor& ed);
+int pop_menu(UiContext& ed);
 // Draws the text with draw_text and appends the item; 0 without an open
 // menu (nothing is drawn) or when all 25 slots are taken (drawn, not added).
-int add_menu_item(Editor& ed, int column, int row, std::string_view text, int width, char hot_letter);
+int add_menu_item(UiContext& ed, int column, int row, std::string_view text, int width, char hot_letter);
 // Takes the highlight off the old item when shown, selects the index and
 // highlights it.
-void set_selection(Editor& ed, int index);
+void set_selection(UiContext& ed, int index);
 // Runs the keys until an item is chosen (1, key_code Enter) or the menu is
 // left (0; key_code tells by which key). menu_choice is the chosen or
 // highlighted item.
-int choose_menu_item(Editor& ed);
+int choose_menu_item(UiContext& ed);
 
 // The top menu's state, for callers and tests.
-int menu_item_count(const Editor& ed);
-int menu_selected(const Editor& ed);
-MenuItem menu_item_at(const Editor& ed, int index);
+int menu_item_count(const UiContext& ed);
+int menu_selected(const UiContext& ed);
+MenuItem menu_item_at(const UiContext& ed, int index);
 
 }  // namespace bom

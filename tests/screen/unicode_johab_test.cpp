@@ -2,10 +2,10 @@
 // terminal drawn with them.
 #include <gtest/gtest.h>
 
-#include "screen/johab_unicode.h"
+#include "chars/johab_unicode.h"
 #include "screen/terminal_cells.h"
-#include "screen/unicode_johab.h"
-#include "text/korean_literal.h"
+#include "chars/unicode_johab.h"
+#include "chars/korean_literal.h"
 
 namespace bom {
 namespace {

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "input/key_codes.h"
-#include "text/korean_literal.h"
+#include "chars/korean_literal.h"
 #include "ui/menu_engine.h"
 #include "ui/window_stack.h"
 #include "ui_fixture.h"
