@@ -6,6 +6,7 @@
 #include "edit/deleting.h"
 #include "edit/line_breaks.h"
 #include "edit/line_restore.h"
+#include "edit/print_commands.h"
 #include "edit/dos_shell.h"
 #include "edit/insert_menu.h"
 #include "files/area_status.h"
@@ -40,7 +41,7 @@ constexpr std::array<MenuCommandEntry, static_cast<std::size_t>(MenuCommand::kCo
     {MenuCommand::kSaveDocumentAs, [](Editor& ed, int) { save_document_as(ed); }},
     {MenuCommand::kFileList, [](Editor& ed, int) { file_list(ed); }},
     {MenuCommand::kChangeDirectory, [](Editor& ed, int) { change_directory(ed); }},
-    {MenuCommand::kPrintDocument, nullptr},
+    {MenuCommand::kPrintDocument, [](Editor& ed, int) { print_document(ed); }},
     {MenuCommand::kDosShell, [](Editor& ed, int) { dos_shell(ed); }},
     {MenuCommand::kQuitEditor, [](Editor& ed, int) { quit_editor(ed); }},
 
@@ -82,7 +83,7 @@ constexpr std::array<MenuCommandEntry, static_cast<std::size_t>(MenuCommand::kCo
     {MenuCommand::kSendBlockToArea, nullptr},
     {MenuCommand::kReadBlockFile, nullptr},
     {MenuCommand::kWriteBlockFile, nullptr},
-    {MenuCommand::kPrintBlock, nullptr},
+    {MenuCommand::kPrintBlock, [](Editor& ed, int) { print_block(ed); }},
 
     {MenuCommand::kInsertEmptyLine, [](Editor& ed, int) { insert_line_at_cursor(ed); }},
     {MenuCommand::kSplitLine, [](Editor& ed, int) { split_line_at_cursor(ed); }},

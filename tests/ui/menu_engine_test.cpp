@@ -164,7 +164,9 @@ TEST_P(MenuMoveTest, KeysMoveTheHighlight) {
   EXPECT_EQ(ed.keyboard.key_code, KEY_ESC);
   EXPECT_TRUE(highlighted(c.expected)) << c.what;
   for (int i = 0; i < 20; ++i) {
-    if (i != c.expected) EXPECT_FALSE(highlighted(i)) << c.what << ": item " << i;
+    if (i != c.expected) {
+      EXPECT_FALSE(highlighted(i)) << c.what << ": item " << i;
+    }
   }
 }
 
