@@ -6,7 +6,7 @@ set -euo pipefail
 PACKAGES=(
   build-essential cmake pkg-config
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  libsdl2-dev libpng-dev libhangul-dev
+  libsdl2-dev libpng-dev libhangul-dev libvterm-dev
   unifont xfonts-baekmuk kbd console-setup-linux libhangul-data unicode-data bzip2
   xvfb xauth tmux vim
   clang libclang-rt-14-dev

@@ -9,6 +9,7 @@
 #include "edit/line_align.h"
 #include "edit/line_breaks.h"
 #include "edit/line_restore.h"
+#include "edit/menu_bar.h"
 #include "edit/pick_position.h"
 #include "edit/print_commands.h"
 #include "edit/quit_editor.h"
@@ -112,6 +113,7 @@ void ctrl_k_command(Editor& ed) {
     case KEY_CTRL_K: mark_block_end(ed); break;
     case KEY_CTRL_P: print_block(ed); break;
     case KEY_CTRL_L: align_block_menu(ed); break;
+    case KEY_CTRL_Q: run_menu_bar(ed); break;
     case KEY_CTRL_S: with_stored_line(ed, save_document); break;
     case KEY_CTRL_T: mark_current_line(ed); break;
     default: ed.keyboard.check_hot_key(); break;
@@ -268,9 +270,7 @@ void run_menu_loop(Editor& ed) {
       redraw_window(ed);
       ed.menu_redraw = false;
     }
-    // The pull-down menus are not part of this build: a hot key that only
-    // opens a menu ends here without a command.
-    ed.keyboard.menu_active = 0;
+    run_menu_bar(ed);
   }
 }
 

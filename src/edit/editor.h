@@ -11,6 +11,7 @@
 #include "edit/hanja_glyph.h"
 #include "edit/hanja_glyph_file.h"
 #include "edit/search_state.h"
+#include "edit/menu_state.h"
 #include "files/files_context.h"
 
 namespace bom {
@@ -44,6 +45,8 @@ class Editor : public FilesContext {
 
   // The last search and replacement, shared by the three work areas.
   SearchState search;
+  // The remembered item of each pull-down.
+  MenuBarState menu_bar;
 
  private:
   int memory_exhausted() override;
