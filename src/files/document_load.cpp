@@ -6,12 +6,14 @@
 #include <string>
 
 #include "files/browser.h"
+#include "files/disk_change.h"
 #include "files/document_format.h"
 #include "files/document_names.h"
 #include "files/document_new.h"
 #include "files/document_save.h"
 #include "files/paths.h"
 #include "files/recent_list.h"
+#include "files/work_area_switch.h"
 #include "frame/editor.h"
 #include "pc/host_names.h"
 #include "screen/status_line.h"
@@ -35,6 +37,7 @@ constexpr auto CONVERTING = " 코드 변환 중입니다. "_j;
 constexpr auto WORKSPACE_SHORT = "작업영역이 부족합니다."_j;
 constexpr auto TOO_MANY_LINES_IN_FILE = "너무 많은 행이 있는 문서네요."_j;
 constexpr auto LONG_LINES_CUT = "254 칸을 넘는 줄이 문서내 존재합니다."_j;
+constexpr auto IS_A_DIRECTORY = "화일이 아니라 디렉토리입니다."_j;
 constexpr auto NUL_IN_FILE = "널 문자가 들어 있는 화일이라 읽지 않았습니다."_j;
 
 void show_line_count(Editor& ed, unsigned count) {
@@ -120,6 +123,22 @@ bool is_plain_file(Editor& ed, const std::string& path) {
   return attributes.ok() && (attributes.value & ATTR_DIRECTORY) == 0;
 }
 
+// True when a typed name holding a blank names a file as it stands; the
+// name becomes that file's absolute name in the host's spelling.
+bool is_existing_name_with_blanks(Editor& ed, std::string& name) {
+  if (name.find(' ') == std::string::npos || has_wildcards(name)) return false;
+  std::string normalized = name;
+  while (!normalized.empty() && normalized.back() == ' ') normalized.pop_back();
+  if (!normalize_document_name(ed, normalized) || !is_plain_file(ed, file_path_of(normalized))) return false;
+  name = host_spelling(ed, normalized);
+  return true;
+}
+
+bool is_directory(Editor& ed, const std::string& path) {
+  const auto attributes = ed.pc.files().attributes(path);
+  return attributes.ok() && (attributes.value & ATTR_DIRECTORY) != 0;
+}
+
 // A file read without an extension is named with its empty one spelled
 // out ("LETTER."), so that saving writes that file back instead of giving
 // the name the default extension.
@@ -134,6 +153,9 @@ int read_document(Editor& ed) {
   if (ed.io_buffer == nullptr) return show_error(ed, DosError::kInsufficientMemory);
   ed.doc.doc_named = 1;
   clear_document(ed);
+  // The document takes the spelling of the file it reads, so that saving
+  // goes back to that file and to no other that differs only in case.
+  set_name_text(ed.doc.doc_name, host_spelling(ed, std::string(name_text(ed.doc.doc_name))));
   auto opened = ed.pc.files().open(file_path_of(name_text(ed.doc.doc_name)), OpenMode::kRead);
   if (!opened.ok()) {
     show_error(ed, opened.error);
@@ -174,6 +196,7 @@ int read_document(Editor& ed) {
   if (outcome.cut_line) show_message(ed, LONG_LINES_CUT.view());
 
   keep_empty_extension(ed);
+  remember_disk_state(ed);
   draw_status(ed);
   store.load_edit_line();
   ed.redraw_all = true;
@@ -189,11 +212,19 @@ int resolve_named_load(Editor& ed) {
   const bool from_pick = files.load_from_pick != 0;
   files.load_at_start = 0;
   std::string name(name_text(ed.doc.doc_name));
-  if (!normalize_path(ed, name)) {
+  if (!normalize_document_name(ed, name)) {
     show_error(ed);
     files.load_from_pick = 0;
     new_document(ed);
     return 0;
+  }
+  if (!has_wildcards(name) && name.back() != '\\' && is_directory(ed, file_path_of(name))) {
+    // Reading it would fail with a misleading error; say what it is. (A
+    // name ending in a backslash opens the browser there.)
+    show_message(ed, IS_A_DIRECTORY.view());
+    files.load_from_pick = 0;
+    new_document(ed);
+    return 1;
   }
   // A file that exists under the name as given (a host name with blanks, a
   // long name) is opened as it stands; only other names are taken apart.
@@ -231,6 +262,7 @@ int resolve_named_load(Editor& ed) {
       // document is saved under it.
       set_name_text(ed.doc.doc_name, name);
       ed.doc.doc_named = 1;
+      remember_disk_state(ed);
     }
     files.load_from_pick = 0;
     draw_status(ed);
@@ -248,10 +280,14 @@ int resolve_prompted_load(Editor& ed) {
   if (!prompt_plain(ed, LOAD_QUESTION.view(), answer, DOC_NAME_BYTES - 1)) return 0;
   set_name_text(files.last_load_pattern, answer);
   std::string chosen = answer;
-  if (!browse_directory(ed, chosen)) return 0;
-  const SplitPath where = split_path(chosen);
-  const SplitPath typed = split_path(answer);
-  set_name_text(files.last_load_pattern, upper_ascii(where.drive + where.directory + typed.name + typed.extension));
+  // A name with blanks that is a file as it stands is that file; the
+  // browser would take the blanks out.
+  const bool as_it_stands = is_existing_name_with_blanks(ed, chosen);
+  if (!as_it_stands && !browse_directory(ed, chosen)) return 0;
+  // The directory as the host spells it (blanks, case); the name part as typed.
+  const SplitPath where = split_path_as_is(chosen);
+  const SplitPath typed = as_it_stands ? split_path_as_is(answer) : split_path(answer);
+  set_name_text(files.last_load_pattern, where.drive + where.directory + typed.name + typed.extension);
   if (ed.doc.modified) {
     int save = 1;
     if (!ask_yes_no(ed, SAVE_CURRENT.view(), save)) return 0;
@@ -270,11 +306,23 @@ int load_document(Editor& ed) {
   if (!ed.store.store_edit_line() && !edit_line_in_store(ed.store)) return 0;
   const bool named = files.load_at_start || files.load_from_pick;
   if (ed.doc.doc_named && !named) remember_position(ed);
+  const DocState before = ed.doc;
   if (named) {
     const int resolved = resolve_named_load(ed);
     if (resolved >= 0) return resolved;
   } else if (!resolve_prompted_load(ed)) {
     return 0;
+  }
+  int go_to = -1;
+  const int go_on = confirm_second_load(ed, std::string(name_text(ed.doc.doc_name)), go_to);
+  if (!go_on || go_to >= 0) {
+    // Cancelled, or off to the area that holds the file: this area keeps
+    // its document and its name.
+    ed.doc.doc_name = before.doc_name;
+    ed.doc.doc_named = before.doc_named;
+    if (go_to < 0) return 0;
+    switch_area(ed, go_to);
+    return 1;
   }
   return read_document(ed);
 }

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 
+#include "files/disk_change.h"
 #include "files/document_format.h"
 #include "files/document_names.h"
 #include "files/paths.h"
@@ -30,12 +31,12 @@ constexpr auto OVERWRITE_PARTIAL = "다 읽지 못한 문서입니다. 원래 �
 
 bool is_blank(std::string_view text) { return text.find_first_not_of(' ') == std::string_view::npos; }
 
-// The name to save under: upper case, absolute, with the default extension
+// The name to save under: absolute, spelled as given, with the default extension
 // when it has none. Empty (the error recorded for show_error) when the
 // name cannot be a file.
 std::string completed_name(Editor& ed, SplitPath& parts) {
-  std::string name = upper_ascii(name_text(ed.doc.doc_name));
-  if (!normalize_path(ed, name)) return {};
+  std::string name(name_text(ed.doc.doc_name));
+  if (!normalize_document_name(ed, name)) return {};
   // A file that exists under the name as it stands (a host name with
   // blanks) is saved under that name; other names are taken apart.
   const bool exists = !has_wildcards(name) && ed.pc.files().exists(file_path_of(name));
@@ -65,13 +66,16 @@ bool edit_line_in_store(const LineStore& store) {
   return typed == store.line_text(store.cur_line);
 }
 
-int save_document(Editor& ed) { return save_document_with(ed, nullptr); }
+namespace {
 
-int save_document_with(Editor& ed, const LineOverride* override_line) {
+// new_name: the name was just given (save as, or asked for), so an
+// existing file there is someone else's unless it is the document's own.
+int save_under_name(Editor& ed, const LineOverride* override_line, bool new_name) {
   // The I/O buffer comes from start-up; without it nothing can be written.
   if (ed.io_buffer == nullptr) return show_error(ed, DosError::kInsufficientMemory);
   DocState& doc = ed.doc;
   if (!doc.doc_named) {
+    new_name = true;
     char answer[DOC_NAME_BYTES] = {};
     std::memcpy(answer, doc.doc_name.data(), DOC_NAME_BYTES - 1);
     if (!prompt_plain(ed, SAVE_NAME_QUESTION.view(), answer, DOC_NAME_BYTES - 1)) return 0;
@@ -81,6 +85,7 @@ int save_document_with(Editor& ed, const LineOverride* override_line) {
   SplitPath parts;
   const std::string name = completed_name(ed, parts);
   if (name.empty()) return show_error(ed);
+  if (!confirm_write(ed, name, new_name)) return 0;
   if (ed.doc_files.partial && ed.pc.files().exists(file_path_of(name))) {
     // The lines past the point where loading stopped exist only in the file
     // (which a new name may name too); a file not there yet loses nothing.
@@ -112,19 +117,34 @@ int save_document_with(Editor& ed, const LineOverride* override_line) {
   doc.modified = 0;
   ed.doc_files.partial = 0;
   ed.work_areas[ed.cur_area].modified = 0;
-  normalize_path(ed, doc.doc_name);
+  normalize_document_name(ed, doc.doc_name);
   doc.doc_named = 1;
+  remember_disk_state(ed);
   draw_status(ed);
   ed.store.load_edit_line();
   return 1;
 }
 
+}  // namespace
+
+int save_document(Editor& ed) { return save_under_name(ed, nullptr, false); }
+
+int save_document_with(Editor& ed, const LineOverride* override_line) {
+  return save_under_name(ed, override_line, false);
+}
+
 int save_document_as(Editor& ed) {
   char answer[DOC_NAME_BYTES] = {};
   if (!prompt_plain(ed, SAVE_NAME_QUESTION.view(), answer, DOC_NAME_BYTES - 1) || is_blank(answer)) return 0;
+  // A save that fails or is declined leaves the document its old name.
+  const DocState before = ed.doc;
   set_name_text(ed.doc.doc_name, answer);
   ed.doc.doc_named = 1;
-  const int result = save_document(ed);
+  const int result = save_under_name(ed, nullptr, true);
+  if (result != 1) {
+    ed.doc.doc_name = before.doc_name;
+    ed.doc.doc_named = before.doc_named;
+  }
   draw_status(ed);
   return result;
 }

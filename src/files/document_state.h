@@ -6,6 +6,8 @@
 #include <cstdint>
 
 #include "frame/editor_state.h"
+#include "pc/dos_file_stamp.h"
+#include "text/work_areas.h"
 
 namespace bom {
 
@@ -22,6 +24,11 @@ struct DocumentFiles {
   // line limit or the memory stopped the load): saving it over that file
   // would lose the rest, so the save asks first.
   std::uint16_t partial = 0;
+  // Per work area: the document's file as it was at its last load or save
+  // (a name given for a file not there yet is stamped as not existing);
+  // unknown for an area whose document never met its file.
+  std::array<FileStamp, WORK_AREAS> disk_stamps{};
+  std::array<bool, WORK_AREAS> disk_stamp_known{};
 };
 
 }  // namespace bom

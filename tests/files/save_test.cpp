@@ -95,8 +95,8 @@ TEST_F(SaveTest, TheDefaultExtensionCompletesTheName) {
   set_lines({"x"});
   name_document("letter");
   ASSERT_EQ(save_document(*ed), 1);
-  EXPECT_EQ(doc_name(), "C:\\LETTER.TXT");
-  EXPECT_EQ(dir.read("LETTER.TXT"), "x\r\n\x1A");
+  EXPECT_EQ(doc_name(), "C:\\letter.TXT");
+  EXPECT_EQ(dir.read("letter.TXT"), "x\r\n\x1A");
 }
 
 TEST_F(SaveTest, BackupRules) {
@@ -146,9 +146,9 @@ TEST_F(SaveTest, AnUnnamedDocumentAsksForItsName) {
   type("memo.txt");
   keys({K_ENTER});
   ASSERT_EQ(save_document(*ed), 1);
-  EXPECT_EQ(doc_name(), "C:\\MEMO.TXT");
+  EXPECT_EQ(doc_name(), "C:\\memo.txt");
   EXPECT_EQ(ed->doc.doc_named, 1);
-  EXPECT_EQ(dir.read("MEMO.TXT"), "abc\r\n\x1A");
+  EXPECT_EQ(dir.read("memo.txt"), "abc\r\n\x1A");
 
   ed->doc.doc_named = 0;
   ed->doc.modified = 1;
@@ -166,8 +166,8 @@ TEST_F(SaveTest, SaveAsTakesTheNewNameAndEscChangesNothing) {
   type("second.txt");
   keys({K_ENTER});
   ASSERT_EQ(save_document_as(*ed), 1);
-  EXPECT_EQ(doc_name(), "C:\\SECOND.TXT");
-  EXPECT_TRUE(dir.exists("SECOND.TXT"));
+  EXPECT_EQ(doc_name(), "C:\\second.txt");
+  EXPECT_TRUE(dir.exists("second.txt"));
   EXPECT_FALSE(dir.exists("FIRST.TXT"));
 }
 
