@@ -167,3 +167,53 @@ TEST(FileSafetyTest, ADirectoryNamedAtStartIsSaidToBeOne) {
 
 }  // namespace
 }  // namespace bom::test
+
+namespace bom::test {
+namespace {
+
+TEST(FileSafetyTest, ADirectoryWithBlanksKeepsThemInTheNextLoadPattern) {
+  EditorRun run;
+  run.docs().write("first.txt", "first\r\n\x1a");
+  run.docs().write("my docs/a.txt", "inside\r\n\x1a");
+  run.key(0x3D00);  // F3
+  type_latin(run, "*.*");
+  run.key(KW_ENTER);
+  run.key(KW_END);    // the list: first.txt, then .. and "my docs"
+  run.key(KW_ENTER);  // into "my docs": a.txt, ..
+  run.key(KW_HOME);
+  run.key(KW_ENTER);
+  // The next F3 offers the directory as it is spelt, and Enter lists it.
+  run.key(0x3D00);
+  run.key(KW_ENTER);
+  run.key(KW_HOME);
+  run.key(KW_ENTER);
+  run.key(KW_ALT_X);
+  std::string pattern;
+  std::string line;
+  ASSERT_EQ(run.run({"first.txt"}, [&](Editor& ed) {
+    pattern = ed.doc_files.last_load_pattern.data();
+    line = std::string(ed.store.line_text(1));
+  }), 0);
+  EXPECT_NE(pattern.find("\\my docs\\*.*"), std::string::npos) << pattern;
+  EXPECT_EQ(line, "inside");
+  EXPECT_EQ(run.mem().pending_keys(), 0u);
+}
+
+}  // namespace
+}  // namespace bom::test
+
+namespace bom::test {
+namespace {
+
+TEST(FileSafetyTest, TheLoadPromptShowsAKoreanNameWhole) {
+  EditorRun run;
+  run.docs().write("안쪽.txt", "text\r\n\x1a");
+  run.key(0x3D00);  // F3: the prompt offers the document's name
+  const std::string screen = screen_when_keys_run_out(run, nullptr, {"안쪽.txt"});
+  const std::size_t row_start = screen.rfind('\n', screen.find("읽기를 원하시는")) + 1;
+  const std::string rows = screen.substr(row_start);
+  EXPECT_NE(rows.find("안쪽.txt"), std::string::npos) << screen;
+}
+
+}  // namespace
+}  // namespace bom::test
