@@ -18,7 +18,7 @@
 #include "pc/host_names.h"
 #include "screen/status_line.h"
 #include "text/korean_literal.h"
-#include "text/ks_conversion.h"
+#include "text/ks_makeup.h"
 #include "text/line_record.h"
 #include "ui/drawing.h"
 #include "ui/messages.h"
@@ -33,7 +33,6 @@ namespace {
 constexpr auto LOAD_QUESTION = "읽기를 원하시는 문서의 이름이 뭔가요?"_j;
 constexpr auto SAVE_CURRENT = "작업중이던 문서를 저장할까요?"_j;
 constexpr auto READING = "지금 읽는중 입니다."_j;
-constexpr auto CONVERTING = " 코드 변환 중입니다. "_j;
 constexpr auto WORKSPACE_SHORT = "작업영역이 부족합니다."_j;
 constexpr auto TOO_MANY_LINES_IN_FILE = "너무 많은 행이 있는 문서네요."_j;
 constexpr auto LONG_LINES_CUT = "254 칸을 넘는 줄이 문서내 존재합니다."_j;
@@ -56,19 +55,23 @@ struct LoadOutcome {
 };
 
 // Reads the open file into the cleared area, one record per line.
-LoadOutcome read_lines(Editor& ed, DosHandle handle) {
+LoadOutcome read_lines(Editor& ed, DosHandle handle, bool wansung) {
   LineStore& store = ed.store;
   FarHeap& heap = ed.pc.far_heap();
   const std::size_t table_room = store.line_table.count() > 0 ? store.line_table.count() - 1 : 0;
   const std::uint16_t limit = static_cast<std::uint16_t>(std::min<std::size_t>(store.max_lines, table_room));
   DocumentReader reader(ed.pc.files(), handle, ed.io_buffer, IO_BUFFER_SIZE);
-  std::uint8_t text[LINE_READ_LIMIT];
+  // A Wansung line is converted as it is read: its make-up sequences shrink
+  // to one syllable each, so it is read up to four times as long.
+  std::uint8_t text[WANSUNG_LINE_READ_LIMIT];
+  const std::size_t read_limit = wansung ? WANSUNG_LINE_READ_LIMIT : LINE_READ_LIMIT;
   LoadOutcome outcome;
   bool reached_end = false;
+  bool stopped = false;
   store.line_count = 0;
-  while (store.line_count < limit) {
+  while (store.line_count < limit && !stopped) {
     const std::uint16_t i = ++store.line_count;
-    const ReadLine line = reader.read_line(text);
+    const ReadLine line = reader.read_line(text, read_limit);
     if (line.nul_byte) {
       outcome.nul_byte = true;
       --store.line_count;
@@ -76,16 +79,34 @@ LoadOutcome read_lines(Editor& ed, DosHandle handle) {
     }
     if (line.got_bytes) {
       outcome.cut_line |= line.cut;
-      std::uint8_t* record = new_line_record(heap, text, line.length);
-      if (record == nullptr) {
-        // The line is already taken from the stream: whatever follows, the
-        // document is not the whole file any more.
-        outcome.out_of_memory = true;
-        --store.line_count;
-        break;
-      }
-      store.line_table.set(i, record);
-      if (i == store.max_lines) break;
+      const std::size_t length = wansung ? line_to_johab(text, line.length) : line.length;
+      // What is longer than a line holds is cut into lines of their own.
+      std::size_t start = 0;
+      do {
+        if (start > 0) {
+          outcome.cut_line = true;
+          if (store.line_count >= limit) {
+            outcome.partial = true;
+            stopped = true;
+            break;
+          }
+          ++store.line_count;
+        }
+        const std::size_t piece = whole_prefix(text + start, length - start, LINE_READ_LIMIT);
+        std::uint8_t* record = new_line_record(heap, text + start, piece);
+        if (record == nullptr) {
+          // The line is already taken from the stream: whatever follows, the
+          // document is not the whole file any more.
+          outcome.out_of_memory = true;
+          --store.line_count;
+          stopped = true;
+          break;
+        }
+        store.line_table.set(store.line_count, record);
+        start += piece;
+      } while (start < length);
+      if (stopped) break;
+      if (store.line_count == store.max_lines) break;
     } else {
       if (line.error != DosError::kNone) {
         outcome.read_error = line.error;
@@ -103,18 +124,10 @@ LoadOutcome read_lines(Editor& ed, DosHandle handle) {
     if (store.line_count % LOAD_PROGRESS_STEP == 0 && store.line_count != 0) show_line_count(ed, store.line_count);
     if (heap.free_bytes() <= LOAD_MEMORY_RESERVE) break;
   }
-  if (outcome.out_of_memory) outcome.partial = true;
+  if (outcome.out_of_memory || outcome.partial) outcome.partial = true;
   else if (!reached_end && !outcome.nul_byte && outcome.read_error == DosError::kNone)
     outcome.partial = !reader.at_end_of_text();
   return outcome;
-}
-
-void convert_lines_to_johab(Editor& ed) {
-  LineStore& store = ed.store;
-  for (std::uint32_t i = 1; i <= store.line_count; ++i) {
-    std::uint8_t* record = store.line_table.get(i);
-    if (record != nullptr) text_to_johab(record + 1, record_length(record));
-  }
 }
 
 // True when the name is a file (a directory of that name is not read).
@@ -163,7 +176,8 @@ int read_document(Editor& ed) {
     return 0;
   }
   open_message(ed, READING.view());
-  const LoadOutcome outcome = read_lines(ed, opened.value);
+  const bool wansung = ed.settings().file_code == 1;
+  const LoadOutcome outcome = read_lines(ed, opened.value, wansung);
   show_line_count(ed, store.line_count);
   ed.pc.files().close(opened.value);
   close_window(ed);
@@ -184,11 +198,7 @@ int read_document(Editor& ed) {
     store.line_table.set(1, nullptr);
   }
   ed.doc_files.partial = outcome.partial ? 1 : 0;
-  if (ed.settings().file_code == 1) {
-    open_message(ed, CONVERTING.view());
-    convert_lines_to_johab(ed);
-    close_window(ed);
-  }
+
   // A scattered heap can refuse a line with more than the reserve free.
   if (outcome.out_of_memory || ed.pc.far_heap().free_bytes() <= LOAD_MEMORY_RESERVE)
     show_message(ed, WORKSPACE_SHORT.view());

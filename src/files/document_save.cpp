@@ -13,6 +13,7 @@
 #include "screen/doc_window.h"
 #include "screen/status_line.h"
 #include "text/korean_literal.h"
+#include "text/ks_makeup.h"
 #include "files/work_area_switch.h"
 #include "text/work_areas.h"
 #include "ui/messages.h"
@@ -28,6 +29,25 @@ constexpr auto SAVE_NAME_QUESTION = "저장할 문서의 이름이 뭔가요?"_j
 constexpr auto WRITING = "쓰고 있는 중입니다."_j;
 constexpr auto CONVERTING_AND_WRITING = " 코드 변환과 쓰기 중입니다. "_j;
 constexpr auto OVERWRITE_PARTIAL = "다 읽지 못한 문서입니다. 원래 화일 위에 저장할까요?"_j;
+
+constexpr auto BLANKS_BEFORE = "완성형에 없는 글자 "_j;
+constexpr auto BLANKS_AFTER = "개가 빈칸으로 저장됩니다. 그래도 저장할까요?"_j;
+
+// Characters a Wansung file cannot hold at all become blanks: the user is
+// told how many first and decides (No preselected). 1 to go on.
+int confirm_wansung_blanks(Editor& ed, std::uint16_t count, const LineTextOf& line_text) {
+  unsigned long blanks = 0;
+  for (std::uint32_t i = 1; i <= count; ++i) {
+    const std::string_view text = line_text(static_cast<std::uint16_t>(i));
+    blanks += wansung_blank_count(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
+  }
+  if (blanks == 0) return 1;
+  std::string question(BLANKS_BEFORE.view());
+  question += std::to_string(blanks);
+  question += BLANKS_AFTER.view();
+  int answer = 0;
+  return ask_yes_no(ed, question, answer) == 1 && answer == 1 ? 1 : 0;
+}
 
 bool is_blank(std::string_view text) { return text.find_first_not_of(' ') == std::string_view::npos; }
 
@@ -109,6 +129,7 @@ int save_under_name(Editor& ed, const LineOverride* override_line, bool new_name
     return write_document(store.line_count, line_text, wansung, ed.io_buffer, IO_BUFFER_SIZE,
                           dos_file_sink(files, handle));
   };
+  if (wansung && !confirm_wansung_blanks(ed, store.line_count, line_text)) return 0;
   open_message(ed, wansung ? CONVERTING_AND_WRITING.view() : WRITING.view());
   const DosError error = save_file_safely(ed.pc, save, write_contents, ed.io_buffer, IO_BUFFER_SIZE);
   close_window(ed);
