@@ -9,7 +9,7 @@ namespace {
 
 constexpr std::uint8_t LETTER_ROW = 0xA4;
 constexpr std::uint8_t FILL_SECOND = 0xD4;  // 0xA4 0xD4, the Hangul fill code
-constexpr std::uint16_t JOHAB_FULL_WIDTH_SPACE = 0xD9A1;
+constexpr std::uint16_t JOHAB_FULL_WIDTH_SPACE = 0xD931;  // KS 0xA1 0xA1
 constexpr std::uint8_t JOHAB_GRAPHIC_LEAD = 0xD4;
 
 // Row 0xA4 from 0xA1 holds the compatibility letters U+3131..U+3163 in order.
