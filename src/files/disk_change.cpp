@@ -12,7 +12,7 @@ namespace bom {
 
 namespace {
 
-constexpr auto CHANGED_ON_DISK = "다른 프로그램이 화일을 바꾸었습니다. 그래도 덮어 쓸까요?"_j;
+constexpr auto CHANGED_ON_DISK = "다른 프로그램이 바꾼 화일입니다. 덮어 쓸까요?"_j;
 constexpr auto FILE_EXISTS = "이미 있는 화일입니다. 덮어 쓸까요?"_j;
 constexpr auto OPEN_ELSEWHERE_BEFORE = "이 문서는 "_j;
 constexpr auto OPEN_ELSEWHERE_AFTER = "번 작업영역에 열려 있습니다. 그리로 갈까요?"_j;
