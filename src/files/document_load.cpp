@@ -124,8 +124,8 @@ LoadOutcome read_lines(Editor& ed, DosHandle handle, bool wansung) {
     if (store.line_count % LOAD_PROGRESS_STEP == 0 && store.line_count != 0) show_line_count(ed, store.line_count);
     if (heap.free_bytes() <= LOAD_MEMORY_RESERVE) break;
   }
-  if (outcome.out_of_memory || outcome.partial) outcome.partial = true;
-  else if (!reached_end && !outcome.nul_byte && outcome.read_error == DosError::kNone)
+  if (outcome.out_of_memory) outcome.partial = true;
+  else if (!outcome.partial && !reached_end && !outcome.nul_byte && outcome.read_error == DosError::kNone)
     outcome.partial = !reader.at_end_of_text();
   return outcome;
 }
@@ -323,8 +323,10 @@ int load_document(Editor& ed) {
   } else if (!resolve_prompted_load(ed)) {
     return 0;
   }
+  // (The recent list asks this itself before it names the document; at
+  // start no other area holds a document.)
   int go_to = -1;
-  const int go_on = confirm_second_load(ed, std::string(name_text(ed.doc.doc_name)), go_to);
+  const int go_on = named ? 1 : confirm_second_load(ed, std::string(name_text(ed.doc.doc_name)), go_to);
   if (!go_on || go_to >= 0) {
     // Cancelled, or off to the area that holds the file: this area keeps
     // its document and its name.

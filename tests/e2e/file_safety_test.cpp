@@ -217,3 +217,36 @@ TEST(FileSafetyTest, TheLoadPromptShowsAKoreanNameWhole) {
 
 }  // namespace
 }  // namespace bom::test
+
+namespace bom::test {
+namespace {
+
+TEST(FileSafetyTest, TheRecentListOffersTheAreaThatHoldsTheFileToo) {
+  for (const bool go_there : {true, false}) {
+    SCOPED_TRACE(go_there ? "yes" : "no");
+    EditorRun run;
+    run.docs().write("shared.txt", "shared\r\n\x1a");
+    run.key(0x7900);  // Alt+2
+    run.key(0x6A00);  // Alt+F3: the list starts on entry 1
+    run.key(KW_UP);   // entry 0, shared.txt
+    run.key(KW_ENTER);
+    run.key(go_there ? KW_ENTER : KW_N);
+    run.key(KW_ALT_X);
+    int area = -1;
+    std::string second;
+    std::string first;
+    ASSERT_EQ(run.run({"shared.txt"}, [&](Editor& ed) {
+      area = ed.cur_area;
+      first = ed.work_areas[0].doc_name.data();
+      second = go_there ? std::string(ed.work_areas[1].doc_name.data()) : std::string(ed.doc.doc_name.data());
+    }), 0);
+    EXPECT_EQ(area, go_there ? 0 : 1);
+    EXPECT_NE(first.find("shared.txt"), std::string::npos) << first;
+    // Yes: area 2 stays as it was; No: it reads the file too.
+    EXPECT_EQ(second.find("shared.txt") != std::string::npos, !go_there) << second;
+    EXPECT_EQ(run.mem().pending_keys(), 0u);
+  }
+}
+
+}  // namespace
+}  // namespace bom::test
