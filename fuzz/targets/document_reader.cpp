@@ -6,10 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "chars/ks_conversion.h"
 #include "files/document_format.h"
 #include "fuzz_machine.h"
 #include "fuzz_target.h"
-#include "text/ks_makeup.h"
+#include "chars/ks_makeup.h"
 
 namespace {
 

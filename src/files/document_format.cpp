@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "text/ks_makeup.h"
+#include "chars/ks_makeup.h"
 
 namespace bom {
 

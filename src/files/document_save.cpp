@@ -3,23 +3,23 @@
 #include <cstring>
 #include <string>
 
+#include "chars/korean_literal.h"
+#include "chars/ks_makeup.h"
 #include "files/disk_change.h"
 #include "files/document_format.h"
 #include "files/document_names.h"
+#include "files/files_context.h"
 #include "files/paths.h"
 #include "files/safe_save.h"
-#include "frame/editor.h"
-#include "pc/host_names.h"
-#include "screen/doc_window.h"
-#include "screen/status_line.h"
-#include "text/korean_literal.h"
-#include "text/ks_makeup.h"
 #include "files/work_area_switch.h"
+#include "pc/host_names.h"
 #include "text/work_areas.h"
+#include "ui/doc_window.h"
 #include "ui/messages.h"
 #include "ui/prompt.h"
-#include "ui/yes_no.h"
+#include "ui/status_line.h"
 #include "ui/window_stack.h"
+#include "ui/yes_no.h"
 
 namespace bom {
 
@@ -35,7 +35,7 @@ constexpr auto BLANKS_AFTER = "개가 빈칸으로 저장됩니다. 그래도 �
 
 // Characters a Wansung file cannot hold at all become blanks: the user is
 // told how many first and decides (No preselected). 1 to go on.
-int confirm_wansung_blanks(Editor& ed, std::uint16_t count, const LineTextOf& line_text) {
+int confirm_wansung_blanks(FilesContext& ed, std::uint16_t count, const LineTextOf& line_text) {
   unsigned long blanks = 0;
   for (std::uint32_t i = 1; i <= count; ++i) {
     const std::string_view text = line_text(static_cast<std::uint16_t>(i));
@@ -54,7 +54,7 @@ bool is_blank(std::string_view text) { return text.find_first_not_of(' ') == std
 // The name to save under: absolute, spelled as given, with the default extension
 // when it has none. Empty (the error recorded for show_error) when the
 // name cannot be a file.
-std::string completed_name(Editor& ed, SplitPath& parts) {
+std::string completed_name(FilesContext& ed, SplitPath& parts) {
   std::string name(name_text(ed.doc.doc_name));
   if (!normalize_document_name(ed, name)) return {};
   // A file that exists under the name as it stands (a host name with
@@ -90,7 +90,7 @@ namespace {
 
 // new_name: the name was just given (save as, or asked for), so an
 // existing file there is someone else's unless it is the document's own.
-int save_under_name(Editor& ed, const LineOverride* override_line, bool new_name) {
+int save_under_name(FilesContext& ed, const LineOverride* override_line, bool new_name) {
   // The I/O buffer comes from start-up; without it nothing can be written.
   if (ed.io_buffer == nullptr) return show_error(ed, DosError::kInsufficientMemory);
   DocState& doc = ed.doc;
@@ -137,7 +137,7 @@ int save_under_name(Editor& ed, const LineOverride* override_line, bool new_name
 
   doc.modified = 0;
   ed.doc_files.partial = 0;
-  ed.work_areas[ed.cur_area].modified = 0;
+  ed.work_areas[ed.cur_area].doc.modified = 0;
   normalize_document_name(ed, doc.doc_name);
   doc.doc_named = 1;
   remember_disk_state(ed);
@@ -148,13 +148,13 @@ int save_under_name(Editor& ed, const LineOverride* override_line, bool new_name
 
 }  // namespace
 
-int save_document(Editor& ed) { return save_under_name(ed, nullptr, false); }
+int save_document(FilesContext& ed) { return save_under_name(ed, nullptr, false); }
 
-int save_document_with(Editor& ed, const LineOverride* override_line) {
+int save_document_with(FilesContext& ed, const LineOverride* override_line) {
   return save_under_name(ed, override_line, false);
 }
 
-int save_document_as(Editor& ed) {
+int save_document_as(FilesContext& ed) {
   char answer[DOC_NAME_BYTES] = {};
   if (!prompt_plain(ed, SAVE_NAME_QUESTION.view(), answer, DOC_NAME_BYTES - 1) || is_blank(answer)) return 0;
   // A save that fails or is declined leaves the document its old name.
@@ -170,7 +170,7 @@ int save_document_as(Editor& ed) {
   return result;
 }
 
-int save_all_documents(Editor& ed) {
+int save_all_documents(FilesContext& ed) {
   // Switching areas reloads the edit line from the store: typing that
   // cannot be stored first would be lost, so nothing is switched then.
   if (!edit_line_in_store(ed.store) && !ed.store.store_edit_line()) return 0;

@@ -7,7 +7,7 @@
 #include <fstream>
 
 #include "e2e/scenario.h"
-#include "text/korean_literal.h"
+#include "chars/korean_literal.h"
 
 namespace bom::test {
 namespace {
@@ -107,7 +107,7 @@ TEST(FileSafetyTest, AFileOpenInAnotherAreaOffersThatArea) {
   std::uint16_t second_named = 1;
   ASSERT_EQ(run.run({"shared.txt"}, [&](Editor& ed) {
     area = ed.cur_area;
-    second_named = ed.work_areas[1].doc_named;
+    second_named = ed.work_areas[1].doc.doc_named;
   }), 0);
   EXPECT_EQ(area, 0);
   EXPECT_EQ(second_named, 0);
@@ -237,8 +237,8 @@ TEST(FileSafetyTest, TheRecentListOffersTheAreaThatHoldsTheFileToo) {
     std::string first;
     ASSERT_EQ(run.run({"shared.txt"}, [&](Editor& ed) {
       area = ed.cur_area;
-      first = ed.work_areas[0].doc_name.data();
-      second = go_there ? std::string(ed.work_areas[1].doc_name.data()) : std::string(ed.doc.doc_name.data());
+      first = ed.work_areas[0].doc.doc_name.data();
+      second = go_there ? std::string(ed.work_areas[1].doc.doc_name.data()) : std::string(ed.doc.doc_name.data());
     }), 0);
     EXPECT_EQ(area, go_there ? 0 : 1);
     EXPECT_NE(first.find("shared.txt"), std::string::npos) << first;

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "pc/johab_hangul.h"
-#include "pc/utf8.h"
-#include "text/ks_conversion.h"
-#include "text/ks_makeup.h"
+#include "chars/johab_hangul.h"
+#include "chars/utf8.h"
+#include "chars/ks_conversion.h"
+#include "chars/ks_makeup.h"
 
 namespace bom {
 namespace {
