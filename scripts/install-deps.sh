@@ -8,7 +8,7 @@ PACKAGES=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libpng-dev libhangul-dev libvterm-dev
   unifont xfonts-baekmuk kbd console-setup-linux libhangul-data unicode-data bzip2
-  xvfb xauth tmux vim
+  xvfb xauth tmux vim python3
   clang libclang-rt-14-dev
 )
 

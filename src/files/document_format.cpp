@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "chars/ks_conversion.h"
+#include "chars/ks_makeup.h"
 
 namespace bom {
 
@@ -55,7 +55,12 @@ int DocumentReader::peek_text() {
   return byte;
 }
 
-ReadLine DocumentReader::read_line(std::uint8_t* out) {
+std::size_t whole_prefix(const std::uint8_t* text, std::size_t n, std::size_t limit) {
+  if (n <= limit) return n;
+  return ends_in_lone_lead(text, limit) ? limit - 1 : limit;
+}
+
+ReadLine DocumentReader::read_line(std::uint8_t* out, std::size_t limit) {
   ReadLine line;
   for (;;) {
     int byte = held_byte_ >= 0 ? held_byte_ : peek_text();
@@ -76,8 +81,8 @@ ReadLine DocumentReader::read_line(std::uint8_t* out) {
       line.got_bytes = true;
       return line;
     }
-    if (line.length == LINE_READ_LIMIT) {
-      // 254 bytes and more to come: the rest is the next line's.
+    if (line.length == limit) {
+      // The limit reached and more to come: the rest is the next line's.
       line.cut = true;
       if (ends_in_lone_lead(out, line.length)) {
         --line.length;
@@ -113,11 +118,25 @@ DosError write_document(std::uint16_t count, const LineTextOf& line_text, bool w
   for (std::uint32_t i = 1; i <= count; ++i) {
     std::string_view text = line_text(static_cast<std::uint16_t>(i));
     if (text.size() > LINE_READ_LIMIT) text = text.substr(0, LINE_READ_LIMIT);
-    if (!text.empty()) std::memcpy(buffer + fill, text.data(), text.size());
-    // Line by line, so that a lead byte left alone at a line's end can
-    // never take the CR as its partner.
-    if (wansung) text_to_wansung(buffer + fill, text.size());
-    fill += text.size();
+    if (wansung) {
+      // Line by line, so that a lead byte left alone at a line's end can
+      // never take the CR as its partner. Hangul beyond the KS syllables
+      // grows (up to four times), so the buffer may have to be emptied first.
+      std::uint8_t converted[LINE_READ_LIMIT * (WANSUNG_CHAR_LIMIT / 2)];
+      unsigned blanks = 0;
+      const std::size_t n = line_to_wansung(reinterpret_cast<const std::uint8_t*>(text.data()), text.size(),
+                                            converted, blanks);
+      if (fill + n + 3 > capacity) {
+        DosError error = sink(buffer, fill);
+        if (error != DosError::kNone) return error;
+        fill = 0;
+      }
+      std::memcpy(buffer + fill, converted, n);
+      fill += n;
+    } else {
+      if (!text.empty()) std::memcpy(buffer + fill, text.data(), text.size());
+      fill += text.size();
+    }
     buffer[fill++] = CR;
     buffer[fill++] = LF;
     const bool last = i == count;

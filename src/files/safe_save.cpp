@@ -111,7 +111,7 @@ DosError save_in_place(Pc& pc, const SafeSave& save, const ContentsWriter& write
 }
 
 DosError save_by_rename(Pc& pc, const SafeSave& save, const HostFileFacts& old_file,
-                        const ContentsWriter& write_contents) {
+                        const ContentsWriter& write_contents, std::uint8_t* buffer, std::size_t capacity) {
   // The file keeps its host spelling once renamed away and back.
   const std::string target = host_spelled(pc, save.path);
   std::string temporary;
@@ -125,8 +125,10 @@ DosError save_by_rename(Pc& pc, const SafeSave& save, const HostFileFacts& old_f
   }
   const bool backup = old_file.exists && !save.backup_path.empty();
   if (backup) {
+    // A copy, not a rename: the document's name must never be free, or the
+    // replacement below would find another file spelled alike but for case.
     pc.files().delete_file(save.backup_path);  // an old backup may be missing
-    error = pc.files().rename(target, save.backup_path).error;
+    error = copy_file(pc, target, save.backup_path, false, buffer, capacity);
     if (error != DosError::kNone) {
       pc.files().delete_file(temporary);
       return error;
@@ -134,7 +136,7 @@ DosError save_by_rename(Pc& pc, const SafeSave& save, const HostFileFacts& old_f
   }
   error = replace_file(pc, temporary, target).error;
   if (error != DosError::kNone) {
-    if (backup) pc.files().rename(save.backup_path, target);
+    if (backup) pc.files().delete_file(save.backup_path);  // no backup from a save that did not happen
     pc.files().delete_file(temporary);
     return error;
   }
@@ -177,7 +179,7 @@ DosError save_file_safely(Pc& pc, const SafeSave& save, const ContentsWriter& wr
     if (old_file.symbolic_link || old_file.link_count > 1 || !old_file.owned_by_us)
       return save_in_place(pc, save, write_contents, buffer, capacity);
   }
-  return save_by_rename(pc, save, old_file, write_contents);
+  return save_by_rename(pc, save, old_file, write_contents, buffer, capacity);
 }
 
 }  // namespace bom

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "edit/editor.h"
+#include "frame/stderr_capture.h"
 #include "edit/main_loop.h"
 #include "files/recent_list.h"
 #include "files/rescue.h"
@@ -125,10 +126,22 @@ int run_editor_on(Pc& pc, const std::string& prog_dir, int argc, char** argv,
   if (!load_help(ed)) return fail(nullptr, {"\nOccurred error in reading HELP FILE."});
 
   CrtLoad load = load_crt_driver(prog_dir);
-  if (!load.driver || !load.driver->open(*pc.host())) {
-    if (load.driver == nullptr && !load.detail.empty()) std::fprintf(stderr, "%s\n", load.detail.c_str());
+  if (!load.driver) {
+    if (!load.detail.empty()) std::fprintf(stderr, "%s\n", load.detail.c_str());
     return fail(nullptr, {"\nError in reading CRT Driver.", RUN_SETUP});
   }
+  StderrCapture driver_said;
+  if (!load.driver->open(*pc.host())) {
+    // The driver is there but cannot show the screen: its own reason is the
+    // diagnostic (running the setup program again would not help).
+    std::string reason = driver_said.finish();
+    while (!reason.empty() && reason.back() == '\n') reason.pop_back();
+    if (reason.empty()) return fail(nullptr, {"\nError in reading CRT Driver.", RUN_SETUP});
+    return fail(nullptr, {"\nThe screen driver cannot start:", reason});
+  }
+  // Whatever else the driver said goes where it was meant to.
+  const std::string said = driver_said.finish();
+  std::fputs(said.c_str(), stderr);
   ed.bind_driver(std::move(load.driver));
   ed.crt().drv_graphics_on();
   ed.geo.set_from_screen(ed.crt().last_col(), ed.crt().last_row());

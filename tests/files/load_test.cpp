@@ -157,9 +157,9 @@ TEST_F(LoadTest, AMissingCommandLineFileBecomesANewDocumentUnderItsName) {
   keys({K_ENTER});
   EXPECT_EQ(load_document(*ed), 1);
   EXPECT_EQ(ed->doc.doc_named, 1);
-  EXPECT_EQ(doc_name(), "C:\\NEW.TXT");
+  EXPECT_EQ(doc_name(), "C:\\new.txt");  // the new file will get the spelling typed
   EXPECT_EQ(ed->doc_files.load_at_start, 0);
-  EXPECT_FALSE(dir.exists("NEW.TXT"));
+  EXPECT_FALSE(dir.exists("new.txt"));
 }
 
 TEST_F(LoadTest, AReadErrorStartsANewUnnamedDocument) {
