@@ -11,6 +11,7 @@
 #include "pc/host_names.h"
 #include "screen/doc_window.h"
 #include "screen/status_line.h"
+#include "text/line_pairs.h"
 #include "text/korean_literal.h"
 #include "files/work_area_switch.h"
 #include "text/work_areas.h"
@@ -59,10 +60,7 @@ std::string completed_name(Editor& ed, SplitPath& parts) {
 }  // namespace
 
 bool edit_line_in_store(const LineStore& store) {
-  std::size_t last = LINE_COLUMNS;
-  while (last > 0 && store.edit_line.text[last] == ' ') --last;
-  const std::string_view typed(reinterpret_cast<const char*>(store.edit_line.text.data() + 1), last);
-  return typed == store.line_text(store.cur_line);
+  return text_to_store(store.edit_line) == store.line_text(store.cur_line);
 }
 
 int save_document(Editor& ed) { return save_document_with(ed, nullptr); }

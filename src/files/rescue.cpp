@@ -13,6 +13,7 @@
 #include "files/safe_save.h"
 #include "frame/editor.h"
 #include "pc/dos_safe_write.h"
+#include "text/line_pairs.h"
 #include "text/line_record.h"
 
 namespace bom {
@@ -31,11 +32,6 @@ struct AreaText {
   std::string typed_text;
 };
 
-std::string edit_line_text(const EditLine& line) {
-  int last = LINE_COLUMNS;
-  while (last > 0 && line.text[last] == ' ') --last;
-  return std::string(reinterpret_cast<const char*>(line.text.data() + 1), static_cast<std::size_t>(last));
-}
 
 std::optional<AreaText> modified_area(const Editor& ed, int i) {
   AreaText area;
@@ -48,7 +44,7 @@ std::optional<AreaText> modified_area(const Editor& ed, int i) {
     // Typing since the cursor came to the line lives only in the edit line.
     if (ed.store.edit_line.text != ed.store.saved_line.text) {
       area.typed_line = ed.store.cur_line;
-      area.typed_text = edit_line_text(ed.store.edit_line);
+      area.typed_text = std::string(text_to_store(ed.store.edit_line));
     }
   } else {
     const WorkArea& record = ed.work_areas[i];
