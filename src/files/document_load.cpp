@@ -10,6 +10,7 @@
 #include "files/document_names.h"
 #include "files/document_new.h"
 #include "files/document_save.h"
+#include "files/leftover_offer.h"
 #include "files/paths.h"
 #include "files/recent_list.h"
 #include "frame/editor.h"
@@ -128,13 +129,13 @@ void keep_empty_extension(Editor& ed) {
   if (split_path_as_is(name).extension.empty()) set_name_text(ed.doc.doc_name, name + ".");
 }
 
-// Reads doc_name into the active area.
-int read_document(Editor& ed) {
+// Reads doc_name (or the text of another file under that name) into the active area.
+int read_document(Editor& ed, const std::string* source = nullptr) {
   LineStore& store = ed.store;
   if (ed.io_buffer == nullptr) return show_error(ed, DosError::kInsufficientMemory);
   ed.doc.doc_named = 1;
   clear_document(ed);
-  auto opened = ed.pc.files().open(file_path_of(name_text(ed.doc.doc_name)), OpenMode::kRead);
+  auto opened = ed.pc.files().open(source ? *source : file_path_of(name_text(ed.doc.doc_name)), OpenMode::kRead);
   if (!opened.ok()) {
     show_error(ed, opened.error);
     new_document(ed);
@@ -231,6 +232,8 @@ int resolve_named_load(Editor& ed) {
       // document is saved under it.
       set_name_text(ed.doc.doc_name, name);
       ed.doc.doc_named = 1;
+      // Its first save may have been cut short.
+      offer_save_leftovers(ed);
     }
     files.load_from_pick = 0;
     draw_status(ed);
@@ -276,7 +279,18 @@ int load_document(Editor& ed) {
   } else if (!resolve_prompted_load(ed)) {
     return 0;
   }
-  return read_document(ed);
+  const int result = read_document(ed);
+  if (result == 1 && ed.doc.doc_named) offer_save_leftovers(ed);
+  return result;
+}
+
+int recover_document_text(Editor& ed, const std::string& source) {
+  const int result = read_document(ed, &source);
+  if (result == 1) {
+    ed.doc.modified = 1;
+    draw_status(ed);
+  }
+  return result;
 }
 
 void prepare_load_pattern(Editor& ed) {

@@ -5,6 +5,7 @@
 
 #include "files/document_format.h"
 #include "files/document_names.h"
+#include "files/leftover_offer.h"
 #include "files/paths.h"
 #include "files/safe_save.h"
 #include "frame/editor.h"
@@ -107,6 +108,7 @@ int save_document_with(Editor& ed, const LineOverride* override_line) {
   close_window(ed);
   if (error != DosError::kNone) return show_error(ed, error);
 
+  remove_recovered_leftovers(ed, save.path);
   doc.modified = 0;
   ed.doc_files.partial = 0;
   ed.work_areas[ed.cur_area].modified = 0;

@@ -143,7 +143,7 @@ int run_editor_on(Pc& pc, const std::string& prog_dir, int argc, char** argv,
   const SavedVectors vectors = install_critical_error_handler(ed);
   // The terminal hung up or the editor was told to end: every modified work
   // area is written to a rescue file before the main loop winds down.
-  std::vector<std::string> rescued;
+  std::vector<RescueOutcome> rescued;
   pc.set_hang_up_handler([&ed, &rescued] { rescued = rescue_modified_areas(ed); });
   take_command_line(ed, argc, argv);
   ed.crt().set_reverse_video(0);
@@ -156,7 +156,7 @@ int run_editor_on(Pc& pc, const std::string& prog_dir, int argc, char** argv,
   // no handler refers to this editor once it is gone.
   pc.hooks().install_critical_error(vectors.critical_error_vector);
   pc.set_hang_up_handler(nullptr);
-  for (const std::string& path : rescued) std::printf("Unsaved work was kept in %s\n", path.c_str());
+  for (const std::string& line : rescue_report(rescued)) std::printf("%s\n", line.c_str());
   return 0;
 }
 
