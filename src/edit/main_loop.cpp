@@ -120,6 +120,7 @@ void editor_main_loop(Editor& ed) {
     if (ed.hangul.input_state != 3) wait_for_key(ed);
     ed.hangul.hangul_step();
     act_on_input_state(ed);
+    if (ed.after_each_key) ed.after_each_key(ed);
   } while (ed.keyboard.key_code != 0 && !ed.pc.hung_up());
 }
 

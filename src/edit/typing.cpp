@@ -49,8 +49,14 @@ void enter_literal(Editor& ed) {
 }
 
 void enter_literal_byte(Editor& ed, std::uint8_t byte) {
-  // A NUL would end the stored line: it is never part of the text.
+  // A NUL would end the stored line: it is never part of the text. A byte
+  // above 0x7F would begin a pair with the byte after it: it cannot stand
+  // alone.
   if (byte == 0) return;
+  if (is_lead_byte(byte)) {
+    ed.keyboard.beep();
+    return;
+  }
   write_byte_at_cursor(ed, byte);
 }
 

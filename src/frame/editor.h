@@ -4,6 +4,7 @@
 // start-up (run_editor) builds the real ones.
 #include <array>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -105,6 +106,10 @@ class Editor : private LineStoreServices {
 
   // The extensions of the last directory browser call.
   ExtensionList extension_list;
+
+  // Called by the main loop after each key it acted on; for checks of the
+  // editor's invariants while it is driven by a soak or a test.
+  std::function<void(Editor&)> after_each_key;
 
  private:
   int memory_exhausted() override;
