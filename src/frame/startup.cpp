@@ -122,9 +122,17 @@ int run_editor_on(Pc& pc, const std::string& prog_dir, int argc, char** argv,
   if (!load_help(ed)) return fail(nullptr, {"\nOccurred error in reading HELP FILE."});
 
   CrtLoad load = load_crt_driver(prog_dir);
-  if (!load.driver || !load.driver->open(*pc.host())) {
-    if (load.driver == nullptr && !load.detail.empty()) std::fprintf(stderr, "%s\n", load.detail.c_str());
+  if (!load.driver) {
+    if (!load.detail.empty()) std::fprintf(stderr, "%s\n", load.detail.c_str());
     return fail(nullptr, {"\nError in reading CRT Driver.", RUN_SETUP});
+  }
+  if (!load.driver->open(*pc.host())) {
+    // The driver loaded but has no screen to show (no display for a window).
+    const char* name = load.driver->name() ? load.driver->name() : "?";
+    const std::string cannot_open = std::string("The screen driver '") + name +
+                                    "' could not open its screen (no display?). For the terminal run "
+                                    "'riredoru --driver term'.";
+    return fail(nullptr, {"\nError in reading CRT Driver.", cannot_open});
   }
   ed.bind_driver(std::move(load.driver));
   ed.crt().drv_graphics_on();
