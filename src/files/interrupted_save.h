@@ -17,7 +17,6 @@
 namespace bom {
 
 class Pc;
-class Editor;
 
 enum class SaveLeftover { kNewText, kOldText };
 

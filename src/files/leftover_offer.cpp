@@ -6,8 +6,8 @@
 #include "files/document_load.h"
 #include "files/document_names.h"
 #include "files/interrupted_save.h"
-#include "frame/editor.h"
-#include "text/korean_literal.h"
+#include "chars/korean_literal.h"
+#include "files/files_context.h"
 #include "ui/messages.h"
 #include "ui/yes_no.h"
 
@@ -28,7 +28,7 @@ std::string last_component(const std::string& path) {
 
 }  // namespace
 
-void offer_save_leftovers(Editor& ed) {
+void offer_save_leftovers(FilesContext& ed) {
   const std::string document = file_path_of(name_text(ed.doc.doc_name));
   for (const LeftoverFile& leftover : find_save_leftovers(ed.pc, document)) {
     show_message(ed, std::string(LEFTOVER_FOUND.view()) + display_name(last_component(leftover.path), NAME_COLUMNS));
@@ -48,7 +48,7 @@ void offer_save_leftovers(Editor& ed) {
   }
 }
 
-void remove_recovered_leftovers(Editor& ed, const std::string& document) {
+void remove_recovered_leftovers(FilesContext& ed, const std::string& document) {
   std::vector<std::string>& recovered = ed.doc_files.recovered_leftovers;
   if (recovered.empty()) return;
   for (const LeftoverFile& leftover : find_save_leftovers(ed.pc, document)) {

@@ -7,13 +7,13 @@
 
 namespace bom {
 
-class Editor;
+class FilesContext;
 
 // Asks about each leftover of the active document's interrupted saves.
-void offer_save_leftovers(Editor& ed);
+void offer_save_leftovers(FilesContext& ed);
 
 // After a successful save of the document at the DOS path: the leftovers
 // whose text was loaded for it are removed.
-void remove_recovered_leftovers(Editor& ed, const std::string& document);
+void remove_recovered_leftovers(FilesContext& ed, const std::string& document);
 
 }  // namespace bom

@@ -22,7 +22,7 @@
 
 namespace bom {
 
-class Editor;
+class FilesContext;
 
 // One modified work area's rescue.
 struct RescueOutcome {
@@ -31,7 +31,7 @@ struct RescueOutcome {
 };
 
 // Writes the rescue files of the modified areas; returns each one's outcome.
-std::vector<RescueOutcome> rescue_modified_areas(Editor& ed);
+std::vector<RescueOutcome> rescue_modified_areas(FilesContext& ed);
 
 // A line for the terminal, once it is back, for each outcome: where the
 // work went, or that it could not be written.

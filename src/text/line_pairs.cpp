@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "text/johab_chars.h"
+#include "chars/johab_chars.h"
 
 namespace bom {
 

@@ -6,8 +6,8 @@
 #include <cstring>
 #include <span>
 
-#include "text/johab_chars.h"
-#include "text/korean_literal.h"
+#include "chars/johab_chars.h"
+#include "chars/korean_literal.h"
 #include "text/line_pairs.h"
 #include "text/line_record.h"
 

@@ -17,10 +17,10 @@
 #include <vector>
 
 #include "kill_trial.h"
-#include "pc/johab_hangul.h"
+#include "chars/johab_hangul.h"
 #include "program_dir.h"
 #include "soak_run.h"
-#include "text/ks_conversion.h"
+#include "chars/ks_conversion.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include <thread>
 
 #include "edit/main_loop.h"
-#include "frame/editor.h"
+#include "edit/editor.h"
 #include "frame/startup.h"
 #include "mem/bom_mem_control.h"
 #include "pair_scan.h"
