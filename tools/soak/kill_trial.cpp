@@ -29,6 +29,7 @@ namespace fs = std::filesystem;
 // Shared with the child: how far its saves have come.
 struct Progress {
   std::atomic<std::uint32_t> writes{0};
+  std::atomic<std::uint32_t> saving{0};  // 1 from a save's first write to its end
   std::atomic<std::uint32_t> saves_begun{0};
   std::atomic<std::uint32_t> saves_done{0};
 };
@@ -86,9 +87,15 @@ void arrange(const KillSetup& setup, const std::string& original) {
   settings.start_directory = setup.work_dir;
   Pc pc(settings);
   pc.faults().set_checkpoint_hook([progress](std::string_view step) {
-    if (step == "write") ++progress->writes;
+    if (step == "write") {
+      ++progress->writes;
+      progress->saving = 1;
+    }
     if (step == "old text kept" || step == "new text written") ++progress->saves_begun;
-    if (step == "replaced" || step == "written in place") ++progress->saves_done;
+    if (step == "replaced" || step == "written in place") {
+      ++progress->saves_done;
+      progress->saving = 0;
+    }
   });
   std::vector<std::string> words{setup.prog_dir + "bom", "C:\\DOC.TXT"};
   std::vector<char*> argv;
@@ -147,9 +154,8 @@ KillResult kill_trial(const KillSetup& setup) {
   }
   if (!ended) {
     std::this_thread::sleep_for(std::chrono::duration<double>(delay));
-    result.in_save = progress->saves_begun > progress->saves_done ||
-                     (progress->writes > 0 && progress->saves_done == 0 && progress->saves_begun == 0);
     ::kill(child, SIGKILL);
+    result.in_save = progress->saving != 0;
     ::waitpid(child, &status, 0);
     result.killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
   }
