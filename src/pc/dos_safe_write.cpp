@@ -155,10 +155,12 @@ DosStatus make_hard_link(Pc& pc, std::string_view from, std::string_view to) {
   const std::string& to_host = target.value.host_path;
   DosError error = run_host_call(pc.hooks(), pc.faults(),
                                  {FaultOperation::kRename, HostOperation::kWrite, source.value.drive}, [&] {
-                                   return ::linkat(AT_FDCWD, from_host.c_str(), AT_FDCWD, to_host.c_str(),
-                                                   AT_SYMLINK_FOLLOW) == 0
-                                              ? 0
-                                              : errno;
+                                   if (::linkat(AT_FDCWD, from_host.c_str(), AT_FDCWD, to_host.c_str(),
+                                                AT_SYMLINK_FOLLOW) == 0)
+                                     return 0;
+                                   // A file system without links (or with too many): not a fault.
+                                   if (errno == EMLINK || errno == ENOTSUP || errno == EOPNOTSUPP) return EPERM;
+                                   return errno;
                                  });
   return {error};
 }

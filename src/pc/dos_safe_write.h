@@ -55,7 +55,8 @@ bool same_host_file(Pc& pc, std::string_view a, std::string_view b);
 
 // A second name `to` for the file `from` (a hard link; a symbolic link
 // `from` is followed). Fails where the file system has none, or across
-// drives.
+// drives: kAccessDenied where links are not to be had, kNotSameDevice across
+// file systems.
 DosStatus make_hard_link(Pc& pc, std::string_view from, std::string_view to);
 
 // Puts the file `from` in the place of `to` in one step: `to` (which may
