@@ -80,21 +80,28 @@ TEST(SoakRegression, TheWrapThatCannotSplitKeepsEveryPairWhole) {
 TEST(SoakRegression, SigtermIsServedWhileKeysKeepComing) {
   ProgramDir dir;
   ASSERT_TRUE(dir.ok()) << dir.error();
-  std::string script = "key 0x011B\n";
-  // About four million keys: many seconds of typing, far more than the
-  // time the signal is given to be served.
+  // The first keys save the document as FIRST.TXT: once that file is there
+  // the editor is typing. About four million keys follow: many seconds of
+  // typing, far more than the time the signal is given to be served.
+  std::string script = "key 0x011B\ntext abc\nkey 0x1100\ntext FIRST.TXT\nkey 0x1C0D\n";
   for (int i = 0; i < 80000; ++i) script += "text abcdefghijklmnopqrstuvwxyz abcdefghijklmnopqrstuvwxyz\nkey 0x0E08\n";
   ChildProcess bom(dir.launch_with_script(script, 1000000000000ull));
   ASSERT_TRUE(bom.started());
   ASSERT_TRUE(catches(bom.pid(), SIGTERM));
-  // Start-up and the first keys take a moment on a loaded machine.
-  std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+  bool typing = false;
+  for (int k = 0; k < 2000 && !typing; ++k) {
+    typing = std::filesystem::exists(dir.docs() / "FIRST.TXT");
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  ASSERT_TRUE(typing) << "the first save never came";
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
   ASSERT_TRUE(bom.running_after(0)) << "the script ran out before the signal";
   bom.signal(SIGTERM);
   const Ending end = bom.wait(5000);
   EXPECT_TRUE(end.exited) << "SIGTERM not served: ended by signal " << end.status;
   EXPECT_EQ(end.status, 0);
-  EXPECT_TRUE(std::filesystem::exists(dir.path("BOM-RESCUE-1.TXT")));
+  // Beside the document, which was named by the first save.
+  EXPECT_TRUE(std::filesystem::exists(dir.docs() / "FIRST.TXT.rescue"));
 }
 
 // The window driver with no display fails at once and says what to do.
