@@ -313,4 +313,6 @@ void dispatch_key(Editor& ed) {
   run_menu_loop(ed);
 }
 
+void run_pending_menu(Editor& ed) { run_menu_loop(ed); }
+
 }  // namespace bom

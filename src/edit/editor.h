@@ -4,6 +4,7 @@
 // in one object that sits on one virtual PC. A test builds a fresh Pc and a
 // fresh Editor in a few lines; start-up (run_editor) builds the real ones.
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -47,6 +48,9 @@ class Editor : public FilesContext {
   SearchState search;
   // The remembered item of each pull-down.
   MenuBarState menu_bar;
+  // Called by the main loop after each key it acted on; for checks of the
+  // editor's invariants while it is driven by a soak or a test.
+  std::function<void(Editor&)> after_each_key;
 
  private:
   int memory_exhausted() override;

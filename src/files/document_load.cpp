@@ -14,6 +14,7 @@
 #include "files/document_new.h"
 #include "files/document_save.h"
 #include "files/files_context.h"
+#include "files/leftover_offer.h"
 #include "files/paths.h"
 #include "files/recent_list.h"
 #include "files/work_area_switch.h"
@@ -160,8 +161,8 @@ void keep_empty_extension(FilesContext& ed) {
   if (split_path_as_is(name).extension.empty()) set_name_text(ed.doc.doc_name, name + ".");
 }
 
-// Reads doc_name into the active area.
-int read_document(FilesContext& ed) {
+// Reads doc_name (or the text of another file under that name) into the active area.
+int read_document(FilesContext& ed, const std::string* source = nullptr) {
   LineStore& store = ed.store;
   if (ed.io_buffer == nullptr) return show_error(ed, DosError::kInsufficientMemory);
   ed.doc.doc_named = 1;
@@ -169,7 +170,7 @@ int read_document(FilesContext& ed) {
   // The document takes the spelling of the file it reads, so that saving
   // goes back to that file and to no other that differs only in case.
   set_name_text(ed.doc.doc_name, host_spelling(ed, std::string(name_text(ed.doc.doc_name))));
-  auto opened = ed.pc.files().open(file_path_of(name_text(ed.doc.doc_name)), OpenMode::kRead);
+  auto opened = ed.pc.files().open(source ? *source : file_path_of(name_text(ed.doc.doc_name)), OpenMode::kRead);
   if (!opened.ok()) {
     show_error(ed, opened.error);
     new_document(ed);
@@ -273,6 +274,8 @@ int resolve_named_load(FilesContext& ed) {
       set_name_text(ed.doc.doc_name, name);
       ed.doc.doc_named = 1;
       remember_disk_state(ed);
+      // Its first save may have been cut short.
+      offer_save_leftovers(ed);
     }
     files.load_from_pick = 0;
     draw_status(ed);
@@ -336,7 +339,18 @@ int load_document(FilesContext& ed) {
     switch_area(ed, go_to);
     return 1;
   }
-  return read_document(ed);
+  const int result = read_document(ed);
+  if (result == 1 && ed.doc.doc_named) offer_save_leftovers(ed);
+  return result;
+}
+
+int recover_document_text(FilesContext& ed, const std::string& source) {
+  const int result = read_document(ed, &source);
+  if (result == 1) {
+    ed.doc.modified = 1;
+    draw_status(ed);
+  }
+  return result;
 }
 
 void prepare_load_pattern(FilesContext& ed) {

@@ -9,8 +9,10 @@
 #include "files/document_format.h"
 #include "files/document_names.h"
 #include "files/files_context.h"
+#include "files/leftover_offer.h"
 #include "files/paths.h"
 #include "files/safe_save.h"
+#include "text/line_pairs.h"
 #include "files/work_area_switch.h"
 #include "pc/host_names.h"
 #include "text/work_areas.h"
@@ -80,10 +82,7 @@ std::string completed_name(FilesContext& ed, SplitPath& parts) {
 }  // namespace
 
 bool edit_line_in_store(const LineStore& store) {
-  std::size_t last = LINE_COLUMNS;
-  while (last > 0 && store.edit_line.text[last] == ' ') --last;
-  const std::string_view typed(reinterpret_cast<const char*>(store.edit_line.text.data() + 1), last);
-  return typed == store.line_text(store.cur_line);
+  return text_to_store(store.edit_line) == store.line_text(store.cur_line);
 }
 
 namespace {
@@ -135,6 +134,7 @@ int save_under_name(FilesContext& ed, const LineOverride* override_line, bool ne
   close_window(ed);
   if (error != DosError::kNone) return show_error(ed, error);
 
+  remove_recovered_leftovers(ed, save.path);
   doc.modified = 0;
   ed.doc_files.partial = 0;
   ed.work_areas[ed.cur_area].doc.modified = 0;

@@ -132,12 +132,18 @@ int run_editor_on(Pc& pc, const std::string& prog_dir, int argc, char** argv,
   }
   StderrCapture driver_said;
   if (!load.driver->open(*pc.host())) {
-    // The driver is there but cannot show the screen: its own reason is the
-    // diagnostic (running the setup program again would not help).
+    // The driver loaded but cannot show its screen (no display for a
+    // window, a terminal too small): its own reason is the diagnostic, and
+    // running the setup program again would not help.
     std::string reason = driver_said.finish();
-    while (!reason.empty() && reason.back() == '\n') reason.pop_back();
-    if (reason.empty()) return fail(nullptr, {"\nError in reading CRT Driver.", RUN_SETUP});
-    return fail(nullptr, {"\nThe screen driver cannot start:", reason});
+    while (!reason.empty() && reason.back() == '
+') reason.pop_back();
+    const char* name = load.driver->name() ? load.driver->name() : "?";
+    if (reason.empty())
+      reason = std::string("The screen driver '") + name + "' could not open its screen (no display?).";
+    return fail(nullptr, {"
+The screen driver cannot start:", reason,
+                          "For the terminal run 'riredoru --driver term'."});
   }
   // Whatever else the driver said goes where it was meant to.
   const std::string said = driver_said.finish();
@@ -159,7 +165,7 @@ int run_editor_on(Pc& pc, const std::string& prog_dir, int argc, char** argv,
   const SavedVectors vectors = install_critical_error_handler(ed);
   // The terminal hung up or the editor was told to end: every modified work
   // area is written to a rescue file before the main loop winds down.
-  std::vector<std::string> rescued;
+  std::vector<RescueOutcome> rescued;
   pc.set_hang_up_handler([&ed, &rescued] { rescued = rescue_modified_areas(ed); });
   take_command_line(ed, argc, argv);
   ed.crt().set_reverse_video(0);
@@ -172,7 +178,7 @@ int run_editor_on(Pc& pc, const std::string& prog_dir, int argc, char** argv,
   // no handler refers to this editor once it is gone.
   pc.hooks().install_critical_error(vectors.critical_error_vector);
   pc.set_hang_up_handler(nullptr);
-  for (const std::string& path : rescued) std::printf("Unsaved work was kept in %s\n", path.c_str());
+  for (const std::string& line : rescue_report(rescued)) std::printf("%s\n", line.c_str());
   return 0;
 }
 
