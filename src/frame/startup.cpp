@@ -136,13 +136,11 @@ int run_editor_on(Pc& pc, const std::string& prog_dir, int argc, char** argv,
     // window, a terminal too small): its own reason is the diagnostic, and
     // running the setup program again would not help.
     std::string reason = driver_said.finish();
-    while (!reason.empty() && reason.back() == '
-') reason.pop_back();
+    while (!reason.empty() && reason.back() == '\n') reason.pop_back();
     const char* name = load.driver->name() ? load.driver->name() : "?";
     if (reason.empty())
       reason = std::string("The screen driver '") + name + "' could not open its screen (no display?).";
-    return fail(nullptr, {"
-The screen driver cannot start:", reason,
+    return fail(nullptr, {"\nThe screen driver cannot start:", reason,
                           "For the terminal run 'riredoru --driver term'."});
   }
   // Whatever else the driver said goes where it was meant to.
