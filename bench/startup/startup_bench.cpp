@@ -148,6 +148,8 @@ int main(int argc, char** argv) {
   Series bom_start, vim_start_s, bom_edit, vim_edit_s;
   bool bom_saved_right = true;
   for (int i = 0; i < runs; ++i) {
+    // Without a recent list: started bare, bom would reopen the last document.
+    fs::remove(prog / "bom.pik");
     bom_start.add(run_program({bom}, bom_env("quit.keys")));
     if (have_vim) vim_start_s.add(run_program(vim_start));
     fs::copy_file(master, document, fs::copy_options::overwrite_existing);

@@ -1,8 +1,11 @@
 #include "pc/far_heap.h"
 
+#include <sys/mman.h>
+
 #include <algorithm>
 #include <cstring>
 #include <limits>
+#include <new>
 
 namespace bom {
 
@@ -16,12 +19,18 @@ FarHeap::FarHeap(std::size_t arena_bytes) {
   paragraphs = std::min<std::size_t>(paragraphs, std::numeric_limits<std::uint32_t>::max());
   if (paragraphs < 2) paragraphs = 0;
   total_paragraphs_ = static_cast<std::uint32_t>(paragraphs);
-  arena_.reset(new std::uint8_t[std::max<std::size_t>(paragraphs, 1) * PARAGRAPH]());
+  // Anonymous pages read as zeros and are only given memory when written.
+  const std::size_t bytes = std::max<std::size_t>(paragraphs, 1) * PARAGRAPH;
+  void* arena = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+  if (arena == MAP_FAILED) throw std::bad_alloc();
+  arena_ = std::unique_ptr<std::uint8_t[], ArenaRelease>(static_cast<std::uint8_t*>(arena), ArenaRelease{bytes});
   if (total_paragraphs_ == 0) return;
   write_header(0, {total_paragraphs_, 0, MAGIC_FREE, 0});
   free_blocks_.insert(0);
   free_paragraphs_ = total_paragraphs_ - 1;
 }
+
+void FarHeap::ArenaRelease::operator()(std::uint8_t* arena) const { munmap(arena, bytes); }
 
 FarHeap::Header FarHeap::read_header(std::uint32_t para) const {
   Header h;

@@ -6,7 +6,9 @@
 
 namespace bom {
 
-// The far heap of the virtual PC: one arena of fixed size, allocated once.
+// The far heap of the virtual PC: one arena of fixed size, mapped once. Its
+// pages cost nothing until a block is written: the heap itself writes only
+// block headers.
 //
 // Blocks are handed out as DOS handed out memory: every block starts with a
 // one-paragraph (16-byte) header and its size is rounded up to whole
@@ -83,7 +85,12 @@ class FarHeap {
   // Cuts the tail of a used block at para off as a new free block.
   void split_used(std::uint32_t para, std::uint32_t keep);
 
-  std::unique_ptr<std::uint8_t[]> arena_;
+  // Unmaps the arena.
+  struct ArenaRelease {
+    std::size_t bytes;
+    void operator()(std::uint8_t* arena) const;
+  };
+  std::unique_ptr<std::uint8_t[], ArenaRelease> arena_;
   std::uint32_t total_paragraphs_ = 0;
   std::size_t free_paragraphs_ = 0;  // usable paragraphs of free blocks (headers excluded)
   std::set<std::uint32_t> free_blocks_;  // header paragraphs of the free blocks, in address order
