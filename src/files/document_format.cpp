@@ -55,9 +55,34 @@ int DocumentReader::peek_text() {
   return byte;
 }
 
+std::size_t DocumentReader::take_plain_bytes(std::uint8_t* out, std::size_t length) {
+  const std::uint8_t* buffer = buffer_;
+  std::size_t pos = pos_;
+  const std::size_t end = end_;
+  while (pos < end && length < LINE_READ_LIMIT) {
+    const std::uint8_t byte = buffer[pos];
+    if (byte == CR) {
+      ++pos;
+      continue;
+    }
+    if (byte == LF || byte == END_OF_TEXT || byte == 0) break;
+    out[length++] = byte;
+    ++pos;
+  }
+  pos_ = pos;
+  return length;
+}
+
 ReadLine DocumentReader::read_line(std::uint8_t* out) {
   ReadLine line;
   for (;;) {
+    // The plain bytes held in the buffer in one go; the byte that stops
+    // them (an LF, a 0x1A, a NUL, the limit, the buffer's end) below.
+    if (held_byte_ < 0) {
+      const std::size_t length = take_plain_bytes(out, line.length);
+      if (length != line.length) line.got_bytes = true;
+      line.length = length;
+    }
     int byte = held_byte_ >= 0 ? held_byte_ : peek_text();
     if (byte < 0) {
       line.at_end = true;
