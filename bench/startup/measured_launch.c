@@ -1,4 +1,5 @@
-/* Runs one program and prints "STATUS MILLISECONDS MAX_RSS_KIB" on stdout:
+/* Runs one program and prints "STATUS MILLISECONDS CPU_MILLISECONDS
+ * MAX_RSS_KIB" on stdout (CPU: user and system time):
  *   bench_startup_launch PROGRAM [ARG...]
  * The program's stdin and stdout are /dev/null. A small C program of its own,
  * because a child's peak memory (max RSS) counts the memory of the process
@@ -33,6 +34,9 @@ int main(int argc, char** argv) {
   if (wait4(pid, &status, 0, &usage) != pid) return 1;
   clock_gettime(CLOCK_MONOTONIC, &end);
   const double ms = (end.tv_sec - start.tv_sec) * 1e3 + (end.tv_nsec - start.tv_nsec) / 1e6;
-  printf("%d %.4f %ld\n", WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status), ms, usage.ru_maxrss);
+  const double cpu_ms = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
+                        (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
+  printf("%d %.4f %.4f %ld\n", WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status), ms, cpu_ms,
+         usage.ru_maxrss);
   return 0;
 }

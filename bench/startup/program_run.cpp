@@ -47,7 +47,8 @@ ProgramRun run_program(const std::vector<std::string>& argv, const std::map<std:
   waitpid(pid, &status, 0);
   int exit_status = -1;
   if (WIFEXITED(status) && WEXITSTATUS(status) == 0 &&
-      std::sscanf(report.c_str(), "%d %lf %ld", &exit_status, &run.milliseconds, &run.max_rss_kib) == 3)
+      std::sscanf(report.c_str(), "%d %lf %lf %ld", &exit_status, &run.milliseconds, &run.cpu_milliseconds,
+                  &run.max_rss_kib) == 4)
     run.ok = exit_status == 0;
   return run;
 }

@@ -1,5 +1,5 @@
 #pragma once
-// One run of a program: its wall time and its peak memory (max RSS).
+// One run of a program: its wall and CPU time and its peak memory (max RSS).
 #include <map>
 #include <string>
 #include <vector>
@@ -9,6 +9,7 @@ namespace bom::bench {
 struct ProgramRun {
   bool ok = false;          // started and ended with status 0
   double milliseconds = 0;  // from the spawn to the end of the wait
+  double cpu_milliseconds = 0;  // user and system time
   long max_rss_kib = 0;
 };
 

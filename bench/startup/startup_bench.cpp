@@ -71,7 +71,7 @@ bool saved_with_letter(const std::string& master, const std::string& saved) {
 }
 
 struct Series {
-  std::vector<double> ms;
+  std::vector<double> ms, cpu;
   std::vector<long> rss;
   int failed = 0;
   void add(const ProgramRun& r) {
@@ -80,6 +80,7 @@ struct Series {
       return;
     }
     ms.push_back(r.milliseconds);
+    cpu.push_back(r.cpu_milliseconds);
     rss.push_back(r.max_rss_kib);
   }
   template <typename T>
@@ -89,17 +90,18 @@ struct Series {
     return v[v.size() / 2];
   }
   double median_ms() const { return median(ms); }
+  double median_cpu() const { return median(cpu); }
   double min_ms() const { return ms.empty() ? 0 : *std::min_element(ms.begin(), ms.end()); }
   long median_rss() const { return median(rss); }
 };
 
 void print_row(const char* name, const Series& s) {
-  std::printf("  %-44s %8.2f ms (fastest %7.2f)  max RSS %7.1f MiB%s\n", name, s.median_ms(), s.min_ms(),
-              s.median_rss() / 1024.0, s.failed ? "  [some runs failed]" : "");
+  std::printf("  %-40s %8.2f ms (fastest %7.2f, CPU %7.2f)  max RSS %6.1f MiB%s\n", name, s.median_ms(), s.min_ms(),
+              s.median_cpu(), s.median_rss() / 1024.0, s.failed ? "  [some runs failed]" : "");
 }
 
 void print_goal(const char* what, double value, const char* unit, const char* goal, bool met) {
-  std::printf("  %-44s %8.3f%s  goal %s: %s\n", what, value, unit, goal, met ? "met" : "NOT met");
+  std::printf("  %-40s %8.3f%s  goal %s: %s\n", what, value, unit, goal, met ? "met" : "NOT met");
 }
 
 }  // namespace
@@ -162,7 +164,7 @@ int main(int argc, char** argv) {
   }
   fs::remove_all(work);
 
-  std::printf("%d runs of each, alternately; medians (document: %d lines, %ju bytes of Wansung)\n\n", runs, LINES,
+  std::printf("%d runs of each, alternately; medians of wall time (CPU: user + system) (document: %d lines, %ju bytes of Wansung)\n\n", runs, LINES,
               static_cast<std::uintmax_t>(master_size));
   print_row("bom start-up and quit, empty document", bom_start);
   if (have_vim) print_row("vim -u NONE -es start-up and quit", vim_start_s);
@@ -178,6 +180,7 @@ int main(int argc, char** argv) {
     const double rss_ratio = static_cast<double>(bom_start.median_rss()) / vim_start_s.median_rss();
     print_goal("bom / vim, start-up and quit", bom_start.median_ms() / vim_start_s.median_ms(), "", "(none)", true);
     print_goal("bom / vim, 65000-line open, type, save", time_ratio, "", "<= 0.1", time_ratio <= 0.1);
+    print_goal("  the same in CPU time", bom_edit.median_cpu() / vim_edit_s.median_cpu(), "", "(none)", true);
     print_goal("bom / vim, peak memory, empty document", rss_ratio, "", "<= 2", rss_ratio <= 2);
   }
   const bool failed = bom_start.failed || bom_edit.failed || vim_start_s.failed || vim_edit_s.failed || !bom_saved_right;

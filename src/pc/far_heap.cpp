@@ -119,14 +119,28 @@ void FarHeap::split_used(std::uint32_t para, std::uint32_t keep) {
 std::uint8_t* FarHeap::allocate(std::size_t n) {
   if (n == 0) return nullptr;
   std::uint32_t need = paragraphs_for(n);
-  for (std::uint32_t para : free_blocks_) {
+  for (auto it = free_blocks_.begin(); it != free_blocks_.end(); ++it) {
+    const std::uint32_t para = *it;
     Header h = read_header(para);
     if (h.paragraphs < need) continue;
-    free_blocks_.erase(para);
+    if (h.paragraphs - need >= MIN_SPLIT_PARAGRAPHS) {
+      // The block's tail stays free in its place in the list: the blocks on
+      // both sides of a free block are used, so it merges with nothing.
+      const std::uint32_t tail = para + need;
+      const std::uint32_t rest = h.paragraphs - need;
+      write_header(para, {need, h.prev_paragraphs, MAGIC_USED, 0});
+      write_header(tail, {rest, need, MAGIC_FREE, 0});
+      link_next(tail, rest);
+      auto node = free_blocks_.extract(it++);
+      node.value() = tail;
+      free_blocks_.insert(it, std::move(node));
+      free_paragraphs_ -= need;
+      return payload(para);
+    }
+    free_blocks_.erase(it);
     free_paragraphs_ -= h.paragraphs - 1;
     h.magic = MAGIC_USED;
     write_header(para, h);
-    if (h.paragraphs - need >= MIN_SPLIT_PARAGRAPHS) split_used(para, need);
     return payload(para);
   }
   return nullptr;
