@@ -37,11 +37,7 @@ constexpr auto TOO_MANY_LINES_IN_FILE = "너무 많은 행이 있는 문서네�
 constexpr auto LONG_LINES_CUT = "254 칸을 넘는 줄이 문서내 존재합니다."_j;
 constexpr auto NUL_IN_FILE = "널 문자가 들어 있는 화일이라 읽지 않았습니다."_j;
 
-void show_line_count(Editor& ed, unsigned count) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%4u", count);
-  draw_text(ed, 12, ed.crt().last_row(), text);
-}
+void show_line_count(Editor& ed, unsigned count) { draw_line_count(ed, count); }
 
 // What the line loop ended with.
 struct LoadOutcome {
