@@ -68,15 +68,11 @@ void for_each_pair(std::uint8_t* buffer, std::size_t length, OnPair&& on_pair) {
     std::uint64_t high = high_bit_mask(buffer + base);
     visit(high & ~second_byte_mask(high, carry));
   }
-  // The rest (all of a short line) byte by byte: copying it into a block of
-  // 64 would cost more than it saves.
-  for (std::size_t i = base + (carry ? 1 : 0); i < length;) {
-    if (buffer[i] & 0x80) {
-      if (i + 1 < length) on_pair(i);
-      i += 2;
-    } else {
-      ++i;
-    }
+  if (base < length) {
+    std::uint8_t tail[64] = {};
+    std::memcpy(tail, buffer + base, length - base);
+    std::uint64_t high = high_bit_mask(tail);
+    visit(high & ~second_byte_mask(high, carry));
   }
 }
 
