@@ -135,15 +135,27 @@ std::uint8_t* FarHeap::allocate(std::size_t n) {
       node.value() = tail;
       free_blocks_.insert(it, std::move(node));
       free_paragraphs_ -= need;
+      mark_used(para, need);
       return payload(para);
     }
     free_blocks_.erase(it);
     free_paragraphs_ -= h.paragraphs - 1;
     h.magic = MAGIC_USED;
     write_header(para, h);
+    mark_used(para, h.paragraphs);
     return payload(para);
   }
   return nullptr;
+}
+
+std::uint8_t* FarHeap::allocate_zeroed(std::size_t n) {
+  const std::uint32_t written_below = high_water_;
+  std::uint8_t* block = allocate(n);
+  if (block == nullptr) return nullptr;
+  const auto first = static_cast<std::uint32_t>((block - arena_.get()) / PARAGRAPH);
+  const std::uint32_t end = first - 1 + read_header(first - 1).paragraphs;
+  if (first < written_below) std::memset(block, 0, (std::size_t{std::min(end, written_below)} - first) * PARAGRAPH);
+  return block;
 }
 
 bool FarHeap::free(std::uint8_t* block) {
@@ -180,6 +192,7 @@ std::uint8_t* FarHeap::reallocate(std::uint8_t* block, std::size_t n) {
       write_header(para, h);
       link_next(para, h.paragraphs);
       if (h.paragraphs - need >= MIN_SPLIT_PARAGRAPHS) split_used(para, need);
+      mark_used(para, read_header(para).paragraphs);
       return block;
     }
   }

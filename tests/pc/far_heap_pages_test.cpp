@@ -46,5 +46,54 @@ TEST(FarHeapPages, TheArenaReadsAsZeros) {
   EXPECT_EQ(std::memcmp(block, zeros.data(), zeros.size()), 0);
 }
 
+TEST(FarHeapPages, AZeroedBlockFromTheFreshArenaIsNotWritten) {
+  FarHeap heap(FarHeap::DEFAULT_ARENA_BYTES);
+  std::uint8_t* first = heap.allocate(16);
+  std::uint8_t* table = heap.allocate_zeroed(1000000);  // a line table's size
+  ASSERT_NE(first, nullptr);
+  ASSERT_NE(table, nullptr);
+  EXPECT_LE(resident_pages(heap, first), 4u);
+  const std::vector<std::uint8_t> zeros(heap.usable_size(table), 0);
+  EXPECT_EQ(std::memcmp(table, zeros.data(), zeros.size()), 0);
+}
+
+// Blocks written, freed and handed out again as zeroed blocks: wholly
+// inside the written part, across its end, and around it.
+TEST(FarHeapPages, AZeroedBlockOverWrittenMemoryIsCleared) {
+  const std::vector<std::pair<std::size_t, std::size_t>> cases = {
+      {1000, 500}, {1000, 3000}, {64, 64}, {5000, 100000}};
+  for (const auto& [written, asked] : cases) {
+    SCOPED_TRACE(std::to_string(written) + " written, " + std::to_string(asked) + " asked");
+    FarHeap heap(1 << 20);
+    std::uint8_t* old = heap.allocate(written);
+    ASSERT_NE(old, nullptr);
+    std::memset(old, 0xAB, heap.usable_size(old));
+    std::uint8_t* keep = heap.allocate(16);  // the next block is used: nothing merges past it
+    ASSERT_TRUE(heap.free(old));
+    if (asked > written) {
+      ASSERT_TRUE(heap.free(keep));
+    }
+    std::uint8_t* block = heap.allocate_zeroed(asked);
+    ASSERT_EQ(block, old);  // first fit: the same place
+    const std::vector<std::uint8_t> zeros(heap.usable_size(block), 0);
+    EXPECT_EQ(std::memcmp(block, zeros.data(), zeros.size()), 0);
+  }
+}
+
+// A block grown in place over its free neighbour counts as written, so a
+// zeroed block later handed out there is cleared.
+TEST(FarHeapPages, GrowingInPlaceMarksTheGrownPartWritten) {
+  FarHeap heap(1 << 20);
+  std::uint8_t* block = heap.allocate(100);
+  ASSERT_NE(block, nullptr);
+  ASSERT_EQ(heap.reallocate(block, 5000), block);
+  std::memset(block, 0xCD, heap.usable_size(block));
+  ASSERT_TRUE(heap.free(block));
+  std::uint8_t* again = heap.allocate_zeroed(5000);
+  ASSERT_EQ(again, block);
+  const std::vector<std::uint8_t> zeros(heap.usable_size(again), 0);
+  EXPECT_EQ(std::memcmp(again, zeros.data(), zeros.size()), 0);
+}
+
 }  // namespace
 }  // namespace bom
