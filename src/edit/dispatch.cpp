@@ -1,29 +1,30 @@
 #include "edit/main_loop.h"
 
+#include "chars/johab_chars.h"
 #include "edit/block_commands.h"
 #include "edit/cursor_commands.h"
-#include "edit/cursor_motion.h"
 #include "edit/deleting.h"
+#include "edit/editor.h"
 #include "edit/line_breaks.h"
 #include "edit/line_restore.h"
 #include "edit/pick_position.h"
+#include "edit/print_commands.h"
+#include "edit/quit_editor.h"
 #include "edit/scrolling.h"
 #include "edit/typing.h"
 #include "edit/word_motion.h"
+#include "files/area_status.h"
 #include "files/document_load.h"
 #include "files/document_save.h"
 #include "files/recent_pick.h"
-#include "frame/editor.h"
-#include "input/key_codes.h"
-#include "text/johab_chars.h"
-#include "screen/doc_window.h"
-#include "screen/help.h"
-#include "screen/status_line.h"
-#include "files/area_status.h"
 #include "files/work_area_switch.h"
+#include "input/key_codes.h"
+#include "screen/drawing.h"
+#include "text/cursor_motion.h"
 #include "text/work_areas.h"
-#include "ui/drawing.h"
-#include "ui/quit_editor.h"
+#include "ui/doc_window.h"
+#include "ui/help.h"
+#include "ui/status_line.h"
 
 namespace bom {
 
@@ -104,6 +105,7 @@ void ctrl_k_command(Editor& ed) {
     case KEY_CTRL_B: mark_block_begin(ed); break;
     case KEY_CTRL_H: toggle_block_display(ed); break;
     case KEY_CTRL_K: mark_block_end(ed); break;
+    case KEY_CTRL_P: print_block(ed); break;
     case KEY_CTRL_S: with_stored_line(ed, save_document); break;
     case KEY_CTRL_T: mark_current_line(ed); break;
     default: ed.keyboard.check_hot_key(); break;

@@ -6,7 +6,7 @@
 #include <random>
 #include <vector>
 
-#include "text/lead_scan.h"
+#include "chars/lead_scan.h"
 
 namespace bom {
 namespace {
