@@ -295,7 +295,7 @@ void dispatch_key(Editor& ed) {
     return;
   }
   if (marks_modified(kb.key_code)) mark_modified(ed);
-  if (ed.hangul.input_state == 4) step_back_onto_syllable(ed);
+  if (ed.hangul.input_state == INPUT_SYLLABLE_DONE) step_back_onto_syllable(ed);
   run_bound_command(ed);
   run_menu_loop(ed);
 }

@@ -17,7 +17,7 @@ std::string numbered(const std::string& prefix, int n) {
   return text + "\x1a";
 }
 
-TEST(RecentReview, APositionLeftAtShutdownComesBackAtTheNextStart) {
+TEST(RecentPositionAcrossRuns, APositionLeftAtShutdownComesBackAtTheNextStart) {
   EditorRun run;
   run.docs().write("one.txt", numbered("one ", 60));
   run.docs().write("two.txt", numbered("two ", 60));

@@ -1,4 +1,4 @@
-#include "startup/program_dir.h"
+#include "frame/program_dir.h"
 
 #include <unistd.h>
 

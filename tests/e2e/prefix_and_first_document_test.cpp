@@ -42,7 +42,7 @@ std::string row_of(const std::string& screen, int row) {
   return screen.substr(start, screen.find('\n', start) - start);
 }
 
-TEST(DispatchReviewTest, PrefixSecondKeysOfTextCommandsMarkTheDocumentModifiedFirst) {
+TEST(PrefixAndFirstDocument, PrefixSecondKeysOfTextCommandsMarkTheDocumentModifiedFirst) {
   struct Case {
     const char* name;
     std::uint16_t prefix;
@@ -80,7 +80,7 @@ TEST(DispatchReviewTest, PrefixSecondKeysOfTextCommandsMarkTheDocumentModifiedFi
   }
 }
 
-TEST(DispatchReviewTest, ThePrefixShowsAtTheStatusRowUntilItsCommandEnds) {
+TEST(PrefixAndFirstDocument, ThePrefixShowsAtTheStatusRowUntilItsCommandEnds) {
   struct Case {
     std::uint16_t prefix;
     const char* text;
@@ -104,7 +104,7 @@ TEST(DispatchReviewTest, ThePrefixShowsAtTheStatusRowUntilItsCommandEnds) {
   }
 }
 
-TEST(DispatchReviewTest, ARecentDocumentThatFailsToLoadAtStartIsNotFollowedByTheTitle) {
+TEST(PrefixAndFirstDocument, ARecentDocumentThatFailsToLoadAtStartIsNotFollowedByTheTitle) {
   EditorRun run;
   // A NUL byte makes the document unloadable; the recent list names it.
   run.docs().write("BAD.TXT", std::string("a\0b\r\n", 5));

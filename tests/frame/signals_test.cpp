@@ -10,7 +10,7 @@
 #include <memory>
 #include <thread>
 
-#include "startup/program_dir.h"
+#include "frame/program_dir.h"
 
 namespace bom::test {
 namespace {

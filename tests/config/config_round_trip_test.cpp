@@ -44,7 +44,7 @@ std::vector<std::uint8_t> setup_image() {
 // The Options dialog takes any negative first-line indentation; formatting
 // starts such a first line at column 1. The value must survive a restart
 // as it was set, so that it still counts from a left margin moved later.
-TEST(ConfigReview, ANegativeIndentBeyondTheLeftMarginIsKept) {
+TEST(ConfigRoundTrip, ANegativeIndentBeyondTheLeftMarginIsKept) {
   TempDir dir;
   std::vector<std::uint8_t> bytes = setup_image();
   put_word(bytes, 137, 10);
@@ -66,7 +66,7 @@ TEST(ConfigReview, ANegativeIndentBeyondTheLeftMarginIsKept) {
 // Shortening the sheet in the print dialog leaves a first or last print
 // line beyond it (the dialog checks those only when they are typed). Saving
 // then must still carry the reserved words through unchanged.
-TEST(ConfigReview, ReservedWordsSurviveASaveOfSettingsThatDoNotReadBack) {
+TEST(ConfigRoundTrip, ReservedWordsSurviveASaveOfSettingsThatDoNotReadBack) {
   TempDir dir;
   const std::vector<std::uint8_t> original = setup_image();
   write_bytes(dir.file("bom.cnf"), original);

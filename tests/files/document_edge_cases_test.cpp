@@ -13,7 +13,7 @@
 namespace bom::test {
 namespace {
 
-class DocsReviewTest : public FilesFixture {
+class DocumentEdgeCases : public FilesFixture {
  protected:
   // Loads C:\name by name (as the recent list does), answering every notice
   // with Enter; the number of notices shown goes to *notices.
@@ -49,7 +49,7 @@ class DocsReviewTest : public FilesFixture {
   }
 };
 
-TEST_F(DocsReviewTest, AFileWithoutAnExtensionIsSavedBackToItself) {
+TEST_F(DocumentEdgeCases, AFileWithoutAnExtensionIsSavedBackToItself) {
   set_text(ed->settings().default_extensions, "TXT;DOC");
   ed->settings().backup_on_save = 0;
   dir.write("LETTER", "old\r\n\x1A");
@@ -70,7 +70,7 @@ TEST_F(DocsReviewTest, AFileWithoutAnExtensionIsSavedBackToItself) {
   EXPECT_EQ(dir.read("MEMO.TXT"), "memo\r\n\x1A");
 }
 
-TEST_F(DocsReviewTest, ALineWithoutRoomIsReportedAndTheSaveAsksFirst) {
+TEST_F(DocumentEdgeCases, ALineWithoutRoomIsReportedAndTheSaveAsksFirst) {
   // Many small holes and nothing bigger: plenty free in all, but no room
   // for a line of 100 bytes.
   FarHeap& heap = pc->far_heap();
@@ -94,7 +94,7 @@ TEST_F(DocsReviewTest, ALineWithoutRoomIsReportedAndTheSaveAsksFirst) {
   EXPECT_EQ(dir.read("CUT.TXT"), file);
 }
 
-TEST_F(DocsReviewTest, SaveAsOverThePartlyReadFileAsksFirst) {
+TEST_F(DocumentEdgeCases, SaveAsOverThePartlyReadFileAsksFirst) {
   start(FilesOptions{4u << 20, 3});
   ed->settings().backup_on_save = 0;
   const std::string file = "1\r\n2\r\n3\r\n4\r\n5\r\n";
@@ -121,7 +121,7 @@ TEST_F(DocsReviewTest, SaveAsOverThePartlyReadFileAsksFirst) {
   EXPECT_EQ(dir.read("MANY.TXT"), file);
 }
 
-TEST_F(DocsReviewTest, ADirectoryNamedAtStartIsNotReadAsAFile) {
+TEST_F(DocumentEdgeCases, ADirectoryNamedAtStartIsNotReadAsAFile) {
   set_text(ed->settings().default_extensions, "TXT;DOC");
   std::filesystem::create_directory(host("DOCS"));
   name_document("C:\\DOCS");
@@ -134,7 +134,7 @@ TEST_F(DocsReviewTest, ADirectoryNamedAtStartIsNotReadAsAFile) {
   EXPECT_EQ(ed->doc.doc_named, 1);
 }
 
-TEST_F(DocsReviewTest, ALoadStopsWhenTheLineUnderTheCursorCannotBeStored) {
+TEST_F(DocumentEdgeCases, ALoadStopsWhenTheLineUnderTheCursorCannotBeStored) {
   dir.write("NEXT.TXT", "next\r\n");
   set_lines({"old"});
   name_document("C:\\OLD.TXT");
@@ -157,7 +157,7 @@ TEST_F(DocsReviewTest, ALoadStopsWhenTheLineUnderTheCursorCannotBeStored) {
   EXPECT_EQ(std::string(reinterpret_cast<const char*>(ed->store.edit_line.text.data() + 1), typed.size()), typed);
 }
 
-TEST_F(DocsReviewTest, SaveAllDoesNotSwitchAwayFromTypingThatCannotBeStored) {
+TEST_F(DocumentEdgeCases, SaveAllDoesNotSwitchAwayFromTypingThatCannotBeStored) {
   ed->settings().backup_on_save = 0;
   set_lines({"old"});
   name_document("C:\\A.TXT");

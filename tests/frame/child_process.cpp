@@ -1,4 +1,4 @@
-#include "startup/child_process.h"
+#include "frame/child_process.h"
 
 #include <fcntl.h>
 #include <poll.h>

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "pc/temp_dir.h"
-#include "startup/child_process.h"
+#include "frame/child_process.h"
 
 namespace bom::test {
 

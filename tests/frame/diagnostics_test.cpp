@@ -10,7 +10,7 @@
 #include <fstream>
 #include <functional>
 
-#include "startup/program_dir.h"
+#include "frame/program_dir.h"
 
 namespace bom::test {
 namespace {

@@ -1,6 +1,6 @@
-// Review cases of the browser and the pick window: a current document whose
-// host name holds blanks, a menu hot key at the full-table message, and the
-// empty entry of the pick window.
+// The browser and the pick window: a current document whose host name holds
+// blanks, a menu hot key at the full-table message, and the empty entry of
+// the pick window.
 #include <gtest/gtest.h>
 
 #include "browser_fixture.h"
@@ -15,9 +15,9 @@
 namespace bom::test {
 namespace {
 
-class BrowserReview : public BrowserFixture {};
+class BrowserEdgeCases : public BrowserFixture {};
 
-TEST_F(BrowserReview, TheHighlightFollowsACurrentDocumentSpeltWithBlanks) {
+TEST_F(BrowserEdgeCases, TheHighlightFollowsACurrentDocumentSpeltWithBlanks) {
   dir.write("A B.TXT", "x");
   dir.write("C.TXT", "x");
   ASSERT_TRUE(set_name_text(ed->doc.doc_name, "C:\\A B.TXT"));
@@ -28,7 +28,7 @@ TEST_F(BrowserReview, TheHighlightFollowsACurrentDocumentSpeltWithBlanks) {
   EXPECT_EQ(path, "C:\\C.TXT");
 }
 
-TEST_F(BrowserReview, AMenuHotKeyAtTheFullTableMessageEndsTheBrowser) {
+TEST_F(BrowserEdgeCases, AMenuHotKeyAtTheFullTableMessageEndsTheBrowser) {
   for (int i = 0; i < 515; ++i) dir.write("F" + std::to_string(1000 + i) + ".TXT", "");
   keys({K_F2});  // the message's key; no list is shown after it
   std::string path = "*.TXT";
@@ -38,7 +38,7 @@ TEST_F(BrowserReview, AMenuHotKeyAtTheFullTableMessageEndsTheBrowser) {
 }
 
 // With the three work areas, as a load needs them.
-class PickReview : public BrowserFixture {
+class PickWindow : public BrowserFixture {
  protected:
   void SetUp() override {
     BrowserFixture::SetUp();
@@ -47,7 +47,7 @@ class PickReview : public BrowserFixture {
   }
 };
 
-TEST_F(PickReview, EnterOnAnEmptyEntryAsksForTheNameAndListsTheLoad) {
+TEST_F(PickWindow, EnterOnAnEmptyEntryAsksForTheNameAndListsTheLoad) {
   dir.write("A.TXT", "hello\r\n");
   keys({K_ENTER});  // entry 1: " Load File"
   mem->queue_text("a.txt\r");
