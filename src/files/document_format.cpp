@@ -60,9 +60,57 @@ std::size_t whole_prefix(const std::uint8_t* text, std::size_t n, std::size_t li
   return ends_in_lone_lead(text, limit) ? limit - 1 : limit;
 }
 
+namespace {
+
+// True when one of the eight bytes is a CR, an LF, a 0x1A or a NUL (a byte
+// is zero exactly where it equals the value it is XORed with).
+bool has_stop_byte(std::uint64_t eight) {
+  constexpr std::uint64_t ONES = 0x0101010101010101ULL;
+  constexpr std::uint64_t HIGHS = 0x8080808080808080ULL;
+  auto has_zero = [](std::uint64_t v) { return ((v - ONES) & ~v & HIGHS) != 0; };
+  return has_zero(eight) || has_zero(eight ^ (ONES * CR)) || has_zero(eight ^ (ONES * LF)) ||
+         has_zero(eight ^ (ONES * END_OF_TEXT));
+}
+
+}  // namespace
+
+std::size_t DocumentReader::take_plain_bytes(std::uint8_t* out, std::size_t length, std::size_t limit) {
+  const std::uint8_t* buffer = buffer_;
+  std::size_t pos = pos_;
+  const std::size_t end = end_;
+  // Eight bytes at a time while none of them stops the copy.
+  while (pos + 8 <= end && length + 8 <= limit) {
+    std::uint64_t eight;
+    std::memcpy(&eight, buffer + pos, 8);
+    if (has_stop_byte(eight)) break;
+    std::memcpy(out + length, &eight, 8);
+    pos += 8;
+    length += 8;
+  }
+  while (pos < end && length < limit) {
+    const std::uint8_t byte = buffer[pos];
+    if (byte == CR) {
+      ++pos;
+      continue;
+    }
+    if (byte == LF || byte == END_OF_TEXT || byte == 0) break;
+    out[length++] = byte;
+    ++pos;
+  }
+  pos_ = pos;
+  return length;
+}
+
 ReadLine DocumentReader::read_line(std::uint8_t* out, std::size_t limit) {
   ReadLine line;
   for (;;) {
+    // The plain bytes held in the buffer in one go; the byte that stops
+    // them (an LF, a 0x1A, a NUL, the limit, the buffer's end) below.
+    if (held_byte_ < 0) {
+      const std::size_t length = take_plain_bytes(out, line.length, limit);
+      if (length != line.length) line.got_bytes = true;
+      line.length = length;
+    }
     int byte = held_byte_ >= 0 ? held_byte_ : peek_text();
     if (byte < 0) {
       line.at_end = true;

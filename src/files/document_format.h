@@ -59,6 +59,9 @@ class DocumentReader {
   void take() { ++pos_; }
   // Skips CRs; then the next byte as peek_raw.
   int peek_text();
+  // Copies the buffered bytes that are neither LF, 0x1A nor NUL to
+  // out + length, dropping CRs, up to the line limit; the new length.
+  std::size_t take_plain_bytes(std::uint8_t* out, std::size_t length, std::size_t limit);
 
   DosFiles& files_;
   DosHandle handle_;

@@ -40,11 +40,7 @@ constexpr auto LONG_LINES_CUT = "254 칸을 넘는 줄이 문서내 존재합니
 constexpr auto IS_A_DIRECTORY = "화일이 아니라 디렉토리입니다."_j;
 constexpr auto NUL_IN_FILE = "널 문자가 들어 있는 화일이라 읽지 않았습니다."_j;
 
-void show_line_count(FilesContext& ed, unsigned count) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%4u", count);
-  draw_text(ed, 12, ed.crt().last_row(), text);
-}
+void show_line_count(FilesContext& ed, unsigned count) { draw_line_count(ed, count); }
 
 // What the line loop ended with.
 struct LoadOutcome {
