@@ -1,7 +1,7 @@
 #include "edit/block_column_pieces.h"
 
 #include "edit/block_common.h"
-#include "edit/block_text.h"
+#include "text/block_text.h"
 #include "frame/editor.h"
 
 namespace bom {

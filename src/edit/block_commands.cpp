@@ -110,4 +110,10 @@ void goto_block_end(Editor& ed) {
   move_cursor_to(ed, b.block_kind == BLOCK_LINE ? 1 : b.block_end_col, b.block_end_line);
 }
 
+void start_shift_selection(Editor& ed) {
+  clear_block(ed.block, ed.redraw_all);
+  start_char_block(ed);
+  ed.block.block_shown = 0;
+}
+
 }  // namespace bom

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "edit/block_text.h"
+#include "text/block_text.h"
 #include "edit/cursor_motion.h"
 #include "files/memory_exhausted.h"
 #include "frame/editor.h"

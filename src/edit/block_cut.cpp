@@ -1,7 +1,7 @@
 #include "edit/block_cut.h"
 
 #include "edit/block_common.h"
-#include "edit/block_text.h"
+#include "text/block_text.h"
 #include "files/memory_exhausted.h"
 #include "frame/editor.h"
 #include "text/line_record.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "edit/block_common.h"
-#include "edit/block_text.h"
+#include "text/block_text.h"
 #include "frame/editor.h"
 #include "text/johab_chars.h"
 #include "text/line_record.h"

@@ -22,6 +22,8 @@ struct DocumentFiles {
   // line limit or the memory stopped the load): saving it over that file
   // would lose the rest, so the save asks first.
   std::uint16_t partial = 0;
+  // The name last typed for a block file (^K R, ^K W, ^K A), NUL-terminated.
+  std::array<char, DOC_NAME_BYTES> last_block_file{};
 };
 
 }  // namespace bom

@@ -1,4 +1,4 @@
-#include "edit/block_text.h"
+#include "text/block_text.h"
 
 #include <algorithm>
 #include <span>

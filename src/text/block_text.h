@@ -10,7 +10,6 @@
 
 namespace bom {
 
-struct BlockState;
 
 // The kinds of a text's columns 1..254 (kSingleByte past the text).
 struct TextKinds {
