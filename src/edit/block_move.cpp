@@ -82,9 +82,9 @@ int move_char_block(Editor& ed) {
   Destination to{region.row_of(L), c};
   if (L < bs || (L == bs && c < start_col)) {
     // Before the block: nothing moved there.
-  } else if (single) {
+  } else if (single && L == bs) {
     to.col = c - (e - start_col + 1);
-  } else if (L == be) {
+  } else if (!single && L == be) {
     to = {rs, start_col + c - e - 1};
   } else if (joins_next && L == be + 1) {
     to = {rs, start_col - 1 + c};
@@ -185,13 +185,17 @@ int move_column_block(Editor& ed) {
   const std::uint16_t lo = std::min(L, b.block_start_line);
   const std::uint16_t hi = std::min<std::uint16_t>(std::max(last_target, b.block_end_line), store.line_count);
   BlockRegion region(ed, lo, hi);
-  // Out of the block lines: each piece's columns close up.
+  // Out of the block lines: each line loses its own span (the block's
+  // columns, widened only where that line has a pair cut by an edge); a
+  // character beside the block that only another line's pair widened the
+  // piece over stays where it is, a blank standing for it in the piece.
   for (std::uint32_t i = b.block_start_line; i <= b.block_end_line; ++i) {
     const std::size_t row = region.row_of(static_cast<std::uint16_t>(i));
     const std::string line = region.lines[row].text;
-    std::string rest(from_column(line, pieces.end_col + 1));
-    region.edit(row) = rest.empty() ? std::string(head_bytes(line, pieces.start_col - 1))
-                                    : head_columns(line, pieces.start_col - 1) + rest;
+    const ColumnSpan span = column_span_of(line, b.block_start_col, b.block_end_col);
+    std::string rest(from_column(line, span.right + 1));
+    region.edit(row) = rest.empty() ? std::string(head_bytes(line, span.left - 1))
+                                    : head_columns(line, span.left - 1) + rest;
   }
   insert_column_pieces(region, region.row_of(L), c, pieces.pieces);
   const RegionFault fault = region.commit();

@@ -118,6 +118,7 @@ std::uint8_t* FarHeap::allocate(std::size_t n) {
     h.magic = MAGIC_USED;
     write_header(para, h);
     if (h.paragraphs - need >= MIN_SPLIT_PARAGRAPHS) split_used(para, need);
+    ++allocations_;
     return payload(para);
   }
   return nullptr;
