@@ -30,15 +30,20 @@ int get_char_block(Editor& ed, const BlockSource& source) {
   const int sc = char_block_start(start, from.block_start_col);
   TextPiece piece;
   if (n == 1) {
-    // One line goes into the cursor line whole, without a line break.
-    if (static_cast<int>(store.line_text(L).size()) + from.block_end_col - from.block_start_col + 2 > LINE_COLUMNS) {
-      show_message(ed, LINE_TOO_LONG.view());
-      return 0;
-    }
+    // One line goes into the cursor line whole, without a line break. A
+    // block to the end of its line is measured by the text it holds, not
+    // by the 254 that stands for that end.
     const bool to_line_end = from.block_end_col >= BLOCK_END_OF_LINE;
     piece.push_back({to_line_end ? std::string(from_column(start, sc))
                                  : column_span(start, sc, char_block_end_byte(start, from.block_end_col)),
                      0});
+    const int length = static_cast<int>(store.line_text(L).size());
+    const int grows = to_line_end ? static_cast<int>(piece.front().text.size()) + std::max(0, c - 1 - length)
+                                  : from.block_end_col - from.block_start_col + 2;
+    if (length + grows > LINE_COLUMNS) {
+      show_message(ed, LINE_TOO_LONG.view());
+      return 0;
+    }
   } else {
     piece = char_block_piece(source, false);
   }
