@@ -31,7 +31,9 @@ TEST_P(EraseBlock, BlanksWhatItShould) {
   EXPECT_EQ(text(), p.want);
   EXPECT_EQ(ed.store.undelete_ring.size(), p.pushed);
   EXPECT_EQ(ed.block.block_shown, p.block_stays ? 1 : 0);
-  if (p.block_stays) EXPECT_EQ(marks(), p.block);
+  if (p.block_stays) {
+    EXPECT_EQ(marks(), p.block);
+  }
   EXPECT_TRUE(pairs_whole());
 }
 

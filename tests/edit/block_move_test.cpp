@@ -85,8 +85,11 @@ TEST_P(MoveRefused, ChangesNothing) {
   const auto [kind, sl, sc, el, ec] = p.block;
   mark(kind, sl, sc, el, ec);
   const std::string shown = refused(move_block);
-  if (*p.message == 0) EXPECT_EQ(shown, "");
-  else EXPECT_NE(shown.find(p.message), std::string::npos) << shown;
+  if (*p.message == 0) {
+    EXPECT_EQ(shown, "");
+  } else {
+    EXPECT_NE(shown.find(p.message), std::string::npos) << shown;
+  }
 }
 
 const std::string X250(250, 'x');
