@@ -75,7 +75,9 @@ TEST_F(BlockFilesTest, RoundTripInBothCodes) {
     set_lines(text);
     mark(BLOCK_LINE, 1, 0, 4, 0);
     ASSERT_EQ(write("C:\\ROUND.TXT"), 1);
-    if (code == 1) EXPECT_EQ(dir.read("ROUND.TXT").find(HAN), std::string::npos) << "still Johab";
+    if (code == 1) {
+      EXPECT_EQ(dir.read("ROUND.TXT").find(HAN), std::string::npos) << "still Johab";
+    }
     EXPECT_EQ(lines(), text);
     set_lines({"top", "bottom"});
     ed->block = BlockState{};
