@@ -2,6 +2,8 @@
 // reading a file in, in Johab and in Wansung.
 #include "files/block_files.h"
 
+#include <filesystem>
+
 #include "edit/block_file_commands.h"
 #include "files_fixture.h"
 #include "text/korean_literal.h"
@@ -177,6 +179,22 @@ TEST_F(BlockFilesTest, ThePromptsOfferTheLastName) {
   keys({K_ENTER});  // take the offered name
   ASSERT_EQ(append_block_file(*ed), 1);
   EXPECT_EQ(dir.read("LAST.TXT"), "AB\r\n\x1A" "AB\r\n\x1A");
+}
+
+}  // namespace
+}  // namespace bom::test
+
+namespace bom::test {
+namespace {
+
+TEST_F(BlockFilesTest, AppendingThroughASymbolicLinkKeepsTheLink) {
+  dir.write("TARGET.TXT", "old\r\n\x1A");
+  std::filesystem::create_symlink(host("TARGET.TXT"), host("LINK.TXT"));
+  set_lines({"new"});
+  mark(BLOCK_LINE, 1, 0, 1, 0);
+  ASSERT_EQ(append("C:\\LINK.TXT"), 1);
+  EXPECT_TRUE(std::filesystem::is_symlink(host("LINK.TXT")));
+  EXPECT_EQ(dir.read("TARGET.TXT"), "old\r\n\x1A" "new\r\n\x1A");
 }
 
 }  // namespace
