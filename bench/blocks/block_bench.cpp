@@ -4,12 +4,12 @@
 #include <cstdio>
 #include <string>
 
+#include "chars/korean_literal.h"
 #include "edit/block_copy.h"
 #include "edit/block_cut.h"
 #include "edit/block_move.h"
-#include "frame/editor.h"
+#include "edit/editor.h"
 #include "pc/pc.h"
-#include "text/korean_literal.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "edit/block_column_pieces.h"
 
 #include "edit/block_common.h"
+#include "edit/editor.h"
 #include "text/block_text.h"
-#include "frame/editor.h"
 
 namespace bom {
 

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "edit/editor.h"
+#include "edit/memory_exhausted.h"
 #include "text/block_text.h"
-#include "edit/cursor_motion.h"
-#include "files/memory_exhausted.h"
-#include "frame/editor.h"
+#include "text/cursor_motion.h"
 #include "text/line_record.h"
 #include "ui/messages.h"
 

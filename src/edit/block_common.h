@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "chars/korean_literal.h"
 #include "edit/block_region.h"
-#include "edit/block_state.h"
+#include "text/block_state.h"
 #include "text/far_pointer_slots.h"
-#include "text/korean_literal.h"
 
 namespace bom {
 

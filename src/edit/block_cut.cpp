@@ -1,9 +1,9 @@
 #include "edit/block_cut.h"
 
 #include "edit/block_common.h"
+#include "edit/editor.h"
+#include "edit/memory_exhausted.h"
 #include "text/block_text.h"
-#include "files/memory_exhausted.h"
-#include "frame/editor.h"
 #include "text/line_record.h"
 
 namespace bom {

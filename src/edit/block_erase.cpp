@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "chars/johab_chars.h"
 #include "edit/block_common.h"
+#include "edit/editor.h"
 #include "text/block_text.h"
-#include "frame/editor.h"
-#include "text/johab_chars.h"
 #include "text/line_record.h"
 
 namespace bom {

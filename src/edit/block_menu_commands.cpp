@@ -1,14 +1,14 @@
 #include "edit/block_menu_commands.h"
 
+#include "chars/korean_literal.h"
 #include "edit/block_commands.h"
 #include "edit/block_copy.h"
 #include "edit/block_file_commands.h"
 #include "edit/block_move.h"
 #include "edit/block_transfer.h"
+#include "edit/editor.h"
 #include "edit/pick_position.h"
-#include "frame/editor.h"
-#include "text/korean_literal.h"
-#include "ui/drawing.h"
+#include "screen/drawing.h"
 #include "ui/messages.h"
 #include "ui/window_stack.h"
 

@@ -3,7 +3,7 @@
 // prompts before a copy, a move or a read, the work-area question of the
 // transfers, and the marking sub-menu's prompts. Each returns 1 when the
 // command ran to its end.
-#include "edit/block_state.h"
+#include "text/block_state.h"
 
 namespace bom {
 

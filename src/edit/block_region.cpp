@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "edit/editor.h"
+#include "edit/memory_exhausted.h"
 #include "text/block_text.h"
-#include "files/memory_exhausted.h"
-#include "frame/editor.h"
 #include "text/line_record.h"
 
 namespace bom {

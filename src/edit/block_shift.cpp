@@ -3,11 +3,11 @@
 #include <cstring>
 
 #include "edit/block_common.h"
-#include "edit/cursor_motion.h"
-#include "frame/editor.h"
+#include "edit/editor.h"
 #include "input/key_codes.h"
-#include "screen/doc_window.h"
+#include "text/cursor_motion.h"
 #include "text/line_record.h"
+#include "ui/doc_window.h"
 #include "ui/messages.h"
 
 namespace bom {

@@ -5,10 +5,10 @@
 #include "edit/block_column_pieces.h"
 #include "edit/block_common.h"
 #include "edit/block_copy.h"
-#include "text/block_text.h"
-#include "edit/cursor_motion.h"
+#include "edit/editor.h"
 #include "files/work_area_switch.h"
-#include "frame/editor.h"
+#include "text/block_text.h"
+#include "text/cursor_motion.h"
 #include "text/work_areas.h"
 #include "ui/messages.h"
 

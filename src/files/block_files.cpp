@@ -3,18 +3,18 @@
 #include <cstdio>
 #include <cstring>
 
+#include "chars/korean_literal.h"
 #include "files/browser.h"
 #include "files/document_format.h"
 #include "files/document_load.h"
 #include "files/document_names.h"
+#include "files/files_context.h"
 #include "files/paths.h"
 #include "files/safe_save.h"
-#include "frame/editor.h"
 #include "pc/host_names.h"
+#include "screen/drawing.h"
 #include "text/block_text.h"
-#include "text/korean_literal.h"
 #include "text/line_record.h"
-#include "ui/drawing.h"
 #include "ui/messages.h"
 #include "ui/prompt.h"
 #include "ui/window_stack.h"
@@ -39,7 +39,7 @@ constexpr int PROGRESS_STEP = 50;
 bool is_blank(const char* text) { return std::strspn(text, " ") == std::strlen(text); }
 
 // The prompt with last_block_file offered; the answer is kept there.
-bool ask_name(Editor& ed, std::string_view question, std::string& name) {
+bool ask_name(FilesContext& ed, std::string_view question, std::string& name) {
   auto& last = ed.doc_files.last_block_file;
   char answer[DOC_NAME_BYTES] = {};
   std::memcpy(answer, last.data(), DOC_NAME_BYTES - 1);
@@ -54,7 +54,7 @@ bool ask_name(Editor& ed, std::string_view question, std::string& name) {
 // it has none. A file that exists under the name as typed (a host name with
 // blanks or without an extension) keeps that name. Empty, with the error
 // recorded, when the name cannot be a file.
-std::string write_name(Editor& ed, const std::string& typed, SplitPath& parts) {
+std::string write_name(FilesContext& ed, const std::string& typed, SplitPath& parts) {
   std::string name = upper_ascii(typed);
   if (!normalize_path(ed, name)) return {};
   const bool exists = !has_wildcards(name) && ed.pc.files().exists(file_path_of(name));
@@ -70,7 +70,7 @@ std::string write_name(Editor& ed, const std::string& typed, SplitPath& parts) {
   return parts.joined();
 }
 
-DosError write_block_lines(Editor& ed, DosHandle handle) {
+DosError write_block_lines(FilesContext& ed, DosHandle handle) {
   const LineStore& store = ed.store;
   const BlockState& block = ed.block;
   std::string current;
@@ -84,7 +84,7 @@ DosError write_block_lines(Editor& ed, DosHandle handle) {
 }
 
 // Copies the file at path into the open handle from its start.
-DosError copy_old_contents(Editor& ed, const std::string& path, DosHandle to) {
+DosError copy_old_contents(FilesContext& ed, const std::string& path, DosHandle to) {
   DosFiles& files = ed.pc.files();
   auto from = files.open(path, OpenMode::kRead);
   if (!from.ok()) return from.error;
@@ -106,7 +106,7 @@ DosError copy_old_contents(Editor& ed, const std::string& path, DosHandle to) {
   return error;
 }
 
-void show_count(Editor& ed, unsigned count) {
+void show_count(FilesContext& ed, unsigned count) {
   char text[16];
   std::snprintf(text, sizeof text, "%4u", count);
   draw_text(ed, 12, ed.crt().last_row(), text);
@@ -115,7 +115,7 @@ void show_count(Editor& ed, unsigned count) {
 // The name to read: as typed when such a file exists, else with the
 // default extension when it has none, resolved by the browser. Empty when
 // nothing was chosen.
-std::string read_name(Editor& ed, const std::string& typed) {
+std::string read_name(FilesContext& ed, const std::string& typed) {
   std::string name = typed;
   if (!has_wildcards(name)) {
     std::string as_is = name;
@@ -147,7 +147,7 @@ std::string block_text_of_line(const LineStore& store, const BlockState& b, std:
   return std::string(text);
 }
 
-int read_file_lines(Editor& ed) {
+int read_file_lines(FilesContext& ed) {
   if (ed.io_buffer == nullptr) return show_error(ed, DosError::kInsufficientMemory);
   std::string typed;
   if (!ask_name(ed, READ_QUESTION.view(), typed)) return 0;
@@ -215,7 +215,7 @@ int read_file_lines(Editor& ed) {
   return 1;
 }
 
-int write_block_to_file(Editor& ed) {
+int write_block_to_file(FilesContext& ed) {
   if (ed.io_buffer == nullptr) return show_error(ed, DosError::kInsufficientMemory);
   std::string typed;
   if (!ask_name(ed, WRITE_QUESTION.view(), typed)) return 0;
@@ -234,7 +234,7 @@ int write_block_to_file(Editor& ed) {
   return 1;
 }
 
-int append_block_to_file(Editor& ed) {
+int append_block_to_file(FilesContext& ed) {
   if (ed.io_buffer == nullptr) return show_error(ed, DosError::kInsufficientMemory);
   std::string typed;
   if (!ask_name(ed, APPEND_QUESTION.view(), typed)) return 0;

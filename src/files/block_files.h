@@ -14,7 +14,7 @@
 
 namespace bom {
 
-class Editor;
+class FilesContext;
 struct BlockState;
 class LineStore;
 
@@ -26,11 +26,11 @@ std::string block_text_of_line(const LineStore& store, const BlockState& block, 
 // 1 when a file was read (perhaps only partly, or nothing from an empty
 // file); 0 when cancelled, when it could not be opened, or when it holds a
 // NUL byte (nothing is added then).
-int read_file_lines(Editor& ed);
+int read_file_lines(FilesContext& ed);
 // Asks for a name and writes the shown block there. 1 when written.
-int write_block_to_file(Editor& ed);
+int write_block_to_file(FilesContext& ed);
 // Asks for a name and adds the shown block at the end of that file (a new
 // file when there is none). 1 when added.
-int append_block_to_file(Editor& ed);
+int append_block_to_file(FilesContext& ed);
 
 }  // namespace bom

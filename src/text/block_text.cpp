@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <span>
 
-#include "text/johab_chars.h"
+#include "chars/johab_chars.h"
 
 namespace bom {
 

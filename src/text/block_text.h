@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "text/byte_kind.h"
+#include "chars/byte_kind.h"
 
 namespace bom {
 

@@ -2,9 +2,9 @@
 // cursor, then ^K C, ^K V, ^K Y and ^U, with Hangul at the block's edges.
 #include <gtest/gtest.h>
 
+#include "chars/korean_literal.h"
 #include "e2e/editor_run.h"
 #include "e2e/scenario.h"
-#include "text/korean_literal.h"
 
 namespace bom::test {
 namespace {

@@ -1,8 +1,8 @@
 // Marking: the shift selection stops before the cursor, the anchored
 // markings keep the cursor's character inside.
 #include "edit/block_commands.h"
-#include "edit/block_marking.h"
 #include "edit/cursor_commands.h"
+#include "text/block_marking.h"
 
 #include "block_fixture.h"
 

@@ -3,12 +3,12 @@
 // half, and the block a command leaves lies inside the document.
 #include <random>
 
+#include "block_fixture.h"
 #include "edit/block_copy.h"
 #include "edit/block_cut.h"
 #include "edit/block_erase.h"
 #include "edit/block_move.h"
 #include "edit/block_shift.h"
-#include "block_fixture.h"
 #include "text/block_text.h"
 
 namespace bom::test {

@@ -113,7 +113,7 @@ TEST_F(TransferTest, SendingAppendsTheBlockToTheOtherAreasEnd) {
   EXPECT_EQ(col(), 2);
   EXPECT_EQ(text_of(2), (std::vector<std::string>{"one", "two", "def", "ghi", ""}));
   const WorkArea& target = ed.work_areas[2];
-  EXPECT_EQ(target.modified, 1);
+  EXPECT_EQ(target.doc.modified, 1);
   EXPECT_EQ(target.block.block_shown, 1);
   EXPECT_EQ(target.block.block_start_line, 3);
   EXPECT_EQ(target.block.block_end_line, 4);

@@ -4,9 +4,9 @@
 
 #include <filesystem>
 
+#include "chars/korean_literal.h"
 #include "edit/block_file_commands.h"
 #include "files_fixture.h"
-#include "text/korean_literal.h"
 
 namespace bom::test {
 namespace {

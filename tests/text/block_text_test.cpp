@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "text/korean_literal.h"
+#include "chars/korean_literal.h"
 
 namespace bom {
 namespace {

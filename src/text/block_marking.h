@@ -1,0 +1,15 @@
+#pragma once
+// The block while it is being marked: it follows the cursor.
+
+namespace bom {
+
+class TextContext;
+
+// Recomputes the block from the marking anchor and the cursor and asks for
+// a redraw. Marked with Alt+A/K/L the character under the cursor is inside
+// the block; a shift selection (mark_before_cursor) stops before it, as
+// selections do elsewhere, and holds nothing while the cursor stands on the
+// anchor.
+void track_block(TextContext& ed);
+
+}  // namespace bom
