@@ -1,4 +1,4 @@
-// Marking: the shift selection stops before the cursor, the anchored
+// The marking commands: the shift selection stops before the cursor, the anchored
 // markings keep the cursor's character inside.
 #include "edit/block_commands.h"
 #include "edit/cursor_commands.h"
