@@ -3,6 +3,7 @@
 #include "chars/johab_chars.h"
 #include "edit/block_align.h"
 #include "edit/block_commands.h"
+#include "edit/block_keys.h"
 #include "edit/cursor_commands.h"
 #include "edit/deleting.h"
 #include "edit/editor.h"
@@ -116,7 +117,9 @@ void ctrl_k_command(Editor& ed) {
     case KEY_CTRL_Q: run_menu_bar(ed); break;
     case KEY_CTRL_S: with_stored_line(ed, save_document); break;
     case KEY_CTRL_T: mark_current_line(ed); break;
-    default: ed.keyboard.check_hot_key(); break;
+    default:
+      if (!run_block_ctrl_k(ed, key)) ed.keyboard.check_hot_key();
+      break;
   }
   end_prefix(ed);
 }
@@ -140,7 +143,9 @@ void ctrl_q_command(Editor& ed) {
     case KEY_CTRL_S: line_start(ed); break;
     case KEY_CTRL_X: window_bottom(ed); break;
     case KEY_CTRL_Y: delete_to_eol(ed); break;
-    default: ed.keyboard.check_hot_key(); break;
+    default:
+      if (!run_block_ctrl_q(ed, key)) ed.keyboard.check_hot_key();
+      break;
   }
   end_prefix(ed);
 }
@@ -289,8 +294,7 @@ void dispatch_key(Editor& ed) {
       if (!kb.shift_marking) {
         kb.shift_marking = 1;
         kb.shift_released = 0;
-        clear_block(ed.block, ed.redraw_all);
-        start_char_block(ed);
+        start_shift_selection(ed);
       }
     }
   }

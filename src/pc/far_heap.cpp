@@ -136,6 +136,7 @@ std::uint8_t* FarHeap::allocate(std::size_t n) {
       free_blocks_.insert(it, std::move(node));
       free_paragraphs_ -= need;
       mark_used(para, need);
+      ++allocations_;
       return payload(para);
     }
     free_blocks_.erase(it);
@@ -143,6 +144,7 @@ std::uint8_t* FarHeap::allocate(std::size_t n) {
     h.magic = MAGIC_USED;
     write_header(para, h);
     mark_used(para, h.paragraphs);
+    ++allocations_;
     return payload(para);
   }
   return nullptr;

@@ -63,6 +63,11 @@ class FarHeap {
 
   std::size_t arena_bytes() const { return total_paragraphs_ * PARAGRAPH; }
 
+  // Blocks handed out since the heap was made (by allocate, and by
+  // reallocate when it moves a block): what a benchmark counts to show
+  // that an operation allocated nothing.
+  std::size_t allocation_count() const { return allocations_; }
+
   // True when the pointer lies inside the arena (not necessarily a block).
   bool contains(const std::uint8_t* p) const;
 
@@ -103,6 +108,7 @@ class FarHeap {
     high_water_ = std::max(high_water_, para + paragraphs);
   }
   std::uint32_t total_paragraphs_ = 0;
+  std::size_t allocations_ = 0;
   std::size_t free_paragraphs_ = 0;  // usable paragraphs of free blocks (headers excluded)
   std::set<std::uint32_t> free_blocks_;  // header paragraphs of the free blocks, in address order
 };

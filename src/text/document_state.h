@@ -34,6 +34,8 @@ struct DocumentFiles {
   // Leftovers of interrupted saves whose text was loaded into a work area:
   // kept until that document is saved, then removed (DOS paths).
   std::vector<std::string> recovered_leftovers;
+  // The name last typed for a block file (^K R, ^K W, ^K A), NUL-terminated.
+  std::array<char, DOC_NAME_BYTES> last_block_file{};
 };
 
 }  // namespace bom
