@@ -4,6 +4,13 @@
 
 #include "edit/block_align.h"
 #include "edit/block_commands.h"
+#include "edit/block_copy.h"
+#include "edit/block_cut.h"
+#include "edit/block_erase.h"
+#include "edit/block_file_commands.h"
+#include "edit/block_move.h"
+#include "edit/block_shift.h"
+#include "edit/block_transfer.h"
 #include "edit/deleting.h"
 #include "edit/line_align.h"
 #include "edit/line_breaks.h"
@@ -73,19 +80,19 @@ constexpr std::array<MenuCommandEntry, static_cast<std::size_t>(MenuCommand::kCo
     {MenuCommand::kStartColumnBlock, [](Editor& ed, int) { start_column_block(ed); }},
     {MenuCommand::kStartLineBlock, [](Editor& ed, int) { start_line_block(ed); }},
     {MenuCommand::kToggleBlockDisplay, [](Editor& ed, int) { toggle_block_display(ed); }},
-    {MenuCommand::kCopyBlock, nullptr},
-    {MenuCommand::kMoveBlock, nullptr},
-    {MenuCommand::kCutBlock, nullptr},
-    {MenuCommand::kEraseBlock, nullptr},
-    {MenuCommand::kEraseLineChars, nullptr},
-    {MenuCommand::kEraseTextChars, nullptr},
-    {MenuCommand::kShiftBlockRight, nullptr},
-    {MenuCommand::kShiftBlockLeft, nullptr},
+    {MenuCommand::kCopyBlock, [](Editor& ed, int) { copy_block(ed); }},
+    {MenuCommand::kMoveBlock, [](Editor& ed, int) { move_block(ed); }},
+    {MenuCommand::kCutBlock, [](Editor& ed, int) { cut_block(ed); }},
+    {MenuCommand::kEraseBlock, [](Editor& ed, int) { erase_block(ed); }},
+    {MenuCommand::kEraseLineChars, [](Editor& ed, int) { erase_line_chars(ed); }},
+    {MenuCommand::kEraseTextChars, [](Editor& ed, int) { erase_text_chars(ed); }},
+    {MenuCommand::kShiftBlockRight, [](Editor& ed, int) { shift_block_right(ed); }},
+    {MenuCommand::kShiftBlockLeft, [](Editor& ed, int) { shift_block_left(ed); }},
     {MenuCommand::kAlignBlockMenu, [](Editor& ed, int) { align_block_menu(ed); }},
-    {MenuCommand::kGetBlockFromArea, nullptr},
-    {MenuCommand::kSendBlockToArea, nullptr},
-    {MenuCommand::kReadBlockFile, nullptr},
-    {MenuCommand::kWriteBlockFile, nullptr},
+    {MenuCommand::kGetBlockFromArea, [](Editor& ed, int area) { get_block_from_area(ed, area); }},
+    {MenuCommand::kSendBlockToArea, [](Editor& ed, int area) { send_block_to_area(ed, area); }},
+    {MenuCommand::kReadBlockFile, [](Editor& ed, int) { read_block_file(ed); }},
+    {MenuCommand::kWriteBlockFile, [](Editor& ed, int) { write_block_file(ed); }},
     {MenuCommand::kPrintBlock, [](Editor& ed, int) { print_block(ed); }},
 
     {MenuCommand::kInsertEmptyLine, [](Editor& ed, int) { insert_line_at_cursor(ed); }},
