@@ -11,6 +11,7 @@
 #include "edit/hanja_glyph.h"
 #include "edit/hanja_glyph_file.h"
 #include "edit/menu_state.h"
+#include "edit/search_state.h"
 #include "files/files_context.h"
 
 namespace bom {
@@ -43,6 +44,8 @@ class Editor : public FilesContext {
   bool font_changed = false;
 
   MenuBarState menu_bar;
+  // The last search and replacement, shared by the three work areas.
+  SearchState search;
 
  private:
   int memory_exhausted() override;

@@ -2,13 +2,16 @@
 
 #include <array>
 
+#include "edit/block_align.h"
 #include "edit/block_commands.h"
 #include "edit/deleting.h"
 #include "edit/line_breaks.h"
 #include "edit/line_restore.h"
 #include "edit/print_commands.h"
+#include "edit/search_commands.h"
 #include "edit/dos_shell.h"
 #include "edit/insert_menu.h"
+#include "edit/line_align.h"
 #include "files/area_status.h"
 #include "files/document_load.h"
 #include "files/document_new.h"
@@ -78,7 +81,7 @@ constexpr std::array<MenuCommandEntry, static_cast<std::size_t>(MenuCommand::kCo
     {MenuCommand::kEraseTextChars, nullptr},
     {MenuCommand::kShiftBlockRight, nullptr},
     {MenuCommand::kShiftBlockLeft, nullptr},
-    {MenuCommand::kAlignBlockMenu, nullptr},
+    {MenuCommand::kAlignBlockMenu, [](Editor& ed, int) { align_block_menu(ed); }},
     {MenuCommand::kGetBlockFromArea, nullptr},
     {MenuCommand::kSendBlockToArea, nullptr},
     {MenuCommand::kReadBlockFile, nullptr},
@@ -99,18 +102,18 @@ constexpr std::array<MenuCommandEntry, static_cast<std::size_t>(MenuCommand::kCo
     {MenuCommand::kToggleLineProtect, [](Editor& ed, int) { toggle_line_protect(ed); }},
     {MenuCommand::kToggleLengthLimit, [](Editor& ed, int) { toggle_length_limit(ed); }},
 
-    {MenuCommand::kFindText, nullptr},
-    {MenuCommand::kReplaceText, nullptr},
-    {MenuCommand::kRepeatSearch, nullptr},
+    {MenuCommand::kFindText, [](Editor& ed, int) { find_text(ed); }},
+    {MenuCommand::kReplaceText, [](Editor& ed, int) { replace_text(ed); }},
+    {MenuCommand::kRepeatSearch, [](Editor& ed, int) { repeat_search(ed); }},
 
     {MenuCommand::kFollowUpperLine, [](Editor& ed, int) { follow_upper_line(ed); }},
     {MenuCommand::kRestoreLine, [](Editor& ed, int) { restore_line(ed); }},
     {MenuCommand::kInsertGraphicChar, nullptr},
     {MenuCommand::kLineDrawingMode, nullptr},
     {MenuCommand::kDrawBlockBorder, nullptr},
-    {MenuCommand::kAlignLineLeft, nullptr},
-    {MenuCommand::kAlignLineCenter, nullptr},
-    {MenuCommand::kAlignLineRight, nullptr},
+    {MenuCommand::kAlignLineLeft, [](Editor& ed, int) { align_line_left(ed); }},
+    {MenuCommand::kAlignLineCenter, [](Editor& ed, int) { align_line_center(ed); }},
+    {MenuCommand::kAlignLineRight, [](Editor& ed, int) { align_line_right(ed); }},
     {MenuCommand::kExpandTabs, [](Editor& ed, int) { expand_tabs(ed); }},
     {MenuCommand::kConvertHanjaInText, nullptr},
 }};

@@ -29,6 +29,7 @@ constexpr std::uint16_t KW_TWO = 0x0332;
 constexpr std::uint16_t KW_B = 0x3062;
 constexpr std::uint16_t KW_C = 0x2E63;
 constexpr std::uint16_t KW_F = 0x2166;
+constexpr std::uint16_t KW_G = 0x2267;
 constexpr std::uint16_t KW_I = 0x1769;
 constexpr std::uint16_t KW_K = 0x256B;
 constexpr std::uint16_t KW_L = 0x266C;
@@ -339,7 +340,7 @@ TEST(MenuBarTest, AnItemWhoseCommandIsNotBuiltBeepsAndChangesNothing) {
   const std::string before = screen_after({}, &lines_before);
   EditorRun run;
   three_lines(run);
-  for (std::uint16_t k : {KW_ALT_H, KW_F}) run.key(k);
+  for (std::uint16_t k : {KW_ALT_P, KW_G}) run.key(k);
   std::size_t tones_before = 0;
   int modified = -1;
   const std::string open = look_after(run, [&](Editor& ed) {
@@ -348,9 +349,9 @@ TEST(MenuBarTest, AnItemWhoseCommandIsNotBuiltBeepsAndChangesNothing) {
   });
   tones_before = run.mem().tone_count();
   EXPECT_GE(tones_before, 1u);
-  EXPECT_TRUE(shows_menu(open, menu_named("Find")));
+  EXPECT_TRUE(shows_menu(open, menu_named("Special")));
   EXPECT_EQ(lines_after, lines_before);
-  EXPECT_EQ(screen_after({KW_ALT_H, KW_F, KW_ESC}), before);
+  EXPECT_EQ(screen_after({KW_ALT_P, KW_G, KW_ESC}), before);
 }
 
 TEST(MenuBarTest, TheRunMenuShowsItsFiveCommands) {
