@@ -29,6 +29,7 @@ constexpr std::uint16_t KW_TWO = 0x0332;
 constexpr std::uint16_t KW_B = 0x3062;
 constexpr std::uint16_t KW_C = 0x2E63;
 constexpr std::uint16_t KW_F = 0x2166;
+constexpr std::uint16_t KW_G = 0x2267;
 constexpr std::uint16_t KW_I = 0x1769;
 constexpr std::uint16_t KW_K = 0x256B;
 constexpr std::uint16_t KW_L = 0x266C;
