@@ -1,6 +1,7 @@
 #include "edit/main_loop.h"
 
 #include "edit/cursor_motion.h"
+#include "edit/prompt_hooks.h"
 #include "edit/typing.h"
 #include "files/document_load.h"
 #include "files/recent_list.h"
@@ -93,6 +94,7 @@ void act_on_input_state(Editor& ed) {
 }  // namespace
 
 void editor_main_loop(Editor& ed) {
+  install_prompt_hooks(ed);
   init_work_areas(ed);
   draw_menu_bar(ed);
   ed.hangul.input_state = 2;

@@ -10,6 +10,7 @@
 
 #include "config/config_file.h"
 #include "edit/block_state.h"
+#include "edit/drawing_state.h"
 #include "edit/hanja_glyph.h"
 #include "edit/hanja_glyph_file.h"
 #include "files/document_state.h"
@@ -67,6 +68,7 @@ class Editor : private LineStoreServices {
   CursorState cursor;
   DocState doc;
   BlockState block;
+  DrawingState drawing;  // line drawing and the symbol picker
   bool redraw_all = true;
   bool menu_redraw = false;
   std::uint16_t cur_area = 0;  // the active work area, 0..2
