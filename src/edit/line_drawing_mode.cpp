@@ -113,7 +113,13 @@ void LineDrawing::act_here() {
       break;
     case DRAW_ERASE:
       if (is_other_graphic(code)) blank(col_);
-      else if (on_line_char_) write(col_, line_table_char(kind, neighbour_weights(ed_, col_, kind)));
+      else if (on_line_char_) {
+        // A piece that no line around joins any more goes: otherwise the
+        // last piece of an erased line would stay as the no-arms entry.
+        const LineArms w = neighbour_weights(ed_, col_, kind);
+        if (w.empty()) blank(col_);
+        else write(col_, line_table_char(kind, w));
+      }
       break;
     default:
       break;
