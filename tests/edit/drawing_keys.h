@@ -1,6 +1,8 @@
 #pragma once
 // Key words and helpers the drawing, symbol and Hanja tests share: the
 // document's lines as the characters they show, and key scripts.
+#include <iconv.h>
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -40,13 +42,33 @@ inline std::uint16_t kw_char(char c) {
   return static_cast<std::uint16_t>(c);
 }
 
+// The PC's box-drawing character of a code 0xB3..0xDA, by the C library.
+inline char32_t pc_box_character(std::uint8_t code) {
+  iconv_t cd = iconv_open("UTF-32LE", "IBM437");
+  if (cd == reinterpret_cast<iconv_t>(-1)) return 0;
+  char in_byte = static_cast<char>(code);
+  char32_t out = 0;
+  char* in = &in_byte;
+  char* out_ptr = reinterpret_cast<char*>(&out);
+  std::size_t in_left = 1, out_left = sizeof out;
+  iconv(cd, &in, &in_left, &out_ptr, &out_left);
+  iconv_close(cd);
+  return out;
+}
+
 // A line's bytes as the characters they show: ASCII as itself, two-byte
-// codes as their Unicode characters.
+// codes as their Unicode characters; the program's own line characters
+// (0xD4 0xB3..0xDA) as the box-drawing shapes they are drawn with (a
+// terminal, going through KS C 5601, shows thick lines for the double ones).
 inline std::string shown(std::string_view text) {
   std::string out;
   for (std::size_t i = 0; i < text.size(); ++i) {
     const auto b = static_cast<std::uint8_t>(text[i]);
-    if (b > 0x7F && i + 1 < text.size()) {
+    const auto next = i + 1 < text.size() ? static_cast<std::uint8_t>(text[i + 1]) : 0;
+    if (b == 0xD4 && next >= 0xB3 && next <= 0xDA) {
+      append_utf8(out, pc_box_character(next));
+      ++i;
+    } else if (b > 0x7F && i + 1 < text.size()) {
       append_utf8(out, johab_to_unicode(b, static_cast<std::uint8_t>(text[i + 1])));
       ++i;
     } else {
