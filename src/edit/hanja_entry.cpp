@@ -14,6 +14,9 @@ namespace bom {
 
 namespace {
 
+// Columns center_col - 26 .. center_col - 15, inside the frame.
+constexpr std::size_t NUMBERS_SHOWN = 12;
+
 constexpr auto UNREADABLE_ENTRY = " 한자 사전에서 이 글자를 읽을 수 없습니다."_j;
 
 // At most max bytes of text, never half a two-byte character, so that a
@@ -35,20 +38,24 @@ void show_hanja_entry(Editor& ed, std::uint16_t code) {
     ed.keyboard.beep();
     return;
   }
+  const KeyCode key = ed.keyboard.key_code;
   const std::optional<DictionaryRecord> record = read_dictionary_record(ed.hanja_dic_file, code);
   if (!record) {
     show_message(ed, UNREADABLE_ENTRY.view());
+    ed.keyboard.key_code = key;
     return;
   }
   const int cc = ed.geo.center_col;
   push_reverse(ed);
   open_window(ed, cc - 37, 3, cc - 14, 8);
   ed.crt().drv_put_wide_char(cc - 35, 4, code);
-  draw_text(ed, cc - 26, 4, dictionary_numbers_text(*record));
+  // Numbers of a damaged record may be wider than the window: they are cut
+  // at its frame.
+  const std::string numbers = dictionary_numbers_text(*record);
+  draw_text(ed, cc - 26, 4, std::string_view(numbers).substr(0, NUMBERS_SHOWN));
   draw_text(ed, cc - 35, 6, whole_characters(record->first_text, DICTIONARY_FIRST_TEXT_BYTES - 1));
   draw_text(ed, cc - 35, 7, whole_characters(record->second_text, DICTIONARY_SECOND_TEXT_BYTES - 1));
   pop_reverse(ed);
-  const KeyCode key = ed.keyboard.key_code;
   wait_any_key(ed, false);
   ed.keyboard.key_code = key;
   close_window(ed);
