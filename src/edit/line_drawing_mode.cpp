@@ -278,6 +278,8 @@ void LineDrawing::run() {
     wait_key();
     if (ed_.keyboard.check_hot_key()) break;
     if (!interpret_key()) break;
+    // A hot key inside the symbol or line-kind picker takes over too.
+    if (ed_.keyboard.menu_active) break;
   }
   draw_menu_bar(ed_);
 }

@@ -157,5 +157,25 @@ TEST_F(LineDrawingTest, DigitsChooseTheKind) {
   EXPECT_EQ(shown(text()[0]), "━━");
 }
 
+TEST_F(LineDrawingTest, AMenuHotKeyEndsTheModeAlsoFromThePicker) {
+  doc({""});
+  for (std::uint16_t w : {kw_char('g'), std::uint16_t{0x2D00}, kw_char('d')}) mem->queue_key(w, 0);  // Alt+X in the picker
+  line_drawing_mode(ed);
+  EXPECT_EQ(ed.keyboard.menu_active, 1);
+  EXPECT_EQ(mem->pending_keys(), 1u);  // the d after it is not the mode's
+  EXPECT_EQ(text(), (std::vector<std::string>{""}));
+}
+
+TEST_F(LineDrawingTest, GraphicModeStampsThePickedSymbol) {
+  doc({""});
+  ed.drawing.symbol_page = 1;
+  ed.drawing.symbol_row = 3;
+  ed.drawing.symbol_col = 8;
+  draw({kw_char('g'), KW_ENTER, KW_RIGHT, KW_DOWN});
+  EXPECT_EQ(text()[0], "\xD9\x68\xD9\x68");
+  EXPECT_EQ(text()[1], "  \xD9\x68");
+  EXPECT_EQ(ed.drawing.graphic_char, 0x68D9);
+}
+
 }  // namespace
 }  // namespace bom::test
