@@ -29,11 +29,13 @@ function(bom_test name)
 endfunction()
 
 # bom_driver(NAME sources...) : a screen driver, a shared object NAME.drv in the program directory.
+# Of the editor it links only the character library (bom_chars).
 function(bom_driver name)
   add_library(${name}_drv MODULE ${ARGN})
   set_target_properties(${name}_drv PROPERTIES PREFIX "" OUTPUT_NAME ${name} SUFFIX ".drv"
     LIBRARY_OUTPUT_DIRECTORY ${BOM_PROG_DIR})
-  target_include_directories(${name}_drv PRIVATE ${PROJECT_SOURCE_DIR}/drivers/include ${PROJECT_SOURCE_DIR}/src)
+  target_include_directories(${name}_drv PRIVATE ${PROJECT_SOURCE_DIR}/drivers/include)
+  target_link_libraries(${name}_drv PRIVATE bom_chars)
 endfunction()
 
 # bom_bench(NAME LIBS lib... SOURCES file...) : a Google Benchmark binary.

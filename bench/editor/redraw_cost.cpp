@@ -3,9 +3,9 @@
 #include <chrono>
 #include <string>
 
+#include "chars/korean_literal.h"
 #include "e2e/editor_run.h"
-#include "screen/doc_window.h"
-#include "text/korean_literal.h"
+#include "ui/doc_window.h"
 
 namespace bom::bench {
 

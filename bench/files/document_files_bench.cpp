@@ -18,14 +18,14 @@
 #include <string>
 #include <vector>
 
+#include "chars/ks_conversion.h"
+#include "chars/ks_tables.h"
+#include "edit/editor.h"
 #include "files/document_load.h"
 #include "files/document_save.h"
 #include "files/work_area_switch.h"
-#include "frame/editor.h"
 #include "mem/bom_mem_control.h"
 #include "screen/crt_driver.h"
-#include "text/ks_conversion.h"
-#include "text/ks_tables.h"
 #include "text/work_areas.h"
 #include "ui/window_stack.h"
 

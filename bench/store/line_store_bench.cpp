@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "edit/block_state.h"
 #include "pc/far_heap.h"
+#include "text/block_state.h"
 #include "text/line_store.h"
 
 namespace bom {

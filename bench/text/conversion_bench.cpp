@@ -12,7 +12,7 @@
 #include <random>
 #include <vector>
 
-#include "text/ks_conversion.h"
+#include "chars/ks_conversion.h"
 
 namespace {
 

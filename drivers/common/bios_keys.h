@@ -6,17 +6,9 @@
 
 #include <cstdint>
 
-namespace bom {
+#include "bom_driver.h"
 
-// Bits of the BIOS shift flags word.
-inline constexpr std::uint16_t SHIFT_RIGHT = 0x01;
-inline constexpr std::uint16_t SHIFT_LEFT = 0x02;
-inline constexpr std::uint16_t SHIFT_CTRL = 0x04;
-inline constexpr std::uint16_t SHIFT_ALT = 0x08;
-inline constexpr std::uint16_t SHIFT_SCROLL_LOCK = 0x10;
-inline constexpr std::uint16_t SHIFT_NUM_LOCK = 0x20;
-inline constexpr std::uint16_t SHIFT_CAPS_LOCK = 0x40;
-inline constexpr std::uint16_t SHIFT_INSERT = 0x80;
+namespace bom {
 
 // Scan codes with a fixed role here.
 inline constexpr std::uint8_t SCAN_INSERT = 0x52;

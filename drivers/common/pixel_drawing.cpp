@@ -1,6 +1,6 @@
 #include "common/pixel_drawing.h"
 
-#include "screen/glyph_rule.h"
+#include "chars/glyph_rule.h"
 
 namespace bom {
 

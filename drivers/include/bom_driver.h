@@ -36,14 +36,23 @@ extern "C" {
 #define BOM_SINGLE_FONT_BYTES 4096u
 #define BOM_SYMBOL_FONT_BYTES 37696u
 
+/* Bits of the BIOS shift flags word (0040:0017), as drivers report it. */
+#define BOM_SHIFT_RIGHT 0x0001u
+#define BOM_SHIFT_LEFT 0x0002u
+#define BOM_SHIFT_CTRL 0x0004u
+#define BOM_SHIFT_ALT 0x0008u
+#define BOM_SHIFT_SCROLL_LOCK 0x0010u
+#define BOM_SHIFT_NUM_LOCK 0x0020u
+#define BOM_SHIFT_CAPS_LOCK 0x0040u
+#define BOM_SHIFT_INSERT 0x0080u
+
 /* Services the editor offers the driver; given to open(). */
 typedef struct BomHost {
   void *context;
   /* A key typed: the BIOS key word (scan code high, character low). Returns 0
    * when the keyboard buffer is full (the key is lost, as on a PC). */
   int (*push_key)(void *context, uint16_t key_word);
-  /* The BIOS shift flags word (bit 0 right Shift, 1 left Shift, 2 Ctrl, 3 Alt,
-   * 4 Scroll Lock, 5 Num Lock, 6 Caps Lock, 7 Insert). */
+  /* The BIOS shift flags word (the BOM_SHIFT_* bits). */
   void (*set_shift_flags)(void *context, uint16_t flags);
   /* The user's terminal or window is gone, or the process was told to end
    * (hang-up, SIGTERM, window closed): the editor rescues its work and leaves. */
@@ -109,6 +118,20 @@ typedef struct BomDriver {
 
 #ifdef __cplusplus
 }
+#endif
+
+#ifdef __cplusplus
+/* The shift flag bits as typed constants, for the editor and the drivers. */
+namespace bom {
+inline constexpr uint16_t SHIFT_RIGHT = BOM_SHIFT_RIGHT;
+inline constexpr uint16_t SHIFT_LEFT = BOM_SHIFT_LEFT;
+inline constexpr uint16_t SHIFT_CTRL = BOM_SHIFT_CTRL;
+inline constexpr uint16_t SHIFT_ALT = BOM_SHIFT_ALT;
+inline constexpr uint16_t SHIFT_SCROLL_LOCK = BOM_SHIFT_SCROLL_LOCK;
+inline constexpr uint16_t SHIFT_NUM_LOCK = BOM_SHIFT_NUM_LOCK;
+inline constexpr uint16_t SHIFT_CAPS_LOCK = BOM_SHIFT_CAPS_LOCK;
+inline constexpr uint16_t SHIFT_INSERT = BOM_SHIFT_INSERT;
+}  // namespace bom
 #endif
 
 #endif /* BOM_DRIVER_H */

@@ -1,6 +1,6 @@
 #include "mem/screen_text.h"
 
-#include "screen/johab_unicode.h"
+#include "chars/johab_unicode.h"
 
 namespace bom {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "screen/johab_unicode.h"
+#include "chars/johab_unicode.h"
 
 namespace bom::term {
 

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "chars/ks_conversion.h"
 #include "files/document_load.h"
 #include "fuzz_machine.h"
 #include "fuzz_target.h"
-#include "screen/doc_window.h"
-#include "text/ks_conversion.h"
+#include "ui/doc_window.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "chars/ks_conversion.h"
 #include "files/document_format.h"
 #include "fuzz_machine.h"
 #include "fuzz_target.h"
-#include "text/ks_conversion.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "fuzz_machine.h"
 #include "fuzz_target.h"
-#include "screen/help.h"
+#include "ui/help.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <span>
 #include <vector>
 
+#include "chars/johab_chars.h"
 #include "fuzz_target.h"
-#include "text/johab_chars.h"
 
 namespace {
 

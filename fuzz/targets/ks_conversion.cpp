@@ -6,8 +6,8 @@
 #include <cstring>
 #include <vector>
 
+#include "chars/ks_conversion.h"
 #include "fuzz_target.h"
-#include "text/ks_conversion.h"
 
 namespace {
 

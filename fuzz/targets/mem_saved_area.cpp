@@ -4,10 +4,10 @@
 // there gives back exactly the screen that was saved, pictures included.
 #include <vector>
 
+#include "chars/korean_literal.h"
 #include "fuzz_machine.h"
 #include "fuzz_target.h"
-#include "text/korean_literal.h"
-#include "ui/drawing.h"
+#include "screen/drawing.h"
 
 // Input: four bytes placing and sizing the rectangle, then its cells.
 BOM_FUZZ_TARGET(mem_saved_area) {

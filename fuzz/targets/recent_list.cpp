@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "chars/korean_literal.h"
 #include "files/paths.h"
 #include "files/recent_list.h"
 #include "fuzz_machine.h"
 #include "fuzz_target.h"
-#include "screen/doc_window.h"
-#include "text/korean_literal.h"
+#include "ui/doc_window.h"
 
 namespace {
 

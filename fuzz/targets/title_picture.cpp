@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "chars/korean_literal.h"
 #include "fuzz_machine.h"
 #include "fuzz_target.h"
-#include "screen/title.h"
-#include "ui/drawing.h"
-#include "text/korean_literal.h"
+#include "screen/drawing.h"
+#include "ui/title.h"
 
 BOM_FUZZ_TARGET(title_picture) {
   using namespace bom;

@@ -2,14 +2,14 @@
 
 #include <string_view>
 
-#include "edit/cursor_motion.h"
+#include "text/cursor_motion.h"
 #include "edit/line_kind_picker.h"
 #include "edit/line_tables.h"
 #include "edit/line_writing.h"
 #include "edit/symbol_picker.h"
-#include "files/memory_exhausted.h"
-#include "frame/editor.h"
-#include "text/korean_literal.h"
+#include "edit/memory_exhausted.h"
+#include "edit/editor.h"
+#include "chars/korean_literal.h"
 #include "ui/key_codes.h"
 #include "ui/messages.h"
 

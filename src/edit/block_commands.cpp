@@ -1,7 +1,7 @@
 #include "edit/block_commands.h"
 
-#include "edit/cursor_motion.h"
-#include "frame/editor.h"
+#include "edit/editor.h"
+#include "text/cursor_motion.h"
 
 namespace bom {
 

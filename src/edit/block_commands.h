@@ -1,7 +1,7 @@
 #pragma once
 // The block marking commands: anchors, begin and end marks, the current
 // line as a block, hiding and showing, and the jumps to the block's ends.
-#include "edit/block_state.h"
+#include "text/block_state.h"
 
 namespace bom {
 

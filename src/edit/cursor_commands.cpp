@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "edit/cursor_motion.h"
-#include "edit/line_access.h"
-#include "frame/editor.h"
+#include "edit/editor.h"
+#include "text/cursor_motion.h"
+#include "text/line_access.h"
 
 namespace bom {
 

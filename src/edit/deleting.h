@@ -3,7 +3,7 @@
 // Deletion inside a line goes through delete_columns, so with line
 // protection on it stops at the next line-drawing character.
 
-#include "text/korean_literal.h"
+#include "chars/korean_literal.h"
 
 namespace bom {
 

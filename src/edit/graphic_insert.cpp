@@ -1,12 +1,12 @@
 #include "edit/graphic_insert.h"
 
-#include "edit/cursor_motion.h"
-#include "edit/line_access.h"
+#include "text/cursor_motion.h"
+#include "text/line_access.h"
 #include "edit/line_editing.h"
 #include "edit/symbol_picker.h"
 #include "edit/typing.h"
 #include "edit/word_wrap.h"
-#include "frame/editor.h"
+#include "edit/editor.h"
 
 namespace bom {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "edit/hanja_entry.h"
-#include "frame/editor.h"
+#include "edit/editor.h"
 #include "ui/key_codes.h"
-#include "ui/reverse_stack.h"
+#include "screen/reverse_stack.h"
 #include "ui/window_stack.h"
 
 namespace bom {

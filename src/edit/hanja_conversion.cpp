@@ -1,13 +1,13 @@
 #include "edit/hanja_conversion.h"
 
-#include "edit/cursor_motion.h"
+#include "text/cursor_motion.h"
 #include "edit/hanja_choice.h"
-#include "edit/line_access.h"
+#include "text/line_access.h"
 #include "edit/line_editing.h"
 #include "edit/line_writing.h"
 #include "edit/typing.h"
-#include "frame/editor.h"
-#include "text/korean_literal.h"
+#include "edit/editor.h"
+#include "chars/korean_literal.h"
 #include "ui/messages.h"
 
 namespace bom {

@@ -3,11 +3,11 @@
 #include <string_view>
 
 #include "edit/hanja_dictionary.h"
-#include "frame/editor.h"
-#include "text/korean_literal.h"
-#include "ui/drawing.h"
+#include "edit/editor.h"
+#include "chars/korean_literal.h"
+#include "screen/drawing.h"
 #include "ui/messages.h"
-#include "ui/reverse_stack.h"
+#include "screen/reverse_stack.h"
 #include "ui/window_stack.h"
 
 namespace bom {

@@ -1,10 +1,10 @@
 #include "edit/line_breaks.h"
 
 #include "edit/cursor_commands.h"
-#include "edit/cursor_motion.h"
-#include "edit/line_access.h"
+#include "edit/editor.h"
 #include "edit/line_editing.h"
-#include "frame/editor.h"
+#include "text/cursor_motion.h"
+#include "text/line_access.h"
 
 namespace bom {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
-#include "edit/line_access.h"
-#include "frame/editor.h"
+#include "edit/editor.h"
+#include "text/line_access.h"
 
 namespace bom {
 

@@ -1,11 +1,11 @@
 #include "edit/line_kind_picker.h"
 
 #include "edit/line_tables.h"
-#include "frame/editor.h"
-#include "text/korean_literal.h"
-#include "ui/drawing.h"
+#include "edit/editor.h"
+#include "chars/korean_literal.h"
+#include "screen/drawing.h"
 #include "ui/key_codes.h"
-#include "ui/reverse_stack.h"
+#include "screen/reverse_stack.h"
 #include "ui/window_stack.h"
 
 namespace bom {

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "edit/cursor_motion.h"
-#include "edit/line_access.h"
+#include "edit/editor.h"
 #include "edit/line_editing.h"
-#include "frame/editor.h"
+#include "text/cursor_motion.h"
+#include "text/line_access.h"
 
 namespace bom {
 

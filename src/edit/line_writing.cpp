@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "frame/editor.h"
+#include "edit/editor.h"
 
 namespace bom {
 

@@ -1,16 +1,16 @@
 #include "edit/main_loop.h"
 
-#include "edit/cursor_motion.h"
+#include "text/cursor_motion.h"
 #include "edit/prompt_hooks.h"
+#include "edit/editor.h"
 #include "edit/typing.h"
 #include "files/document_load.h"
 #include "files/recent_list.h"
-#include "frame/editor.h"
-#include "screen/doc_window.h"
-#include "screen/status_line.h"
-#include "screen/title.h"
 #include "files/work_area_switch.h"
 #include "text/work_areas.h"
+#include "ui/doc_window.h"
+#include "ui/status_line.h"
+#include "ui/title.h"
 
 namespace bom {
 

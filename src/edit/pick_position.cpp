@@ -1,14 +1,14 @@
 #include "edit/pick_position.h"
 
 #include "edit/cursor_commands.h"
-#include "edit/cursor_motion.h"
+#include "edit/editor.h"
 #include "edit/scrolling.h"
 #include "edit/word_motion.h"
-#include "frame/editor.h"
 #include "input/key_codes.h"
-#include "screen/doc_window.h"
-#include "screen/status_line.h"
-#include "ui/drawing.h"
+#include "screen/drawing.h"
+#include "text/cursor_motion.h"
+#include "ui/doc_window.h"
+#include "ui/status_line.h"
 #include "ui/window_stack.h"
 
 namespace bom {

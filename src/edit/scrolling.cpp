@@ -1,8 +1,8 @@
 #include "edit/scrolling.h"
 
-#include "edit/block_marking.h"
-#include "edit/cursor_motion.h"
-#include "frame/editor.h"
+#include "edit/editor.h"
+#include "text/block_marking.h"
+#include "text/cursor_motion.h"
 
 namespace bom {
 

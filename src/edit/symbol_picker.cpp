@@ -3,9 +3,9 @@
 #include <string_view>
 
 #include "edit/symbol_grid.h"
-#include "frame/editor.h"
-#include "text/korean_literal.h"
-#include "ui/drawing.h"
+#include "edit/editor.h"
+#include "chars/korean_literal.h"
+#include "screen/drawing.h"
 #include "ui/key_codes.h"
 #include "ui/window_stack.h"
 

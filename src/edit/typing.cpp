@@ -1,12 +1,12 @@
 #include "edit/typing.h"
 
-#include "edit/cursor_motion.h"
-#include "edit/line_access.h"
+#include "edit/editor.h"
 #include "edit/line_editing.h"
 #include "edit/word_wrap.h"
-#include "frame/editor.h"
-#include "screen/status_line.h"
-#include "ui/drawing.h"
+#include "screen/drawing.h"
+#include "text/cursor_motion.h"
+#include "text/line_access.h"
+#include "ui/status_line.h"
 
 namespace bom {
 

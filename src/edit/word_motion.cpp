@@ -1,9 +1,9 @@
 #include "edit/word_motion.h"
 
 #include "edit/cursor_commands.h"
-#include "edit/cursor_motion.h"
-#include "edit/line_access.h"
-#include "frame/editor.h"
+#include "edit/editor.h"
+#include "text/cursor_motion.h"
+#include "text/line_access.h"
 
 namespace bom {
 

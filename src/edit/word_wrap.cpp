@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <string>
 
-#include "edit/cursor_motion.h"
-#include "edit/line_access.h"
+#include "edit/editor.h"
 #include "edit/line_editing.h"
 #include "edit/typing.h"
-#include "frame/editor.h"
+#include "text/cursor_motion.h"
+#include "text/line_access.h"
 
 namespace bom {
 

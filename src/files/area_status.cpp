@@ -2,12 +2,12 @@
 
 #include <cstdio>
 
-#include "frame/editor.h"
-#include "text/korean_literal.h"
+#include "chars/korean_literal.h"
+#include "files/files_context.h"
+#include "screen/drawing.h"
+#include "screen/reverse_stack.h"
 #include "text/work_areas.h"
-#include "ui/drawing.h"
 #include "ui/messages.h"
-#include "ui/reverse_stack.h"
 #include "ui/window_stack.h"
 
 namespace bom {
@@ -22,13 +22,13 @@ constexpr auto STATUS_CORE_AT_START = " 최대 작업영역 크기 :%8lu"_j;
 constexpr auto STATUS_CORE_NOW = " 현재 남은 영역 크기:%8lu"_j;
 constexpr auto COMPACTING = "현재 정리중인 행은..."_j;
 
-void draw_unsigned(Editor& ed, int col, int row, const char* format, unsigned value) {
+void draw_unsigned(FilesContext& ed, int col, int row, const char* format, unsigned value) {
   char text[64];
   std::snprintf(text, sizeof text, format, value);
   draw_text(ed, col, row, text);
 }
 
-void draw_long(Editor& ed, int col, int row, const char* format, unsigned long value) {
+void draw_long(FilesContext& ed, int col, int row, const char* format, unsigned long value) {
   char text[64];
   std::snprintf(text, sizeof text, format, value);
   draw_text(ed, col, row, text);
@@ -36,7 +36,7 @@ void draw_long(Editor& ed, int col, int row, const char* format, unsigned long v
 
 void show_compaction_progress(void* context, std::uint16_t line) {
   if (line % 3 != 0) return;
-  Editor& ed = *static_cast<Editor*>(context);
+  FilesContext& ed = *static_cast<FilesContext*>(context);
   char text[16];
   std::snprintf(text, sizeof text, "%5d", static_cast<int>(line));
   draw_text(ed, 26, 4, text);
@@ -44,7 +44,7 @@ void show_compaction_progress(void* context, std::uint16_t line) {
 
 }  // namespace
 
-void show_area_status(Editor& ed) {
+void show_area_status(FilesContext& ed) {
   push_reverse(ed);
   open_window(ed, 3, 7, 35, 15);
   draw_text(ed, 5, 8, STATUS_TITLE.view());
@@ -58,7 +58,7 @@ void show_area_status(Editor& ed) {
   close_window(ed);
 }
 
-void compact_area(Editor& ed) {
+void compact_area(FilesContext& ed) {
   LineStore& store = ed.store;
   push_reverse(ed);
   open_window(ed, 3, 3, 31, 5);

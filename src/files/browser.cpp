@@ -5,11 +5,11 @@
 #include "files/browser_list.h"
 #include "files/directory_table.h"
 #include "files/display_name.h"
+#include "files/files_context.h"
 #include "files/paths.h"
 #include "files/saved_row.h"
-#include "frame/editor.h"
 #include "pc/host_names.h"
-#include "ui/drawing.h"
+#include "screen/drawing.h"
 #include "ui/messages.h"
 
 namespace bom {
@@ -27,7 +27,7 @@ std::string fit_row(const std::string& text, std::size_t columns) {
   return text.substr(0, n);
 }
 
-void draw_title(Editor& ed, const std::string& title) {
+void draw_title(FilesContext& ed, const std::string& title) {
   CrtDriver& crt = ed.crt();
   crt.drv_clear_area(0, 0, crt.last_col(), 0);
   draw_text(ed, 0, 0, fit_row(display_text(title), static_cast<std::size_t>(crt.last_col()) + 1));
@@ -53,7 +53,7 @@ const DirEntry* exact_entry(const DirectoryTable& table, const std::string& name
 // The name and extension of the current document, for the first highlight;
 // its blanks kept, since a document name holds them only when the host file
 // is spelt with them.
-std::string current_file_name(Editor& ed) {
+std::string current_file_name(FilesContext& ed) {
   SplitPath parts = split_path_as_is(name_text(ed.doc.doc_name));
   return parts.name + parts.extension;
 }
@@ -76,7 +76,7 @@ std::string browser_title(const std::string& base, const std::string& name_patte
   return title;
 }
 
-int browse_directory(Editor& ed, std::string& path) {
+int browse_directory(FilesContext& ed, std::string& path) {
   const SavedRow saved_top(ed.crt(), 0);
   const SavedRow saved_bottom(ed.crt(), ed.crt().last_row());
   const bool exact = !has_wildcard(path);
@@ -145,7 +145,7 @@ int browse_directory(Editor& ed, std::string& path) {
   }
 }
 
-int browse_directory(Editor& ed, std::array<char, DOC_NAME_BYTES>& path) {
+int browse_directory(FilesContext& ed, std::array<char, DOC_NAME_BYTES>& path) {
   std::string text(name_text(path));
   if (!browse_directory(ed, text)) return 0;
   set_name_text(path, text);

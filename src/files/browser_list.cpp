@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "chars/korean_literal.h"
 #include "files/display_name.h"
-#include "frame/editor.h"
+#include "files/files_context.h"
 #include "input/key_codes.h"
 #include "pc/host_names.h"
-#include "text/korean_literal.h"
-#include "ui/drawing.h"
+#include "screen/drawing.h"
+#include "screen/reverse_stack.h"
 #include "ui/messages.h"
-#include "ui/reverse_stack.h"
 #include "ui/window_stack.h"
 #include "ui/yes_no.h"
 
@@ -66,7 +66,7 @@ ListView scrolled_view(ListView view, std::size_t next, std::size_t rows) {
   return view;
 }
 
-BrowserList::BrowserList(Editor& ed, DirectoryTable& table) : ed_(ed), table_(table) {}
+BrowserList::BrowserList(FilesContext& ed, DirectoryTable& table) : ed_(ed), table_(table) {}
 
 std::size_t BrowserList::rows() const {
   const int n = ed_.crt().last_row() - 3;  // rows 2 .. last_row - 2

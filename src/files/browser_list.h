@@ -10,7 +10,7 @@
 
 namespace bom {
 
-class Editor;
+class FilesContext;
 
 // The part of the table shown: the first entry's index and the highlighted
 // entry's row offset in the window.
@@ -35,7 +35,7 @@ enum class ListResult {
 class BrowserList {
  public:
   // The table outlives the list; deletions are made in it.
-  BrowserList(Editor& ed, DirectoryTable& table);
+  BrowserList(FilesContext& ed, DirectoryTable& table);
 
   // Opens the window and the key line once; later rounds redraw the rows.
   // base: drive and directory of the table's entries (for deletion). The
@@ -58,7 +58,7 @@ class BrowserList {
   // key cancelled the question).
   bool delete_highlighted();
 
-  Editor& ed_;
+  FilesContext& ed_;
   DirectoryTable& table_;
   std::string base_;
   ListView view_;

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "pc/johab_hangul.h"
+#include "chars/johab_hangul.h"
 
 namespace bom {
 

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "text/ks_conversion.h"
+#include "chars/ks_conversion.h"
 
 namespace bom {
 

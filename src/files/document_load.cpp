@@ -5,22 +5,22 @@
 #include <cstring>
 #include <string>
 
+#include "chars/korean_literal.h"
+#include "chars/ks_conversion.h"
 #include "files/browser.h"
 #include "files/document_format.h"
 #include "files/document_names.h"
 #include "files/document_new.h"
 #include "files/document_save.h"
+#include "files/files_context.h"
 #include "files/paths.h"
 #include "files/recent_list.h"
-#include "frame/editor.h"
 #include "pc/host_names.h"
-#include "screen/status_line.h"
-#include "text/korean_literal.h"
-#include "text/ks_conversion.h"
+#include "screen/drawing.h"
 #include "text/line_record.h"
-#include "ui/drawing.h"
 #include "ui/messages.h"
 #include "ui/prompt.h"
+#include "ui/status_line.h"
 #include "ui/window_stack.h"
 #include "ui/yes_no.h"
 
@@ -37,7 +37,7 @@ constexpr auto TOO_MANY_LINES_IN_FILE = "너무 많은 행이 있는 문서네�
 constexpr auto LONG_LINES_CUT = "254 칸을 넘는 줄이 문서내 존재합니다."_j;
 constexpr auto NUL_IN_FILE = "널 문자가 들어 있는 화일이라 읽지 않았습니다."_j;
 
-void show_line_count(Editor& ed, unsigned count) {
+void show_line_count(FilesContext& ed, unsigned count) {
   char text[16];
   std::snprintf(text, sizeof text, "%4u", count);
   draw_text(ed, 12, ed.crt().last_row(), text);
@@ -53,7 +53,7 @@ struct LoadOutcome {
 };
 
 // Reads the open file into the cleared area, one record per line.
-LoadOutcome read_lines(Editor& ed, DosHandle handle) {
+LoadOutcome read_lines(FilesContext& ed, DosHandle handle) {
   LineStore& store = ed.store;
   FarHeap& heap = ed.pc.far_heap();
   const std::size_t table_room = store.line_table.count() > 0 ? store.line_table.count() - 1 : 0;
@@ -106,7 +106,7 @@ LoadOutcome read_lines(Editor& ed, DosHandle handle) {
   return outcome;
 }
 
-void convert_lines_to_johab(Editor& ed) {
+void convert_lines_to_johab(FilesContext& ed) {
   LineStore& store = ed.store;
   for (std::uint32_t i = 1; i <= store.line_count; ++i) {
     std::uint8_t* record = store.line_table.get(i);
@@ -115,7 +115,7 @@ void convert_lines_to_johab(Editor& ed) {
 }
 
 // True when the name is a file (a directory of that name is not read).
-bool is_plain_file(Editor& ed, const std::string& path) {
+bool is_plain_file(FilesContext& ed, const std::string& path) {
   const auto attributes = ed.pc.files().attributes(path);
   return attributes.ok() && (attributes.value & ATTR_DIRECTORY) == 0;
 }
@@ -123,13 +123,13 @@ bool is_plain_file(Editor& ed, const std::string& path) {
 // A file read without an extension is named with its empty one spelled
 // out ("LETTER."), so that saving writes that file back instead of giving
 // the name the default extension.
-void keep_empty_extension(Editor& ed) {
+void keep_empty_extension(FilesContext& ed) {
   const std::string name(name_text(ed.doc.doc_name));
   if (split_path_as_is(name).extension.empty()) set_name_text(ed.doc.doc_name, name + ".");
 }
 
 // Reads doc_name into the active area.
-int read_document(Editor& ed) {
+int read_document(FilesContext& ed) {
   LineStore& store = ed.store;
   if (ed.io_buffer == nullptr) return show_error(ed, DosError::kInsufficientMemory);
   ed.doc.doc_named = 1;
@@ -184,7 +184,7 @@ int read_document(Editor& ed) {
 
 // Load by doc_name (command line, recent list). 1 when the area holds the
 // document, a new one, or the chosen file; -1 to go on reading doc_name.
-int resolve_named_load(Editor& ed) {
+int resolve_named_load(FilesContext& ed) {
   DocumentFiles& files = ed.doc_files;
   const bool from_pick = files.load_from_pick != 0;
   files.load_at_start = 0;
@@ -241,7 +241,7 @@ int resolve_named_load(Editor& ed) {
 }
 
 // Load by a name asked for. 1 to go on reading doc_name, 0 when cancelled.
-int resolve_prompted_load(Editor& ed) {
+int resolve_prompted_load(FilesContext& ed) {
   DocumentFiles& files = ed.doc_files;
   char answer[DOC_NAME_BYTES] = {};
   std::memcpy(answer, files.last_load_pattern.data(), DOC_NAME_BYTES - 1);
@@ -263,7 +263,7 @@ int resolve_prompted_load(Editor& ed) {
 
 }  // namespace
 
-int load_document(Editor& ed) {
+int load_document(FilesContext& ed) {
   DocumentFiles& files = ed.doc_files;
   // The typing on the current line must reach the store before it can be
   // saved or given up; when it cannot, nothing is done.
@@ -279,7 +279,7 @@ int load_document(Editor& ed) {
   return read_document(ed);
 }
 
-void prepare_load_pattern(Editor& ed) {
+void prepare_load_pattern(FilesContext& ed) {
   DocumentFiles& files = ed.doc_files;
   if (ed.doc.doc_named) {
     files.last_load_pattern = ed.doc.doc_name;
@@ -289,12 +289,12 @@ void prepare_load_pattern(Editor& ed) {
   set_name_text(files.last_load_pattern, extensions.empty() ? std::string("*.*") : "*." + std::string(extensions));
 }
 
-int load_document_at_start(Editor& ed) {
+int load_document_at_start(FilesContext& ed) {
   ed.doc_files.load_at_start = 1;
   return load_document(ed);
 }
 
-int load_most_recent_document(Editor& ed) {
+int load_most_recent_document(FilesContext& ed) {
   if (ed.recent_buffer == nullptr) return 0;
   const RecentEntry entry = read_recent_entry(ed.recent_buffer, 0);
   if (entry.path.empty()) return 0;
@@ -304,6 +304,6 @@ int load_most_recent_document(Editor& ed) {
   return load_document(ed);
 }
 
-void clear_load_at_start(Editor& ed) { ed.doc_files.load_at_start = 0; }
+void clear_load_at_start(FilesContext& ed) { ed.doc_files.load_at_start = 0; }
 
 }  // namespace bom

@@ -10,7 +10,7 @@
 
 namespace bom {
 
-class Editor;
+class FilesContext;
 
 inline constexpr std::size_t LOAD_MEMORY_RESERVE = 3072;
 inline constexpr int LOAD_PROGRESS_STEP = 57;
@@ -20,21 +20,21 @@ inline constexpr int LOAD_PROGRESS_STEP = 57;
 // wildcards). 1 when a document (or, for a name that does not exist, a new
 // one under that name) is in the area; 0 when cancelled or the file could
 // not be opened or read.
-int load_document(Editor& ed);
+int load_document(FilesContext& ed);
 
 // The load prompt's first offer: doc_name when there is one, else "*."
 // followed by the default extensions ("*.*" without them).
-void prepare_load_pattern(Editor& ed);
+void prepare_load_pattern(FilesContext& ed);
 
 // The command-line document: loaded by name (a name that does not exist
 // yet becomes a new document under it).
-int load_document_at_start(Editor& ed);
+int load_document_at_start(FilesContext& ed);
 
 // The most recent document of the recent list, when there is one; 0 (and
 // nothing done) when the list is empty.
-int load_most_recent_document(Editor& ed);
+int load_most_recent_document(FilesContext& ed);
 
 // No document is opened at start.
-void clear_load_at_start(Editor& ed);
+void clear_load_at_start(FilesContext& ed);
 
 }  // namespace bom

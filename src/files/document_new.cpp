@@ -1,10 +1,10 @@
 #include "files/document_new.h"
 
+#include "chars/korean_literal.h"
 #include "files/document_save.h"
-#include "frame/editor.h"
-#include "screen/status_line.h"
-#include "text/korean_literal.h"
+#include "files/files_context.h"
 #include "ui/messages.h"
+#include "ui/status_line.h"
 #include "ui/yes_no.h"
 
 namespace bom {
@@ -16,7 +16,7 @@ constexpr auto NEW_DOCUMENT = "새로운 문서 작업을 시작합니다."_j;
 
 }  // namespace
 
-void clear_document(Editor& ed) {
+void clear_document(FilesContext& ed) {
   LineStore& store = ed.store;
   for (std::uint32_t i = 1; i <= store.line_count; ++i) {
     ed.pc.far_heap().free(store.line_table.get(i));
@@ -37,7 +37,7 @@ void clear_document(Editor& ed) {
   ed.redraw_all = true;
 }
 
-int new_document(Editor& ed) {
+int new_document(FilesContext& ed) {
   if (ed.doc.modified) {
     int answer = 1;
     if (!ask_yes_no(ed, SAVE_CURRENT.view(), answer)) return 0;

@@ -3,21 +3,21 @@
 #include <cstring>
 #include <string>
 
+#include "chars/korean_literal.h"
 #include "files/document_format.h"
 #include "files/document_names.h"
+#include "files/files_context.h"
 #include "files/paths.h"
 #include "files/safe_save.h"
-#include "frame/editor.h"
-#include "pc/host_names.h"
-#include "screen/doc_window.h"
-#include "screen/status_line.h"
-#include "text/korean_literal.h"
 #include "files/work_area_switch.h"
+#include "pc/host_names.h"
 #include "text/work_areas.h"
+#include "ui/doc_window.h"
 #include "ui/messages.h"
 #include "ui/prompt.h"
-#include "ui/yes_no.h"
+#include "ui/status_line.h"
 #include "ui/window_stack.h"
+#include "ui/yes_no.h"
 
 namespace bom {
 
@@ -33,7 +33,7 @@ bool is_blank(std::string_view text) { return text.find_first_not_of(' ') == std
 // The name to save under: upper case, absolute, with the default extension
 // when it has none. Empty (the error recorded for show_error) when the
 // name cannot be a file.
-std::string completed_name(Editor& ed, SplitPath& parts) {
+std::string completed_name(FilesContext& ed, SplitPath& parts) {
   std::string name = upper_ascii(name_text(ed.doc.doc_name));
   if (!normalize_path(ed, name)) return {};
   // A file that exists under the name as it stands (a host name with
@@ -65,9 +65,9 @@ bool edit_line_in_store(const LineStore& store) {
   return typed == store.line_text(store.cur_line);
 }
 
-int save_document(Editor& ed) { return save_document_with(ed, nullptr); }
+int save_document(FilesContext& ed) { return save_document_with(ed, nullptr); }
 
-int save_document_with(Editor& ed, const LineOverride* override_line) {
+int save_document_with(FilesContext& ed, const LineOverride* override_line) {
   // The I/O buffer comes from start-up; without it nothing can be written.
   if (ed.io_buffer == nullptr) return show_error(ed, DosError::kInsufficientMemory);
   DocState& doc = ed.doc;
@@ -111,7 +111,7 @@ int save_document_with(Editor& ed, const LineOverride* override_line) {
 
   doc.modified = 0;
   ed.doc_files.partial = 0;
-  ed.work_areas[ed.cur_area].modified = 0;
+  ed.work_areas[ed.cur_area].doc.modified = 0;
   normalize_path(ed, doc.doc_name);
   doc.doc_named = 1;
   draw_status(ed);
@@ -119,7 +119,7 @@ int save_document_with(Editor& ed, const LineOverride* override_line) {
   return 1;
 }
 
-int save_document_as(Editor& ed) {
+int save_document_as(FilesContext& ed) {
   char answer[DOC_NAME_BYTES] = {};
   if (!prompt_plain(ed, SAVE_NAME_QUESTION.view(), answer, DOC_NAME_BYTES - 1) || is_blank(answer)) return 0;
   set_name_text(ed.doc.doc_name, answer);
@@ -129,7 +129,7 @@ int save_document_as(Editor& ed) {
   return result;
 }
 
-int save_all_documents(Editor& ed) {
+int save_all_documents(FilesContext& ed) {
   // Switching areas reloads the edit line from the store: typing that
   // cannot be stored first would be lost, so nothing is switched then.
   if (!edit_line_in_store(ed.store) && !ed.store.store_edit_line()) return 0;

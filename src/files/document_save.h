@@ -6,7 +6,7 @@
 
 namespace bom {
 
-class Editor;
+class FilesContext;
 class LineStore;
 
 // A line to write from somewhere else than its record (the edit line that
@@ -21,11 +21,11 @@ struct LineOverride {
 // safe_save.h); with backup_on_save it becomes NAME.BAK. 1 on success
 // (modified is cleared), 0 when cancelled or failed (the error was shown,
 // modified stays set).
-int save_document(Editor& ed);
-int save_document_with(Editor& ed, const LineOverride* line);
+int save_document(FilesContext& ed);
+int save_document_with(FilesContext& ed, const LineOverride* line);
 
 // Asks for a new name, then saves under it. Esc changes nothing.
-int save_document_as(Editor& ed);
+int save_document_as(FilesContext& ed);
 
 // True when the record of the current line already holds the edit line, so
 // that nothing typed is lost when the edit line is loaded anew.
@@ -34,6 +34,6 @@ bool edit_line_in_store(const LineStore& store);
 // Saves every modified work area in turn, stopping at the first failure;
 // the area active before is active again afterwards. The result of the
 // last save made, 1 when nothing needed saving.
-int save_all_documents(Editor& ed);
+int save_all_documents(FilesContext& ed);
 
 }  // namespace bom

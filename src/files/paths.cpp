@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "config/settings.h"
-#include "frame/editor.h"
+#include "files/files_context.h"
 #include "pc/host_names.h"
 
 namespace bom {
@@ -65,7 +65,7 @@ DosResult<std::string> normalized_path(const DosPaths& paths, std::uint16_t equi
   return DosResult<std::string>::success(std::move(out));
 }
 
-int normalize_path(Editor& ed, std::string& path) {
+int normalize_path(FilesContext& ed, std::string& path) {
   auto result = normalized_path(ed.pc.paths(), ed.pc.equipment_word(), path);
   if (!result.ok()) {
     ed.last_dos_error = result.error;
@@ -75,7 +75,7 @@ int normalize_path(Editor& ed, std::string& path) {
   return 1;
 }
 
-int normalize_path(Editor& ed, std::array<char, DOC_NAME_BYTES>& path) {
+int normalize_path(FilesContext& ed, std::array<char, DOC_NAME_BYTES>& path) {
   std::string text(name_text(path));
   if (!normalize_path(ed, text)) return 0;
   set_name_text(path, text);  // fits: normalized paths are at most 79 bytes
@@ -129,12 +129,12 @@ void add_extensions(ExtensionList& list, std::string_view items) {
   }
 }
 
-std::string first_default_extension(Editor& ed) {
+std::string first_default_extension(FilesContext& ed) {
   std::string_view all = text_of(ed.settings().default_extensions);
   return std::string(all.substr(0, all.find(';')));
 }
 
-int default_extension_exists(Editor& ed, std::string_view name) {
+int default_extension_exists(FilesContext& ed, std::string_view name) {
   add_extensions(ed.extension_list, text_of(ed.settings().default_extensions));
   for (const std::string& extension : ed.extension_list.items) {
     // DOS takes "NAME." as NAME without extension.

@@ -9,13 +9,13 @@
 #include <string_view>
 #include <vector>
 
-#include "frame/editor_state.h"
 #include "pc/dos_errors.h"
+#include "text/document_state.h"
 
 namespace bom {
 
 class DosPaths;
-class Editor;
+class FilesContext;
 
 // The longest DOS path the editor holds (its name buffers have 80 bytes).
 inline constexpr std::size_t DOS_PATH_LIMIT = 79;
@@ -33,8 +33,8 @@ DosResult<std::string> normalized_path(const DosPaths& paths, std::uint16_t equi
 
 // In place; returns 1, or 0 with the error kept in ed.last_dos_error for
 // show_error. The path is left as it was on failure.
-int normalize_path(Editor& ed, std::string& path);
-int normalize_path(Editor& ed, std::array<char, DOC_NAME_BYTES>& path);
+int normalize_path(FilesContext& ed, std::string& path);
+int normalize_path(FilesContext& ed, std::array<char, DOC_NAME_BYTES>& path);
 
 // A path in its four parts; joined again they give the path without blanks.
 struct SplitPath {
@@ -71,12 +71,12 @@ struct ExtensionList {
 void add_extensions(ExtensionList& list, std::string_view items);
 
 // The text of the default_extensions setting up to its first ";".
-std::string first_default_extension(Editor& ed);
+std::string first_default_extension(FilesContext& ed);
 
 // After merging default_extensions into the list the last browser call
 // left, 1 when a file name.ext exists for some ext of it (a bare name is
 // looked for in the current directory), else 0.
-int default_extension_exists(Editor& ed, std::string_view name);
+int default_extension_exists(FilesContext& ed, std::string_view name);
 
 // Text up to the first zero byte of a fixed name buffer.
 std::string_view name_text(const std::array<char, DOC_NAME_BYTES>& buffer);

@@ -5,11 +5,11 @@
 #include <span>
 
 #include "config/config_io.h"
-#include "edit/cursor_motion.h"
+#include "files/files_context.h"
 #include "files/paths.h"
-#include "frame/editor.h"
-#include "pc/host_names.h"
 #include "files/work_area_switch.h"
+#include "pc/host_names.h"
+#include "text/cursor_motion.h"
 #include "text/work_areas.h"
 
 namespace bom {
@@ -49,7 +49,7 @@ std::string_view path_of(const std::uint8_t* entry) {
   return {text, n};
 }
 
-std::string bom_pik_path(const Editor& ed) {
+std::string bom_pik_path(const FilesContext& ed) {
   const std::string& dir = ed.prog_dir;
   if (dir.empty() || dir.back() == '/') return dir + RECENT_LIST_FILE;
   return dir + "/" + RECENT_LIST_FILE;
@@ -64,7 +64,7 @@ void drop_damaged_entries(std::uint8_t* image) {
   }
 }
 
-void bring_area_document_to_front(Editor& ed) {
+void bring_area_document_to_front(FilesContext& ed) {
   if (ed.doc.doc_named == 0) return;
   bring_to_front(ed);
   remember_position(ed);
@@ -76,16 +76,16 @@ RecentEntry read_recent_entry(const std::uint8_t* image, int i) {
   const std::uint8_t* e = entry_at(image, i);
   RecentEntry entry;
   entry.path = std::string(path_of(e));
-  entry.block_start_line = get16(e + OFF_BLOCK_START_LINE);
-  entry.block_start_col = get16(e + OFF_BLOCK_START_COL);
-  entry.block_end_line = get16(e + OFF_BLOCK_END_LINE);
-  entry.block_end_col = get16(e + OFF_BLOCK_END_COL);
-  entry.block_kind = get16(e + OFF_BLOCK_KIND);
-  entry.block_shown = get16(e + OFF_BLOCK_SHOWN);
-  entry.view_col = get16(e + OFF_VIEW_COL);
-  entry.view_top = get16(e + OFF_VIEW_TOP);
-  entry.cursor_x = get16(e + OFF_CURSOR_X);
-  entry.cursor_y = get16(e + OFF_CURSOR_Y);
+  entry.block.block_start_line = get16(e + OFF_BLOCK_START_LINE);
+  entry.block.block_start_col = get16(e + OFF_BLOCK_START_COL);
+  entry.block.block_end_line = get16(e + OFF_BLOCK_END_LINE);
+  entry.block.block_end_col = get16(e + OFF_BLOCK_END_COL);
+  entry.block.block_kind = get16(e + OFF_BLOCK_KIND);
+  entry.block.block_shown = get16(e + OFF_BLOCK_SHOWN);
+  entry.cursor.view_col = get16(e + OFF_VIEW_COL);
+  entry.cursor.view_top = get16(e + OFF_VIEW_TOP);
+  entry.cursor.cursor_x = get16(e + OFF_CURSOR_X);
+  entry.cursor.cursor_y = get16(e + OFF_CURSOR_Y);
   return entry;
 }
 
@@ -93,16 +93,16 @@ void write_recent_entry(std::uint8_t* image, int i, const RecentEntry& entry) {
   std::uint8_t* e = entry_at(image, i);
   std::memset(e, 0, RECENT_PATH_BYTES);
   std::memcpy(e, entry.path.data(), std::min(entry.path.size(), RECENT_PATH_BYTES - 1));
-  put16(e + OFF_BLOCK_START_LINE, entry.block_start_line);
-  put16(e + OFF_BLOCK_START_COL, entry.block_start_col);
-  put16(e + OFF_BLOCK_END_LINE, entry.block_end_line);
-  put16(e + OFF_BLOCK_END_COL, entry.block_end_col);
-  put16(e + OFF_BLOCK_KIND, entry.block_kind);
-  put16(e + OFF_BLOCK_SHOWN, entry.block_shown);
-  put16(e + OFF_VIEW_COL, entry.view_col);
-  put16(e + OFF_VIEW_TOP, entry.view_top);
-  put16(e + OFF_CURSOR_X, entry.cursor_x);
-  put16(e + OFF_CURSOR_Y, entry.cursor_y);
+  put16(e + OFF_BLOCK_START_LINE, entry.block.block_start_line);
+  put16(e + OFF_BLOCK_START_COL, entry.block.block_start_col);
+  put16(e + OFF_BLOCK_END_LINE, entry.block.block_end_line);
+  put16(e + OFF_BLOCK_END_COL, entry.block.block_end_col);
+  put16(e + OFF_BLOCK_KIND, entry.block.block_kind);
+  put16(e + OFF_BLOCK_SHOWN, entry.block.block_shown);
+  put16(e + OFF_VIEW_COL, entry.cursor.view_col);
+  put16(e + OFF_VIEW_TOP, entry.cursor.view_top);
+  put16(e + OFF_CURSOR_X, entry.cursor.cursor_x);
+  put16(e + OFF_CURSOR_Y, entry.cursor.cursor_y);
 }
 
 int find_recent_entry(const std::uint8_t* image, std::string_view path) {
@@ -119,7 +119,7 @@ void remove_recent_entry(std::uint8_t* image, int i) {
   std::memset(entry_at(image, RECENT_ENTRIES - 1), 0, RECENT_ENTRY_BYTES);
 }
 
-int load_recent_list(Editor& ed) {
+int load_recent_list(FilesContext& ed) {
   if (!ed.recent_buffer) return 0;
   std::memset(ed.recent_buffer, 0, RECENT_IMAGE_BYTES);
   auto bytes = read_file_of_size(bom_pik_path(ed), RECENT_IMAGE_BYTES);
@@ -129,7 +129,7 @@ int load_recent_list(Editor& ed) {
   return 1;
 }
 
-int save_recent_list(Editor& ed) {
+int save_recent_list(FilesContext& ed) {
   if (!ed.recent_buffer) return 0;
   const int active = ed.cur_area;
   // Other areas are visited only when the active one's edit line is safe.
@@ -146,26 +146,17 @@ int save_recent_list(Editor& ed) {
                                                                                                                 : 0;
 }
 
-void remember_position(Editor& ed) {
+void remember_position(FilesContext& ed) {
   if (!ed.recent_buffer) return;
   const int i = find_recent_entry(ed.recent_buffer, name_text(ed.doc.doc_name));
   if (i < 0) return;
   RecentEntry entry = read_recent_entry(ed.recent_buffer, i);
-  const BlockState& b = ed.block;
-  entry.block_start_line = b.block_start_line;
-  entry.block_start_col = b.block_start_col;
-  entry.block_end_line = b.block_end_line;
-  entry.block_end_col = b.block_end_col;
-  entry.block_kind = b.block_kind;
-  entry.block_shown = b.block_shown;
-  entry.view_col = ed.cursor.view_col;
-  entry.view_top = ed.cursor.view_top;
-  entry.cursor_x = ed.cursor.cursor_x;
-  entry.cursor_y = ed.cursor.cursor_y;
+  entry.block = ed.block;
+  entry.cursor = ed.cursor;
   write_recent_entry(ed.recent_buffer, i, entry);
 }
 
-void bring_to_front(Editor& ed) {
+void bring_to_front(FilesContext& ed) {
   if (!ed.recent_buffer) return;
   const std::string_view name = name_text(ed.doc.doc_name);
   if (name.empty()) return;
@@ -176,17 +167,17 @@ void bring_to_front(Editor& ed) {
     remove_recent_entry(ed.recent_buffer, i);
   } else {
     entry.path = upper_ascii(name);
-    entry.view_col = 1;
-    entry.view_top = 1;
-    entry.cursor_x = static_cast<std::uint16_t>(ed.geo.win_left);
-    entry.cursor_y = static_cast<std::uint16_t>(ed.geo.win_top);
+    entry.cursor.view_col = 1;
+    entry.cursor.view_top = 1;
+    entry.cursor.cursor_x = static_cast<std::uint16_t>(ed.geo.win_left);
+    entry.cursor.cursor_y = static_cast<std::uint16_t>(ed.geo.win_top);
   }
   std::memmove(entry_at(ed.recent_buffer, 1), entry_at(ed.recent_buffer, 0),
                static_cast<std::size_t>(RECENT_ENTRIES - 1) * RECENT_ENTRY_BYTES);
   write_recent_entry(ed.recent_buffer, 0, entry);
 }
 
-void restore_position(Editor& ed) {
+void restore_position(FilesContext& ed) {
   if (!ed.recent_buffer) return;
   const int i = find_recent_entry(ed.recent_buffer, name_text(ed.doc.doc_name));
   BlockState& b = ed.block;
@@ -195,22 +186,22 @@ void restore_position(Editor& ed) {
     const ScreenGeometry& geo = ed.geo;
     // Where the cursor was, computed before the stored view is fitted to
     // this screen (another driver may have another size).
-    const long line = long{e.view_top} + e.cursor_y - geo.win_top;
-    const long column = long{e.view_col} + e.cursor_x - geo.win_left;
+    const long line = long{e.cursor.view_top} + e.cursor.cursor_y - geo.win_top;
+    const long column = long{e.cursor.view_col} + e.cursor.cursor_x - geo.win_left;
     const long line_count = std::max<long>(ed.store.line_count, 1);
 
-    b.block_start_line = e.block_start_line;
-    b.block_end_line = e.block_end_line;
-    b.block_start_col = e.block_start_col;
-    b.block_end_col = e.block_end_col;
-    b.block_kind = e.block_kind;
-    b.block_shown = e.block_shown;
+    b.block_start_line = e.block.block_start_line;
+    b.block_end_line = e.block.block_end_line;
+    b.block_start_col = e.block.block_start_col;
+    b.block_end_col = e.block.block_end_col;
+    b.block_kind = e.block.block_kind;
+    b.block_shown = e.block.block_shown;
     b.block_marking = 0;
     CursorState& cur = ed.cursor;
-    cur.view_col = static_cast<std::uint16_t>(std::clamp<long>(e.view_col, 1, LINE_COLUMNS));
-    cur.view_top = static_cast<std::uint16_t>(std::clamp<long>(e.view_top, 1, line_count));
-    cur.cursor_x = static_cast<std::uint16_t>(std::clamp<long>(e.cursor_x, geo.win_left, geo.win_right));
-    cur.cursor_y = static_cast<std::uint16_t>(std::clamp<long>(e.cursor_y, geo.win_top, geo.win_bottom));
+    cur.view_col = static_cast<std::uint16_t>(std::clamp<long>(e.cursor.view_col, 1, LINE_COLUMNS));
+    cur.view_top = static_cast<std::uint16_t>(std::clamp<long>(e.cursor.view_top, 1, line_count));
+    cur.cursor_x = static_cast<std::uint16_t>(std::clamp<long>(e.cursor.cursor_x, geo.win_left, geo.win_right));
+    cur.cursor_y = static_cast<std::uint16_t>(std::clamp<long>(e.cursor.cursor_y, geo.win_top, geo.win_bottom));
     ed.redraw_all = true;
     place_cursor(ed, static_cast<std::uint16_t>(std::clamp<long>(column, 1, LINE_COLUMNS)),
                  static_cast<std::uint16_t>(std::clamp<long>(line, 1, line_count)));

@@ -16,9 +16,12 @@
 #include <string>
 #include <string_view>
 
+#include "text/block_state.h"
+#include "text/cursor_state.h"
+
 namespace bom {
 
-class Editor;
+class FilesContext;
 
 inline constexpr int RECENT_ENTRIES = 15;
 inline constexpr std::size_t RECENT_ENTRY_BYTES = 102;
@@ -28,16 +31,10 @@ inline constexpr const char* RECENT_LIST_FILE = "bom.pik";
 
 struct RecentEntry {
   std::string path;  // empty for an empty entry
-  std::uint16_t block_start_line = 0;
-  std::uint16_t block_start_col = 0;
-  std::uint16_t block_end_line = 0;
-  std::uint16_t block_end_col = 0;
-  std::uint16_t block_kind = 0;
-  std::uint16_t block_shown = 0;
-  std::uint16_t view_col = 1;
-  std::uint16_t view_top = 1;
-  std::uint16_t cursor_x = 1;
-  std::uint16_t cursor_y = 3;
+  // Of the area's own state types only the fields in the layout above are
+  // kept: the block's start, end, kind and shown flag; the view and cursor.
+  BlockState block;
+  CursorState cursor;
 };
 
 // Entry i of a list image.
@@ -53,23 +50,23 @@ void remove_recent_entry(std::uint8_t* image, int i);
 // exactly 1530 bytes long. Entries whose path is not terminated within its
 // field, or is too long for a document name, are emptied. Returns 1 when the
 // file was read; otherwise the list stays empty.
-int load_recent_list(Editor& ed);
+int load_recent_list(FilesContext& ed);
 
 // Brings every work area's named document to the front with its position
 // (the active area last, so that it ends first), then writes "bom.pik".
 // Returns 1 when written, 0 when the file cannot be created or written.
-int save_recent_list(Editor& ed);
+int save_recent_list(FilesContext& ed);
 
 // Stores the block, view and cursor into the entry of doc_name, if it has one.
-void remember_position(Editor& ed);
+void remember_position(FilesContext& ed);
 // Moves the entry of doc_name to the front, or makes a new one there (the
 // cursor at the window's top left), the last entry falling off. Nothing
 // happens without a document name.
-void bring_to_front(Editor& ed);
+void bring_to_front(FilesContext& ed);
 // Loads the block, view and cursor stored for doc_name and places the
 // cursor there; a block that reaches beyond the document is cleared.
 // Values that cannot come from this screen and document are brought within
 // them.
-void restore_position(Editor& ed);
+void restore_position(FilesContext& ed);
 
 }  // namespace bom

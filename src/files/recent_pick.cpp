@@ -2,17 +2,17 @@
 
 #include <string>
 
+#include "chars/korean_literal.h"
 #include "files/display_name.h"
 #include "files/document_load.h"
 #include "files/document_save.h"
+#include "files/files_context.h"
 #include "files/paths.h"
 #include "files/recent_list.h"
 #include "files/saved_row.h"
-#include "frame/editor.h"
 #include "input/key_codes.h"
-#include "text/korean_literal.h"
-#include "ui/drawing.h"
-#include "ui/reverse_stack.h"
+#include "screen/drawing.h"
+#include "screen/reverse_stack.h"
 #include "ui/window_stack.h"
 #include "ui/yes_no.h"
 
@@ -36,7 +36,7 @@ std::string_view file_part(std::string_view path) {
   return cut == std::string_view::npos ? path : path.substr(cut + 1);
 }
 
-void draw_entry(Editor& ed, int i) {
+void draw_entry(FilesContext& ed, int i) {
   const int row = FIRST_ROW + i;
   ed.crt().drv_clear_area(TEXT_COL, row, HIGHLIGHT_LAST_COL, row);
   const RecentEntry entry = read_recent_entry(ed.recent_buffer, i);
@@ -44,7 +44,7 @@ void draw_entry(Editor& ed, int i) {
   draw_text(ed, TEXT_COL, row, text);
 }
 
-void invert_entry(Editor& ed, int i) {
+void invert_entry(FilesContext& ed, int i) {
   const int row = FIRST_ROW + i;
   ed.crt().drv_invert_area(TEXT_COL, row, HIGHLIGHT_LAST_COL, row);
 }
@@ -52,7 +52,7 @@ void invert_entry(Editor& ed, int i) {
 }  // namespace
 
 int PickWindow::choose() {
-  Editor& ed = ed_;
+  FilesContext& ed = ed_;
   Keyboard& kb = ed.keyboard;
   int& current = current_;
   for (;;) {
@@ -87,7 +87,7 @@ int PickWindow::choose() {
   }
 }
 
-PickWindow::PickWindow(Editor& ed) : ed_(ed), bottom_row_(ed.crt(), ed.crt().last_row()) {
+PickWindow::PickWindow(FilesContext& ed) : ed_(ed), bottom_row_(ed.crt(), ed.crt().last_row()) {
   CrtDriver& crt = ed.crt();
   crt.drv_clear_area(0, crt.last_row(), crt.last_col(), crt.last_row());
   draw_text(ed, 0, crt.last_row(), PICK_HINT.view());
@@ -102,7 +102,7 @@ PickWindow::~PickWindow() {
   pop_reverse(ed_);
 }
 
-int pick_recent_document(Editor& ed) {
+int pick_recent_document(FilesContext& ed) {
   if (!ed.recent_buffer) return 0;
   int chosen = -1;
   {

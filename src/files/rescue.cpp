@@ -9,9 +9,9 @@
 
 #include "files/document_format.h"
 #include "files/document_names.h"
+#include "files/files_context.h"
 #include "files/paths.h"
 #include "files/safe_save.h"
-#include "frame/editor.h"
 #include "pc/dos_safe_write.h"
 #include "text/line_record.h"
 
@@ -37,7 +37,7 @@ std::string edit_line_text(const EditLine& line) {
   return std::string(reinterpret_cast<const char*>(line.text.data() + 1), static_cast<std::size_t>(last));
 }
 
-std::optional<AreaText> modified_area(const Editor& ed, int i) {
+std::optional<AreaText> modified_area(const FilesContext& ed, int i) {
   AreaText area;
   if (i == ed.cur_area) {
     if (!ed.doc.modified) return std::nullopt;
@@ -52,11 +52,11 @@ std::optional<AreaText> modified_area(const Editor& ed, int i) {
     }
   } else {
     const WorkArea& record = ed.work_areas[i];
-    if (!record.modified) return std::nullopt;
+    if (!record.doc.modified) return std::nullopt;
     area.table = &record.line_table;
     area.line_count = record.line_count;
-    area.doc_name = name_text(record.doc_name);
-    area.named = record.doc_named != 0;
+    area.doc_name = name_text(record.doc.doc_name);
+    area.named = record.doc.doc_named != 0;
   }
   if (area.doc_name.empty()) area.named = false;
   return area;
@@ -83,7 +83,7 @@ std::string unnamed_stem(int area_index) { return "BOM-RESCUE-" + std::to_string
 
 // A new file through the DOS calls under the first free name. The host
 // path, or empty.
-std::string rescue_as_dos_file(Editor& ed, const std::vector<std::string>& names, const AreaText& area, bool wansung,
+std::string rescue_as_dos_file(FilesContext& ed, const std::vector<std::string>& names, const AreaText& area, bool wansung,
                                std::vector<std::uint8_t>& buffer) {
   DosFiles& files = ed.pc.files();
   for (const std::string& name : names) {
@@ -102,7 +102,7 @@ std::string rescue_as_dos_file(Editor& ed, const std::vector<std::string>& names
 }
 
 // In the program directory, through the host's own calls.
-std::string rescue_in_program_directory(Editor& ed, int area_index, const AreaText& area, bool wansung,
+std::string rescue_in_program_directory(FilesContext& ed, int area_index, const AreaText& area, bool wansung,
                                         std::vector<std::uint8_t>& buffer) {
   for (const std::string& path : rescue_names(ed.prog_dir + unnamed_stem(area_index), "-", ".TXT")) {
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
@@ -130,7 +130,7 @@ std::string rescue_in_program_directory(Editor& ed, int area_index, const AreaTe
 
 }  // namespace
 
-std::vector<std::string> rescue_modified_areas(Editor& ed) {
+std::vector<std::string> rescue_modified_areas(FilesContext& ed) {
   std::vector<std::string> written;
   // Not the I/O buffer: the hang-up may come while a save or load uses it.
   std::vector<std::uint8_t> buffer(IO_BUFFER_SIZE);

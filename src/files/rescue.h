@@ -19,10 +19,10 @@
 
 namespace bom {
 
-class Editor;
+class FilesContext;
 
 // Writes the rescue files; returns where each one went (host paths), for a
 // line on the terminal once it is back.
-std::vector<std::string> rescue_modified_areas(Editor& ed);
+std::vector<std::string> rescue_modified_areas(FilesContext& ed);
 
 }  // namespace bom

@@ -1,13 +1,13 @@
 #include "files/work_area_switch.h"
 
-#include "edit/cursor_motion.h"
-#include "frame/editor.h"
-#include "screen/status_line.h"
+#include "files/files_context.h"
+#include "text/cursor_motion.h"
 #include "text/work_areas.h"
+#include "ui/status_line.h"
 
 namespace bom {
 
-void restore_area_state(Editor& ed, int i) {
+void restore_area_state(FilesContext& ed, int i) {
   load_area_state(ed, i);
   ed.store.load_edit_line();
   CursorState& c = ed.cursor;
@@ -26,15 +26,15 @@ void restore_area_state(Editor& ed, int i) {
   if (ed.crt_driver) draw_status(ed);
 }
 
-void switch_area(Editor& ed, int i) {
+void switch_area(FilesContext& ed, int i) {
   if (i < 0 || i >= WORK_AREAS) return;
   save_area_state(ed, ed.cur_area);
   restore_area_state(ed, i);
 }
 
-void next_area(Editor& ed) { switch_area(ed, (ed.cur_area + 1) % WORK_AREAS); }
+void next_area(FilesContext& ed) { switch_area(ed, (ed.cur_area + 1) % WORK_AREAS); }
 
-void activate_first_area(Editor& ed) {
+void activate_first_area(FilesContext& ed) {
   const auto doc_name = ed.doc.doc_name;
   const auto doc_named = ed.doc.doc_named;
   restore_area_state(ed, 0);

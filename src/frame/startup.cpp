@@ -10,15 +10,15 @@
 #include <string_view>
 #include <vector>
 
-#include "frame/editor.h"
-#include "pc/pc_settings.h"
-#include "pc/termination_signal.h"
+#include "edit/editor.h"
 #include "edit/main_loop.h"
 #include "files/recent_list.h"
 #include "files/rescue.h"
-#include "screen/help.h"
+#include "pc/pc_settings.h"
+#include "pc/termination_signal.h"
 #include "screen/name_characters.h"
 #include "ui/critical_error.h"
+#include "ui/help.h"
 #include "ui/window_stack.h"
 
 namespace bom {

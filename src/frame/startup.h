@@ -3,12 +3,12 @@
 #include <functional>
 #include <string>
 
+#include "edit/banner.h"
+
 namespace bom {
 
 class Editor;
 class Pc;
-
-inline constexpr const char* BANNER = "DerIvi Zuderu BOM Version 1.2-vexo";
 
 // The program directory (host path, ending in '/') of the running executable.
 std::string program_directory(const char* argv0);

@@ -1,7 +1,6 @@
 #include "input/pc_input_port.h"
 
 #include "pc/pc.h"
-#include "screen/crt_driver.h"
 
 namespace bom {
 
@@ -14,8 +13,5 @@ void PcInputPort::wait_for_input() { pc_.idle_until_key_or_tick(); }
 void PcInputPort::sound_tone(unsigned frequency_hz, unsigned duration_ms) {
   pc_.tone(static_cast<std::uint16_t>(frequency_hz), static_cast<std::uint16_t>(duration_ms));
 }
-
-void CrtCursorDisplay::cursor_latin(int x, int y) { driver_.drv_cursor_latin(x, y); }
-void CrtCursorDisplay::cursor_hangul(int x, int y) { driver_.drv_cursor_hangul(x, y); }
 
 }  // namespace bom

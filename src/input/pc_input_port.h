@@ -1,12 +1,11 @@
 #pragma once
-// The keyboard layer on the virtual PC and the bound screen driver.
+// The keyboard layer on the virtual PC.
 
 #include "input/input_port.h"
 
 namespace bom {
 
 class Pc;
-class CrtDriver;
 
 class PcInputPort : public InputPort {
  public:
@@ -21,16 +20,6 @@ class PcInputPort : public InputPort {
 
  private:
   Pc& pc_;
-};
-
-class CrtCursorDisplay : public CursorDisplay {
- public:
-  explicit CrtCursorDisplay(CrtDriver& driver) : driver_(driver) {}
-  void cursor_latin(int x, int y) override;
-  void cursor_hangul(int x, int y) override;
-
- private:
-  CrtDriver& driver_;
 };
 
 }  // namespace bom

@@ -15,6 +15,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "bom_driver.h"
+
 namespace bom {
 
 // Offsets of the buffer in the BIOS data segment 0040h.
@@ -23,15 +25,7 @@ inline constexpr std::uint16_t KEY_BUFFER_END = 0x003E;  // one past the last wo
 inline constexpr int KEY_BUFFER_SLOTS = 16;
 inline constexpr int KEY_BUFFER_CAPACITY = KEY_BUFFER_SLOTS - 1;  // 15 keys
 
-// Bits of the shift flags word (0040:0017), the layout the driver reports.
-inline constexpr std::uint16_t SHIFT_RIGHT = 0x0001;
-inline constexpr std::uint16_t SHIFT_LEFT = 0x0002;
-inline constexpr std::uint16_t SHIFT_CTRL = 0x0004;
-inline constexpr std::uint16_t SHIFT_ALT = 0x0008;
-inline constexpr std::uint16_t SHIFT_SCROLL_LOCK = 0x0010;
-inline constexpr std::uint16_t SHIFT_NUM_LOCK = 0x0020;
-inline constexpr std::uint16_t SHIFT_CAPS_LOCK = 0x0040;
-inline constexpr std::uint16_t SHIFT_INSERT = 0x0080;
+// Either Shift key (the bits are the driver ABI's).
 inline constexpr std::uint16_t SHIFT_EITHER = SHIFT_RIGHT | SHIFT_LEFT;
 
 // Builds a key word from a scan code and a character.

@@ -1,7 +1,7 @@
 #include "pc/host_name_coding.h"
 
-#include "pc/johab_hangul.h"
-#include "pc/utf8.h"
+#include "chars/johab_hangul.h"
+#include "chars/utf8.h"
 
 namespace bom {
 

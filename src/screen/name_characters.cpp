@@ -4,8 +4,8 @@
 #include <utility>
 #include <vector>
 
-#include "screen/johab_unicode.h"
-#include "text/ks_conversion.h"
+#include "chars/johab_unicode.h"
+#include "chars/ks_conversion.h"
 
 namespace bom {
 

@@ -2,7 +2,7 @@
 #include <array>
 #include <cstdint>
 
-#include "text/byte_kind.h"
+#include "chars/byte_kind.h"
 
 namespace bom {
 

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <span>
 
-#include "text/johab_chars.h"
+#include "chars/johab_chars.h"
 #include "text/line_record.h"
 
 namespace bom {

@@ -2,8 +2,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "edit/block_state.h"
 #include "pc/far_heap.h"
+#include "text/block_state.h"
 #include "text/edit_line.h"
 #include "text/far_pointer_slots.h"
 #include "text/undelete_ring.h"

@@ -2,66 +2,52 @@
 
 #include <cstring>
 
-#include "frame/editor.h"
 #include "text/line_record.h"
+#include "text/text_context.h"
 
 namespace bom {
 
-void init_work_areas(Editor& ed) {
+void init_work_areas(TextContext& ed) {
   for (int i = 0; i < WORK_AREAS; ++i) {
     WorkArea& area = ed.work_areas[i];
     area = WorkArea{};
     area.max_lines = ed.settings().area_max_lines[i];
     area.line_table = ed.area_tables[i];
-    area.cursor_x = static_cast<std::uint16_t>(ed.geo.win_left);
-    area.cursor_y = static_cast<std::uint16_t>(ed.geo.win_top);
-    area.cursor_char_x = static_cast<std::uint16_t>(ed.geo.win_left);
+    area.cursor.cursor_x = static_cast<std::uint16_t>(ed.geo.win_left);
+    area.cursor.cursor_y = static_cast<std::uint16_t>(ed.geo.win_top);
+    area.cursor.cursor_char_x = static_cast<std::uint16_t>(ed.geo.win_left);
     area.line_table.clear();
     // Not guarded: start-up left room for this.
     area.line_table.set(1, new_line_record(ed.pc.far_heap(), nullptr, 0));
   }
 }
 
-void save_area_state(Editor& ed, int i) {
+void save_area_state(TextContext& ed, int i) {
   WorkArea& area = ed.work_areas[i];
   area.cur_line = ed.store.cur_line;
   area.line_count = ed.store.line_count;
-  area.cursor_x = ed.cursor.cursor_x;
-  area.cursor_y = ed.cursor.cursor_y;
-  area.cursor_char_x = ed.cursor.cursor_char_x;
-  area.view_col = ed.cursor.view_col;
-  area.view_top = ed.cursor.view_top;
-  area.modified = ed.doc.modified;
+  area.cursor = ed.cursor;
   area.block = ed.block;
-  area.doc_name = ed.doc.doc_name;
-  area.doc_named = ed.doc.doc_named;
+  area.doc = ed.doc;
   area.partial = ed.doc_files.partial;
 }
 
-void load_area_state(Editor& ed, int i) {
+void load_area_state(TextContext& ed, int i) {
   const WorkArea& area = ed.work_areas[i];
-  LineStore& store = ed.store;
-  CursorState& c = ed.cursor;
-  store.max_lines = area.max_lines;
-  store.line_table = area.line_table;
-  store.cur_line = area.cur_line;
-  store.line_count = area.line_count;
-  c.cursor_x = area.cursor_x;
-  c.cursor_y = area.cursor_y;
-  c.cursor_char_x = area.cursor_char_x;
-  c.view_col = area.view_col;
-  c.view_top = area.view_top;
-  ed.doc.modified = area.modified;
+  ed.store.max_lines = area.max_lines;
+  ed.store.line_table = area.line_table;
+  ed.store.cur_line = area.cur_line;
+  ed.store.line_count = area.line_count;
+  ed.cursor = area.cursor;
   ed.block = area.block;
-  ed.doc.doc_name = area.doc_name;
-  ed.doc.doc_named = area.doc_named;
+  ed.doc = area.doc;
   ed.doc_files.partial = area.partial;
 }
 
-bool any_area_modified(const Editor& ed) {
+bool any_area_modified(const TextContext& ed) {
   if (ed.doc.modified) return true;
   for (int i = 0; i < WORK_AREAS; ++i)
-    if (i != ed.cur_area && ed.work_areas[i].modified) return true;
+    if (i != ed.cur_area && ed.work_areas[i].doc.modified) return true;
   return false;
 }
 

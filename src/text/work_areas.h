@@ -1,24 +1,25 @@
 #pragma once
 // The three work areas (마당 1, 2 and 3 for the user, 0..2 here). The active
-// area lives in the editor's shared variables (store, cursor, block, doc);
+// area lives in the context's shared variables (store, cursor, block, doc);
 // each WorkArea record keeps an inactive area's copy of them. Switching
 // saves the leaving area into its record and loads the entering one.
 //
 // This is the state alone; switching (which re-places the cursor and draws
 // the status line), the status window, compaction and the memory-exhaustion
 // exit are in files/work_area_switch.h, files/area_status.h and
-// files/memory_exhausted.h, which may reach the screen and the dialogs.
+// edit/memory_exhausted.h, which may reach the screen and the dialogs.
 #include <array>
 #include <cstdint>
 
-#include "edit/block_state.h"
-#include "frame/editor_state.h"
 #include "pc/far_heap.h"
+#include "text/block_state.h"
+#include "text/cursor_state.h"
+#include "text/document_state.h"
 #include "text/far_pointer_slots.h"
 
 namespace bom {
 
-class Editor;
+class TextContext;
 
 inline constexpr int WORK_AREAS = 3;
 
@@ -31,31 +32,25 @@ struct WorkArea {
 
   std::uint16_t cur_line = 1;
   std::uint16_t line_count = 1;
-  std::uint16_t cursor_x = 1;
-  std::uint16_t cursor_y = 3;
-  std::uint16_t cursor_char_x = 1;
-  std::uint16_t view_col = 1;
-  std::uint16_t view_top = 1;
-  std::uint16_t modified = 0;
+  CursorState cursor;  // the view and cursor; the sampled positions are not kept
   BlockState block;
-  std::array<char, DOC_NAME_BYTES> doc_name{};
-  std::uint16_t doc_named = 0;
+  DocState doc;
   std::uint16_t partial = 0;  // the document is the first part of its file
 };
 
 // Once, when the main loop starts: every area an empty unnamed document of
 // one empty line, the cursor at the top left of the window.
-void init_work_areas(Editor& ed);
+void init_work_areas(TextContext& ed);
 
 // Copies the shared variables of the active area into record i.
-void save_area_state(Editor& ed, int i);
+void save_area_state(TextContext& ed, int i);
 // The other way: record i's lines, cursor, view, block, flag and name into
 // the shared variables (nothing else; switching does the rest, see
 // files/work_area_switch.h).
-void load_area_state(Editor& ed, int i);
+void load_area_state(TextContext& ed, int i);
 
 // True when any area has unsaved changes (the active one by its shared flag).
-bool any_area_modified(const Editor& ed);
+bool any_area_modified(const TextContext& ed);
 
 // Allocates every record of lines 1..count anew, one by one, through the
 // scratch buffer (256 bytes), so that first fit moves them down into the

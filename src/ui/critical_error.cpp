@@ -1,9 +1,9 @@
 #include "ui/critical_error.h"
 
-#include "frame/editor.h"
-#include "text/korean_literal.h"
-#include "ui/drawing.h"
-#include "ui/reverse_stack.h"
+#include "chars/korean_literal.h"
+#include "screen/drawing.h"
+#include "screen/reverse_stack.h"
+#include "ui/ui_context.h"
 #include "ui/window_stack.h"
 
 namespace bom {
@@ -58,7 +58,7 @@ std::string_view critical_error_message(CriticalCode code) {
   }
 }
 
-CriticalAnswer critical_error_handler(Editor& ed, CriticalCode code) {
+CriticalAnswer critical_error_handler(UiContext& ed, CriticalCode code) {
   if (!ed.crt_driver || ed.pc.hung_up()) return CriticalAnswer::kFail;
   Keyboard& kb = ed.keyboard;
   const LastKey before = save_last_key(kb);
@@ -88,7 +88,7 @@ CriticalAnswer critical_error_handler(Editor& ed, CriticalCode code) {
 
 void break_handler() {}
 
-SavedVectors install_critical_error_handler(Editor& ed) {
+SavedVectors install_critical_error_handler(UiContext& ed) {
   InterruptHooks& hooks = ed.pc.hooks();
   SavedVectors saved;
   saved.break_vector = hooks.install_break(&break_handler);
@@ -97,7 +97,7 @@ SavedVectors install_critical_error_handler(Editor& ed) {
   return saved;
 }
 
-void restore_break_handler(Editor& ed, const SavedVectors& saved) {
+void restore_break_handler(UiContext& ed, const SavedVectors& saved) {
   ed.pc.hooks().install_break(saved.break_vector);
 }
 

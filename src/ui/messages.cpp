@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "frame/editor.h"
-#include "text/korean_literal.h"
-#include "ui/drawing.h"
+#include "chars/korean_literal.h"
+#include "screen/drawing.h"
+#include "screen/reverse_stack.h"
 #include "ui/error_text.h"
-#include "ui/reverse_stack.h"
+#include "ui/ui_context.h"
 #include "ui/window_stack.h"
 
 namespace bom {
@@ -22,7 +22,7 @@ int half_width(std::string_view text) {
 
 }  // namespace
 
-void open_message(Editor& ed, std::string_view text) {
+void open_message(UiContext& ed, std::string_view text) {
   const int w = half_width(text);
   const int cc = ed.geo.center_col, cr = ed.geo.center_row;
   // The caller's reverse_video comes back afterwards (0 while editing).
@@ -32,24 +32,24 @@ void open_message(Editor& ed, std::string_view text) {
   pop_reverse(ed);
 }
 
-int show_message(Editor& ed, std::string_view text) {
+int show_message(UiContext& ed, std::string_view text) {
   open_message(ed, text);
   wait_any_key(ed, false);
   close_window(ed);
   return 1;
 }
 
-int show_error(Editor& ed) {
+int show_error(UiContext& ed) {
   show_message(ed, error_message_text(ed.last_dos_error));
   return 0;
 }
 
-int show_error(Editor& ed, DosError error) {
+int show_error(UiContext& ed, DosError error) {
   ed.last_dos_error = error;
   return show_error(ed);
 }
 
-int bottom_message(Editor& ed, std::string_view text) {
+int bottom_message(UiContext& ed, std::string_view text) {
   CrtDriver& crt = ed.crt();
   const int last_col = crt.last_col(), last_row = crt.last_row();
   const std::size_t row_bytes = static_cast<std::size_t>(last_col + 1) * CELL_BYTES;
@@ -72,7 +72,7 @@ int bottom_message(Editor& ed, std::string_view text) {
   return ed.keyboard.check_hot_key();
 }
 
-KeyCode wait_any_key(Editor& ed, bool silent) {
+KeyCode wait_any_key(UiContext& ed, bool silent) {
   if (silent) {
     ed.keyboard.get_key();
     ed.keyboard.check_hot_key();
@@ -82,7 +82,7 @@ KeyCode wait_any_key(Editor& ed, bool silent) {
   return ed.keyboard.key_code;
 }
 
-void show_hint(Editor& ed, std::string_view text) {
+void show_hint(UiContext& ed, std::string_view text) {
   const int row = ed.crt().last_row();
   draw_text(ed, 0, row, text);
   const std::size_t shown = std::min({text.size(), text.find('\0'), DRAW_TEXT_LIMIT});

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cstring>
 
-#include "frame/editor.h"
-#include "ui/drawing.h"
+#include "screen/drawing.h"
+#include "screen/reverse_stack.h"
 #include "ui/key_codes.h"
-#include "ui/reverse_stack.h"
+#include "ui/ui_context.h"
 #include "ui/window_stack.h"
 
 namespace bom {
@@ -21,7 +21,7 @@ bool keeps_offered_text(KeyCode key) {
 
 bool is_shift_space(const Keyboard& kb) { return kb.key_char == ' ' && kb.key_extended == 0 && kb.shift_held(); }
 
-void open_prompt_window(Editor& ed, std::string_view question) {
+void open_prompt_window(UiContext& ed, std::string_view question) {
   PromptField& f = ed.prompt;
   place_prompt_field(ed, centered_length(question));
   open_window(ed, f.left - 1, f.top, f.right + 1, f.top + 3);
@@ -31,7 +31,7 @@ void open_prompt_window(Editor& ed, std::string_view question) {
 
 // Blinks the cursor until a key is waiting; while the first key is awaited
 // the offered text before the cursor is shown inverted.
-void wait_for_prompt_key(Editor& ed, CursorShape shape, CursorSpan span) {
+void wait_for_prompt_key(UiContext& ed, CursorShape shape, CursorSpan span) {
   PromptField& f = ed.prompt;
   const bool mark_offered = f.first_key && f.cursor != 0;
   if (mark_offered) ed.crt().drv_invert_area(f.left, f.row(), f.left + f.cursor - 1, f.row());
@@ -44,7 +44,7 @@ bool prompt_ended(const Keyboard& kb) {
 }
 
 // An ordinary key (input_state 5, or the key after a finished syllable).
-void handle_prompt_key(Editor& ed, bool symbols_allowed, bool hangul_switch) {
+void handle_prompt_key(UiContext& ed, bool symbols_allowed, bool hangul_switch) {
   Keyboard& kb = ed.keyboard;
   if (is_shift_space(kb)) {
     if (hangul_switch) kb.hangul_mode = kb.hangul_mode ? 0 : 1;
@@ -79,7 +79,7 @@ void copy_result(const PromptField& f, int length, char* buffer, int max_length)
 }
 
 // One round of prompt_text after hangul_step, by input_state.
-void hangul_prompt_round(Editor& ed, bool& syllable_shown) {
+void hangul_prompt_round(UiContext& ed, bool& syllable_shown) {
   PromptField& f = ed.prompt;
   Keyboard& kb = ed.keyboard;
   HangulInput& hi = ed.hangul;
@@ -131,7 +131,7 @@ void hangul_prompt_round(Editor& ed, bool& syllable_shown) {
 
 }  // namespace
 
-int prompt_text(Editor& ed, std::string_view question, char* buffer, int max_length) {
+int prompt_text(UiContext& ed, std::string_view question, char* buffer, int max_length) {
   PromptField& f = ed.prompt;
   Keyboard& kb = ed.keyboard;
   HangulInput& hi = ed.hangul;
@@ -169,7 +169,7 @@ int prompt_text(Editor& ed, std::string_view question, char* buffer, int max_len
   return 1;
 }
 
-int prompt_plain(Editor& ed, std::string_view question, char* buffer, int max_length) {
+int prompt_plain(UiContext& ed, std::string_view question, char* buffer, int max_length) {
   PromptField& f = ed.prompt;
   Keyboard& kb = ed.keyboard;
   max_length = std::max(max_length, 0);

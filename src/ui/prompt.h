@@ -10,9 +10,9 @@
 
 namespace bom {
 
-class Editor;
+class UiContext;
 
-int prompt_text(Editor& ed, std::string_view question, char* buffer, int max_length);
-int prompt_plain(Editor& ed, std::string_view question, char* buffer, int max_length);
+int prompt_text(UiContext& ed, std::string_view question, char* buffer, int max_length);
+int prompt_plain(UiContext& ed, std::string_view question, char* buffer, int max_length);
 
 }  // namespace bom

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "frame/editor.h"
 #include "ui/key_codes.h"
+#include "ui/ui_context.h"
 
 namespace bom {
 
@@ -33,7 +33,7 @@ void blank_cut_lead(PromptField& f) {
 
 // Draws field cells first_cell..last_cell (0-based field columns) from text
 // position first_pos on. Half a two-byte character at either end shows blank.
-void draw_cells(Editor& ed, int first_cell, int last_cell, int first_pos) {
+void draw_cells(UiContext& ed, int first_cell, int last_cell, int first_pos) {
   const PromptField& f = ed.prompt;
   CrtDriver& crt = ed.crt();
   for (int cell = first_cell; cell <= last_cell; ++cell) {
@@ -60,7 +60,7 @@ void draw_cells(Editor& ed, int first_cell, int last_cell, int first_pos) {
   }
 }
 
-void beep(Editor& ed) { ed.keyboard.beep(); }
+void beep(UiContext& ed) { ed.keyboard.beep(); }
 
 void clear_for_first_key(PromptField& f) {
   f.clear();
@@ -137,7 +137,7 @@ int PromptField::text_end() const {
   return 0;
 }
 
-void place_prompt_field(Editor& ed, std::size_t question_length) {
+void place_prompt_field(UiContext& ed, std::size_t question_length) {
   PromptField& f = ed.prompt;
   const int cc = ed.geo.center_col;
   const int n = static_cast<int>(question_length);
@@ -159,7 +159,7 @@ void place_prompt_field(Editor& ed, std::size_t question_length) {
   }
 }
 
-void insert_prompt_code(Editor& ed, std::uint16_t code) {
+void insert_prompt_code(UiContext& ed, std::uint16_t code) {
   const int p = ed.prompt.position();
   if (!ed.prompt.insert_code(p, code)) {
     beep(ed);
@@ -169,16 +169,16 @@ void insert_prompt_code(Editor& ed, std::uint16_t code) {
   if (p < PROMPT_LAST_POSITION - 1) move_prompt_cursor(ed, p + 2);
 }
 
-void draw_prompt_field(Editor& ed) { draw_cells(ed, 0, ed.prompt.width, ed.prompt.view); }
+void draw_prompt_field(UiContext& ed) { draw_cells(ed, 0, ed.prompt.width, ed.prompt.view); }
 
-void draw_prompt_field_with_syllable(Editor& ed, std::uint16_t code) {
+void draw_prompt_field_with_syllable(UiContext& ed, std::uint16_t code) {
   const PromptField& f = ed.prompt;
   if (f.cursor > 0) draw_cells(ed, 0, f.cursor - 1, f.view);
   ed.crt().drv_put_wide_char(f.left + f.cursor, f.row(), code);
   if (f.cursor + 2 <= f.width) draw_cells(ed, f.cursor + 2, f.width, f.position());
 }
 
-void move_prompt_cursor(Editor& ed, int p) {
+void move_prompt_cursor(UiContext& ed, int p) {
   PromptField& f = ed.prompt;
   const int current = f.position();
   if (p > PROMPT_LAST_POSITION) {
@@ -212,7 +212,7 @@ void move_prompt_cursor(Editor& ed, int p) {
   }
 }
 
-void edit_prompt_key(Editor& ed, bool symbols_allowed) {
+void edit_prompt_key(UiContext& ed, bool symbols_allowed) {
   PromptField& f = ed.prompt;
   Keyboard& kb = ed.keyboard;
   const KeyCode key = kb.key_code;

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "frame/editor.h"
-#include "ui/drawing.h"
+#include "screen/drawing.h"
+#include "ui/ui_context.h"
 
 namespace bom {
 
@@ -34,7 +34,7 @@ CellArea saved_area(int left, int top, int right, int bottom, bool framed) {
 
 // Saves the area under a new window. Without room in the buffer (or above an
 // unsaved window) only its area is remembered, as an unsaved window.
-void push_window(Editor& ed, int left, int top, int right, int bottom, bool framed) {
+void push_window(UiContext& ed, int left, int top, int right, int bottom, bool framed) {
   WindowStack& w = ed.windows;
   const CellArea area = saved_area(left, top, right, bottom, framed);
   const std::size_t need = WINDOW_RECORD_BYTES + image_bytes(area);
@@ -57,7 +57,7 @@ void push_window(Editor& ed, int left, int top, int right, int bottom, bool fram
   w.top = at;
 }
 
-void pop_window(Editor& ed, bool framed) {
+void pop_window(UiContext& ed, bool framed) {
   WindowStack& w = ed.windows;
   if (!w.unsaved.empty()) {
     const CellArea a = w.unsaved.back();
@@ -91,13 +91,13 @@ int WindowStack::open_count() const {
   return count;
 }
 
-int allocate_window_buffer(Editor& ed) {
+int allocate_window_buffer(UiContext& ed) {
   ed.windows = WindowStack{};
   ed.windows.buffer = ed.pc.far_heap().allocate(WINDOW_BUFFER_SIZE);
   return ed.windows.buffer != nullptr ? 1 : 0;
 }
 
-void open_window(Editor& ed, int left, int top, int right, int bottom) {
+void open_window(UiContext& ed, int left, int top, int right, int bottom) {
   push_window(ed, left, top, right, bottom, true);
   CrtDriver& crt = ed.crt();
   draw_frame(ed, left, top, right, bottom);
@@ -107,13 +107,13 @@ void open_window(Editor& ed, int left, int top, int right, int bottom) {
   crt.drv_shadow_corner(right + 1, top, right + 1, top);
 }
 
-void open_plain_window(Editor& ed, int left, int top, int right, int bottom) {
+void open_plain_window(UiContext& ed, int left, int top, int right, int bottom) {
   push_window(ed, left, top, right, bottom, false);
   ed.crt().drv_clear_area(left, top, right, bottom);
 }
 
-void close_window(Editor& ed) { pop_window(ed, true); }
+void close_window(UiContext& ed) { pop_window(ed, true); }
 
-void close_plain_window(Editor& ed) { pop_window(ed, false); }
+void close_plain_window(UiContext& ed) { pop_window(ed, false); }
 
 }  // namespace bom

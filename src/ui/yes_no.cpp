@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "frame/editor.h"
-#include "text/korean_literal.h"
-#include "ui/drawing.h"
+#include "chars/korean_literal.h"
+#include "screen/drawing.h"
+#include "screen/reverse_stack.h"
 #include "ui/key_codes.h"
 #include "ui/messages.h"
-#include "ui/reverse_stack.h"
+#include "ui/ui_context.h"
 #include "ui/window_stack.h"
 
 namespace bom {
@@ -16,7 +16,7 @@ namespace {
 
 constexpr auto YES_NO_CHOICES = "예      아니요"_j;
 
-void invert_answer(Editor& ed, int answer) {
+void invert_answer(UiContext& ed, int answer) {
   const int cc = ed.geo.center_col, cr = ed.geo.center_row;
   if (answer) ed.crt().drv_invert_area(cc - 8, cr, cc - 2, cr);
   else ed.crt().drv_invert_area(cc + 1, cr, cc + 8, cr);
@@ -24,7 +24,7 @@ void invert_answer(Editor& ed, int answer) {
 
 }  // namespace
 
-int ask_yes_no(Editor& ed, std::string_view question, int& answer) {
+int ask_yes_no(UiContext& ed, std::string_view question, int& answer) {
   const int cc = ed.geo.center_col, cr = ed.geo.center_row;
   const int w = std::max(MESSAGE_MIN_HALF_WIDTH, static_cast<int>((centered_length(question) + 1) / 2));
   push_reverse(ed);

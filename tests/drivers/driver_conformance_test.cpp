@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "chars/glyph_rule.h"
+#include "chars/korean_literal.h"
 #include "pty_terminal.h"
 #include "screen/crt_driver.h"
-#include "screen/glyph_rule.h"
 #include "test_fonts.h"
-#include "text/korean_literal.h"
 
 namespace bom {
 namespace {

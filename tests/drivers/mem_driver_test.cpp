@@ -10,11 +10,11 @@
 #include <memory>
 #include <string>
 
+#include "chars/korean_literal.h"
 #include "common/bios_keys.h"
 #include "mem/bom_mem_control.h"
 #include "screen/crt_driver.h"
 #include "test_fonts.h"
-#include "text/korean_literal.h"
 
 namespace bom {
 namespace {

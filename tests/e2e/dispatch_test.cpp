@@ -2,8 +2,8 @@
 // follow a syllable, the modified flag.
 #include <gtest/gtest.h>
 
+#include "chars/korean_literal.h"
 #include "e2e/editor_run.h"
-#include "text/korean_literal.h"
 
 namespace bom::test {
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/editor.h"
+#include "edit/editor.h"
 #include "mem/bom_mem_control.h"
 #include "pc/temp_dir.h"
 

@@ -5,8 +5,8 @@
 
 #include <cstring>
 
+#include "chars/korean_literal.h"
 #include "e2e/scenario.h"
-#include "text/korean_literal.h"
 
 namespace bom::test {
 namespace {

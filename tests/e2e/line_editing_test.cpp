@@ -2,8 +2,8 @@
 // brought back with ^U, over Latin and Hangul text.
 #include <gtest/gtest.h>
 
+#include "chars/korean_literal.h"
 #include "e2e/scenario.h"
-#include "text/korean_literal.h"
 
 namespace bom::test {
 namespace {

@@ -4,11 +4,11 @@
 
 #include <filesystem>
 
+#include "chars/korean_literal.h"
 #include "e2e/scenario.h"
 #include "pc/pc.h"
 #include "pc/temp_dir.h"
 #include "screen/name_characters.h"
-#include "text/korean_literal.h"
 
 namespace bom::test {
 namespace {

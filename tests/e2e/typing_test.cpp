@@ -1,8 +1,8 @@
 // The editor as a person uses it: start, type, move, leave.
 #include <gtest/gtest.h>
 
+#include "chars/korean_literal.h"
 #include "e2e/editor_run.h"
-#include "text/korean_literal.h"
 
 namespace bom::test {
 namespace {

@@ -1,12 +1,12 @@
 #include <string>
 #include <vector>
 
-#include "edit/block_marking.h"
 #include "edit/cursor_commands.h"
-#include "edit/cursor_motion.h"
-#include "edit/line_access.h"
 #include "edit/scrolling.h"
 #include "edit_fixture.h"
+#include "text/block_marking.h"
+#include "text/cursor_motion.h"
+#include "text/line_access.h"
 
 namespace bom::test {
 namespace {

@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "pc/utf8.h"
-#include "screen/johab_unicode.h"
+#include "chars/utf8.h"
+#include "chars/johab_unicode.h"
 
 namespace bom::test {
 

@@ -1,8 +1,8 @@
 #include "edit_fixture.h"
 
-#include "edit/cursor_motion.h"
+#include "chars/johab_chars.h"
 #include "edit/typing.h"
-#include "text/johab_chars.h"
+#include "text/cursor_motion.h"
 #include "ui/window_stack.h"
 
 namespace bom::test {

@@ -9,9 +9,9 @@
 #include <string_view>
 #include <vector>
 
-#include "frame/editor.h"
+#include "chars/korean_literal.h"
+#include "edit/editor.h"
 #include "mem/bom_mem_control.h"
-#include "text/korean_literal.h"
 
 namespace bom::test {
 

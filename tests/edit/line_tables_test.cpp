@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "edit/line_tables.h"
-#include "text/johab_chars.h"
+#include "chars/johab_chars.h"
 
 namespace bom {
 namespace {

@@ -1,6 +1,6 @@
 #include "edit/pick_position.h"
 #include "edit_fixture.h"
-#include "ui/drawing.h"
+#include "screen/drawing.h"
 
 namespace bom::test {
 namespace {

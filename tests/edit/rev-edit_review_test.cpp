@@ -5,17 +5,17 @@
 #include <string>
 #include <vector>
 
-#include "edit/cursor_motion.h"
 #include "edit/cursor_commands.h"
 #include "edit/deleting.h"
 #include "edit/line_breaks.h"
-#include "edit/line_access.h"
 #include "edit/line_editing.h"
 #include "edit/line_restore.h"
 #include "edit/scrolling.h"
 #include "edit/typing.h"
 #include "edit/word_motion.h"
 #include "edit_fixture.h"
+#include "text/cursor_motion.h"
+#include "text/line_access.h"
 
 namespace bom::test {
 namespace {

@@ -1,6 +1,6 @@
-#include "edit/cursor_motion.h"
 #include "edit/typing.h"
 #include "edit_fixture.h"
+#include "text/cursor_motion.h"
 
 namespace bom::test {
 namespace {

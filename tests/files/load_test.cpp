@@ -1,10 +1,10 @@
 // Reading documents: the text-stream rules, long lines, odd bytes.
 #include <random>
 
+#include "chars/korean_literal.h"
 #include "files/document_load.h"
 #include "files/document_save.h"
 #include "files_fixture.h"
-#include "text/korean_literal.h"
 
 namespace bom::test {
 namespace {

@@ -1,7 +1,7 @@
 // When far memory runs out: the warnings, the emergency exit that offers to
 // save each modified area, and save-all with almost nothing free.
+#include "edit/memory_exhausted.h"
 #include "files/document_save.h"
-#include "files/memory_exhausted.h"
 #include "files/work_area_switch.h"
 #include "files_fixture.h"
 #include "text/work_areas.h"
@@ -102,8 +102,8 @@ TEST_F(MemoryExitTest, SaveAllStopsAtTheFirstFailureAndGoesBackToTheActiveArea) 
   EXPECT_TRUE(dir.exists("A.TXT"));
   EXPECT_FALSE(dir.exists("G.TXT"));
   EXPECT_EQ(ed->doc.modified, 1);
-  EXPECT_EQ(ed->work_areas[1].modified, 1);
-  EXPECT_EQ(ed->work_areas[0].modified, 0);
+  EXPECT_EQ(ed->work_areas[1].doc.modified, 1);
+  EXPECT_EQ(ed->work_areas[0].doc.modified, 0);
 }
 
 }  // namespace

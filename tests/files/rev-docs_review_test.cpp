@@ -5,10 +5,10 @@
 #include <filesystem>
 #include <vector>
 
+#include "chars/korean_literal.h"
 #include "files/document_load.h"
 #include "files/document_save.h"
 #include "files_fixture.h"
-#include "text/korean_literal.h"
 
 namespace bom::test {
 namespace {

@@ -1,10 +1,10 @@
 // Writing documents: the format, the name, the backup, Wansung.
 #include <filesystem>
 
+#include "chars/korean_literal.h"
 #include "files/document_load.h"
 #include "files/document_save.h"
 #include "files_fixture.h"
-#include "text/korean_literal.h"
 
 namespace bom::test {
 namespace {

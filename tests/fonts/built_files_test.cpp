@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "chars/glyph_rule.h"
+#include "chars/korean_literal.h"
 #include "screen/font_library.h"
 #include "screen/fonts.h"
-#include "screen/glyph_rule.h"
-#include "text/korean_literal.h"
 
 namespace bom {
 namespace {

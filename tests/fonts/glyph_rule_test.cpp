@@ -6,9 +6,9 @@
 
 #include <vector>
 
+#include "chars/glyph_rule.h"
 #include "font_test_files.h"
 #include "screen/fonts.h"
-#include "screen/glyph_rule.h"
 
 namespace bom {
 namespace {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "chars/glyph_rule.h"
 #include "screen/fonts.h"
-#include "screen/glyph_rule.h"
 
 namespace bom {
 namespace {

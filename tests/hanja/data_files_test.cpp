@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "chars/korean_literal.h"
+#include "chars/ks_conversion.h"
 #include "edit/hanja_number.h"
-#include "text/korean_literal.h"
-#include "text/ks_conversion.h"
 
 namespace bom {
 namespace {

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
+#include "chars/korean_literal.h"
 #include "edit/hanja_number.h"
-#include "text/korean_literal.h"
 
 namespace bom {
 namespace {

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "chars/korean_literal.h"
 #include "input/hangul_tables.h"
 #include "pc/bios_keyboard.h"
-#include "text/korean_literal.h"
 #include "typing_harness.h"
 
 namespace bom::testing {

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "pc/utf8.h"
+#include "chars/utf8.h"
 
 namespace bom::testing {
 

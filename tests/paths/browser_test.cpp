@@ -6,10 +6,10 @@
 #include <filesystem>
 
 #include "browser_fixture.h"
+#include "edit/file_commands.h"
 #include "files/browser.h"
 #include "files/browser_list.h"
 #include "files/directory_table.h"
-#include "files/file_commands.h"
 #include "files/paths.h"
 
 namespace bom::test {

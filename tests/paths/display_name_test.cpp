@@ -1,8 +1,8 @@
 // File names (in their Johab DOS spelling) on the Johab screen.
 #include <gtest/gtest.h>
 
+#include "chars/korean_literal.h"
 #include "files/display_name.h"
-#include "text/korean_literal.h"
 
 namespace bom {
 namespace {

@@ -1,8 +1,8 @@
 // Path normalisation, splitting and the extension list.
 #include <gtest/gtest.h>
 
+#include "edit/editor.h"
 #include "files/paths.h"
-#include "frame/editor.h"
 #include "pc_fixture.h"
 
 namespace bom::test {

@@ -4,12 +4,12 @@
 #include <cstring>
 
 #include "browser_fixture.h"
-#include "edit/cursor_motion.h"
 #include "files/paths.h"
 #include "files/recent_list.h"
 #include "files/recent_pick.h"
 #include "files/saved_row.h"
 #include "files/work_area_switch.h"
+#include "text/cursor_motion.h"
 #include "text/work_areas.h"
 
 namespace bom::test {
@@ -120,10 +120,10 @@ TEST_F(RecentListTest, ANewEntryStartsAtTheTopLeft) {
   name_document("C:\\NEW.TXT");
   bring_to_front(*ed);
   const RecentEntry e = read_recent_entry(ed->recent_buffer, 0);
-  EXPECT_EQ(e.view_top, 1);
-  EXPECT_EQ(e.view_col, 1);
-  EXPECT_EQ(e.cursor_x, ed->geo.win_left);
-  EXPECT_EQ(e.cursor_y, ed->geo.win_top);
+  EXPECT_EQ(e.cursor.view_top, 1);
+  EXPECT_EQ(e.cursor.view_col, 1);
+  EXPECT_EQ(e.cursor.cursor_x, ed->geo.win_left);
+  EXPECT_EQ(e.cursor.cursor_y, ed->geo.win_top);
   restore_position(*ed);
   EXPECT_EQ(ed->store.cur_line, 1);
   EXPECT_EQ(ed->cursor.column(), 1);
@@ -193,10 +193,10 @@ TEST_F(RecentListTest, SaveCapturesEveryNamedAreaAndTheActiveOneEndsFirst) {
   EXPECT_EQ(entry_path(1), "C:\\SECOND.TXT");
   EXPECT_EQ(entry_path(2), "");
   const RecentEntry first = read_recent_entry(ed->recent_buffer, 0);
-  EXPECT_EQ(first.view_top + first.cursor_y - ed->geo.win_top, 30);
-  EXPECT_EQ(first.view_col + first.cursor_x - ed->geo.win_left, 3);
+  EXPECT_EQ(first.cursor.view_top + first.cursor.cursor_y - ed->geo.win_top, 30);
+  EXPECT_EQ(first.cursor.view_col + first.cursor.cursor_x - ed->geo.win_left, 3);
   const RecentEntry second = read_recent_entry(ed->recent_buffer, 1);
-  EXPECT_EQ(second.view_top + second.cursor_y - ed->geo.win_top, 7);
+  EXPECT_EQ(second.cursor.view_top + second.cursor.cursor_y - ed->geo.win_top, 7);
 }
 
 TEST_F(RecentListTest, SaveFailsWhenTheFileCannotBeWritten) {

@@ -5,10 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include "chars/korean_literal.h"
 #include "pc/dos_wildcard.h"
 #include "pc/host_names.h"
 #include "pc_fixture.h"
-#include "text/korean_literal.h"
 
 namespace bom {
 namespace {

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "chars/korean_literal.h"
 #include "pc/bios_keyboard.h"
-#include "screen/doc_window.h"
 #include "screen_fixture.h"
-#include "text/korean_literal.h"
 #include "text/line_record.h"
+#include "ui/doc_window.h"
 
 namespace bom::test {
 namespace {

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "chars/korean_literal.h"
 #include "pc/bios_keyboard.h"
-#include "screen/help.h"
 #include "screen_fixture.h"
-#include "text/korean_literal.h"
+#include "ui/help.h"
 
 namespace bom::test {
 namespace {

@@ -8,9 +8,9 @@
 #include <utility>
 #include <vector>
 
-#include "screen/doc_window.h"
+#include "chars/korean_literal.h"
 #include "screen_fixture.h"
-#include "text/korean_literal.h"
+#include "ui/doc_window.h"
 
 namespace bom::test {
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/editor.h"
+#include "edit/editor.h"
 #include "mem/bom_mem_control.h"
 #include "pc/pc.h"
 

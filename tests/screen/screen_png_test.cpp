@@ -6,12 +6,12 @@
 #include <filesystem>
 #include <string>
 
-#include "screen/doc_window.h"
-#include "screen/help.h"
-#include "screen/status_line.h"
-#include "screen/title.h"
+#include "chars/korean_literal.h"
 #include "screen_fixture.h"
-#include "text/korean_literal.h"
+#include "ui/doc_window.h"
+#include "ui/help.h"
+#include "ui/status_line.h"
+#include "ui/title.h"
 
 namespace bom::test {
 namespace {

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "screen/status_line.h"
+#include "chars/korean_literal.h"
 #include "screen_fixture.h"
-#include "text/korean_literal.h"
+#include "ui/status_line.h"
 
 namespace bom::test {
 namespace {
@@ -94,7 +94,7 @@ TEST_F(StatusLine, NameFieldKeepsDriveNameAndExtension) {
 
 struct GuardCase {
   const char* name;
-  void (*toggle)(Editor&);
+  void (*toggle)(UiContext&);
   std::uint16_t protect_before, limit_before, protect_after, limit_after;
 };
 

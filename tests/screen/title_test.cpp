@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "screen/title.h"
 #include "screen_fixture.h"
+#include "ui/title.h"
 
 namespace bom::test {
 namespace {

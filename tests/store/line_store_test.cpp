@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "chars/korean_literal.h"
 #include "store_fixture.h"
-#include "text/korean_literal.h"
 #include "text/far_memory.h"
 #include "text/line_record.h"
 

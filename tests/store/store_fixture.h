@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "edit/block_state.h"
 #include "pc/far_heap.h"
+#include "text/block_state.h"
 #include "text/line_store.h"
 
 namespace bom {

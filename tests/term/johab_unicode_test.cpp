@@ -1,5 +1,5 @@
-#include "screen/johab_unicode.h"
-#include "screen/glyph_rule.h"
+#include "chars/glyph_rule.h"
+#include "chars/johab_unicode.h"
 
 #include <gtest/gtest.h>
 #include <iconv.h>

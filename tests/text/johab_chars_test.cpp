@@ -1,4 +1,4 @@
-#include "text/johab_chars.h"
+#include "chars/johab_chars.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "text/korean_literal.h"
+#include "chars/korean_literal.h"
 
 namespace bom {
 namespace {

@@ -1,4 +1,4 @@
-#include "text/korean_literal.h"
+#include "chars/korean_literal.h"
 
 #include <gtest/gtest.h>
 

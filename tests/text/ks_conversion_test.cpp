@@ -2,7 +2,7 @@
 // (bisection of SyllableTable, row arithmetic), the edge cases of the rules,
 // and the buffer walk.
 
-#include "text/ks_conversion.h"
+#include "chars/ks_conversion.h"
 
 #include <gtest/gtest.h>
 

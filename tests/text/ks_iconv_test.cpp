@@ -8,8 +8,8 @@
 
 #include <set>
 
+#include "chars/ks_conversion.h"
 #include "iconv_codec.h"
-#include "text/ks_conversion.h"
 
 namespace bom {
 namespace {

@@ -8,7 +8,7 @@
 
 #include <unistd.h>
 
-#include "text/korean_literal.h"
+#include "chars/korean_literal.h"
 #include "ui/critical_error.h"
 #include "ui/window_stack.h"
 #include "ui_fixture.h"

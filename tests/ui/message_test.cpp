@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "text/korean_literal.h"
-#include "ui/drawing.h"
+#include "chars/korean_literal.h"
+#include "screen/drawing.h"
 #include "ui/error_text.h"
 #include "ui/messages.h"
 #include "ui/window_stack.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "text/korean_literal.h"
+#include "chars/korean_literal.h"
 #include "ui/prompt.h"
 #include "ui/prompt_field.h"
 #include "ui/window_stack.h"
@@ -210,11 +210,11 @@ TEST_F(PromptTest, SymbolAndHanjaKeysBeepWithoutTheirEngines) {
 
 TEST_F(PromptTest, SymbolAndHanjaHooksEditTheField) {
   int picks = 0;
-  ed.prompt.hooks.pick_symbol = [&](Editor&) -> std::uint16_t {
+  ed.prompt.hooks.pick_symbol = [&](UiContext&) -> std::uint16_t {
     ++picks;
     return 0x80D4;  // the two bytes D4 80
   };
-  ed.prompt.hooks.convert_hanja = [](Editor& e, std::uint8_t* bytes, int, int) {
+  ed.prompt.hooks.convert_hanja = [](UiContext& e, std::uint8_t* bytes, int, int) {
     e.crt().set_reverse_video(0);  // the choice window leaves it changed
     bytes[0] = 0xE0;
     bytes[1] = 0x31;

@@ -1,8 +1,8 @@
 #include "ui_fixture.h"
 
-#include "ui/drawing.h"
-#include "ui/window_stack.h"
 #include "../support/test_screen.h"
+#include "screen/drawing.h"
+#include "ui/window_stack.h"
 
 namespace bom::test {
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/editor.h"
+#include "edit/editor.h"
 #include "mem/bom_mem_control.h"
 
 namespace bom::test {

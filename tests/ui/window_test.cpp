@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "ui/drawing.h"
+#include "chars/korean_literal.h"
+#include "screen/drawing.h"
+#include "screen/reverse_stack.h"
 #include "ui/messages.h"
-#include "ui/reverse_stack.h"
 #include "ui/window_stack.h"
-#include "text/korean_literal.h"
 #include "ui_fixture.h"
 
 namespace bom {

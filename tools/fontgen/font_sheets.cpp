@@ -5,11 +5,11 @@
 #include <string>
 #include <utility>
 
+#include "chars/glyph_rule.h"
 #include "hangul_files.h"
 #include "picture.h"
 #include "png_sheet.h"
 #include "screen/font_library.h"
-#include "screen/glyph_rule.h"
 #include "single_fonts.h"
 
 namespace fontgen {

@@ -4,9 +4,9 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "chars/glyph_rule.h"
 #include "or_fit.h"
 #include "screen/fonts.h"
-#include "screen/glyph_rule.h"
 
 namespace fontgen {
 

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "text/ks_tables.h"
+#include "chars/ks_tables.h"
 
 namespace fontgen {
 

@@ -2,10 +2,10 @@
 
 #include <stdexcept>
 
+#include "chars/glyph_rule.h"
+#include "chars/korean_literal.h"
 #include "hangul_files.h"
 #include "screen/font_library.h"
-#include "screen/glyph_rule.h"
-#include "text/korean_literal.h"
 
 namespace fontgen {
 

@@ -5,9 +5,9 @@
 #include <stdexcept>
 
 #include "box_glyphs.h"
-#include "screen/glyph_rule.h"
-#include "text/ks_conversion.h"
-#include "text/ks_tables.h"
+#include "chars/glyph_rule.h"
+#include "chars/ks_conversion.h"
+#include "chars/ks_tables.h"
 
 namespace fontgen {
 

@@ -6,8 +6,8 @@
 #include <set>
 #include <vector>
 
+#include "chars/utf8.h"
 #include "johab_utf8.h"
-#include "pc/utf8.h"
 
 namespace bom::tools {
 

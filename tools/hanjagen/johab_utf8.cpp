@@ -2,8 +2,8 @@
 
 #include <iconv.h>
 
-#include "text/korean_literal.h"
-#include "text/ks_conversion.h"
+#include "chars/korean_literal.h"
+#include "chars/ks_conversion.h"
 
 namespace bom::tools {
 

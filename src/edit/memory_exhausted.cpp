@@ -1,0 +1,99 @@
+#include "edit/memory_exhausted.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+#include "chars/korean_literal.h"
+#include "edit/banner.h"
+#include "edit/editor.h"
+#include "files/document_save.h"
+#include "files/recent_list.h"
+#include "files/work_area_switch.h"
+#include "screen/drawing.h"
+#include "text/work_areas.h"
+#include "ui/doc_window.h"
+#include "ui/messages.h"
+#include "ui/yes_no.h"
+
+namespace bom {
+
+namespace {
+
+constexpr auto OUT_OF_MEMORY = "메모리가 부족합니다. 추가된 데이터는 처리될 수 없습니다"_j;
+constexpr auto EXIT_LINE_1 = "봄의 처리 능력을 초과해서 사용하시고 계십니다."_j;
+constexpr auto EXIT_LINE_2 = "더 이상의 처리는 불가능 하므로 현재까지 작업하신 내용을"_j;
+constexpr auto EXIT_LINE_3 = "저장해 놓으실 수 있도록 해드리겠습니다."_j;
+constexpr auto EXIT_LINE_4 = "문서 저장이 끝난후 '봄'의 작업은 종료 됩니다."_j;
+constexpr auto PRESS_ANY_KEY = "아무 글쇠나 눌러 주세요."_j;
+constexpr auto SAVE_THIS_AREA = "현재 작업 마당의 문서를 저장 하시겠습니까?"_j;
+
+// The edit line without its filler spaces.
+std::string edit_line_text(const EditLine& line) {
+  int last = LINE_COLUMNS;
+  while (last > 0 && line.text[last] == ' ') --last;
+  return std::string(reinterpret_cast<const char*>(line.text.data() + 1), static_cast<std::size_t>(last));
+}
+
+}  // namespace
+
+int memory_exhausted(Editor& ed) {
+  // While the exit saves, every further shortage simply fails its operation.
+  if (ed.oom_exit_running || !ed.crt_driver) return 0;
+  show_message(ed, OUT_OF_MEMORY.view());
+  ++ed.oom_strikes;
+  if (ed.pc.far_heap().free_bytes() >= OOM_EXIT_BYTES && ed.oom_strikes <= OOM_WARNINGS) return 1;
+  emergency_exit(ed);
+}
+
+void emergency_exit(Editor& ed) {
+  ed.oom_exit_running = true;
+  CrtDriver& crt = ed.crt();
+  const ScreenGeometry& g = ed.geo;
+  crt.drv_clear_area(g.win_left - 1, g.win_top - 1, g.win_right, g.win_bottom);
+  center_text(ed, g.center_row - 4, EXIT_LINE_1.view());
+  center_text(ed, g.center_row - 2, EXIT_LINE_2.view());
+  center_text(ed, g.center_row, EXIT_LINE_3.view());
+  center_text(ed, g.center_row + 2, EXIT_LINE_4.view());
+  bottom_message(ed, PRESS_ANY_KEY.view());
+
+  // The deleted lines cannot be brought back any more; their memory is
+  // worth more to the saves.
+  ed.store.undelete_ring.clear();
+  // The line under the cursor must reach its record before the areas are
+  // switched. When even that fails, the save writes it from the edit line.
+  const int typing_area = ed.cur_area;
+  const std::uint16_t typing_line = ed.store.cur_line;
+  std::optional<std::string> unstored_line;
+  if (ed.store.store_edit_line() != 1) unstored_line = edit_line_text(ed.store.edit_line);
+
+  for (int i = 0; i < WORK_AREAS; ++i) {
+    switch_area(ed, i);
+    if (!ed.doc.modified) continue;
+    redraw_window(ed);
+    int answer = 1;
+    if (ask_yes_no(ed, SAVE_THIS_AREA.view(), answer) != 1 || answer != 1) continue;
+    if (i == typing_area && unstored_line) {
+      const LineOverride line{typing_line, *unstored_line};
+      save_document_with(ed, &line);
+    } else {
+      save_document(ed);
+    }
+  }
+
+  ed.hanja_font_file.close();
+  save_recent_list(ed);
+  crt.drv_graphics_off();
+  crt.present();
+  if (isatty(STDOUT_FILENO)) std::fputs("\033[H\033[2J", stdout);
+  std::printf("%s\n", BANNER);
+  std::fflush(stdout);
+  // Nothing is left to restore: the program ends here, and with it the
+  // handlers it installed.
+  std::exit(0);
+}
+
+}  // namespace bom

@@ -1,0 +1,61 @@
+#include "screen/drawing.h"
+
+#include <algorithm>
+
+#include "screen/screen_context.h"
+
+namespace bom {
+
+void draw_frame(ScreenContext& ed, int left, int top, int right, int bottom) {
+  CrtDriver& crt = ed.crt();
+  for (int x = left + 1; x <= right - 1; ++x) {
+    crt.drv_put_char(x, top, FRAME_TOP);
+    crt.drv_put_char(x, bottom, FRAME_BOTTOM);
+  }
+  for (int y = top + 1; y <= bottom - 1; ++y) {
+    crt.drv_put_char(left, y, FRAME_LEFT);
+    crt.drv_put_char(right, y, FRAME_RIGHT);
+  }
+  crt.drv_put_char(left, top, FRAME_TOP_LEFT);
+  crt.drv_put_char(right, top, FRAME_TOP_RIGHT);
+  crt.drv_put_char(left, bottom, FRAME_BOTTOM_LEFT);
+  crt.drv_put_char(right, bottom, FRAME_BOTTOM_RIGHT);
+}
+
+void draw_separator(ScreenContext& ed, int from_col, int to_col, int row) {
+  for (int x = from_col; x <= to_col; ++x) ed.crt().drv_put_char(x, row, FRAME_SEPARATOR);
+}
+
+void draw_text(ScreenContext& ed, int col, int row, std::string_view text) {
+  CrtDriver& crt = ed.crt();
+  const std::size_t end = std::min(text.size(), DRAW_TEXT_LIMIT);
+  for (std::size_t i = 0; i < end && text[i] != '\0'; ++i) {
+    const auto b = static_cast<std::uint8_t>(text[i]);
+    if (b >= 0x80 && i + 1 < end && text[i + 1] != '\0') {
+      const auto second = static_cast<std::uint8_t>(text[i + 1]);
+      crt.drv_put_wide_char(col, row, static_cast<std::uint16_t>(b | second << 8));
+      col += 2;
+      ++i;
+    } else {
+      crt.drv_put_char(col, row, b);
+      ++col;
+    }
+  }
+}
+
+std::size_t centered_length(std::string_view text) {
+  std::size_t n = 0;
+  while (n < text.size() && static_cast<std::uint8_t>(text[n]) >= 32) ++n;
+  return n;
+}
+
+int centered_column(const ScreenContext& ed, std::size_t length) {
+  return ed.geo.center_col - static_cast<int>((length + 1) / 2) + 1;
+}
+
+void center_text(ScreenContext& ed, int row, std::string_view text) {
+  const std::size_t n = centered_length(text);
+  draw_text(ed, centered_column(ed, n), row, text.substr(0, n));
+}
+
+}  // namespace bom

@@ -1,0 +1,62 @@
+#pragma once
+// What the text layer works on: the virtual PC, the configuration, and the
+// work areas (the active one in store, cursor, block and doc, the others in
+// their records). The layers above extend it, one context each, up to the
+// Editor; a function takes the context of its own layer and so sees nothing
+// above it.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <utility>
+
+#include "config/config_file.h"
+#include "pc/pc.h"
+#include "text/block_state.h"
+#include "text/cursor_state.h"
+#include "text/document_state.h"
+#include "text/line_store.h"
+#include "text/work_areas.h"
+
+namespace bom {
+
+inline constexpr std::size_t MENU_BUFFER_SIZE = 500;
+inline constexpr std::size_t IO_BUFFER_SIZE = 16318;
+inline constexpr std::size_t RECENT_LIST_BYTES = 1530;
+
+class TextContext : private LineStoreServices {
+ public:
+  // prog_dir: the program directory as a host path ending in '/'.
+  TextContext(Pc& pc_in, std::string prog_dir_in)
+      : pc(pc_in), prog_dir(std::move(prog_dir_in)), store(pc_in.far_heap(), block, redraw_all, *this) {}
+  TextContext(const TextContext&) = delete;
+  TextContext& operator=(const TextContext&) = delete;
+  ~TextContext() override = default;
+
+  Settings& settings() { return config.settings; }
+  const Settings& settings() const { return config.settings; }
+
+  Pc& pc;
+  std::string prog_dir;
+  ConfigFile config;
+
+  ScreenGeometry geo;
+  CursorState cursor;
+  DocState doc;
+  BlockState block;
+  bool redraw_all = true;
+  bool menu_redraw = false;
+  std::uint16_t cur_area = 0;  // the active work area, 0..2
+  // The inactive areas' state; the active one's lives in store, cursor,
+  // block, doc and doc_files.partial.
+  std::array<WorkArea, WORK_AREAS> work_areas;
+  DocumentFiles doc_files;
+  LineStore store;
+
+  // Long-lived far buffers allocated at start-up.
+  std::uint8_t* menu_buffer = nullptr;  // MENU_BUFFER_SIZE
+  std::uint8_t* io_buffer = nullptr;    // IO_BUFFER_SIZE, shared by files and printer
+  std::uint8_t* recent_buffer = nullptr;
+  std::array<LineTable, 3> area_tables;  // the line tables of work areas 1..3
+};
+
+}  // namespace bom

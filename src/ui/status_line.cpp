@@ -1,0 +1,134 @@
+#include "ui/status_line.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "chars/korean_literal.h"
+#include "screen/drawing.h"
+#include "screen/reverse_stack.h"
+#include "ui/ui_context.h"
+
+namespace bom {
+namespace {
+
+constexpr auto MENU_BAR_TEXT =
+    "  F)문서  C)실행  O)선택  Y)마당  B)블럭  I)삽입  E)입력  H)찾기  P)특수  봄.."_j;
+constexpr std::uint8_t LINE_UNDER_MENU = 0x89;
+constexpr std::uint8_t LINE_ABOVE_STATUS = 0x8A;
+constexpr int MENU_BLANK_FROM = 60;
+constexpr int STATUS_FIELDS_END = 80;  // columns from here on are blanked
+
+constexpr auto LINE_LABEL = "    행 "_j;
+constexpr auto COLUMN_LABEL = "   열 "_j;
+constexpr auto INSERT_WORD = "   삽입 "_j;
+constexpr auto INDENT_WORD = "  들임 "_j;
+constexpr auto HANGUL_WORD = "  한글 "_j;
+constexpr auto LATIN_WORD = "  영문 "_j;
+constexpr auto PROTECT_WORD = "  선보호   "_j;
+constexpr auto LIMIT_WORD = "  길이제한 "_j;
+
+constexpr std::uint16_t HANGUL_ON_TONE_HZ = 500;
+constexpr std::uint16_t HANGUL_OFF_TONE_HZ = 200;
+constexpr std::uint16_t HANGUL_TONE_MS = 5;
+
+void draw_number(UiContext& ed, int col, const char* format, int value) {
+  char text[16];
+  std::snprintf(text, sizeof text, format, value);
+  draw_text(ed, col, ed.crt().last_row(), text);
+}
+
+}  // namespace
+
+void draw_menu_bar(UiContext& ed) {
+  CrtDriver& crt = ed.crt();
+  const int last_col = crt.last_col();
+  const int last_row = crt.last_row();
+  if (MENU_BLANK_FROM <= last_col) crt.drv_clear_area(MENU_BLANK_FROM, 0, last_col, 0);
+  draw_text(ed, 0, 0, MENU_BAR_TEXT.view());
+  push_reverse(ed);
+  for (int x = 0; x <= last_col; ++x) {
+    crt.drv_put_char(x, 1, LINE_UNDER_MENU);
+    crt.drv_put_char(x, last_row - 1, LINE_ABOVE_STATUS);
+  }
+  pop_reverse(ed);
+}
+
+std::string status_name_field(const char* doc_name) {
+  std::string_view path(doc_name);
+  std::string field;
+  if (path.size() >= 2 && path[1] == ':') {
+    field.append(path.substr(0, 2));
+    path.remove_prefix(2);
+  }
+  const std::size_t slash = path.find_last_of("\\/");
+  if (slash != std::string_view::npos) path.remove_prefix(slash + 1);
+  field.append(path);
+  field.resize(STATUS_NAME_WIDTH, ' ');
+  for (std::size_t i = 0; i < field.size(); ++i) {
+    if (static_cast<std::uint8_t>(field[i]) < 0x80) continue;
+    if (i + 1 == field.size()) field[i] = ' ';
+    else ++i;
+  }
+  return field;
+}
+
+void draw_status(UiContext& ed) {
+  CrtDriver& crt = ed.crt();
+  const int y = crt.last_row();
+  const Settings& s = ed.settings();
+  draw_text(ed, 0, y, LINE_LABEL.view());
+  draw_text(ed, 11, y, "/");
+  draw_text(ed, 16, y, COLUMN_LABEL.view());
+  draw_text(ed, 25, y, s.insert_mode ? INSERT_WORD.view() : "        ");
+  draw_text(ed, 33, y, s.auto_indent ? INDENT_WORD.view() : "       ");
+  draw_text(ed, 40, y, ed.keyboard.hangul_mode ? HANGUL_WORD.view() : LATIN_WORD.view());
+  std::string_view guard = "           ";
+  if (s.line_protect) guard = PROTECT_WORD.view();
+  else if (s.length_limit) guard = LIMIT_WORD.view();
+  draw_text(ed, 47, y, guard);
+  draw_text(ed, 58, y, ed.doc.modified == 1 ? "  * " : "    ");
+  draw_text(ed, 62, y, status_name_field(ed.doc.doc_name.data()));
+  const char area[4] = {' ', ' ', static_cast<char>('1' + (ed.cur_area % 3)), '\0'};
+  draw_text(ed, 77, y, area);
+  for (int x = STATUS_FIELDS_END; x <= crt.last_col(); ++x) crt.drv_put_char(x, y, ' ');
+}
+
+void draw_status_numbers(UiContext& ed) {
+  draw_number(ed, 7, "%4d", ed.store.cur_line);
+  draw_number(ed, 12, "%4d", ed.store.line_count);
+  draw_number(ed, 22, "%3d", ed.cursor.view_col + ed.cursor.cursor_x - 1);
+}
+
+void toggle_insert(UiContext& ed) {
+  Settings& s = ed.settings();
+  s.insert_mode = s.insert_mode ? 0 : 1;
+  draw_status(ed);
+}
+
+void toggle_indent(UiContext& ed) {
+  Settings& s = ed.settings();
+  s.auto_indent = s.auto_indent ? 0 : 1;
+  draw_status(ed);
+}
+
+void toggle_length_limit(UiContext& ed) {
+  Settings& s = ed.settings();
+  if (s.line_protect == 1) s.length_limit = 0;
+  else s.length_limit = s.length_limit ? 0 : 1;
+  draw_status(ed);
+}
+
+void toggle_line_protect(UiContext& ed) {
+  Settings& s = ed.settings();
+  s.line_protect = s.line_protect ? 0 : 1;
+  if (s.line_protect == 1) s.length_limit = 0;
+}
+
+void toggle_hangul(UiContext& ed) {
+  std::uint16_t& mode = ed.keyboard.hangul_mode;
+  mode = mode ? 0 : 1;
+  ed.pc.tone(mode ? HANGUL_ON_TONE_HZ : HANGUL_OFF_TONE_HZ, HANGUL_TONE_MS);
+  draw_status(ed);
+}
+
+}  // namespace bom
