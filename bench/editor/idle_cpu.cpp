@@ -7,7 +7,7 @@
 #include <sstream>
 #include <thread>
 
-#include "startup/program_dir.h"
+#include "frame/program_dir.h"
 
 namespace bom::bench {
 

@@ -14,6 +14,7 @@
 #include "edit/line_restore.h"
 #include "edit/line_writing.h"
 #include "edit/pick_position.h"
+#include "edit/print_commands.h"
 #include "edit/quit_editor.h"
 #include "edit/scrolling.h"
 #include "edit/typing.h"
@@ -111,6 +112,7 @@ void ctrl_k_command(Editor& ed) {
     case KEY_CTRL_D: draw_block_border(ed); break;
     case KEY_CTRL_H: toggle_block_display(ed); break;
     case KEY_CTRL_K: mark_block_end(ed); break;
+    case KEY_CTRL_P: print_block(ed); break;
     case KEY_CTRL_S: with_stored_line(ed, save_document); break;
     case KEY_CTRL_T: mark_current_line(ed); break;
     default: ed.keyboard.check_hot_key(); break;
@@ -304,7 +306,7 @@ void dispatch_key(Editor& ed) {
     return;
   }
   if (marks_modified(kb.key_code)) mark_modified(ed);
-  if (ed.hangul.input_state == 4) step_back_onto_syllable(ed);
+  if (ed.hangul.input_state == INPUT_SYLLABLE_DONE) step_back_onto_syllable(ed);
   run_bound_command(ed);
   run_menu_loop(ed);
 }

@@ -26,7 +26,8 @@ void wait_for_key(Editor& ed) {
   const int x = c.cursor_char_x - 1;
   const int y = c.cursor_y - 1;
   if (ed.keyboard.hangul_mode) {
-    const bool composing = ed.hangul.input_state == 0 || ed.hangul.input_state == 1;
+    const std::uint16_t state = ed.hangul.input_state;
+    const bool composing = state == INPUT_SYLLABLE_BEGUN || state == INPUT_SYLLABLE_CHANGED;
     ed.keyboard.wait_key_cursor(x, y, CursorShape::kHangul,
                                 composing || on_lead ? CursorSpan::kTwoCells : CursorSpan::kOneCell);
   } else {
@@ -66,24 +67,24 @@ void first_document(Editor& ed) {
 // Acts on what the automaton reported for the key just read.
 void act_on_input_state(Editor& ed) {
   switch (ed.hangul.input_state) {
-    case 0:
+    case INPUT_SYLLABLE_BEGUN:
       place_syllable_start(ed);
       break;
-    case 1:
+    case INPUT_SYLLABLE_CHANGED:
       store_syllable(ed);
       break;
-    case 2:
-    case 3:
+    case INPUT_FRESH:
+    case INPUT_SYLLABLE_CARRIED:
       store_syllable_and_advance(ed);
       break;
-    case 4:
+    case INPUT_SYLLABLE_DONE:
       store_syllable_and_advance(ed);
       dispatch_key(ed);
       break;
-    case 5:
+    case INPUT_ORDINARY_KEY:
       dispatch_key(ed);
       break;
-    case 6:
+    case INPUT_SYLLABLE_EMPTIED:
       delete_syllable(ed);
       break;
     default:
@@ -97,18 +98,18 @@ void editor_main_loop(Editor& ed) {
   install_prompt_hooks(ed);
   init_work_areas(ed);
   draw_menu_bar(ed);
-  ed.hangul.input_state = 2;
+  ed.hangul.input_state = INPUT_FRESH;
   prepare_load_pattern(ed);
   ed.store.undelete_ring.clear();
   activate_first_area(ed);
   first_document(ed);
-  ed.hangul.input_state = 5;
+  ed.hangul.input_state = INPUT_ORDINARY_KEY;
 
   do {
     draw_status_numbers(ed);
     refresh_window(ed);
     set_cursor_char_x(ed);
-    if (!ed.keyboard.menu_active && ed.hangul.input_state != 3) wait_for_key(ed);
+    if (!ed.keyboard.menu_active && ed.hangul.input_state != INPUT_SYLLABLE_CARRIED) wait_for_key(ed);
     if (!ed.keyboard.menu_active) ed.hangul.hangul_step();
     act_on_input_state(ed);
     // After a hang-up every key is Esc; the rescue has run, so the loop ends.

@@ -63,7 +63,7 @@ int place_syllable_start(Editor& ed) {
     settle_cursor_on(ed, u16(c));
     mark_modified(ed);
   } else {
-    ed.hangul.input_state = 2;
+    ed.hangul.input_state = INPUT_FRESH;
   }
   wrap_limit_check(ed);
   return placed ? 1 : 0;

@@ -114,6 +114,9 @@ int run_editor_on(Pc& pc, const std::string& prog_dir, int argc, char** argv,
   Editor ed(pc, prog_dir);
   // File names may hold the symbols and Hanja of the character tables too.
   pc.paths().set_name_characters(ks_name_characters());
+  // The preview printer's renderer is one of the program's files.
+  pc.printer(0).set_program_directory(prog_dir);
+  pc.printer(1).set_program_directory(prog_dir);
   // The Hercules configuration switch (port 0x3BF := 2) has no adapter to
   // reach on this machine.
 

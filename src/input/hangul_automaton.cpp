@@ -47,24 +47,24 @@ void HangulRegisters::take_carry() {
 
 void HangulInput::begin(HangulRegisters& r, int state) {
   r.state = state;
-  input_state = 0;
+  input_state = INPUT_SYLLABLE_BEGUN;
 }
 
 void HangulInput::change(HangulRegisters& r, int state) {
   r.state = state;
-  input_state = 1;
+  input_state = INPUT_SYLLABLE_CHANGED;
 }
 
 // The carried jamo are already in the carry registers; state is the one the
 // next syllable starts in.
 void HangulInput::finish(HangulRegisters& r, int state) {
   r.state = state;
-  input_state = 3;
+  input_state = INPUT_SYLLABLE_CARRIED;
 }
 
 void HangulInput::ordinary_key(const HangulRegisters& r, bool two_set) {
   bool nothing_in_progress = r.state == 1 || (two_set && r.state == 3 && r.initial == I::FILL);
-  input_state = nothing_in_progress ? 5 : 4;
+  input_state = nothing_in_progress ? INPUT_ORDINARY_KEY : INPUT_SYLLABLE_DONE;
 }
 
 void HangulInput::hangul_step() {
@@ -74,23 +74,23 @@ void HangulInput::hangul_step() {
   if (!keyboard_.hangul_mode) {
     // Hangul input was switched off under a syllable in progress (by a
     // macro's recorded mode): close it rather than leave it open.
-    bool in_progress = input_state == 0 || input_state == 1;
+    bool in_progress = input_state == INPUT_SYLLABLE_BEGUN || input_state == INPUT_SYLLABLE_CHANGED;
     keyboard_.get_key();
-    input_state = in_progress ? 4 : 5;
+    input_state = in_progress ? INPUT_SYLLABLE_DONE : INPUT_ORDINARY_KEY;
     return;
   }
 
-  if (input_state != 0 && input_state != 1) {
+  if (input_state != INPUT_SYLLABLE_BEGUN && input_state != INPUT_SYLLABLE_CHANGED) {
     r.clear_syllable();
     if (!r.has_carry()) r.state = 1;
   }
   if (r.has_carry()) {
     r.take_carry();
-    input_state = 0;
+    input_state = INPUT_SYLLABLE_BEGUN;
     compose(r, two_set);
     return;
   }
-  if (input_state == 0) input_state = 1;
+  if (input_state == INPUT_SYLLABLE_BEGUN) input_state = INPUT_SYLLABLE_CHANGED;
 
   if (two_set)
     step_two_set(r);
@@ -284,8 +284,8 @@ void HangulInput::step_three_set(HangulRegisters& r) {
 }
 
 void HangulInput::compose(const HangulRegisters& r, bool two_set) {
-  if (input_state != 4 && input_state != 5 && r.syllable_empty()) {
-    input_state = 6;
+  if (input_state != INPUT_SYLLABLE_DONE && input_state != INPUT_ORDINARY_KEY && r.syllable_empty()) {
+    input_state = INPUT_SYLLABLE_EMPTIED;
     keyboard_.key_code = KEY_NONE;
     return;
   }

@@ -1,14 +1,8 @@
 #pragma once
 // The Hangul input automaton: with Hangul input on, each step reads at most
 // one key, assembles jamo into a Johab syllable on the 2-set or 3-set layout
-// and reports in input_state what the caller does with the syllable in
-// progress (hangul_code) and with the key:
-//   0 a syllable has begun            1 the syllable in progress changed
-//   3 complete, the next one began from carried jamo (step again: no key read)
-//   4 complete, and key_code is an ordinary key
-//   5 no syllable in progress, key_code is an ordinary key
-//   6 Backspace emptied the syllable (key_code is KEY_NONE)
-// Callers set input_state to another value (2) before their first step.
+// and reports in input_state (an InputState) what the caller does with the
+// syllable in progress (hangul_code) and with the key.
 
 #include <cstdint>
 
@@ -16,6 +10,17 @@
 #include "input/keyboard.h"
 
 namespace bom {
+
+// What a step reports in input_state.
+enum InputState : std::uint16_t {
+  INPUT_SYLLABLE_BEGUN = 0,    // a syllable has begun
+  INPUT_SYLLABLE_CHANGED = 1,  // the syllable in progress changed
+  INPUT_FRESH = 2,             // set by callers before their first step
+  INPUT_SYLLABLE_CARRIED = 3,  // complete, the next one began from carried jamo (step again: no key read)
+  INPUT_SYLLABLE_DONE = 4,     // complete, and key_code is an ordinary key
+  INPUT_ORDINARY_KEY = 5,      // no syllable in progress, key_code is an ordinary key
+  INPUT_SYLLABLE_EMPTIED = 6,  // Backspace emptied the syllable (key_code is KEY_NONE)
+};
 
 // One layout's registers; they persist between steps.
 struct HangulRegisters {
@@ -37,7 +42,7 @@ class HangulInput {
   // every step; both objects outlive this one.
   HangulInput(Keyboard& keyboard, const Settings& settings) : keyboard_(keyboard), settings_(settings) {}
 
-  std::uint16_t input_state = 2;
+  std::uint16_t input_state = INPUT_FRESH;
   // The syllable as a two-byte code, first byte in the low 8 bits.
   std::uint16_t hangul_code = 0;
 

@@ -3,15 +3,18 @@
 #include <algorithm>
 #include <array>
 
+#include "input/key_codes.h"
 #include "pc/bios_keyboard.h"
 
 namespace bom {
 
 namespace {
 
+// The keys that open a pull-down menu from wherever the editor waits.
 constexpr std::array<KeyCode, 20> MENU_HOT_KEYS = {
-    1017, 1018, 1021, 1023, 1024, 1025, 1033, 1035, 1045, 1046,
-    1048, 1060, 1061, 1063, 1068, 1106, 1109, 1110, 1111, 1112,
+    KEY_ALT_W, KEY_ALT_E,  KEY_ALT_Y,  KEY_ALT_I,  KEY_ALT_O,  KEY_ALT_P,  KEY_ALT_F,
+    KEY_ALT_H, KEY_ALT_X,  KEY_ALT_C,  KEY_ALT_B,  KEY_F2,     KEY_F3,     KEY_F5,
+    KEY_F10,   KEY_ALT_F3, KEY_ALT_F6, KEY_ALT_F7, KEY_ALT_F8, KEY_ALT_F9,
 };
 
 constexpr std::uint8_t ESC_CHARACTER = 27;

@@ -7,7 +7,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <poll.h>
+
 #include <cerrno>
+#include <climits>
 
 extern char** environ;
 
@@ -17,9 +20,21 @@ namespace {
 
 constexpr std::size_t FLUSH_BYTES = 4096;
 
+// The directory of the running program, ending in '/'.
+std::string program_directory() {
+  char path[PATH_MAX];
+  const ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
+  if (n <= 0) return "./";
+  std::string dir(path, static_cast<std::size_t>(n));
+  return dir.substr(0, dir.rfind('/') + 1);
+}
+
 }  // namespace
 
-PrinterPort::~PrinterPort() { close_sink(); }
+PrinterPort::~PrinterPort() {
+  end_job();
+  close_sink();
+}
 
 void PrinterPort::set_sink(std::string sink) {
   close_sink();
@@ -29,11 +44,21 @@ void PrinterPort::set_sink(std::string sink) {
 bool PrinterPort::open_sink() {
   if (fd_ >= 0) return true;
   if (sink_.empty()) return false;
-  if (sink_[0] != '|') {
-    fd_ = ::open(sink_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
-    is_command_ = false;
-    return fd_ >= 0;
+  if (sink_[0] == '|') return spawn_sink({"/bin/sh", "-c", sink_.substr(1)});
+  if (sink_.rfind(PREVIEW_PREFIX, 0) == 0) {
+    // The preview renderer beside the program, run without a shell so that
+    // any directory name reaches it as it is.
+    const std::string dir = program_dir_.empty() ? program_directory() : program_dir_;
+    return spawn_sink({dir + "prnview", "--out", sink_.substr(PREVIEW_PREFIX.size())});
   }
+  // A device is opened without blocking, so that a printer that takes
+  // nothing shows as a time-out instead of freezing the editor.
+  fd_ = ::open(sink_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0666);
+  is_command_ = false;
+  return fd_ >= 0;
+}
+
+bool PrinterPort::spawn_sink(std::vector<std::string> args) {
   // A socket rather than a pipe: a command that ends early then shows as an
   // error on send instead of a SIGPIPE that would end the editor.
   int ends[2];
@@ -42,12 +67,15 @@ bool PrinterPort::open_sink() {
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, ends[1], STDIN_FILENO);
-  std::string command = sink_.substr(1);
-  char sh[] = "/bin/sh";
-  char dash_c[] = "-c";
-  char* argv[] = {sh, dash_c, command.data(), nullptr};
+  // What the command says (lp's request id) would land on the editor's
+  // screen: it goes nowhere unless the command line sends it somewhere.
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+  std::vector<char*> argv;
+  for (auto& arg : args) argv.push_back(arg.data());
+  argv.push_back(nullptr);
   pid_t pid = -1;
-  int spawned = posix_spawn(&pid, "/bin/sh", &actions, nullptr, argv, environ);
+  int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
   ::close(ends[1]);
   if (spawned != 0) {
@@ -61,27 +89,33 @@ bool PrinterPort::open_sink() {
   return true;
 }
 
-bool PrinterPort::flush() {
+PrinterPort::Flush PrinterPort::flush() {
   std::size_t done = 0;
+  Flush result = Flush::kDone;
   while (done < pending_.size()) {
     ssize_t put = is_command_ ? send(fd_, pending_.data() + done, pending_.size() - done, MSG_NOSIGNAL)
                               : ::write(fd_, pending_.data() + done, pending_.size() - done);
-    if (put < 0) {
-      if (errno == EINTR) continue;
-      pending_.clear();
-      close_sink();
-      return false;
+    if (put >= 0) {
+      done += static_cast<std::size_t>(put);
+      continue;
     }
-    done += static_cast<std::size_t>(put);
+    if (errno == EINTR) continue;
+    if (errno == EAGAIN || errno == EWOULDBLOCK) {
+      pollfd ready = {fd_, POLLOUT, 0};
+      if (poll(&ready, 1, time_out_ms_) > 0) continue;
+      result = Flush::kTimedOut;
+      break;
+    }
+    result = Flush::kFailed;
+    break;
   }
-  pending_.clear();
-  return true;
+  // What did not go out stays, to be sent first when the byte is tried again.
+  pending_.erase(pending_.begin(), pending_.begin() + static_cast<std::ptrdiff_t>(done));
+  if (result == Flush::kFailed) close_sink();
+  return result;
 }
 
 void PrinterPort::close_sink() {
-  if (fd_ >= 0) {
-    if (!pending_.empty()) flush();
-  }
   if (fd_ >= 0) ::close(fd_);
   fd_ = -1;
   if (child_ > 0) {
@@ -90,7 +124,15 @@ void PrinterPort::close_sink() {
     }
   }
   child_ = -1;
-  pending_.clear();
+}
+
+std::uint8_t PrinterPort::status_of(Flush result) {
+  switch (result) {
+    case Flush::kDone: return PRINTER_READY;
+    case Flush::kTimedOut: return PRINTER_TIME_OUT;
+    case Flush::kFailed: break;
+  }
+  return PRINTER_IO_ERROR | PRINTER_SELECTED;
 }
 
 std::uint8_t PrinterPort::print_char(std::uint8_t byte) {
@@ -98,8 +140,11 @@ std::uint8_t PrinterPort::print_char(std::uint8_t byte) {
   if (out_of_paper_) return PRINTER_OUT_OF_PAPER | PRINTER_SELECTED;
   if (!open_sink()) return PRINTER_TIME_OUT;
   pending_.push_back(byte);
-  if (pending_.size() >= FLUSH_BYTES && !flush()) return PRINTER_IO_ERROR | PRINTER_SELECTED;
-  return PRINTER_READY;
+  if (pending_.size() < FLUSH_BYTES) return PRINTER_READY;
+  const Flush result = flush();
+  if (result == Flush::kDone) return PRINTER_READY;
+  pending_.pop_back();  // not taken: the caller sends it again
+  return status_of(result);
 }
 
 std::uint8_t PrinterPort::status() {
@@ -109,14 +154,19 @@ std::uint8_t PrinterPort::status() {
 }
 
 std::uint8_t PrinterPort::initialize() {
-  end_job();
+  // A reset printer forgets what it had not printed yet.
+  pending_.clear();
+  close_sink();
   return status();
 }
 
 std::uint8_t PrinterPort::end_job() {
-  bool ok = fd_ < 0 || flush();
+  if (!pending_.empty()) {
+    if (!open_sink()) return PRINTER_TIME_OUT;
+    const Flush result = flush();
+    if (result != Flush::kDone) return status_of(result);
+  }
   close_sink();
-  if (!ok) return PRINTER_IO_ERROR | PRINTER_SELECTED;
   return status();
 }
 

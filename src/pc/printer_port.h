@@ -5,10 +5,13 @@
 //     added at its end;
 //   - "|command": a command run by /bin/sh that reads the bytes on its
 //     standard input (for example "|lp -d rawqueue -o raw"). One command runs
-//     per print job; end_job ends it.
+//     per print job; end_job ends it, initialize drops it.
+//   - "preview:DIR": the preview renderer beside the program draws the pages
+//     into DIR as PNG files.
 // A port with no sink has no printer: every byte times out.
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace bom {
@@ -22,6 +25,8 @@ inline constexpr std::uint8_t PRINTER_ACKNOWLEDGE = 0x40;
 inline constexpr std::uint8_t PRINTER_NOT_BUSY = 0x80;
 inline constexpr std::uint8_t PRINTER_READY = PRINTER_NOT_BUSY | PRINTER_SELECTED;
 
+inline constexpr std::string_view PREVIEW_PREFIX = "preview:";
+
 class PrinterPort {
  public:
   PrinterPort() = default;
@@ -31,6 +36,9 @@ class PrinterPort {
   PrinterPort& operator=(const PrinterPort&) = delete;
 
   void set_sink(std::string sink);
+  // Where the preview sink's renderer is (ending in '/'); by default the
+  // directory of the running program.
+  void set_program_directory(std::string dir) { program_dir_ = std::move(dir); }
   const std::string& sink() const { return sink_; }
   bool has_printer() const { return !sink_.empty(); }
 
@@ -43,22 +51,30 @@ class PrinterPort {
   std::uint8_t initialize();
 
   // Sends what is buffered and ends the job: a file is closed, a command gets
-  // the end of its input and is waited for. Returns the status.
+  // the end of its input and is waited for. Returns the status; after a
+  // time-out or an error the bytes not sent are kept for the next try.
   std::uint8_t end_job();
 
   // Tests: the port reports the paper out (or back in).
   void set_out_of_paper(bool out) { out_of_paper_ = out; }
+  // How long a device may refuse bytes before the port reports a time-out.
+  void set_time_out_ms(int ms) { time_out_ms_ = ms; }
 
  private:
+  enum class Flush { kDone, kTimedOut, kFailed };
   bool open_sink();
-  bool flush();
+  bool spawn_sink(std::vector<std::string> args);
+  Flush flush();
   void close_sink();
+  static std::uint8_t status_of(Flush result);
 
   std::string sink_;
+  std::string program_dir_;
   int fd_ = -1;
   bool is_command_ = false;
   int child_ = -1;
   bool out_of_paper_ = false;
+  int time_out_ms_ = 3000;
   std::vector<std::uint8_t> pending_;
 };
 

@@ -84,11 +84,11 @@ void hangul_prompt_round(UiContext& ed, bool& syllable_shown) {
   Keyboard& kb = ed.keyboard;
   HangulInput& hi = ed.hangul;
   switch (hi.input_state) {
-    case 0:
+    case INPUT_SYLLABLE_BEGUN:
       if (f.position() >= PROMPT_LAST_POSITION) {
         // No room for a two-byte character: the syllable is not shown.
         kb.beep();
-        hi.input_state = 1;
+        hi.input_state = INPUT_SYLLABLE_CHANGED;
         syllable_shown = false;
         break;
       }
@@ -104,14 +104,14 @@ void hangul_prompt_round(UiContext& ed, bool& syllable_shown) {
       draw_prompt_field_with_syllable(ed, hi.hangul_code);
       syllable_shown = true;
       break;
-    case 1:
+    case INPUT_SYLLABLE_CHANGED:
       if (syllable_shown) ed.crt().drv_put_wide_char(f.left + f.cursor, f.row(), hi.hangul_code);
       break;
-    case 3:
+    case INPUT_SYLLABLE_CARRIED:
       insert_prompt_code(ed, hi.hangul_code);
       draw_prompt_field(ed);
       break;
-    case 4: {
+    case INPUT_SYLLABLE_DONE: {
       const int at = f.position();
       insert_prompt_code(ed, hi.hangul_code);
       if (!is_shift_space(kb) && kb.key_code == KEY_F9) move_prompt_cursor(ed, at);
@@ -119,7 +119,7 @@ void hangul_prompt_round(UiContext& ed, bool& syllable_shown) {
       draw_prompt_field(ed);
       break;
     }
-    case 5:
+    case INPUT_ORDINARY_KEY:
       handle_prompt_key(ed, true, true);
       draw_prompt_field(ed);
       break;
@@ -142,13 +142,13 @@ int prompt_text(UiContext& ed, std::string_view question, char* buffer, int max_
   f.load(buffer, true);
   f.first_key = true;
   open_prompt_window(ed, question);
-  hi.input_state = 2;
+  hi.input_state = INPUT_FRESH;
 
   bool syllable_shown = false;
   do {
-    if (hi.input_state != 3) {
+    if (hi.input_state != INPUT_SYLLABLE_CARRIED) {
       const int p = f.position();
-      const bool two_cells = f.kind[p] == kLeadByte || (kb.hangul_mode && hi.input_state <= 1);
+      const bool two_cells = f.kind[p] == kLeadByte || (kb.hangul_mode && hi.input_state <= INPUT_SYLLABLE_CHANGED);
       wait_for_prompt_key(ed, kb.hangul_mode ? CursorShape::kHangul : CursorShape::kLatin,
                           two_cells ? CursorSpan::kTwoCells : CursorSpan::kOneCell);
     }

@@ -49,6 +49,7 @@ int EditorRun::run_instead_of_main_loop(const std::vector<std::string>& args,
                                         const std::function<void(Editor&)>& instead) {
   PcSettings settings;
   settings.start_directory = docs_.path();
+  settings.lpt1 = lpt1_;
   Pc pc(settings);
   std::vector<std::string> words{prog_dir_ + "bom"};
   words.insert(words.end(), args.begin(), args.end());

@@ -28,6 +28,8 @@ class EditorRun {
   // Key words with the shift flags held while each is typed.
   void key(std::uint16_t key_word, std::uint16_t shift_flags = 0) { control_->queue_key(key_word, shift_flags); }
   void text(const char* ascii) { control_->queue_text(ascii); }
+  // Where the virtual PC's LPT1 sends its bytes (none by default).
+  void set_lpt1(std::string sink) { lpt1_ = std::move(sink); }
 
   // Runs the editor with the arguments after the program name; `before_exit`
   // sees the editor when the main loop has ended, before shutdown. Returns
@@ -46,6 +48,7 @@ class EditorRun {
   TempDir program_;
   TempDir docs_;
   std::string prog_dir_;
+  std::string lpt1_;
   void* handle_ = nullptr;
   BomMemControl* control_ = nullptr;
 };

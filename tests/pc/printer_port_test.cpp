@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "pc/printer_port.h"
 #include "temp_dir.h"
@@ -54,6 +57,43 @@ TEST(PrinterPort, OutOfPaperAndAnUnwritableSink) {
   EXPECT_EQ(paper.print_char('A'), PRINTER_READY);
   paper.end_job();
   EXPECT_EQ(dir.read("p.prn"), "A");
+}
+
+TEST(PrinterPort, APrinterThatStopsTakingBytesTimesOutAndLosesNothing) {
+  test::TempDir dir;
+  const std::string fifo = dir / "lp0";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  PrinterPort port(fifo);
+  port.set_time_out_ms(20);
+  // Nobody at the other end: the printer is not there.
+  EXPECT_EQ(port.print_char('A') & PRINTER_TIME_OUT, PRINTER_TIME_OUT);
+  const int reader = open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  // The reader takes nothing until the pipe is full: a time-out, the byte
+  // not taken.
+  std::string sent;
+  std::uint8_t status = PRINTER_READY;
+  for (int i = 0; i < 1 << 20 && status == PRINTER_READY; ++i) {
+    const auto byte = static_cast<std::uint8_t>('a' + i % 26);
+    status = port.print_char(byte);
+    if (status == PRINTER_READY) sent.push_back(static_cast<char>(byte));
+  }
+  ASSERT_EQ(status & PRINTER_TIME_OUT, PRINTER_TIME_OUT);
+  std::string received;
+  char chunk[65536];
+  auto drain = [&] {
+    for (ssize_t n; (n = read(reader, chunk, sizeof chunk)) > 0;) received.append(chunk, static_cast<std::size_t>(n));
+  };
+  drain();
+  // Sent again once the printer takes bytes: everything arrives, in order.
+  const auto retry = static_cast<std::uint8_t>('a' + sent.size() % 26);
+  while (port.print_char(retry) != PRINTER_READY) drain();
+  sent.push_back(static_cast<char>(retry));
+  while (port.end_job() != PRINTER_READY) drain();
+  drain();
+  close(reader);
+  EXPECT_EQ(received.size(), sent.size());
+  EXPECT_TRUE(received == sent);
 }
 
 }  // namespace

@@ -1,0 +1,147 @@
+// Signals from outside: ^C and ^\ sent as signals change nothing, SIGTERM
+// ends the editor with the unsaved work kept in a rescue file.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <thread>
+
+#include "frame/program_dir.h"
+
+namespace bom::test {
+namespace {
+
+// The signal mask of a /proc/<pid>/status line such as "SigIgn:".
+unsigned long long signal_mask(pid_t pid, const std::string& field) {
+  std::ifstream in("/proc/" + std::to_string(pid) + "/status");
+  std::string line;
+  while (std::getline(in, line))
+    if (line.rfind(field, 0) == 0) return std::stoull(line.substr(field.size()), nullptr, 16);
+  return 0;
+}
+
+bool has(unsigned long long mask, int signal_number) { return (mask >> (signal_number - 1)) & 1; }
+
+// Waits until the signal is ignored (or caught) by the process.
+bool wait_for_mask(pid_t pid, const std::string& field, int signal_number) {
+  for (int k = 0; k < 400; ++k) {
+    if (has(signal_mask(pid, field), signal_number)) return true;
+    usleep(5000);
+  }
+  return false;
+}
+
+TEST(SignalTest, InterruptAndQuitSignalsLeaveTheEditorRunningOnTheMemDriver) {
+  ProgramDir dir;
+  ASSERT_TRUE(dir.ok()) << dir.error();
+  // A script that types and then waits far longer than the test.
+  ChildProcess bom(dir.launch_with_script("key 0x011B\ntext abc\n", 1000000000000ull));
+  ASSERT_TRUE(bom.started());
+  ASSERT_TRUE(wait_for_mask(bom.pid(), "SigIgn:", SIGINT));
+  EXPECT_TRUE(has(signal_mask(bom.pid(), "SigIgn:"), SIGQUIT));
+  bom.signal(SIGINT);
+  EXPECT_TRUE(bom.running_after(200));
+  bom.signal(SIGQUIT);
+  EXPECT_TRUE(bom.running_after(200));
+}
+
+// Drivers that do not catch the end signals themselves (mem, sdl) rely on
+// the editor's own handlers: the rescue runs the next time it waits.
+TEST(SignalTest, TerminateSignalRescuesWorkOnTheMemDriverToo) {
+  ProgramDir dir;
+  ASSERT_TRUE(dir.ok()) << dir.error();
+  ChildProcess bom(dir.launch_with_script("key 0x011B\ntext abc\n", 1000000000000ull));
+  ASSERT_TRUE(bom.started());
+  ASSERT_TRUE(wait_for_mask(bom.pid(), "SigCgt:", SIGTERM));
+  // Start-up and the script take a few milliseconds; leave ample time on a
+  // loaded machine (nothing outside shows when the keys have been read).
+  std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+  bom.signal(SIGTERM);
+  const Ending end = bom.wait(5000);
+  EXPECT_TRUE(end.exited) << "ended by signal " << end.status;
+  EXPECT_EQ(end.status, 0);
+  std::ifstream in(dir.path("BOM-RESCUE-1.TXT"), std::ios::binary);
+  const std::string saved((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(saved, "abc\r\n\x1a");
+}
+
+// The editor on the terminal driver, in a pseudo-terminal as a user runs it.
+class TerminalEditor {
+ public:
+  TerminalEditor() : dir_("term") {
+    if (!dir_.ok()) return;
+    Launch launch = dir_.launch();
+    launch.on_pty = true;
+    launch.env["TERM"] = "xterm-256color";
+    bom_ = std::make_unique<ChildProcess>(launch);
+  }
+  const ProgramDir& dir() const { return dir_; }
+  ChildProcess& bom() { return *bom_; }
+
+  // Up and drawing: the terminal's end signals are caught and the screen is painted.
+  ::testing::AssertionResult ready() {
+    if (!dir_.ok()) return ::testing::AssertionFailure() << dir_.error();
+    if (!bom_->started()) return ::testing::AssertionFailure() << "not started";
+    if (!wait_for_mask(bom_->pid(), "SigCgt:", SIGTERM)) return ::testing::AssertionFailure() << "no SIGTERM handler";
+    if (!bom_->output_shows("\033[?1049h", 3000)) return ::testing::AssertionFailure() << bom_->out();
+    return ::testing::AssertionSuccess();
+  }
+
+  // Esc past the title, then a word typed; true once it is on the screen.
+  bool type_word() {
+    bom_->type("\033");
+    std::this_thread::sleep_for(std::chrono::milliseconds(150));  // a lone Esc, not a sequence
+    bom_->type("xyzzy");
+    return bom_->output_shows("y", 3000) && settle();
+  }
+
+  // Gives the editor time to act on the keys typed so far.
+  bool settle() {
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    return true;
+  }
+
+ private:
+  ProgramDir dir_;
+  std::unique_ptr<ChildProcess> bom_;
+};
+
+TEST(SignalTest, InterruptAndQuitSignalsChangeNothingOnTheTerminal) {
+  TerminalEditor term;
+  ASSERT_TRUE(term.ready());
+  ASSERT_TRUE(term.type_word());
+  term.bom().signal(SIGINT);
+  term.bom().signal(SIGQUIT);
+  EXPECT_TRUE(term.bom().running_after(200));
+  // Still listening: Alt+X asks about the modified document, n leaves.
+  term.bom().type("\033x");
+  term.settle();
+  term.bom().type("n");
+  const Ending end = term.bom().wait(5000);
+  EXPECT_TRUE(end.exited);
+  EXPECT_EQ(end.status, 0);
+  EXPECT_NE(term.bom().out().find("DerIvi Zuderu BOM Version 1.2-vexo"), std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists(term.dir().path("BOM-RESCUE-1.TXT")));
+}
+
+TEST(SignalTest, TerminateSignalKeepsUnsavedWorkInARescueFile) {
+  TerminalEditor term;
+  ASSERT_TRUE(term.ready());
+  ASSERT_TRUE(term.type_word());
+  term.bom().signal(SIGTERM);
+  const Ending end = term.bom().wait(5000);
+  EXPECT_TRUE(end.exited) << "ended by signal " << end.status;
+  EXPECT_EQ(end.status, 0);
+  const std::string rescue = term.dir().path("BOM-RESCUE-1.TXT");
+  std::ifstream in(rescue, std::ios::binary);
+  const std::string saved((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(saved, "xyzzy\r\n\x1a");
+  EXPECT_NE(term.bom().out().find("Unsaved work was kept in " + rescue), std::string::npos) << term.bom().out();
+}
+
+}  // namespace
+}  // namespace bom::test
