@@ -11,6 +11,7 @@
 #include "edit/drawing_state.h"
 #include "edit/hanja_glyph.h"
 #include "edit/hanja_glyph_file.h"
+#include "edit/search_state.h"
 #include "files/files_context.h"
 
 namespace bom {
@@ -43,6 +44,8 @@ class Editor : public FilesContext {
   bool font_changed = false;
 
   DrawingState drawing;  // line drawing and the symbol picker
+  // The last search and replacement, shared by the three work areas.
+  SearchState search;
 
  private:
   int memory_exhausted() override;
