@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "edit/drawing_state.h"
 #include "edit/hanja_glyph.h"
 #include "edit/hanja_glyph_file.h"
 #include "edit/search_state.h"
@@ -44,6 +45,7 @@ class Editor : public FilesContext {
   std::FILE* hanja_dic_file = nullptr;    // HANJA.DIC, "rb"
   bool font_changed = false;
 
+  DrawingState drawing;  // line drawing and the symbol picker
   // The last search and replacement, shared by the three work areas.
   SearchState search;
   // The remembered item of each pull-down.

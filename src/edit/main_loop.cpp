@@ -1,11 +1,12 @@
 #include "edit/main_loop.h"
 
+#include "text/cursor_motion.h"
+#include "edit/prompt_hooks.h"
 #include "edit/editor.h"
 #include "edit/typing.h"
 #include "files/document_load.h"
 #include "files/recent_list.h"
 #include "files/work_area_switch.h"
-#include "text/cursor_motion.h"
 #include "text/work_areas.h"
 #include "ui/doc_window.h"
 #include "ui/status_line.h"
@@ -94,6 +95,7 @@ void act_on_input_state(Editor& ed) {
 }  // namespace
 
 void editor_main_loop(Editor& ed) {
+  install_prompt_hooks(ed);
   init_work_areas(ed);
   draw_menu_bar(ed);
   ed.hangul.input_state = INPUT_FRESH;
