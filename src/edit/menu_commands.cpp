@@ -3,6 +3,7 @@
 #include <array>
 
 #include "edit/block_align.h"
+#include "edit/block_border.h"
 #include "edit/block_commands.h"
 #include "edit/block_copy.h"
 #include "edit/block_cut.h"
@@ -18,7 +19,10 @@
 #include "edit/print_commands.h"
 #include "edit/search_commands.h"
 #include "edit/dos_shell.h"
+#include "edit/graphic_insert.h"
+#include "edit/hanja_conversion.h"
 #include "edit/insert_menu.h"
+#include "edit/line_drawing_mode.h"
 #include "edit/line_align.h"
 #include "files/area_status.h"
 #include "files/document_load.h"
@@ -117,14 +121,14 @@ constexpr std::array<MenuCommandEntry, static_cast<std::size_t>(MenuCommand::kCo
 
     {MenuCommand::kFollowUpperLine, [](Editor& ed, int) { follow_upper_line(ed); }},
     {MenuCommand::kRestoreLine, [](Editor& ed, int) { restore_line(ed); }},
-    {MenuCommand::kInsertGraphicChar, nullptr},
-    {MenuCommand::kLineDrawingMode, nullptr},
-    {MenuCommand::kDrawBlockBorder, nullptr},
+    {MenuCommand::kInsertGraphicChar, [](Editor& ed, int) { insert_graphic_char(ed); }},
+    {MenuCommand::kLineDrawingMode, [](Editor& ed, int) { line_drawing_mode(ed); }},
+    {MenuCommand::kDrawBlockBorder, [](Editor& ed, int) { draw_block_border(ed); }},
     {MenuCommand::kAlignLineLeft, [](Editor& ed, int) { align_line_left(ed); }},
     {MenuCommand::kAlignLineCenter, [](Editor& ed, int) { align_line_center(ed); }},
     {MenuCommand::kAlignLineRight, [](Editor& ed, int) { align_line_right(ed); }},
     {MenuCommand::kExpandTabs, [](Editor& ed, int) { expand_tabs(ed); }},
-    {MenuCommand::kConvertHanjaInText, nullptr},
+    {MenuCommand::kConvertHanjaInText, [](Editor& ed, int) { convert_hanja_in_text(ed); }},
 }};
 
 constexpr bool table_in_order() {
