@@ -362,6 +362,7 @@ TEST(FileMenuTest, SaveFromTheMenuWritesTheDocument) {
   for (std::uint16_t k : {KW_ALT_F, KW_S}) run.key(k);
   type_latin(run, path.c_str());
   run.key(KW_ENTER);
+  run.key(KW_Y);  // the file is there already: overwrite it
   run.key(KW_ALT_F);
   run.key(KW_Q);  // nothing modified any more: no question
   EXPECT_EQ(run.run(), 0);

@@ -116,7 +116,7 @@ TEST(SoakRegression, TheWindowDriverWithoutADisplayFailsAtOnce) {
   const Finished done = run_to_end(launch, WATCHDOG_MS);
   ASSERT_TRUE(done.ending.exited) << "still running: the window driver waited for nothing";
   EXPECT_EQ(done.ending.status, 1);
-  EXPECT_NE(done.out.find("Error in reading CRT Driver."), std::string::npos) << done.out;
+  EXPECT_NE(done.out.find("The screen driver cannot start:"), std::string::npos) << done.out;
   EXPECT_NE(done.out.find("riredoru --driver term"), std::string::npos) << done.out;
 }
 
