@@ -65,7 +65,7 @@ struct Settings {
   std::array<NameField<80>, USER_COMMANDS> user_commands{};
   std::array<NameField<19>, USER_COMMANDS> user_command_titles{};
   std::uint16_t quick_update = 1;  // 0, 1 or 2
-  std::uint16_t file_code = 0;     // 0 Johab, 1 Wansung
+  std::uint16_t file_code = 0;     // 0 Johab, 1 Wansung, 2 UTF-8 (config/file_codes.h)
   std::uint16_t length_limit = 0;
   std::uint16_t print_left_col = 1;  // 1..300
   std::uint16_t printer_port = 1;    // 1 or 2

@@ -1,8 +1,11 @@
 #include "files/document_format.h"
 
 #include <cstring>
+#include <string>
 
 #include "chars/ks_makeup.h"
+#include "chars/utf8_johab.h"
+#include "config/file_codes.h"
 
 namespace bom {
 
@@ -196,6 +199,55 @@ DosError write_document(std::uint16_t count, const LineTextOf& line_text, bool w
     }
   }
   return DosError::kNone;
+}
+
+namespace {
+
+DosError write_utf8_document(std::uint16_t count, const LineTextOf& line_text, const DocumentCode& code,
+                             std::uint8_t* buffer, std::size_t capacity, const ChunkSink& sink) {
+  std::size_t fill = 0;
+  std::string converted;
+  converted.reserve(LINE_READ_LIMIT * 3 + 8);
+  if (code.bom) {
+    buffer[fill++] = 0xEF;
+    buffer[fill++] = 0xBB;
+    buffer[fill++] = 0xBF;
+  }
+  for (std::uint32_t i = 1; i <= count; ++i) {
+    std::string_view text = line_text(static_cast<std::uint16_t>(i));
+    if (text.size() > LINE_READ_LIMIT) text = text.substr(0, LINE_READ_LIMIT);
+    converted.clear();
+    johab_to_utf8(text, converted);
+    const bool last = i == count;
+    if (!last || code.final_eol) {
+      if (code.crlf) converted += static_cast<char>(CR);
+      converted += static_cast<char>(LF);
+    }
+    if (fill + converted.size() > capacity) {
+      DosError error = sink(buffer, fill);
+      if (error != DosError::kNone) return error;
+      fill = 0;
+    }
+    std::memcpy(buffer + fill, converted.data(), converted.size());
+    fill += converted.size();
+    if (fill > WRITE_FLUSH_MARK || last) {
+      DosError error = sink(buffer, fill);
+      if (error != DosError::kNone) return error;
+      fill = 0;
+    }
+  }
+  return DosError::kNone;
+}
+
+}  // namespace
+
+DosError write_document(std::uint16_t count, const LineTextOf& line_text, const DocumentCode& code,
+                        std::uint8_t* buffer, std::size_t capacity, const ChunkSink& sink) {
+  if (code.code != FILE_CODE_UTF8)
+    return write_document(count, line_text, code.code == FILE_CODE_WANSUNG, buffer, capacity, sink);
+  // A line grows to at most 1.5 times its bytes and is flushed before it.
+  if (capacity < LINE_READ_LIMIT * 2 + 8) return DosError::kInsufficientMemory;
+  return write_utf8_document(count, line_text, code, buffer, capacity, sink);
 }
 
 ChunkSink dos_file_sink(DosFiles& files, DosHandle handle) {

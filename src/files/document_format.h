@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "pc/dos_files.h"
+#include "text/document_state.h"
 
 namespace bom {
 
@@ -85,6 +86,15 @@ using ChunkSink = std::function<DosError(const std::uint8_t* bytes, std::size_t 
 // when asked, and hands each filled part (about 16 KB) to the sink.
 DosError write_document(std::uint16_t count, const LineTextOf& line_text, bool wansung, std::uint8_t* buffer,
                         std::size_t capacity, const ChunkSink& sink);
+
+// The same in the document's own code: Johab and Wansung as above; UTF-8
+// with the line ends and the byte order mark it was read with and no 0x1A.
+DosError write_document(std::uint16_t count, const LineTextOf& line_text, const DocumentCode& code,
+                        std::uint8_t* buffer, std::size_t capacity, const ChunkSink& sink);
+
+// The longest UTF-8 line that can hold LINE_READ_LIMIT bytes of memory text
+// (a syllable spelt as three conjoining jamo takes nine bytes).
+inline constexpr std::size_t UTF8_LINE_READ_LIMIT = LINE_READ_LIMIT * 5;
 
 // A sink writing to an open DOS file; a short write (a full disk) is an
 // error, kDiskFull.

@@ -7,8 +7,12 @@
 
 #include "chars/korean_literal.h"
 #include "chars/ks_makeup.h"
+#include "chars/unicode_johab.h"
+#include "chars/utf8_johab.h"
+#include "config/file_codes.h"
 #include "files/browser.h"
 #include "files/disk_change.h"
+#include "files/document_code_scan.h"
 #include "files/document_format.h"
 #include "files/document_names.h"
 #include "files/document_new.h"
@@ -38,6 +42,17 @@ constexpr auto WORKSPACE_SHORT = "작업영역이 부족합니다."_j;
 constexpr auto TOO_MANY_LINES_IN_FILE = "너무 많은 행이 있는 문서네요."_j;
 constexpr auto LONG_LINES_CUT = "254 칸을 넘는 줄이 문서내 존재합니다."_j;
 constexpr auto IS_A_DIRECTORY = "화일이 아니라 디렉토리입니다."_j;
+constexpr auto STAND_INS_BEFORE = " 글자는 조합형에 없어 "_j;
+constexpr auto STAND_INS_AFTER = " 로 읽었습니다."_j;
+
+// "N 글자는 조합형에 없어 〓 로 읽었습니다."
+std::string stand_in_notice(unsigned count) {
+  const std::uint16_t mark = johab_of_unicode(UTF8_STAND_IN);
+  std::string text = std::to_string(count) + std::string(STAND_INS_BEFORE.view());
+  text += static_cast<char>(mark >> 8);
+  text += static_cast<char>(mark & 0xFF);
+  return text + std::string(STAND_INS_AFTER.view());
+}
 constexpr auto NUL_IN_FILE = "널 문자가 들어 있는 화일이라 읽지 않았습니다."_j;
 
 void show_line_count(FilesContext& ed, unsigned count) { draw_line_count(ed, count); }
@@ -48,11 +63,14 @@ struct LoadOutcome {
   bool nul_byte = false;
   bool partial = false;  // stopped with text left in the file
   bool out_of_memory = false;  // a line read had no room and was dropped
+  unsigned stand_ins = 0;  // UTF-8 characters without a Johab form
   DosError read_error = DosError::kNone;
 };
 
 // Reads the open file into the cleared area, one record per line.
-LoadOutcome read_lines(FilesContext& ed, DosHandle handle, bool wansung) {
+LoadOutcome read_lines(FilesContext& ed, DosHandle handle, const DocumentCode& code) {
+  const bool wansung = code.code == FILE_CODE_WANSUNG;
+  const bool utf8 = code.code == FILE_CODE_UTF8;
   LineStore& store = ed.store;
   FarHeap& heap = ed.pc.far_heap();
   const std::size_t table_room = store.line_table.count() > 0 ? store.line_table.count() - 1 : 0;
@@ -60,15 +78,28 @@ LoadOutcome read_lines(FilesContext& ed, DosHandle handle, bool wansung) {
   DocumentReader reader(ed.pc.files(), handle, ed.io_buffer, IO_BUFFER_SIZE);
   // A Wansung line is converted as it is read: its make-up sequences shrink
   // to one syllable each, so it is read up to four times as long.
-  std::uint8_t text[WANSUNG_LINE_READ_LIMIT];
-  const std::size_t read_limit = wansung ? WANSUNG_LINE_READ_LIMIT : LINE_READ_LIMIT;
+  // A UTF-8 line is read into raw and converted into text; the bytes of a
+  // character that a cut line parts are carried to the next piece.
+  std::uint8_t text[UTF8_LINE_READ_LIMIT * 2];
+  std::uint8_t raw[UTF8_LINE_READ_LIMIT];
+  std::size_t carried = 0;
+  const std::size_t read_limit = wansung ? WANSUNG_LINE_READ_LIMIT : utf8 ? UTF8_LINE_READ_LIMIT : LINE_READ_LIMIT;
   LoadOutcome outcome;
   bool reached_end = false;
   bool stopped = false;
   store.line_count = 0;
   while (store.line_count < limit && !stopped) {
     const std::uint16_t i = ++store.line_count;
-    const ReadLine line = reader.read_line(text, read_limit);
+    ReadLine line = utf8 ? reader.read_line(raw + carried, read_limit - carried) : reader.read_line(text, read_limit);
+    if (utf8) {
+      if (carried > 0) line.got_bytes = true;
+      const std::size_t n = carried + line.length;
+      const Utf8Converted converted = utf8_to_johab(raw, n, text, line.cut);
+      outcome.stand_ins += converted.stand_ins;
+      carried = n - converted.consumed;
+      std::memmove(raw, raw + converted.consumed, carried);
+      line.length = converted.length;
+    }
     if (line.nul_byte) {
       outcome.nul_byte = true;
       --store.line_count;
@@ -173,8 +204,13 @@ int read_document(FilesContext& ed, const std::string* source = nullptr) {
     return 0;
   }
   open_message(ed, READING.view());
-  const bool wansung = ed.settings().file_code == 1;
-  const LoadOutcome outcome = read_lines(ed, opened.value, wansung);
+  const CodeScan scan = scan_document_code(ed.pc.files(), opened.value, ed.io_buffer, IO_BUFFER_SIZE);
+  const DocumentCode code = decide_document_code(scan, ed.settings().file_code);
+  // The byte order mark is not text; it is written back by the code.
+  if (code.bom) ed.pc.files().seek(opened.value, 3, SeekOrigin::kStart);
+  LoadOutcome outcome;
+  if (scan.error != DosError::kNone) outcome.read_error = scan.error;
+  else outcome = read_lines(ed, opened.value, code);
   show_line_count(ed, store.line_count);
   ed.pc.files().close(opened.value);
   close_window(ed);
@@ -194,13 +230,15 @@ int read_document(FilesContext& ed, const std::string* source = nullptr) {
     store.line_count = 1;
     store.line_table.set(1, nullptr);
   }
-  ed.doc_files.partial = outcome.partial ? 1 : 0;
+  ed.doc_files.partial = outcome.partial || outcome.stand_ins > 0 ? 1 : 0;
+  ed.doc_files.file_code = code;
 
   // A scattered heap can refuse a line with more than the reserve free.
   if (outcome.out_of_memory || ed.pc.far_heap().free_bytes() <= LOAD_MEMORY_RESERVE)
     show_message(ed, WORKSPACE_SHORT.view());
   if (store.line_count == store.max_lines) show_message(ed, TOO_MANY_LINES_IN_FILE.view());
   if (outcome.cut_line) show_message(ed, LONG_LINES_CUT.view());
+  if (outcome.stand_ins > 0) show_message(ed, stand_in_notice(outcome.stand_ins));
 
   keep_empty_extension(ed);
   remember_disk_state(ed);

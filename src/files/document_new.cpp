@@ -34,6 +34,7 @@ void clear_document(FilesContext& ed) {
   c.view_top = c.last_view_top = c.prev_view_top = 1;
   ed.doc.modified = 0;
   ed.doc_files.partial = 0;
+  ed.doc_files.file_code = new_document_code(ed.settings().file_code);
   forget_disk_state(ed);
   ed.block = BlockState{};
   ed.redraw_all = true;

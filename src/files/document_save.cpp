@@ -6,6 +6,7 @@
 #include "chars/korean_literal.h"
 #include "chars/ks_makeup.h"
 #include "files/disk_change.h"
+#include "config/file_codes.h"
 #include "files/document_format.h"
 #include "files/document_names.h"
 #include "files/files_context.h"
@@ -117,7 +118,8 @@ int save_under_name(FilesContext& ed, const LineOverride* override_line, bool ne
   if (ed.settings().backup_on_save && !is_backup_extension(parts.extension))
     save.backup_path = parts.drive + parts.directory + parts.name + ".BAK";
 
-  const bool wansung = ed.settings().file_code == 1;
+  const DocumentCode code = code_to_write(ed.doc_files.file_code, ed.settings().file_code);
+  const bool wansung = code.code == FILE_CODE_WANSUNG;
   const LineStore& store = ed.store;
   const LineTextOf line_text = [&](std::uint16_t i) {
     if (override_line && override_line->line == i) return override_line->text;
@@ -125,11 +127,11 @@ int save_under_name(FilesContext& ed, const LineOverride* override_line, bool ne
   };
   DosFiles& files = ed.pc.files();
   const ContentsWriter write_contents = [&](DosHandle handle) {
-    return write_document(store.line_count, line_text, wansung, ed.io_buffer, IO_BUFFER_SIZE,
+    return write_document(store.line_count, line_text, code, ed.io_buffer, IO_BUFFER_SIZE,
                           dos_file_sink(files, handle));
   };
   if (wansung && !confirm_wansung_blanks(ed, store.line_count, line_text)) return 0;
-  open_message(ed, wansung ? CONVERTING_AND_WRITING.view() : WRITING.view());
+  open_message(ed, code.code != FILE_CODE_JOHAB ? CONVERTING_AND_WRITING.view() : WRITING.view());
   const DosError error = save_file_safely(ed.pc, save, write_contents, ed.io_buffer, IO_BUFFER_SIZE);
   close_window(ed);
   if (error != DosError::kNone) return show_error(ed, error);
@@ -137,6 +139,9 @@ int save_under_name(FilesContext& ed, const LineOverride* override_line, bool ne
   remove_recovered_leftovers(ed, save.path);
   doc.modified = 0;
   ed.doc_files.partial = 0;
+  ed.doc_files.file_code = code;
+  // A file written in UTF-8 is read back as UTF-8 whatever the setting.
+  ed.doc_files.file_code.decided = code.code == FILE_CODE_UTF8 ? 1 : 0;
   ed.work_areas[ed.cur_area].doc.modified = 0;
   normalize_document_name(ed, doc.doc_name);
   doc.doc_named = 1;

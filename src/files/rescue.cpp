@@ -31,6 +31,7 @@ struct AreaText {
   bool named = false;
   std::uint16_t typed_line = 0;  // the line whose newest text is typed_text
   std::string typed_text;
+  DocumentCode code;  // the code its file is written in
 };
 
 
@@ -42,6 +43,7 @@ std::optional<AreaText> modified_area(const FilesContext& ed, int i) {
     area.line_count = ed.store.line_count;
     area.doc_name = name_text(ed.doc.doc_name);
     area.named = ed.doc.doc_named != 0;
+    area.code = code_to_write(ed.doc_files.file_code, ed.settings().file_code);
     // Typing since the cursor came to the line lives only in the edit line.
     if (ed.store.edit_line.text != ed.store.saved_line.text) {
       area.typed_line = ed.store.cur_line;
@@ -54,18 +56,19 @@ std::optional<AreaText> modified_area(const FilesContext& ed, int i) {
     area.line_count = record.line_count;
     area.doc_name = name_text(record.doc.doc_name);
     area.named = record.doc.doc_named != 0;
+    area.code = code_to_write(record.file_code, ed.settings().file_code);
   }
   if (area.doc_name.empty()) area.named = false;
   return area;
 }
 
-DosError write_area(const AreaText& area, bool wansung, std::vector<std::uint8_t>& buffer, const ChunkSink& sink) {
+DosError write_area(const AreaText& area, std::vector<std::uint8_t>& buffer, const ChunkSink& sink) {
   const LineTextOf line_text = [&](std::uint16_t i) -> std::string_view {
     if (i == area.typed_line) return area.typed_text;
     const std::uint8_t* record = area.table->get(i);
     return {reinterpret_cast<const char*>(record_text(record)), record_length(record)};
   };
-  return write_document(area.line_count, line_text, wansung, buffer.data(), buffer.size(), sink);
+  return write_document(area.line_count, line_text, area.code, buffer.data(), buffer.size(), sink);
 }
 
 // The names a rescue file may take, the first free one being used:
@@ -82,7 +85,7 @@ std::string unnamed_stem(int area_index) { return "BOM-RESCUE-" + std::to_string
 
 // A new file through the DOS calls under the first free name. The host
 // path, or empty.
-std::string rescue_as_dos_file(FilesContext& ed, const std::vector<std::string>& names, const AreaText& area, bool wansung,
+std::string rescue_as_dos_file(FilesContext& ed, const std::vector<std::string>& names, const AreaText& area,
                                std::vector<std::uint8_t>& buffer) {
   DosFiles& files = ed.pc.files();
   for (const std::string& name : names) {
@@ -90,7 +93,7 @@ std::string rescue_as_dos_file(FilesContext& ed, const std::vector<std::string>&
     if (created.error == DosError::kFileExists) continue;
     if (!created.ok()) return {};
     const std::string host_path = files.host_path_of(created.value);
-    DosError error = write_area(area, wansung, buffer, dos_file_sink(files, created.value));
+    DosError error = write_area(area, buffer, dos_file_sink(files, created.value));
     if (error == DosError::kNone) error = sync_file(ed.pc, created.value).error;
     const DosStatus closed = files.close(created.value);
     if (error == DosError::kNone && closed.ok()) return host_path;
@@ -101,7 +104,7 @@ std::string rescue_as_dos_file(FilesContext& ed, const std::vector<std::string>&
 }
 
 // In the program directory, through the host's own calls.
-std::string rescue_in_program_directory(FilesContext& ed, int area_index, const AreaText& area, bool wansung,
+std::string rescue_in_program_directory(FilesContext& ed, int area_index, const AreaText& area,
                                         std::vector<std::uint8_t>& buffer) {
   for (const std::string& path : rescue_names(ed.prog_dir + unnamed_stem(area_index), "-", ".TXT")) {
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
@@ -117,7 +120,7 @@ std::string rescue_in_program_directory(FilesContext& ed, int area_index, const 
       }
       return DosError::kNone;
     };
-    DosError error = write_area(area, wansung, buffer, sink);
+    DosError error = write_area(area, buffer, sink);
     if (error == DosError::kNone && ::fsync(fd) != 0) error = DosError::kWriteFault;
     if (::close(fd) != 0 && error == DosError::kNone) error = DosError::kWriteFault;
     if (error == DosError::kNone) return path;
@@ -133,15 +136,14 @@ std::vector<RescueOutcome> rescue_modified_areas(FilesContext& ed) {
   std::vector<RescueOutcome> outcomes;
   // Not the I/O buffer: the hang-up may come while a save or load uses it.
   std::vector<std::uint8_t> buffer(IO_BUFFER_SIZE);
-  const bool wansung = ed.settings().file_code == 1;
   for (int i = 0; i < WORK_AREAS; ++i) {
     const std::optional<AreaText> area = modified_area(ed, i);
     if (!area) continue;
     std::string where;
     if (area->named)
       where = rescue_as_dos_file(ed, rescue_names(host_spelled(ed.pc, file_path_of(area->doc_name)) + ".rescue", "", ""),
-                                 *area, wansung, buffer);
-    if (where.empty()) where = rescue_in_program_directory(ed, i, *area, wansung, buffer);
+                                 *area, buffer);
+    if (where.empty()) where = rescue_in_program_directory(ed, i, *area, buffer);
     if (where.empty()) {
       // The program directory may not be ours to write: the current directory.
       const char drive = ed.pc.paths().current_drive();
@@ -149,7 +151,7 @@ std::vector<RescueOutcome> rescue_modified_areas(FilesContext& ed) {
       if (directory.ok()) {
         std::string stem = std::string(1, drive) + ":\\" + directory.value;
         if (!directory.value.empty()) stem += "\\";
-        where = rescue_as_dos_file(ed, rescue_names(stem + unnamed_stem(i), "-", ".TXT"), *area, wansung, buffer);
+        where = rescue_as_dos_file(ed, rescue_names(stem + unnamed_stem(i), "-", ".TXT"), *area, buffer);
       }
     }
     outcomes.push_back({i + 1, where});

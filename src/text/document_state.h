@@ -18,7 +18,36 @@ struct DocState {
   std::uint16_t modified = 0;
 };
 
+// The code a document's file is in and how its lines end there.
+struct DocumentCode {
+  std::uint16_t code = 0;       // as the file_code setting: 0 Johab, 1 Wansung, 2 UTF-8
+  std::uint16_t crlf = 1;       // lines end in CR LF (a UTF-8 file may end them in LF alone)
+  std::uint16_t bom = 0;        // a UTF-8 file that began with a byte order mark
+  std::uint16_t final_eol = 1;  // a UTF-8 file whose last line had its line end
+  // 1 once the document was read from or saved to a UTF-8 file; until then
+  // (and always for Johab and Wansung, which a file cannot tell apart) it
+  // takes the setting's code as it stands when it is saved.
+  std::uint16_t decided = 0;
+};
+
+// The code a new document takes from the file_code setting: a UTF-8 one
+// ends its lines in LF.
+constexpr DocumentCode new_document_code(std::uint16_t setting) {
+  // (decided stays 0: the setting may still change before the first save.)
+  DocumentCode c;
+  c.code = setting;
+  c.crlf = setting == 2 ? 0 : 1;
+  return c;
+}
+
+// The code a save writes the document in.
+constexpr DocumentCode code_to_write(const DocumentCode& code, std::uint16_t setting) {
+  return code.decided ? code : new_document_code(setting);
+}
+
 struct DocumentFiles {
+  // The code of the active document, decided when it was read.
+  DocumentCode file_code;
   // The text the load prompt offers (NUL-terminated).
   std::array<char, DOC_NAME_BYTES> last_load_pattern{};
   // 1 from start-up until the first load (or until no document is opened

@@ -8,10 +8,12 @@
 namespace bom {
 
 void init_work_areas(TextContext& ed) {
+  ed.doc_files.file_code = new_document_code(ed.settings().file_code);
   for (int i = 0; i < WORK_AREAS; ++i) {
     WorkArea& area = ed.work_areas[i];
     area = WorkArea{};
     area.max_lines = ed.settings().area_max_lines[i];
+    area.file_code = new_document_code(ed.settings().file_code);
     area.line_table = ed.area_tables[i];
     area.cursor.cursor_x = static_cast<std::uint16_t>(ed.geo.win_left);
     area.cursor.cursor_y = static_cast<std::uint16_t>(ed.geo.win_top);
@@ -31,6 +33,7 @@ void save_area_state(TextContext& ed, int i) {
   area.block = ed.block;
   area.doc = ed.doc;
   area.partial = ed.doc_files.partial;
+  area.file_code = ed.doc_files.file_code;
 }
 
 void load_area_state(TextContext& ed, int i) {
@@ -43,6 +46,7 @@ void load_area_state(TextContext& ed, int i) {
   ed.block = area.block;
   ed.doc = area.doc;
   ed.doc_files.partial = area.partial;
+  ed.doc_files.file_code = area.file_code;
 }
 
 bool any_area_modified(const TextContext& ed) {

@@ -36,6 +36,7 @@ struct WorkArea {
   BlockState block;
   DocState doc;
   std::uint16_t partial = 0;  // the document is the first part of its file
+  DocumentCode file_code;     // the code its file is in
 };
 
 // Once, when the main loop starts: every area an empty unnamed document of

@@ -1,0 +1,64 @@
+#include "files/document_code_scan.h"
+
+#include "chars/utf8_johab.h"
+#include "config/file_codes.h"
+
+namespace bom {
+
+CodeScan scan_document_code(DosFiles& files, DosHandle handle, std::uint8_t* buffer, std::size_t capacity) {
+  CodeScan scan;
+  Utf8Check check;
+  std::uint8_t head[3] = {};
+  std::size_t head_bytes = 0;
+  std::uint8_t previous = 0;
+  bool lf_seen = false;
+  bool lone_lf = false;
+  for (;;) {
+    const auto got = files.read(handle, buffer, capacity);
+    if (!got.ok()) {
+      scan.error = got.error;
+      break;
+    }
+    if (got.value == 0) break;
+    scan.empty = false;
+    check.feed(buffer, got.value);
+    for (std::size_t i = 0; i < got.value; ++i) {
+      const std::uint8_t b = buffer[i];
+      if (head_bytes < 3) head[head_bytes++] = b;
+      if (b == 0x0A) {
+        lf_seen = true;
+        if (previous != 0x0D) lone_lf = true;
+      }
+      previous = b;
+    }
+  }
+  scan.valid_utf8 = check.valid();
+  scan.multi_byte = check.multi_byte();
+  scan.bom = head_bytes == 3 && head[0] == 0xEF && head[1] == 0xBB && head[2] == 0xBF;
+  scan.every_lf_crlf = lf_seen && !lone_lf;
+  scan.ends_in_lf = previous == 0x0A;
+  const auto back = files.seek(handle, 0, SeekOrigin::kStart);
+  if (!back.ok() && scan.error == DosError::kNone) scan.error = back.error;
+  return scan;
+}
+
+DocumentCode decide_document_code(const CodeScan& scan, std::uint16_t setting) {
+  const bool utf8 = scan.valid_utf8 && (scan.multi_byte || setting == FILE_CODE_UTF8);
+  if (!utf8) {
+    DocumentCode code;
+    // A file that is not UTF-8 under the UTF-8 setting is read as Johab.
+    // Johab and Wansung cannot be told apart: such a document goes on
+    // following the setting, as it always did.
+    code.code = setting == FILE_CODE_WANSUNG ? FILE_CODE_WANSUNG : FILE_CODE_JOHAB;
+    return code;
+  }
+  DocumentCode code;
+  code.code = FILE_CODE_UTF8;
+  code.decided = 1;
+  code.bom = scan.bom ? 1 : 0;
+  code.crlf = scan.every_lf_crlf ? 1 : 0;
+  code.final_eol = scan.empty || scan.ends_in_lf ? 1 : 0;
+  return code;
+}
+
+}  // namespace bom

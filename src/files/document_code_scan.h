@@ -1,0 +1,30 @@
+#pragma once
+// Deciding a document's code from its whole file before it is read: a file
+// that is valid UTF-8 with at least one multi-byte sequence is UTF-8; any
+// other takes the file_code setting's code.
+#include <cstddef>
+#include <cstdint>
+
+#include "pc/dos_files.h"
+#include "text/document_state.h"
+
+namespace bom {
+
+struct CodeScan {
+  bool valid_utf8 = true;
+  bool multi_byte = false;
+  bool bom = false;          // begins with EF BB BF
+  bool every_lf_crlf = false;  // at least one LF, and a CR before each
+  bool ends_in_lf = false;
+  bool empty = true;
+  DosError error = DosError::kNone;
+};
+
+// Reads the open file to its end through the buffer, then puts the file
+// position back at the start.
+CodeScan scan_document_code(DosFiles& files, DosHandle handle, std::uint8_t* buffer, std::size_t capacity);
+
+// The document's code from what the scan found and the setting.
+DocumentCode decide_document_code(const CodeScan& scan, std::uint16_t setting);
+
+}  // namespace bom
