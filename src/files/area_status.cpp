@@ -1,5 +1,9 @@
 #include "files/area_status.h"
 
+#include <string>
+
+#include "config/file_codes.h"
+
 #include <cstdio>
 
 #include "chars/korean_literal.h"
@@ -13,6 +17,8 @@
 namespace bom {
 
 namespace {
+
+constexpr auto CODE_LABEL = "  문서 코드 : "_j;
 
 constexpr auto STATUS_TITLE = "작업영역 상태"_j;
 constexpr auto STATUS_MAX_LINES = " 최대 행수          :%8u"_j;
@@ -42,12 +48,24 @@ void show_compaction_progress(void* context, std::uint16_t line) {
   draw_text(ed, 26, 4, text);
 }
 
+// The code the document is written in: "문서 코드 : UTF-8 LF BOM".
+std::string document_code_label(FilesContext& ed) {
+  const DocumentCode code = code_to_write(ed.doc_files.file_code, ed.settings().file_code);
+  std::string text = std::string(CODE_LABEL.view()) + std::string(file_code_name(code.code));
+  if (code.code == FILE_CODE_UTF8) {
+    text += code.crlf ? " CR LF" : " LF";
+    if (code.bom) text += " BOM";
+  }
+  return text;
+}
+
 }  // namespace
 
 void show_area_status(FilesContext& ed) {
   push_reverse(ed);
   open_window(ed, 3, 7, 35, 15);
   draw_text(ed, 5, 8, STATUS_TITLE.view());
+  draw_text(ed, 4, 9, document_code_label(ed));
   draw_unsigned(ed, 4, 10, STATUS_MAX_LINES.c_str(), ed.store.max_lines);
   draw_unsigned(ed, 4, 11, STATUS_LINE_COUNT.c_str(), ed.store.line_count);
   draw_unsigned(ed, 4, 12, STATUS_CUR_LINE.c_str(), ed.store.cur_line);
