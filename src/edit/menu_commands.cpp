@@ -9,6 +9,7 @@
 #include "edit/print_commands.h"
 #include "edit/dos_shell.h"
 #include "edit/insert_menu.h"
+#include "edit/option_commands.h"
 #include "files/area_status.h"
 #include "files/document_load.h"
 #include "files/document_new.h"
@@ -50,16 +51,16 @@ constexpr std::array<MenuCommandEntry, static_cast<std::size_t>(MenuCommand::kCo
 
     {MenuCommand::kChooseHangulFont, nullptr},
     {MenuCommand::kChooseEnglishFont, nullptr},
-    {MenuCommand::kChooseKeyboardLayout, nullptr},
-    {MenuCommand::kToggleFileCode, nullptr},
-    {MenuCommand::kBlockAlignSettings, nullptr},
-    {MenuCommand::kPrintSettings, nullptr},
-    {MenuCommand::kEditDefaultExtensions, nullptr},
-    {MenuCommand::kToggleAutoLoadLast, nullptr},
-    {MenuCommand::kToggleBackupOnSave, nullptr},
-    {MenuCommand::kToggleSaveBeforeShell, nullptr},
-    {MenuCommand::kCycleQuickUpdate, nullptr},
-    {MenuCommand::kSaveConfiguration, nullptr},
+    {MenuCommand::kChooseKeyboardLayout, [](Editor& ed, int) { choose_keyboard_layout(ed); }},
+    {MenuCommand::kToggleFileCode, [](Editor& ed, int) { toggle_file_code(ed); }},
+    {MenuCommand::kBlockAlignSettings, [](Editor& ed, int) { block_align_settings(ed); }},
+    {MenuCommand::kPrintSettings, [](Editor& ed, int) { print_settings(ed); }},
+    {MenuCommand::kEditDefaultExtensions, [](Editor& ed, int) { edit_default_extensions(ed); }},
+    {MenuCommand::kToggleAutoLoadLast, [](Editor& ed, int) { toggle_auto_load_last(ed); }},
+    {MenuCommand::kToggleBackupOnSave, [](Editor& ed, int) { toggle_backup_on_save(ed); }},
+    {MenuCommand::kToggleSaveBeforeShell, [](Editor& ed, int) { toggle_save_before_shell(ed); }},
+    {MenuCommand::kCycleQuickUpdate, [](Editor& ed, int) { cycle_quick_update(ed); }},
+    {MenuCommand::kSaveConfiguration, [](Editor& ed, int) { save_options(ed); }},
 
     {MenuCommand::kSwitchArea, [](Editor& ed, int area) { switch_area(ed, area); }},
     {MenuCommand::kNextArea, [](Editor& ed, int) { next_area(ed); }},
