@@ -10,6 +10,7 @@
 #include "edit/dos_shell.h"
 #include "edit/insert_menu.h"
 #include "edit/option_commands.h"
+#include "edit/user_commands.h"
 #include "files/area_status.h"
 #include "files/document_load.h"
 #include "files/document_new.h"
@@ -46,8 +47,8 @@ constexpr std::array<MenuCommandEntry, static_cast<std::size_t>(MenuCommand::kCo
     {MenuCommand::kDosShell, [](Editor& ed, int) { dos_shell(ed); }},
     {MenuCommand::kQuitEditor, [](Editor& ed, int) { quit_editor(ed); }},
 
-    {MenuCommand::kRunUserCommand, nullptr},
-    {MenuCommand::kEditUserCommand, nullptr},
+    {MenuCommand::kRunUserCommand, [](Editor& ed, int item) { run_user_command(ed, item); }},
+    {MenuCommand::kEditUserCommand, [](Editor& ed, int item) { edit_user_command(ed, item); }},
 
     {MenuCommand::kChooseHangulFont, nullptr},
     {MenuCommand::kChooseEnglishFont, nullptr},
