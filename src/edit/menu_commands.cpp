@@ -2,15 +2,30 @@
 
 #include <array>
 
+#include "edit/block_align.h"
+#include "edit/block_border.h"
 #include "edit/block_commands.h"
+#include "edit/block_copy.h"
+#include "edit/block_cut.h"
+#include "edit/block_erase.h"
+#include "edit/block_file_commands.h"
+#include "edit/block_move.h"
+#include "edit/block_shift.h"
+#include "edit/block_transfer.h"
 #include "edit/deleting.h"
+#include "edit/line_align.h"
 #include "edit/line_breaks.h"
 #include "edit/line_restore.h"
 #include "edit/print_commands.h"
+#include "edit/search_commands.h"
 #include "edit/dos_shell.h"
+#include "edit/graphic_insert.h"
+#include "edit/hanja_conversion.h"
 #include "edit/insert_menu.h"
 #include "edit/option_commands.h"
 #include "edit/user_commands.h"
+#include "edit/line_drawing_mode.h"
+#include "edit/line_align.h"
 #include "files/area_status.h"
 #include "files/document_load.h"
 #include "files/document_new.h"
@@ -21,6 +36,7 @@
 #include "edit/editor.h"
 #include "ui/status_line.h"
 #include "edit/quit_editor.h"
+#include "edit/search_commands.h"
 
 namespace bom {
 
@@ -72,19 +88,19 @@ constexpr std::array<MenuCommandEntry, static_cast<std::size_t>(MenuCommand::kCo
     {MenuCommand::kStartColumnBlock, [](Editor& ed, int) { start_column_block(ed); }},
     {MenuCommand::kStartLineBlock, [](Editor& ed, int) { start_line_block(ed); }},
     {MenuCommand::kToggleBlockDisplay, [](Editor& ed, int) { toggle_block_display(ed); }},
-    {MenuCommand::kCopyBlock, nullptr},
-    {MenuCommand::kMoveBlock, nullptr},
-    {MenuCommand::kCutBlock, nullptr},
-    {MenuCommand::kEraseBlock, nullptr},
-    {MenuCommand::kEraseLineChars, nullptr},
-    {MenuCommand::kEraseTextChars, nullptr},
-    {MenuCommand::kShiftBlockRight, nullptr},
-    {MenuCommand::kShiftBlockLeft, nullptr},
-    {MenuCommand::kAlignBlockMenu, nullptr},
-    {MenuCommand::kGetBlockFromArea, nullptr},
-    {MenuCommand::kSendBlockToArea, nullptr},
-    {MenuCommand::kReadBlockFile, nullptr},
-    {MenuCommand::kWriteBlockFile, nullptr},
+    {MenuCommand::kCopyBlock, [](Editor& ed, int) { copy_block(ed); }},
+    {MenuCommand::kMoveBlock, [](Editor& ed, int) { move_block(ed); }},
+    {MenuCommand::kCutBlock, [](Editor& ed, int) { cut_block(ed); }},
+    {MenuCommand::kEraseBlock, [](Editor& ed, int) { erase_block(ed); }},
+    {MenuCommand::kEraseLineChars, [](Editor& ed, int) { erase_line_chars(ed); }},
+    {MenuCommand::kEraseTextChars, [](Editor& ed, int) { erase_text_chars(ed); }},
+    {MenuCommand::kShiftBlockRight, [](Editor& ed, int) { shift_block_right(ed); }},
+    {MenuCommand::kShiftBlockLeft, [](Editor& ed, int) { shift_block_left(ed); }},
+    {MenuCommand::kAlignBlockMenu, [](Editor& ed, int) { align_block_menu(ed); }},
+    {MenuCommand::kGetBlockFromArea, [](Editor& ed, int area) { get_block_from_area(ed, area); }},
+    {MenuCommand::kSendBlockToArea, [](Editor& ed, int area) { send_block_to_area(ed, area); }},
+    {MenuCommand::kReadBlockFile, [](Editor& ed, int) { read_block_file(ed); }},
+    {MenuCommand::kWriteBlockFile, [](Editor& ed, int) { write_block_file(ed); }},
     {MenuCommand::kPrintBlock, [](Editor& ed, int) { print_block(ed); }},
 
     {MenuCommand::kInsertEmptyLine, [](Editor& ed, int) { insert_line_at_cursor(ed); }},
@@ -101,20 +117,20 @@ constexpr std::array<MenuCommandEntry, static_cast<std::size_t>(MenuCommand::kCo
     {MenuCommand::kToggleLineProtect, [](Editor& ed, int) { toggle_line_protect(ed); }},
     {MenuCommand::kToggleLengthLimit, [](Editor& ed, int) { toggle_length_limit(ed); }},
 
-    {MenuCommand::kFindText, nullptr},
-    {MenuCommand::kReplaceText, nullptr},
-    {MenuCommand::kRepeatSearch, nullptr},
+    {MenuCommand::kFindText, [](Editor& ed, int) { find_text(ed); }},
+    {MenuCommand::kReplaceText, [](Editor& ed, int) { replace_text(ed); }},
+    {MenuCommand::kRepeatSearch, [](Editor& ed, int) { repeat_search(ed); }},
 
     {MenuCommand::kFollowUpperLine, [](Editor& ed, int) { follow_upper_line(ed); }},
     {MenuCommand::kRestoreLine, [](Editor& ed, int) { restore_line(ed); }},
-    {MenuCommand::kInsertGraphicChar, nullptr},
-    {MenuCommand::kLineDrawingMode, nullptr},
-    {MenuCommand::kDrawBlockBorder, nullptr},
-    {MenuCommand::kAlignLineLeft, nullptr},
-    {MenuCommand::kAlignLineCenter, nullptr},
-    {MenuCommand::kAlignLineRight, nullptr},
+    {MenuCommand::kInsertGraphicChar, [](Editor& ed, int) { insert_graphic_char(ed); }},
+    {MenuCommand::kLineDrawingMode, [](Editor& ed, int) { line_drawing_mode(ed); }},
+    {MenuCommand::kDrawBlockBorder, [](Editor& ed, int) { draw_block_border(ed); }},
+    {MenuCommand::kAlignLineLeft, [](Editor& ed, int) { align_line_left(ed); }},
+    {MenuCommand::kAlignLineCenter, [](Editor& ed, int) { align_line_center(ed); }},
+    {MenuCommand::kAlignLineRight, [](Editor& ed, int) { align_line_right(ed); }},
     {MenuCommand::kExpandTabs, [](Editor& ed, int) { expand_tabs(ed); }},
-    {MenuCommand::kConvertHanjaInText, nullptr},
+    {MenuCommand::kConvertHanjaInText, [](Editor& ed, int) { convert_hanja_in_text(ed); }},
 }};
 
 constexpr bool table_in_order() {

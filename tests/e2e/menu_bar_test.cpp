@@ -29,6 +29,7 @@ constexpr std::uint16_t KW_TWO = 0x0332;
 constexpr std::uint16_t KW_B = 0x3062;
 constexpr std::uint16_t KW_C = 0x2E63;
 constexpr std::uint16_t KW_F = 0x2166;
+constexpr std::uint16_t KW_G = 0x2267;
 constexpr std::uint16_t KW_I = 0x1769;
 constexpr std::uint16_t KW_K = 0x256B;
 constexpr std::uint16_t KW_L = 0x266C;
@@ -334,21 +335,11 @@ TEST(MenuBarTest, BlockMarkingThroughTheKindMenuOpensTheBlockMenuAgain) {
   EXPECT_EQ(block.block_marking, 0);
 }
 
-TEST(MenuBarTest, AnItemWhoseCommandIsNotBuiltBeepsAndChangesNothing) {
+TEST(MenuBarTest, TheFindItemAsksForTheSearchTextAndEscLeavesAllAsItWas) {
   std::vector<std::string> lines_before, lines_after;
   const std::string before = screen_after({}, &lines_before);
-  EditorRun run;
-  three_lines(run);
-  for (std::uint16_t k : {KW_ALT_H, KW_F}) run.key(k);
-  std::size_t tones_before = 0;
-  int modified = -1;
-  const std::string open = look_after(run, [&](Editor& ed) {
-    modified = ed.doc.modified;
-    lines_after = document_lines(ed);
-  });
-  tones_before = run.mem().tone_count();
-  EXPECT_GE(tones_before, 1u);
-  EXPECT_TRUE(shows_menu(open, menu_named("Find")));
+  const std::string asking = screen_after({KW_ALT_H, KW_F}, &lines_after);
+  EXPECT_NE(asking.find("검색 문자열"), std::string::npos) << asking;
   EXPECT_EQ(lines_after, lines_before);
   EXPECT_EQ(screen_after({KW_ALT_H, KW_F, KW_ESC}), before);
 }
@@ -371,6 +362,7 @@ TEST(FileMenuTest, SaveFromTheMenuWritesTheDocument) {
   for (std::uint16_t k : {KW_ALT_F, KW_S}) run.key(k);
   type_latin(run, path.c_str());
   run.key(KW_ENTER);
+  run.key(KW_Y);  // the file is there already: overwrite it
   run.key(KW_ALT_F);
   run.key(KW_Q);  // nothing modified any more: no question
   EXPECT_EQ(run.run(), 0);
