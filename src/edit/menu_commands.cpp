@@ -22,6 +22,7 @@
 #include "edit/graphic_insert.h"
 #include "edit/hanja_conversion.h"
 #include "edit/insert_menu.h"
+#include "edit/font_choice.h"
 #include "edit/option_commands.h"
 #include "edit/user_commands.h"
 #include "edit/line_drawing_mode.h"
@@ -66,8 +67,8 @@ constexpr std::array<MenuCommandEntry, static_cast<std::size_t>(MenuCommand::kCo
     {MenuCommand::kRunUserCommand, [](Editor& ed, int item) { run_user_command(ed, item); }},
     {MenuCommand::kEditUserCommand, [](Editor& ed, int item) { edit_user_command(ed, item); }},
 
-    {MenuCommand::kChooseHangulFont, nullptr},
-    {MenuCommand::kChooseEnglishFont, nullptr},
+    {MenuCommand::kChooseHangulFont, [](Editor& ed, int) { choose_hangul_font(ed); }},
+    {MenuCommand::kChooseEnglishFont, [](Editor& ed, int) { choose_english_font(ed); }},
     {MenuCommand::kChooseKeyboardLayout, [](Editor& ed, int) { choose_keyboard_layout(ed); }},
     {MenuCommand::kToggleFileCode, [](Editor& ed, int) { toggle_file_code(ed); }},
     {MenuCommand::kBlockAlignSettings, [](Editor& ed, int) { block_align_settings(ed); }},
