@@ -9,6 +9,7 @@
 #include "text/work_areas.h"
 #include "ui/doc_window.h"
 #include "ui/status_line.h"
+#include "ui/text_notice.h"
 #include "ui/title.h"
 
 namespace bom {
@@ -35,7 +36,13 @@ void wait_for_key(Editor& ed) {
 }
 
 // Redraws what the last command changed: the whole window or the cursor row.
+// While text is still arriving (a paste) nothing is drawn: the window is
+// drawn once when it has all come, not once per character.
 void refresh_window(Editor& ed) {
+  if (ed.keyboard.text_waiting()) {
+    ed.redraw_all = true;
+    return;
+  }
   if (ed.redraw_all) redraw_window(ed);
   else draw_cursor_row(ed);
 }
@@ -103,12 +110,15 @@ void editor_main_loop(Editor& ed) {
   first_document(ed);
   ed.hangul.input_state = INPUT_ORDINARY_KEY;
 
+  TextNotice notice;
   do {
     draw_status_numbers(ed);
     refresh_window(ed);
     set_cursor_char_x(ed);
+    notice.show_if_due(ed);
     if (!ed.keyboard.menu_active && ed.hangul.input_state != INPUT_SYLLABLE_CARRIED) wait_for_key(ed);
     if (!ed.keyboard.menu_active) ed.hangul.hangul_step();
+    notice.end(ed);
     act_on_input_state(ed);
     // After a hang-up every key is Esc; the rescue has run, so the loop ends.
     if (ed.pc.hung_up()) break;
