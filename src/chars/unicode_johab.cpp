@@ -42,8 +42,11 @@ std::optional<std::uint16_t> unicode_to_johab(char32_t c) {
   const auto it = std::lower_bound(table.begin(), table.end(), std::make_pair(c, std::uint16_t{0}));
   if (it == table.end() || it->first != c) return std::nullopt;
   const std::uint16_t johab = johab_of_wansung(it->second);
-  // The full-width space is the converter's answer for cells it has no code for.
-  if (johab == JOHAB_FALLBACK && c != U'\u3000') return std::nullopt;
+  // Only a code the editor shows as this very character holds it (the
+  // converter gives the full-width space for cells it has no code for, and a
+  // few cells have no glyph).
+  if (johab_to_unicode(static_cast<std::uint8_t>(johab >> 8), static_cast<std::uint8_t>(johab & 0xFF)) != c)
+    return std::nullopt;
   return johab;
 }
 
