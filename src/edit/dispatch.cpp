@@ -1,16 +1,19 @@
 #include "edit/main_loop.h"
 
 #include "chars/johab_chars.h"
+#include "edit/block_align.h"
 #include "edit/block_commands.h"
 #include "edit/cursor_commands.h"
 #include "edit/deleting.h"
 #include "edit/editor.h"
+#include "edit/line_align.h"
 #include "edit/line_breaks.h"
 #include "edit/line_restore.h"
 #include "edit/pick_position.h"
 #include "edit/print_commands.h"
 #include "edit/quit_editor.h"
 #include "edit/scrolling.h"
+#include "edit/search_commands.h"
 #include "edit/text_entry.h"
 #include "edit/typing.h"
 #include "edit/word_motion.h"
@@ -85,10 +88,12 @@ KeyCode read_prefix_key(Editor& ed, std::string_view prefix) {
 }
 
 // The ^K second keys whose commands change the text: the document is marked
-// modified before the command runs, bound or not.
+// modified before the command runs, bound or not. Alignment (L) marks it
+// itself once it has changed something, so that a refused one leaves the
+// flag alone.
 bool ctrl_k_marks_modified(KeyCode key) {
   switch (key) {
-    case KEY_CTRL_C: case KEY_CTRL_D: case KEY_CTRL_E: case KEY_CTRL_I: case KEY_CTRL_L: case KEY_CTRL_R:
+    case KEY_CTRL_C: case KEY_CTRL_D: case KEY_CTRL_E: case KEY_CTRL_I: case KEY_CTRL_R:
     case KEY_CTRL_U: case KEY_CTRL_V: case KEY_CTRL_X: case KEY_CTRL_Y: case KEY_CTRL_Z:
     case '1': case '2': case '3':
       return true;
@@ -107,6 +112,7 @@ void ctrl_k_command(Editor& ed) {
     case KEY_CTRL_H: toggle_block_display(ed); break;
     case KEY_CTRL_K: mark_block_end(ed); break;
     case KEY_CTRL_P: print_block(ed); break;
+    case KEY_CTRL_L: align_block_menu(ed); break;
     case KEY_CTRL_S: with_stored_line(ed, save_document); break;
     case KEY_CTRL_T: mark_current_line(ed); break;
     default: ed.keyboard.check_hot_key(); break;
@@ -120,9 +126,11 @@ void ctrl_q_command(Editor& ed) {
   if (key == KEY_CTRL_A || key == KEY_CTRL_Y) mark_modified(ed);
   switch (key) {
     case KEY_CTRL_B: goto_block_start(ed); break;
+    case KEY_CTRL_A: replace_text(ed); break;
     case KEY_CTRL_C: doc_end(ed); break;
     case KEY_CTRL_D: line_end(ed); break;
     case KEY_CTRL_E: window_top(ed); break;
+    case KEY_CTRL_F: find_text(ed); break;
     case KEY_CTRL_I: toggle_indent(ed); break;
     case KEY_CTRL_K: goto_block_end(ed); break;
     case KEY_CTRL_L: restore_line(ed); break;
@@ -169,6 +177,7 @@ void run_bound_command(Editor& ed) {
     case KEY_BACKSPACE: delete_left(ed); break;
     case KEY_TAB: follow_upper_line(ed); break;
     case KEY_CTRL_K: ctrl_k_command(ed); break;
+    case KEY_CTRL_L: repeat_search(ed); break;
     case KEY_ENTER: new_line(ed); break;
     case KEY_CTRL_N:
       ed.store.split_line(ed.store.cur_line, ed.cursor.column());
@@ -207,6 +216,9 @@ void run_bound_command(Editor& ed) {
       load_document(ed);
       ed.redraw_all = true;
       break;
+    case KEY_F6: align_line_left(ed); break;
+    case KEY_F7: align_line_center(ed); break;
+    case KEY_F8: align_line_right(ed); break;
     case KEY_HOME: line_start(ed); break;
     case KEY_END: line_end(ed); break;
     case KEY_ALT_F3: with_stored_line(ed, pick_recent_document); break;
@@ -227,11 +239,12 @@ void run_bound_command(Editor& ed) {
   }
 }
 
+// Keys whose commands change the text, marked before they run. The line
+// alignments (F6, F7, F8) mark the document themselves when they move text.
 bool marks_modified(KeyCode key) {
   switch (key) {
     case KEY_CTRL_B: case KEY_CTRL_G: case KEY_BACKSPACE: case KEY_TAB: case KEY_ENTER: case KEY_CTRL_N:
-    case KEY_CTRL_T: case KEY_CTRL_U: case KEY_CTRL_Y: case KEY_ALT_T: case KEY_F6: case KEY_F7: case KEY_F8:
-    case KEY_DEL:
+    case KEY_CTRL_T: case KEY_CTRL_U: case KEY_CTRL_Y: case KEY_ALT_T: case KEY_DEL:
       return true;
     default:
       return false;

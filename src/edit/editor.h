@@ -10,6 +10,7 @@
 
 #include "edit/hanja_glyph.h"
 #include "edit/hanja_glyph_file.h"
+#include "edit/search_state.h"
 #include "files/files_context.h"
 
 namespace bom {
@@ -40,6 +41,9 @@ class Editor : public FilesContext {
   HanjaGlyphFile hanja_font_file;         // BOM.HAN
   std::FILE* hanja_dic_file = nullptr;    // HANJA.DIC, "rb"
   bool font_changed = false;
+
+  // The last search and replacement, shared by the three work areas.
+  SearchState search;
 
  private:
   int memory_exhausted() override;

@@ -9,6 +9,7 @@
 
 #include <poll.h>
 
+#include <csignal>
 #include <cerrno>
 #include <climits>
 
@@ -19,6 +20,8 @@ namespace bom {
 namespace {
 
 constexpr std::size_t FLUSH_BYTES = 4096;
+// How long a printing command may go on after its input has ended.
+constexpr int COMMAND_GRACE_MS = 5000;
 
 // The directory of the running program, ending in '/'.
 std::string program_directory() {
@@ -83,6 +86,8 @@ bool PrinterPort::spawn_sink(std::vector<std::string> args) {
     return false;
   }
   shutdown(ends[0], SHUT_RD);
+  // A command that stops reading shows as a time-out, as a device does.
+  fcntl(ends[0], F_SETFL, O_NONBLOCK);
   fd_ = ends[0];
   child_ = pid;
   is_command_ = true;
@@ -115,15 +120,31 @@ PrinterPort::Flush PrinterPort::flush() {
   return result;
 }
 
-void PrinterPort::close_sink() {
+void PrinterPort::close_sink(bool abandon) {
   if (fd_ >= 0) ::close(fd_);
   fd_ = -1;
-  if (child_ > 0) {
-    int status = 0;
-    while (waitpid(child_, &status, 0) < 0 && errno == EINTR) {
-    }
-  }
+  if (child_ > 0) end_command(child_, abandon ? 0 : COMMAND_GRACE_MS);
   child_ = -1;
+}
+
+void PrinterPort::end_command(int pid, int grace_ms) {
+  // The command has its input's end: it is given a while to finish its
+  // work (lp hands the job over), then told to stop, then stopped.
+  auto exited_within = [pid](int ms) {
+    for (int waited = 0;; waited += 10) {
+      int status = 0;
+      const pid_t got = waitpid(pid, &status, WNOHANG);
+      if (got == pid || (got < 0 && errno != EINTR)) return true;
+      if (waited >= ms) return false;
+      usleep(10 * 1000);
+    }
+  };
+  if (exited_within(grace_ms)) return;
+  kill(pid, SIGTERM);
+  if (exited_within(500)) return;
+  kill(pid, SIGKILL);
+  while (waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
+  }
 }
 
 std::uint8_t PrinterPort::status_of(Flush result) {
@@ -156,7 +177,7 @@ std::uint8_t PrinterPort::status() {
 std::uint8_t PrinterPort::initialize() {
   // A reset printer forgets what it had not printed yet.
   pending_.clear();
-  close_sink();
+  close_sink(true);
   return status();
 }
 

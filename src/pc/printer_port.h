@@ -65,8 +65,10 @@ class PrinterPort {
   bool open_sink();
   bool spawn_sink(std::vector<std::string> args);
   Flush flush();
-  void close_sink();
+  // abandon: a command still running is stopped at once.
+  void close_sink(bool abandon = false);
   static std::uint8_t status_of(Flush result);
+  static void end_command(int pid, int grace_ms);
 
   std::string sink_;
   std::string program_dir_;

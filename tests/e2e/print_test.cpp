@@ -107,18 +107,19 @@ TEST(PrintBlock, PreviewSinkDrawsThePagesIntoADirectoryWithBlanksInItsName) {
 
 TEST(PrintBlock, ACommandThatEndsEarlyAsksAndNeverHangs) {
   EditorRun run;
-  run.set_lpt1("|true");
-  // Enough lines that the port has to pass bytes on before the job ends.
+  // The command stops reading after 100 bytes, with far more to come than
+  // the connection holds: sending then fails, whatever the timing.
+  run.set_lpt1("|head -c 100 >/dev/null");
   std::string text;
-  for (int i = 0; i < 100; ++i) text += std::string(200, 'x') + "\r\n";
+  for (int i = 0; i < 1300; ++i) text += std::string(250, 'x') + "\r\n";
   {
     std::ofstream out(run.docs() / "long.txt", std::ios::binary);
     out << text;
   }
-  run.key(KW_ALT_L);  // line 1
-  for (int i = 0; i < 99; ++i) run.key(KW_DOWN);
+  run.key(KW_ALT_L);    // line 1
+  run.key(0x7600);      // Ctrl+PgDn: the last line
   run.key(KW_CTRL_K);
-  run.key(0x256B);  // ^K K: the block ends here
+  run.key(0x256B);      // ^K K: the block ends here
   run.key(KW_CTRL_K);
   run.key(KW_P);
   run.key(KW_Y);

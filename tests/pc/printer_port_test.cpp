@@ -96,5 +96,14 @@ TEST(PrinterPort, APrinterThatStopsTakingBytesTimesOutAndLosesNothing) {
   EXPECT_TRUE(received == sent);
 }
 
+TEST(PrinterPort, ACommandThatStopsReadingTimesOutAndIsEndedWithTheJob) {
+  PrinterPort port("|sleep 600");
+  port.set_time_out_ms(20);
+  std::uint8_t status = PRINTER_READY;
+  for (int i = 0; i < 1 << 22 && status == PRINTER_READY; ++i) status = port.print_char('x');
+  EXPECT_EQ(status & PRINTER_TIME_OUT, PRINTER_TIME_OUT);
+  port.initialize();  // the user gave up: the command is stopped, not waited for
+}
+
 }  // namespace
 }  // namespace bom

@@ -1,0 +1,288 @@
+// The editor's search over its line store side by side with grep -c over the
+// same document as a file (the floor), replace-all of a common word, and the
+// formatting of a 2000-line block, each at 16000, 32000 and 65000 lines so
+// that a step growing faster than the document shows.
+//
+//   bench_search [runs]     (default 5; the median of the runs is shown)
+#include <spawn.h>
+#include <sys/wait.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "edit/find_next.h"
+#include "edit/paragraph_format.h"
+#include "edit/search_loops.h"
+#include "edit/search_options.h"
+#include "edit/editor.h"
+#include "mem/bom_mem_control.h"
+#include "screen/crt_driver.h"
+#include "chars/korean_literal.h"
+#include "chars/ks_conversion.h"
+#include "chars/ks_tables.h"
+#include "ui/window_stack.h"
+
+extern char** environ;
+
+namespace fs = std::filesystem;
+using namespace bom;
+
+namespace {
+
+constexpr int SIZES[] = {16000, 32000, 65000};
+constexpr int FORMAT_LINES = 2000;
+// Formatting needs room for the old and the new lines at once: the largest
+// document it can reflow 2000 lines of is below the 65000-line capacity.
+constexpr int FORMAT_DOC_LIMIT = 63000;
+
+// Lines of Latin words and KS C 5601 syllables, in Johab (as the files bench).
+std::vector<std::string> make_document(int count) {
+  std::mt19937 random(2026);
+  const char* words[] = {"the", "editor", "BOM", "line", "of", "text", "1992", "KS", "C", "5601"};
+  std::vector<std::string> lines;
+  for (int i = 0; i < count; ++i) {
+    std::string line;
+    const int length = 20 + static_cast<int>(random() % 80);
+    while (static_cast<int>(line.size()) < length) {
+      if (random() % 3 == 0) {
+        line += words[random() % 10];
+      } else {
+        for (int k = 0; k < 1 + static_cast<int>(random() % 4); ++k) {
+          const std::uint16_t code = SyllableTable[random() % SyllableTable.size()];
+          line += static_cast<char>(code >> 8);
+          line += static_cast<char>(code & 0xFF);
+        }
+      }
+      line += ' ';
+    }
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+std::size_t write_wansung(const fs::path& path, const std::vector<std::string>& lines) {
+  std::string bytes;
+  for (std::string line : lines) {
+    text_to_wansung(reinterpret_cast<std::uint8_t*>(line.data()), line.size());
+    bytes += line + "\r\n";
+  }
+  bytes += '\x1A';
+  std::ofstream(path, std::ios::binary) << bytes;
+  return bytes.size();
+}
+
+double seconds_of(const std::function<void()>& run) {
+  const auto start = std::chrono::steady_clock::now();
+  run();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The median of the runs; prepare runs untimed before each.
+double median_of(int runs, const std::function<void()>& prepare, const std::function<void()>& run) {
+  std::vector<double> times;
+  for (int i = 0; i < runs; ++i) {
+    prepare();
+    times.push_back(seconds_of(run));
+  }
+  std::sort(times.begin(), times.end());
+  return times[times.size() / 2];
+}
+
+// grep -c run directly (no shell); its output goes to out_path.
+int run_grep(const std::string& pattern, const std::string& file, const std::string& out_path) {
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 1, out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  std::string lc = "LC_ALL=C";
+  std::vector<char*> env = {lc.data(), nullptr};
+  std::vector<std::string> args = {"grep", "-c", "-F", "-e", pattern, file};
+  std::vector<char*> argv;
+  for (std::string& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  pid_t pid;
+  if (posix_spawnp(&pid, "grep", &actions, nullptr, argv.data(), env.data()) != 0) {
+    std::fprintf(stderr, "grep could not be started\n");
+    std::exit(1);
+  }
+  posix_spawn_file_actions_destroy(&actions);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// The editor with one work area of 65000 lines, headless on the mem driver.
+struct Bench {
+  Bench() {
+    PcSettings settings;
+    settings.heap_bytes = 64u << 20;
+    pc = std::make_unique<Pc>(settings);
+    ed = std::make_unique<Editor>(*pc, std::string(BOM_PROG_DIR));
+    CrtLoad load = load_crt_driver_file(std::string(BOM_PROG_DIR) + "mem.drv");
+    if (!load.driver) {
+      std::fprintf(stderr, "no mem driver: %s\n", load.detail.c_str());
+      std::exit(1);
+    }
+    mem = static_cast<const BomMemControl*>(load.driver->symbol(BOM_MEM_CONTROL_SYMBOL));
+    mem->reset();
+    load.driver->open(*pc->host());
+    ed->bind_driver(std::move(load.driver));
+    ed->crt().drv_graphics_on();
+    ed->geo.set_from_screen(ed->crt().last_col(), ed->crt().last_row());
+    allocate_window_buffer(*ed);
+    ed->store.undelete_ring.allocate();
+    ed->store.max_lines = MAX_AREA_LINES;
+    ed->store.line_table = LineTable::allocate(pc->far_heap(), MAX_AREA_LINES + 1u);
+    ed->settings().quick_update = 0;
+  }
+
+  void set_document(const std::vector<std::string>& lines) {
+    LineStore& store = ed->store;
+    for (std::uint16_t i = 1; i <= store.line_count; ++i) {
+      pc->far_heap().free(store.line_table.get(i));
+      store.line_table.set(i, nullptr);
+    }
+    store.line_count = 0;
+    for (const std::string& line : lines) {
+      ++store.line_count;
+      if (store.set_line_text(store.line_count, line) != 1) {
+        std::fprintf(stderr, "the document does not fit the heap\n");
+        std::exit(1);
+      }
+    }
+    store.cur_line = 1;
+    store.load_edit_line();
+    ed->cursor = CursorState{};
+    ed->cursor.cursor_y = static_cast<std::uint16_t>(ed->geo.win_top);
+    ed->block = BlockState{};
+  }
+
+  void search_for(std::string_view text, std::string_view options, std::string_view replacement) {
+    SearchState& s = ed->search;
+    s.search_text.fill(0);
+    s.replacement_text.fill(0);
+    s.search_options.fill(0);
+    std::copy(text.begin(), text.end(), s.search_text.begin());
+    std::copy(replacement.begin(), replacement.end(), s.replacement_text.begin());
+    std::copy(options.begin(), options.end(), s.search_options.begin());
+    s.search_length = static_cast<std::uint16_t>(text.size());
+    s.replacement_length = static_cast<std::uint16_t>(replacement.size());
+    parse_search_options(*ed);
+  }
+
+  std::unique_ptr<Pc> pc;
+  std::unique_ptr<Editor> ed;
+  const BomMemControl* mem = nullptr;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
+  const fs::path work = fs::temp_directory_path() / ("bom_search_bench_" + std::to_string(::getpid()));
+  fs::create_directories(work);
+  Bench bench;
+
+  // Absent from the document: 검색 does not occur in it (checked below).
+  const auto absent = "없는검색어"_j;
+  std::string absent_wansung(absent.view());
+  text_to_wansung(reinterpret_cast<std::uint8_t*>(absent_wansung.data()), absent_wansung.size());
+  const auto replacement = "한국표준"_j;
+
+  std::printf("median of %d runs; the document is Korean and Latin, about 62 bytes a line\n\n", runs);
+  std::printf("%7s %9s | %10s %10s %9s %6s | %9s %9s %8s | %11s %6s\n", "lines", "bytes", "bom find", "grep -c",
+              "bom MB/s", "ratio", "replace", "same len", "replaced", "format 2000", "of");
+  for (int count : SIZES) {
+    const std::vector<std::string> lines = make_document(count);
+    const fs::path file = work / ("DOC" + std::to_string(count) + ".TXT");
+    const std::size_t file_bytes = write_wansung(file, lines);
+    std::size_t text_bytes = 0;
+    for (const std::string& l : lines) text_bytes += l.size();
+    bench.set_document(lines);
+
+    // The editor's search for a text that is not there, over its line store.
+    int found = 0;
+    const double find = median_of(
+        runs, [&] { bench.search_for(absent.view(), "g", ""); },
+        [&] { found = find_next(bench.ed->search, bench.ed->store); });
+    const std::string grep_out = (work / "grep.out").string();
+    const double grep = median_of(
+        runs, [] {}, [&] { run_grep(absent_wansung, file.string(), grep_out); });
+    std::ifstream grep_result(grep_out);
+    int grep_count = -1;
+    grep_result >> grep_count;
+    if (found != 0 || grep_count != 0) {
+      std::fprintf(stderr, "the absent text was found (bom %d, grep %d)\n", found, grep_count);
+      return 1;
+    }
+
+    // Replace-all of a common word by a longer one.
+    std::size_t replaced = 0;
+    const double replace = median_of(
+        runs,
+        [&] {
+          bench.set_document(lines);
+          bench.search_for("KS", "ga", replacement.view());
+        },
+        [&] { run_replace_loop(*bench.ed); });
+    for (std::uint16_t i = 1; i <= bench.ed->store.line_count; ++i) {
+      const std::string_view t = bench.ed->store.line_text(i);
+      for (std::size_t p = t.find(replacement.view()); p != std::string_view::npos; p = t.find(replacement.view(), p + 1))
+        ++replaced;
+    }
+
+    // The same with a replacement of the same length: the line records keep
+    // their sizes, so the far heap's first fit finds the freed block at once.
+    const double replace_same = median_of(
+        runs,
+        [&] {
+          bench.set_document(lines);
+          bench.search_for("KS", "ga", "ks");
+        },
+        [&] { run_replace_loop(*bench.ed); });
+
+    // A 2000-line block at the top, reflowed between the default margins.
+    const std::vector<std::string> format_doc(lines.begin(), lines.begin() + std::min(count, FORMAT_DOC_LIMIT));
+    const double format = median_of(
+        runs,
+        [&] {
+          bench.set_document(format_doc);
+          bench.ed->block = BlockState{BLOCK_LINE, 1, 0, FORMAT_LINES, 0, 0, 0, 1, 0};
+        },
+        [&] { format_paragraph(*bench.ed); });
+    if (bench.ed->block.block_start_line != 1 || bench.ed->store.line_count == format_doc.size()) {
+      std::fprintf(stderr, "formatting did not produce the paragraph\n");
+      return 1;
+    }
+
+    std::printf("%7d %9zu | %8.2fms %8.2fms %9.0f %6.2f | %7.1fms %7.1fms %8zu | %9.2fms %6zu\n", count, file_bytes,
+                find * 1e3, grep * 1e3, text_bytes / find / 1e6, find / grep, replace * 1e3, replace_same * 1e3,
+                replaced, format * 1e3, format_doc.size());
+  }
+  // grep's scanning speed without its start-up: the largest file 16 times over.
+  {
+    const std::vector<std::string> lines = make_document(SIZES[2]);
+    std::vector<std::string> many;
+    for (int k = 0; k < 16; ++k) many.insert(many.end(), lines.begin(), lines.end());
+    const fs::path file = work / "MANY.TXT";
+    const std::size_t bytes = write_wansung(file, many);
+    const std::string grep_out = (work / "grep.out").string();
+    const double grep_many = median_of(runs, [] {}, [&] { run_grep(absent_wansung, file.string(), grep_out); });
+    std::printf("\ngrep -c over %zu bytes (65000 lines 16 times): %.1fms, %.0f MB/s (bom above: MB/s of line text)\n",
+                bytes, grep_many * 1e3, bytes / grep_many / 1e6);
+  }
+  std::printf("ratio = bom find / grep -c (grep -c -F, LC_ALL=C, started as a process each run)\n");
+  std::printf("replace: KS by 한국표준 (2 bytes by 8) everywhere; same len: KS by ks\n");
+  fs::remove_all(work);
+  return 0;
+}
