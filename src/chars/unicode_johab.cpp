@@ -43,8 +43,8 @@ std::optional<std::uint16_t> unicode_to_johab(char32_t c) {
   if (it == table.end() || it->first != c) return std::nullopt;
   const std::uint16_t johab = johab_of_wansung(it->second);
   // Only a code the editor shows as this very character holds it (the
-  // converter gives the full-width space for cells it has no code for, and a
-  // few cells have no glyph).
+  // converter gives its fallback code for cells it has none for, and a few
+  // cells have no glyph).
   if (johab_to_unicode(static_cast<std::uint8_t>(johab >> 8), static_cast<std::uint8_t>(johab & 0xFF)) != c)
     return std::nullopt;
   return johab;
