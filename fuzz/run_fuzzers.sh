@@ -25,6 +25,10 @@ if [ ${#targets[@]} -eq 0 ]; then
   for source in "$here"/targets/*.cpp; do targets+=("$(basename "$source" .cpp)"); done
 fi
 
+if ! command -v clang++ >/dev/null; then
+  echo "The fuzzers need clang++: install the Debian packages clang and libclang-rt-14-dev (scripts/install-deps.sh)." >&2
+  exit 1
+fi
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBOM_BENCH=OFF -DBOM_FUZZ=ON \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ >/dev/null
 cmake --build "$build" -j "$(nproc)" --target "${targets[@]/#/fuzz_}"

@@ -201,6 +201,10 @@ bool same_file(const fs::path& a, const fs::path& b) {
 
 int main(int argc, char** argv) {
   const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
+  if (std::system("command -v vim >/dev/null") != 0) {
+    std::fprintf(stderr, "bench_files compares with vim: install the Debian package vim\n");
+    return 1;
+  }
   const fs::path work = fs::temp_directory_path() / ("bom_files_bench_" + std::to_string(::getpid()));
   fs::create_directories(work);
   const std::vector<std::string> lines = make_document();

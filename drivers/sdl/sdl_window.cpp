@@ -22,6 +22,16 @@ int fitting_scale() {
 bool SdlWindow::open() {
   if (window_) return true;
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+  // With no display SDL falls back to a video driver that shows nothing: a
+  // window there could never be seen nor closed. Only asked for by name
+  // (SDL_VIDEODRIVER) is it used.
+  const char* video = SDL_GetCurrentVideoDriver();
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  if (video && (SDL_strcmp(video, "offscreen") == 0 || SDL_strcmp(video, "dummy") == 0) &&
+      !(asked && SDL_strcasecmp(asked, video) == 0)) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return false;
+  }
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
   const int scale = fitting_scale();
   window_ = SDL_CreateWindow("BOM", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,

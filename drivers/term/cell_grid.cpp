@@ -8,14 +8,28 @@ CellGrid::CellGrid(int columns, int rows)
     : columns_(std::max(columns, 1)), rows_(std::max(rows, 1)),
       cells_(static_cast<std::size_t>(columns_) * rows_) {}
 
+namespace {
+
+// The blank that stands for a half of a pair whose other half is gone.
+Cell broken_half_of(const Cell& half) { return Cell{' ', half.attrs, CellKind::kSingle, 0, half.code, half.kind}; }
+
+// The half as it was before it was left alone.
+Cell rejoined(const Cell& blank) { return Cell{blank.broken_code, blank.attrs, blank.broken_half, 0}; }
+
+bool is_broken(const Cell& cell, CellKind half, std::uint16_t code) {
+  return cell.kind == CellKind::kSingle && cell.broken_half == half && cell.broken_code == code;
+}
+
+}  // namespace
+
 void CellGrid::break_pair_at(int x, int y) {
   Cell& cell = cells_[index(x, y)];
   if (cell.kind == CellKind::kLeft && x + 1 < columns_) {
     Cell& right = cells_[index(x + 1, y)];
-    if (right.kind == CellKind::kRight) right = Cell{' ', right.attrs, CellKind::kSingle, 0};
+    if (right.kind == CellKind::kRight) right = broken_half_of(right);
   } else if (cell.kind == CellKind::kRight && x > 0) {
     Cell& left = cells_[index(x - 1, y)];
-    if (left.kind == CellKind::kLeft) left = Cell{' ', left.attrs, CellKind::kSingle, 0};
+    if (left.kind == CellKind::kLeft) left = broken_half_of(left);
   }
 }
 
@@ -82,8 +96,14 @@ void CellGrid::repair_pairs(int y) {
         cells_[index(x + 1, y)].kind == CellKind::kRight) {
       cells_[index(x + 1, y)].code = cell.code;
       ++x;
+    } else if (cell.kind == CellKind::kLeft && x + 1 < columns_ &&
+               is_broken(cells_[index(x + 1, y)], CellKind::kRight, cell.code)) {
+      cells_[index(x + 1, y)] = rejoined(cells_[index(x + 1, y)]);
+      ++x;
+    } else if (cell.kind == CellKind::kRight && x > 0 && is_broken(cells_[index(x - 1, y)], CellKind::kLeft, cell.code)) {
+      cells_[index(x - 1, y)] = rejoined(cells_[index(x - 1, y)]);
     } else if (cell.kind == CellKind::kLeft || cell.kind == CellKind::kRight) {
-      cell = Cell{' ', cell.attrs, CellKind::kSingle, 0};
+      cell = broken_half_of(cell);
     }
   }
 }

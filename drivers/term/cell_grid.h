@@ -5,7 +5,8 @@
 //
 // Invariant: a wide cell (kind kLeft) is always followed by its kRight half in
 // the next column of the same row; drawing over either half turns the other
-// half into a blank single cell, as a terminal would.
+// half into a blank single cell, as a terminal would (remembering what it
+// was, so that restoring the half drawn over rejoins them).
 
 #include <cstdint>
 #include <vector>
@@ -31,6 +32,11 @@ struct Cell {
   std::uint8_t attrs = 0;
   CellKind kind = CellKind::kSingle;
   char32_t picture = 0;  // for kPicture
+  // A blank that is what is left of one half (kLeft or kRight) of the pair
+  // `broken_code` after its other half was drawn over: when a restored area
+  // brings that other half back beside it, the pair is whole again.
+  std::uint16_t broken_code = 0;
+  CellKind broken_half = CellKind::kSingle;
 
   bool operator==(const Cell&) const = default;
 };
@@ -62,8 +68,9 @@ class CellGrid {
   void clear(int x1, int y1, int x2, int y2, bool reverse);
   void toggle(int x1, int y1, int x2, int y2, std::uint8_t attr);
   void set_attr(int x1, int y1, int x2, int y2, std::uint8_t attr);
-  // Makes the pairs of row y whole again after cells were stored raw: a
-  // first half without its second (or the reverse) becomes a blank.
+  // Makes the pairs of row y whole again after cells were stored raw: a half
+  // beside the blank left of its other half rejoins it; any other first half
+  // without its second (or the reverse) becomes a blank.
   void repair_pairs(int y);
 
   // Rows y1+1..y2 move up one row within columns x1..x2; row y2 keeps its

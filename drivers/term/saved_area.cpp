@@ -27,8 +27,15 @@ void encode_cell(const Cell& cell, std::uint8_t out[kSavedCellBytes]) {
   out[7] = cell.code >> 8;
   out[8] = cell.attrs;
   out[9] = static_cast<std::uint8_t>(cell.kind);
-  const auto picture = static_cast<std::uint32_t>(cell.picture);
-  for (int i = 0; i < 4; ++i) out[10 + i] = static_cast<std::uint8_t>(picture >> (8 * i));
+  if (cell.kind == CellKind::kPicture) {
+    const auto picture = static_cast<std::uint32_t>(cell.picture);
+    for (int i = 0; i < 4; ++i) out[10 + i] = static_cast<std::uint8_t>(picture >> (8 * i));
+  } else {
+    // Other cells have no picture: these bytes keep a broken pair's half.
+    out[10] = cell.broken_code & 0xFF;
+    out[11] = cell.broken_code >> 8;
+    out[12] = static_cast<std::uint8_t>(cell.broken_half);
+  }
   out[kCheckByte] = check_of(out);
 }
 
@@ -39,11 +46,19 @@ Cell decode_cell(const std::uint8_t in[kSavedCellBytes]) {
     cell.code = static_cast<std::uint16_t>(in[6] | in[7] << 8);
     cell.attrs = in[8];
     cell.kind = static_cast<CellKind>(in[9]);
+    if (cell.kind != CellKind::kPicture) {
+      // Only a blank single cell remembers a broken half, and only a half.
+      const auto half = static_cast<CellKind>(in[12]);
+      if (cell.kind == CellKind::kSingle && (half == CellKind::kLeft || half == CellKind::kRight)) {
+        cell.broken_code = static_cast<std::uint16_t>(in[10] | in[11] << 8);
+        cell.broken_half = half;
+      }
+      return cell;
+    }
     std::uint32_t picture = 0;
     for (int i = 0; i < 4; ++i) picture |= static_cast<std::uint32_t>(in[10 + i]) << (8 * i);
-    // A picture is only ever a braille character or a space (0 in cells that
-    // are not pictures), so nothing else (a control character for the
-    // terminal, say) can come from a forged cell.
+    // A picture is only ever a braille character or a space, so nothing else
+    // (a control character for the terminal, say) can come from a forged cell.
     const bool drawable = picture == 0 || picture == U' ' || (picture >= 0x2800 && picture <= 0x28FF);
     cell.picture = drawable ? picture : U' ';
     return cell;

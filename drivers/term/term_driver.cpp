@@ -2,6 +2,7 @@
 
 #include <poll.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <string>
@@ -47,6 +48,7 @@ void TermDriver::graphics_on() {
   if (hung_up_ || !grid_) return;
   terminal_.enter();
   painter_->invalidate();
+  too_small_ = {};  // the terminal was cleared: a notice is written again
   present();
 }
 
@@ -107,9 +109,38 @@ void TermDriver::shadow(int x1, int y1, int x2, int y2) {
   if (grid_) grid_->set_attr(x1, y1, x2, y2, kAttrShadow);
 }
 
+bool TermDriver::show_too_small(TerminalSize size) {
+  if (size.columns >= grid_->columns() && size.rows >= grid_->rows()) {
+    if (too_small_.columns == 0 && too_small_.rows == 0) return false;
+    // Large enough again: everything is drawn anew over the notice.
+    too_small_ = {};
+    terminal_.write("\x1b[0m\x1b[2J");
+    painter_->invalidate();
+    return false;
+  }
+  if (size.columns == too_small_.columns && size.rows == too_small_.rows) return true;
+  too_small_ = size;
+  const std::string lines[] = {
+      "BOM needs a terminal of at least " + std::to_string(grid_->columns()) + "x" + std::to_string(grid_->rows()) +
+          ";",
+      "this one is now " + std::to_string(size.columns) + "x" + std::to_string(size.rows) + ".",
+      "Make it larger to go on.",
+  };
+  std::string out = "\x1b[0m\x1b[2J";
+  int row = 1;
+  for (const std::string& line : lines) {
+    if (row > size.rows) break;
+    out += "\x1b[" + std::to_string(row++) + ";1H";
+    out += line.substr(0, static_cast<std::size_t>(std::max(size.columns, 0)));
+  }
+  terminal_.write(out);
+  return true;
+}
+
 void TermDriver::present() {
   if (!showing() || !painter_) return;
   const TerminalSize size = terminal_.size();
+  if (show_too_small(size)) return;
   std::string out;
   painter_->paint(*grid_, size.columns, size.rows, out);
   terminal_.write(out);
@@ -119,6 +150,7 @@ void TermDriver::redraw_all() {
   if (!showing()) return;
   terminal_.write("\x1b[0m\x1b[2J");
   painter_->invalidate();
+  too_small_ = {};
   present();
 }
 

@@ -60,6 +60,9 @@ class TermDriver {
  private:
   bool reverse() const { return table_.reverse_video != 0; }
   bool showing() const { return terminal_.entered() && !hung_up_; }
+  // While the terminal is smaller than the screen, a notice instead of a
+  // cropped screen; true while it is shown.
+  bool show_too_small(TerminalSize size);
   void handle_signals();
   void hang_up();
   void redraw_all();
@@ -80,6 +83,9 @@ class TermDriver {
   std::uint64_t last_push_ms_ = 0;
   int pushed_by_last_pump_ = 0;
   bool hung_up_ = false;
+  // The size of the terminal while it is too small for the screen: the
+  // notice shown instead of the screen is for this size (0x0: none shown).
+  TerminalSize too_small_{};
   bool input_gone_ = false;
 };
 

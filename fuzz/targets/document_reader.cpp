@@ -10,6 +10,7 @@
 #include "files/document_format.h"
 #include "fuzz_machine.h"
 #include "fuzz_target.h"
+#include "chars/ks_makeup.h"
 
 namespace {
 
@@ -23,16 +24,17 @@ struct LineRead {
 
 // Every read_line of the file until its end, a NUL or an error, stepping
 // over the 0x1A bytes as the loader does.
-std::vector<LineRead> read_all(DosFiles& files, const std::string& path, std::size_t capacity) {
+std::vector<LineRead> read_all(DosFiles& files, const std::string& path, std::size_t capacity,
+                               std::size_t limit = LINE_READ_LIMIT) {
   std::vector<LineRead> reads;
   auto opened = files.open(path, OpenMode::kRead);
   FUZZ_CHECK(opened.ok(), path);
   std::vector<std::uint8_t> buffer(capacity);
   DocumentReader reader(files, opened.value, buffer.data(), buffer.size());
-  std::uint8_t text[LINE_READ_LIMIT];
+  std::uint8_t text[WANSUNG_LINE_READ_LIMIT];
   for (;;) {
-    const ReadLine line = reader.read_line(text);
-    FUZZ_CHECK(line.length <= LINE_READ_LIMIT, std::to_string(line.length));
+    const ReadLine line = reader.read_line(text, limit);
+    FUZZ_CHECK(line.length <= limit, std::to_string(line.length));
     FUZZ_CHECK(line.error == DosError::kNone, "a plain file reads without errors");
     reads.push_back({std::string(reinterpret_cast<const char*>(text), line.length), line.got_bytes, line.cut,
                      line.at_end_marker, line.at_end, line.nul_byte});
@@ -85,13 +87,21 @@ BOM_FUZZ_TARGET(document_reader) {
         });
     FUZZ_CHECK(error == DosError::kNone, "write");
     fuzz::write_program_file("WRITTEN.TXT", reinterpret_cast<const std::uint8_t*>(written.data()), written.size());
-    std::vector<std::string> read_back = lines_of(read_all(files, "C:\\WRITTEN.TXT", capacity));
+    // A Wansung line is read as long as its make-up sequences may make it,
+    // then turned back into Johab as the loader does.
+    std::vector<std::string> read_back = lines_of(
+        read_all(files, "C:\\WRITTEN.TXT", capacity, wansung ? WANSUNG_LINE_READ_LIMIT : LINE_READ_LIMIT));
     std::vector<std::string> expected = lines;
     if (wansung) {
-      for (std::string& line : read_back) text_to_johab(reinterpret_cast<std::uint8_t*>(line.data()), line.size());
+      for (std::string& line : read_back)
+        line.resize(line_to_johab(reinterpret_cast<std::uint8_t*>(line.data()), line.size()));
       for (std::string& line : expected) {
-        text_to_wansung(reinterpret_cast<std::uint8_t*>(line.data()), line.size());
-        text_to_johab(reinterpret_cast<std::uint8_t*>(line.data()), line.size());
+        std::string out(line.size() * (WANSUNG_CHAR_LIMIT / 2), '\0');
+        unsigned blanks = 0;
+        out.resize(line_to_wansung(reinterpret_cast<const std::uint8_t*>(line.data()), line.size(),
+                                   reinterpret_cast<std::uint8_t*>(out.data()), blanks));
+        out.resize(line_to_johab(reinterpret_cast<std::uint8_t*>(out.data()), out.size()));
+        line = out;
       }
     }
     FUZZ_CHECK(read_back == expected, std::string("a document saved in ") + (wansung ? "Wansung" : "Johab") +

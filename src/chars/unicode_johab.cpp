@@ -1,8 +1,6 @@
 #include "chars/unicode_johab.h"
 
-#include <algorithm>
-#include <utility>
-#include <vector>
+#include <unordered_map>
 
 #include "chars/johab_hangul.h"
 #include "chars/johab_unicode.h"
@@ -12,38 +10,71 @@ namespace bom {
 
 namespace {
 
-// (Unicode, KS code) for every KS C 5601 cell outside the Hangul rows,
-// sorted by Unicode; built once from the forward table.
-using ReverseTable = std::vector<std::pair<char32_t, std::uint16_t>>;
+constexpr int kKsRows = 94;
 
-ReverseTable build_reverse_table() {
-  ReverseTable table;
-  for (int lead = 0xA1; lead <= 0xFE; ++lead) {
-    for (int second = 0xA1; second <= 0xFE; ++second) {
-      const char32_t c = ks_to_unicode(static_cast<std::uint8_t>(lead), static_cast<std::uint8_t>(second));
-      if (c != 0) table.emplace_back(c, static_cast<std::uint16_t>(lead << 8 | second));
+// Every KS C 5601 character by its Unicode value, built once from the same
+// table the terminal driver shows them by.
+using KsIndex = std::unordered_map<char32_t, std::uint16_t>;
+
+KsIndex build_ks_index() {
+  KsIndex index;
+  for (int row = 0; row < kKsRows; ++row) {
+    for (int col = 0; col < kKsRows; ++col) {
+      const auto lead = static_cast<std::uint8_t>(0xA1 + row);
+      const auto second = static_cast<std::uint8_t>(0xA1 + col);
+      const char32_t c = ks_to_unicode(lead, second);
+      if (c != 0) index.emplace(c, static_cast<std::uint16_t>(lead << 8 | second));
     }
   }
-  std::sort(table.begin(), table.end());
-  return table;
+  return index;
 }
 
-const ReverseTable& reverse_table() {
-  static const ReverseTable table = build_reverse_table();  // immutable once built
-  return table;
+const KsIndex& ks_index() {
+  static const KsIndex index = build_ks_index();  // immutable once built
+  return index;
+}
+
+using SingleIndex = std::unordered_map<char32_t, std::uint8_t>;
+
+SingleIndex build_single_index() {
+  SingleIndex index;
+  // The line font's frame pieces first, then the PC pictures of the control
+  // bytes; the first code found for a character wins.
+  for (int code = 0x80; code <= 0x93; ++code) {
+    index.emplace(single_byte_to_unicode(static_cast<std::uint8_t>(code)), static_cast<std::uint8_t>(code));
+  }
+  for (int code = 1; code < 32; ++code) {
+    index.emplace(single_byte_to_unicode(static_cast<std::uint8_t>(code)), static_cast<std::uint8_t>(code));
+  }
+  index.emplace(single_byte_to_unicode(127), static_cast<std::uint8_t>(127));
+  return index;
+}
+
+const SingleIndex& single_index() {
+  static const SingleIndex index = build_single_index();  // immutable once built
+  return index;
 }
 
 }  // namespace
 
+std::uint16_t johab_of_unicode(char32_t c) {
+  if (c < 0x80) return 0;
+  if (const std::uint16_t hangul = johab_of_hangul(c)) return hangul;
+  const auto found = ks_index().find(c);
+  if (found == ks_index().end()) return 0;
+  return johab_of_wansung(found->second);
+}
+
+std::uint8_t single_byte_of_unicode(char32_t c) {
+  if (c >= 0x20 && c < 0x7F) return static_cast<std::uint8_t>(c);
+  const auto found = single_index().find(c);
+  return found == single_index().end() ? 0 : found->second;
+}
+
 std::optional<std::uint16_t> unicode_to_johab(char32_t c) {
-  if (c < 0x80) return std::nullopt;
-  if (const std::uint16_t hangul = johab_of_hangul(c); hangul != 0) return hangul;
-  const ReverseTable& table = reverse_table();
-  const auto it = std::lower_bound(table.begin(), table.end(), std::make_pair(c, std::uint16_t{0}));
-  if (it == table.end() || it->first != c) return std::nullopt;
-  const std::uint16_t johab = johab_of_wansung(it->second);
-  // Only a code the editor shows as this very character holds it (the
-  // converter gives its fallback code for cells it has none for, and a few
+  const std::uint16_t johab = johab_of_unicode(c);
+  if (johab == 0) return std::nullopt;
+  // Only a code the screen shows as this very character holds it (a few KS
   // cells have no glyph).
   if (johab_to_unicode(static_cast<std::uint8_t>(johab >> 8), static_cast<std::uint8_t>(johab & 0xFF)) != c)
     return std::nullopt;

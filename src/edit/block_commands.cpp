@@ -19,6 +19,7 @@ void start_marking(Editor& ed, BlockKind kind) {
   const std::uint16_t column = ed.cursor.column();
   b.block_kind = kind;
   b.block_marking = 1;
+  b.mark_before_cursor = 0;
   b.mark_anchor_line = b.block_start_line = b.block_end_line = line;
   if (kind != BLOCK_LINE) b.mark_anchor_col = b.block_start_col = b.block_end_col = column;
   b.block_shown = 1;
@@ -108,6 +109,13 @@ void goto_block_end(Editor& ed) {
   const BlockState& b = ed.block;
   if (b.block_end_line == 0) return;
   move_cursor_to(ed, b.block_kind == BLOCK_LINE ? 1 : b.block_end_col, b.block_end_line);
+}
+
+void start_shift_selection(Editor& ed) {
+  clear_block(ed.block, ed.redraw_all);
+  start_char_block(ed);
+  ed.block.block_shown = 0;
+  ed.block.mark_before_cursor = 1;
 }
 
 }  // namespace bom

@@ -17,5 +17,8 @@ void mark_current_line(Editor& ed);
 void toggle_block_display(Editor& ed);
 void goto_block_start(Editor& ed);
 void goto_block_end(Editor& ed);
+// Shift and a cursor key: a new character block anchored at the cursor,
+// empty until the cursor moves.
+void start_shift_selection(Editor& ed);
 
 }  // namespace bom

@@ -2,13 +2,21 @@
 
 #include "chars/johab_chars.h"
 #include "edit/block_align.h"
+#include "edit/block_border.h"
 #include "edit/block_commands.h"
+#include "edit/block_keys.h"
 #include "edit/cursor_commands.h"
 #include "edit/deleting.h"
+#include "edit/graphic_insert.h"
+#include "edit/hanja_conversion.h"
+#include "edit/hanja_entry.h"
+#include "edit/line_drawing_mode.h"
 #include "edit/editor.h"
 #include "edit/line_align.h"
 #include "edit/line_breaks.h"
 #include "edit/line_restore.h"
+#include "edit/menu_bar.h"
+#include "edit/line_writing.h"
 #include "edit/pick_position.h"
 #include "edit/print_commands.h"
 #include "edit/quit_editor.h"
@@ -109,13 +117,17 @@ void ctrl_k_command(Editor& ed) {
   if (ctrl_k_marks_modified(key)) mark_modified(ed);
   switch (key) {
     case KEY_CTRL_B: mark_block_begin(ed); break;
+    case KEY_CTRL_D: draw_block_border(ed); break;
     case KEY_CTRL_H: toggle_block_display(ed); break;
     case KEY_CTRL_K: mark_block_end(ed); break;
     case KEY_CTRL_P: print_block(ed); break;
     case KEY_CTRL_L: align_block_menu(ed); break;
+    case KEY_CTRL_Q: run_menu_bar(ed); break;
     case KEY_CTRL_S: with_stored_line(ed, save_document); break;
     case KEY_CTRL_T: mark_current_line(ed); break;
-    default: ed.keyboard.check_hot_key(); break;
+    default:
+      if (!run_block_ctrl_k(ed, key)) ed.keyboard.check_hot_key();
+      break;
   }
   end_prefix(ed);
 }
@@ -139,7 +151,9 @@ void ctrl_q_command(Editor& ed) {
     case KEY_CTRL_S: line_start(ed); break;
     case KEY_CTRL_X: window_bottom(ed); break;
     case KEY_CTRL_Y: delete_to_eol(ed); break;
-    default: ed.keyboard.check_hot_key(); break;
+    default:
+      if (!run_block_ctrl_q(ed, key)) ed.keyboard.check_hot_key();
+      break;
   }
   end_prefix(ed);
 }
@@ -201,6 +215,9 @@ void run_bound_command(Editor& ed) {
     case KEY_ALT_U: toggle_block_display(ed); break;
     case KEY_ALT_A: start_char_block(ed); break;
     case KEY_ALT_S: show_area_status(ed); break;
+    case KEY_ALT_D: line_drawing_mode(ed); break;
+    case KEY_ALT_G: case KEY_F4: insert_graphic_char(ed); break;
+    case KEY_F9: convert_hanja_in_text(ed); break;
     case KEY_ALT_K: start_column_block(ed); break;
     case KEY_ALT_L: start_line_block(ed); break;
     case KEY_ALT_X:
@@ -233,7 +250,8 @@ void run_bound_command(Editor& ed) {
     case KEY_CTRL_F9:
       // The dictionary entry window opens on a Hanja; on anything else the
       // key only beeps.
-      if (!cursor_on_hanja(ed)) ed.keyboard.beep();
+      if (cursor_on_hanja(ed)) show_hanja_entry(ed, pair_at(ed.store.edit_line, ed.cursor.column()));
+      else ed.keyboard.beep();
       break;
     default: ed.keyboard.check_hot_key(); break;
   }
@@ -269,9 +287,7 @@ void run_menu_loop(Editor& ed) {
       redraw_window(ed);
       ed.menu_redraw = false;
     }
-    // The pull-down menus are not part of this build: a hot key that only
-    // opens a menu ends here without a command.
-    ed.keyboard.menu_active = 0;
+    run_menu_bar(ed);
   }
 }
 
@@ -290,8 +306,7 @@ void dispatch_key(Editor& ed) {
       if (!kb.shift_marking) {
         kb.shift_marking = 1;
         kb.shift_released = 0;
-        clear_block(ed.block, ed.redraw_all);
-        start_char_block(ed);
+        start_shift_selection(ed);
       }
     }
   }
@@ -317,5 +332,7 @@ void dispatch_key(Editor& ed) {
   run_bound_command(ed);
   run_menu_loop(ed);
 }
+
+void run_pending_menu(Editor& ed) { run_menu_loop(ed); }
 
 }  // namespace bom

@@ -4,13 +4,16 @@
 // in one object that sits on one virtual PC. A test builds a fresh Pc and a
 // fresh Editor in a few lines; start-up (run_editor) builds the real ones.
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 
+#include "edit/drawing_state.h"
 #include "edit/hanja_glyph.h"
 #include "edit/hanja_glyph_file.h"
 #include "edit/search_state.h"
+#include "edit/menu_state.h"
 #include "files/files_context.h"
 
 namespace bom {
@@ -42,8 +45,14 @@ class Editor : public FilesContext {
   std::FILE* hanja_dic_file = nullptr;    // HANJA.DIC, "rb"
   bool font_changed = false;
 
+  DrawingState drawing;  // line drawing and the symbol picker
   // The last search and replacement, shared by the three work areas.
   SearchState search;
+  // The remembered item of each pull-down.
+  MenuBarState menu_bar;
+  // Called by the main loop after each key it acted on; for checks of the
+  // editor's invariants while it is driven by a soak or a test.
+  std::function<void(Editor&)> after_each_key;
 
  private:
   int memory_exhausted() override;

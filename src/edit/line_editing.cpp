@@ -33,6 +33,11 @@ bool char_mark_here(const Editor& ed, std::uint16_t mark_line) {
 
 }  // namespace
 
+bool follows_lone_lead(const EditLine& line, int a) {
+  return a >= 2 && a <= LINE_COLUMNS + 1 && line.kind[a - 1] == kLeadByte &&
+         (a > LINE_COLUMNS || line.kind[a] != kSecondByte);
+}
+
 int limit_column(const Editor& ed, int a) {
   if (ed.config.settings.line_protect != 1) return PAST_LINE;
   return next_line_char_col(columns_of(ed.store.edit_line), a);
@@ -42,7 +47,7 @@ int open_columns(Editor& ed, int a, int n) {
   if (n <= 0) return 1;
   EditLine& line = ed.store.edit_line;
   const int e = limit_column(ed, a);
-  if (a < 1 || a + n > e) return 0;
+  if (a < 1 || a + n > e || follows_lone_lead(line, a)) return 0;
   for (int col = e - 1; col >= e - n; --col) {
     if (!is_blank_column(line, col)) return 0;
   }
@@ -69,7 +74,7 @@ int open_columns(Editor& ed, int a, int n) {
 int prepare_overwrite(Editor& ed, int a, int n) {
   EditLine& line = ed.store.edit_line;
   const int e = limit_column(ed, a);
-  if (a < 1 || a + n > e) return 0;
+  if (a < 1 || a + n > e || follows_lone_lead(line, a)) return 0;
   if (kind_at(line, a + n) == kSecondByte) ++n;
   blank_columns(line, a, n);
   keep_block_marks_on_lead(ed);

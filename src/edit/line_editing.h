@@ -10,22 +10,29 @@
 // (one past the line). Columns from e on never move.
 #include <cstdint>
 
+#include "text/edit_line.h"
+
 namespace bom {
 
 class Editor;
+
+// True when column a - 1 holds a lead byte without its second byte (the
+// last byte of a loaded line can be one): a byte written at a would become
+// its second byte when the line is read back, so nothing is written there.
+bool follows_lone_lead(const EditLine& line, int a);
 
 // One past the last column an edit at column a may shift.
 int limit_column(const Editor& ed, int a);
 
 // Inserts n blank columns at a, pushing the text up to the limit column
 // right. 0 (nothing changed) when the n columns before the limit are not all
-// blank, i.e. when something would be pushed past it.
+// blank, i.e. when something would be pushed past it, or after a lone lead.
 int open_columns(Editor& ed, int a, int n);
 
 // Blanks n columns from a so that a character of n bytes can be written
 // there; when the column after them is a second byte, its pair is blanked
 // too. 0 when the character would reach the limit column (so a two-byte
-// character cannot be written in column 254).
+// character cannot be written in column 254), or after a lone lead.
 int prepare_overwrite(Editor& ed, int a, int n);
 
 // Removes columns a..b-1 (b no further than the limit column), pulling the

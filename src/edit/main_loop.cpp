@@ -1,11 +1,12 @@
 #include "edit/main_loop.h"
 
+#include "text/cursor_motion.h"
+#include "edit/prompt_hooks.h"
 #include "edit/editor.h"
 #include "edit/typing.h"
 #include "files/document_load.h"
 #include "files/recent_list.h"
 #include "files/work_area_switch.h"
-#include "text/cursor_motion.h"
 #include "text/work_areas.h"
 #include "ui/doc_window.h"
 #include "ui/status_line.h"
@@ -101,6 +102,7 @@ void act_on_input_state(Editor& ed) {
 }  // namespace
 
 void editor_main_loop(Editor& ed) {
+  install_prompt_hooks(ed);
   init_work_areas(ed);
   draw_menu_bar(ed);
   ed.hangul.input_state = INPUT_FRESH;
@@ -111,18 +113,28 @@ void editor_main_loop(Editor& ed) {
   ed.hangul.input_state = INPUT_ORDINARY_KEY;
 
   TextNotice notice;
+  // Every round either waits for a key (the menu bar waits for its own) or
+  // steps the automaton over a letter it carried: none can spin.
   do {
+    // A signal is served here too, not only while waiting.
+    ed.pc.serve_termination();
+    // After a hang-up every key is Esc; the rescue has run, so the loop ends.
+    if (ed.pc.hung_up()) break;
     draw_status_numbers(ed);
     refresh_window(ed);
     set_cursor_char_x(ed);
+    if (ed.keyboard.menu_active) {
+      // The automaton read no key for this: its last report is not acted on again.
+      run_pending_menu(ed);
+      continue;
+    }
     notice.show_if_due(ed);
-    if (!ed.keyboard.menu_active && ed.hangul.input_state != INPUT_SYLLABLE_CARRIED) wait_for_key(ed);
-    if (!ed.keyboard.menu_active) ed.hangul.hangul_step();
+    if (ed.hangul.input_state != INPUT_SYLLABLE_CARRIED) wait_for_key(ed);
+    ed.hangul.hangul_step();
     notice.end(ed);
     act_on_input_state(ed);
-    // After a hang-up every key is Esc; the rescue has run, so the loop ends.
-    if (ed.pc.hung_up()) break;
-  } while (ed.keyboard.key_code != 0);
+    if (ed.after_each_key) ed.after_each_key(ed);
+  } while (ed.keyboard.key_code != 0 && !ed.pc.hung_up());
 }
 
 }  // namespace bom

@@ -14,6 +14,7 @@
 #include "files/recent_list.h"
 #include "files/work_area_switch.h"
 #include "screen/drawing.h"
+#include "text/line_pairs.h"
 #include "text/work_areas.h"
 #include "ui/doc_window.h"
 #include "ui/messages.h"
@@ -32,11 +33,7 @@ constexpr auto PRESS_ANY_KEY = "아무 글쇠나 눌러 주세요."_j;
 constexpr auto SAVE_THIS_AREA = "현재 작업 마당의 문서를 저장 하시겠습니까?"_j;
 
 // The edit line without its filler spaces.
-std::string edit_line_text(const EditLine& line) {
-  int last = LINE_COLUMNS;
-  while (last > 0 && line.text[last] == ' ') --last;
-  return std::string(reinterpret_cast<const char*>(line.text.data() + 1), static_cast<std::size_t>(last));
-}
+std::string edit_line_text(const EditLine& line) { return std::string(text_to_store(line)); }
 
 }  // namespace
 

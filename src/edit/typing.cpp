@@ -54,8 +54,14 @@ void enter_literal(Editor& ed) {
 }
 
 void enter_literal_byte(Editor& ed, std::uint8_t byte) {
-  // A NUL would end the stored line: it is never part of the text.
+  // A NUL would end the stored line: it is never part of the text. A byte
+  // above 0x7F would begin a pair with the byte after it: it cannot stand
+  // alone.
   if (byte == 0) return;
+  if (is_lead_byte(byte)) {
+    ed.keyboard.beep();
+    return;
+  }
   write_byte_at_cursor(ed, byte);
 }
 
@@ -74,11 +80,24 @@ int place_syllable_start(Editor& ed) {
   return placed ? 1 : 0;
 }
 
-void store_syllable(Editor& ed) { put_pair(ed, ed.cursor.column(), ed.hangul.hangul_code); }
+namespace {
+
+// The syllable in progress stands at c as a whole pair. Written anywhere
+// else it would split the pairs around it, so it is only ever written over
+// its own two columns.
+void rewrite_syllable_at(Editor& ed, int c) {
+  const EditLine& line = ed.store.edit_line;
+  if (kind_at(line, c) != kLeadByte || kind_at(line, c + 1) != kSecondByte) return;
+  put_pair(ed, c, ed.hangul.hangul_code);
+}
+
+}  // namespace
+
+void store_syllable(Editor& ed) { rewrite_syllable_at(ed, ed.cursor.column()); }
 
 void store_syllable_and_advance(Editor& ed) {
   const int c = ed.cursor.column();
-  put_pair(ed, c, ed.hangul.hangul_code);
+  rewrite_syllable_at(ed, c);
   move_cursor_to(ed, u16(c + 2), ed.store.cur_line);
 }
 

@@ -20,6 +20,8 @@ void type_char(Editor& ed);
 // character byte has that byte entered literally, control bytes included.
 void enter_literal(Editor& ed);
 // The byte at the cursor as type_char writes it, without the length limit.
+// A NUL is never written; a byte above 0x7F (which would pair with the byte
+// after it) beeps instead.
 void enter_literal_byte(Editor& ed, std::uint8_t byte);
 
 // A syllable has begun: makes room for two columns at the cursor and writes

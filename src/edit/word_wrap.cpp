@@ -79,7 +79,9 @@ void wrap_word(Editor& ed) {
     if (store.set_line_text(u16(cur + 1), joined) != 1) return;
     if (store.set_line_text(cur, std::string_view(current).substr(0, static_cast<std::size_t>(s))) != 1) return;
   } else {
-    move_cursor_to(ed, u16(w + 1), cur);
+    // The cursor stays where it is until the split is made: a syllable in
+    // progress under it must still be there when the split fails (too many
+    // lines, no memory).
     if (store.split_line(cur, u16(w + 1)) != 1) return;
     ed.redraw_all = false;
     indented = moved.size() + indent.size() < 255;

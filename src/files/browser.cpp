@@ -39,7 +39,11 @@ bool has_wildcard(const std::string& text) { return text.find_first_of("?*") != 
 // directory of that name, or the table's only file when its name and
 // extension fit.
 const DirEntry* exact_entry(const DirectoryTable& table, const std::string& name_pattern,
-                            const ExtensionList& extensions) {
+                            const ExtensionList& extensions, const std::string& typed_name) {
+  // A file spelled exactly as typed is the one meant, even beside others
+  // that differ from it only in case.
+  for (const DirEntry& e : table.entries)
+    if (!e.directory && (e.name == typed_name || e.name == typed_name + ".")) return &e;
   for (const DirEntry& e : table.entries)
     if (e.directory && equal_ignoring_case(e.name, name_pattern)) return &e;
   if (table.file_count() != 1) return nullptr;
@@ -80,23 +84,27 @@ int browse_directory(FilesContext& ed, std::string& path) {
   const SavedRow saved_top(ed.crt(), 0);
   const SavedRow saved_bottom(ed.crt(), ed.crt().last_row());
   const bool exact = !has_wildcard(path);
+  // Matching is blind to case; the directories keep the spelling given, so
+  // that of two spelled alike but for case the one named is walked into.
   const std::string upper = upper_ascii(path);
   const std::size_t semicolon = upper.find(';');
-  std::string pattern = upper.substr(0, semicolon);
+  std::string pattern = path.substr(0, semicolon);
 
   ExtensionList& extensions = ed.extension_list;
   extensions.clear();
-  const SplitPath typed = split_path(pattern);
+  const SplitPath as_typed = split_path(pattern);
+  const SplitPath typed = split_path(upper_ascii(pattern));
   if (!typed.extension.empty()) add_extensions(extensions, typed.extension.substr(1));
   else add_extensions(extensions, text_of(ed.settings().default_extensions));
   if (semicolon != std::string::npos) add_extensions(extensions, std::string_view(upper).substr(semicolon + 1));
   const std::string name_pattern = typed.name.empty() ? "*" : typed.name;
+  const std::string typed_name = as_typed.name + as_typed.extension;
 
   DirectoryTable table;
   BrowserList list(ed, table);
   for (;;) {
     std::string normalized = pattern;
-    if (!normalize_path(ed, normalized)) {
+    if (!normalize_document_name(ed, normalized)) {
       show_error(ed);
       list.close();
       return 0;
@@ -120,7 +128,7 @@ int browse_directory(FilesContext& ed, std::string& path) {
       return 0;
     }
 
-    const DirEntry* chosen = exact ? exact_entry(table, name_pattern, extensions) : nullptr;
+    const DirEntry* chosen = exact ? exact_entry(table, name_pattern, extensions, typed_name) : nullptr;
     if (!chosen) {
       list.show(base, ed.doc.doc_named != 0, current_file_name(ed));
       if (list.run() != ListResult::kChosen) {
@@ -136,7 +144,7 @@ int browse_directory(FilesContext& ed, std::string& path) {
     }
     list.close();
     std::string result = base + chosen->name;
-    if (!normalize_path(ed, result)) {
+    if (!normalize_document_name(ed, result)) {
       show_error(ed);
       return 0;
     }

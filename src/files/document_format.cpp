@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "chars/ks_conversion.h"
+#include "chars/ks_makeup.h"
 
 namespace bom {
 
@@ -55,9 +55,62 @@ int DocumentReader::peek_text() {
   return byte;
 }
 
-ReadLine DocumentReader::read_line(std::uint8_t* out) {
+std::size_t whole_prefix(const std::uint8_t* text, std::size_t n, std::size_t limit) {
+  if (n <= limit) return n;
+  return ends_in_lone_lead(text, limit) ? limit - 1 : limit;
+}
+
+namespace {
+
+// True when one of the eight bytes is a CR, an LF, a 0x1A or a NUL (a byte
+// is zero exactly where it equals the value it is XORed with).
+bool has_stop_byte(std::uint64_t eight) {
+  constexpr std::uint64_t ONES = 0x0101010101010101ULL;
+  constexpr std::uint64_t HIGHS = 0x8080808080808080ULL;
+  auto has_zero = [](std::uint64_t v) { return ((v - ONES) & ~v & HIGHS) != 0; };
+  return has_zero(eight) || has_zero(eight ^ (ONES * CR)) || has_zero(eight ^ (ONES * LF)) ||
+         has_zero(eight ^ (ONES * END_OF_TEXT));
+}
+
+}  // namespace
+
+std::size_t DocumentReader::take_plain_bytes(std::uint8_t* out, std::size_t length, std::size_t limit) {
+  const std::uint8_t* buffer = buffer_;
+  std::size_t pos = pos_;
+  const std::size_t end = end_;
+  // Eight bytes at a time while none of them stops the copy.
+  while (pos + 8 <= end && length + 8 <= limit) {
+    std::uint64_t eight;
+    std::memcpy(&eight, buffer + pos, 8);
+    if (has_stop_byte(eight)) break;
+    std::memcpy(out + length, &eight, 8);
+    pos += 8;
+    length += 8;
+  }
+  while (pos < end && length < limit) {
+    const std::uint8_t byte = buffer[pos];
+    if (byte == CR) {
+      ++pos;
+      continue;
+    }
+    if (byte == LF || byte == END_OF_TEXT || byte == 0) break;
+    out[length++] = byte;
+    ++pos;
+  }
+  pos_ = pos;
+  return length;
+}
+
+ReadLine DocumentReader::read_line(std::uint8_t* out, std::size_t limit) {
   ReadLine line;
   for (;;) {
+    // The plain bytes held in the buffer in one go; the byte that stops
+    // them (an LF, a 0x1A, a NUL, the limit, the buffer's end) below.
+    if (held_byte_ < 0) {
+      const std::size_t length = take_plain_bytes(out, line.length, limit);
+      if (length != line.length) line.got_bytes = true;
+      line.length = length;
+    }
     int byte = held_byte_ >= 0 ? held_byte_ : peek_text();
     if (byte < 0) {
       line.at_end = true;
@@ -76,8 +129,8 @@ ReadLine DocumentReader::read_line(std::uint8_t* out) {
       line.got_bytes = true;
       return line;
     }
-    if (line.length == LINE_READ_LIMIT) {
-      // 254 bytes and more to come: the rest is the next line's.
+    if (line.length == limit) {
+      // The limit reached and more to come: the rest is the next line's.
       line.cut = true;
       if (ends_in_lone_lead(out, line.length)) {
         --line.length;
@@ -113,11 +166,25 @@ DosError write_document(std::uint16_t count, const LineTextOf& line_text, bool w
   for (std::uint32_t i = 1; i <= count; ++i) {
     std::string_view text = line_text(static_cast<std::uint16_t>(i));
     if (text.size() > LINE_READ_LIMIT) text = text.substr(0, LINE_READ_LIMIT);
-    if (!text.empty()) std::memcpy(buffer + fill, text.data(), text.size());
-    // Line by line, so that a lead byte left alone at a line's end can
-    // never take the CR as its partner.
-    if (wansung) text_to_wansung(buffer + fill, text.size());
-    fill += text.size();
+    if (wansung) {
+      // Line by line, so that a lead byte left alone at a line's end can
+      // never take the CR as its partner. Hangul beyond the KS syllables
+      // grows (up to four times), so the buffer may have to be emptied first.
+      std::uint8_t converted[LINE_READ_LIMIT * (WANSUNG_CHAR_LIMIT / 2)];
+      unsigned blanks = 0;
+      const std::size_t n = line_to_wansung(reinterpret_cast<const std::uint8_t*>(text.data()), text.size(),
+                                            converted, blanks);
+      if (fill + n + 3 > capacity) {
+        DosError error = sink(buffer, fill);
+        if (error != DosError::kNone) return error;
+        fill = 0;
+      }
+      std::memcpy(buffer + fill, converted, n);
+      fill += n;
+    } else {
+      if (!text.empty()) std::memcpy(buffer + fill, text.data(), text.size());
+      fill += text.size();
+    }
     buffer[fill++] = CR;
     buffer[fill++] = LF;
     const bool last = i == count;

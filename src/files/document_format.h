@@ -15,6 +15,13 @@ namespace bom {
 inline constexpr std::size_t LINE_READ_LIMIT = 254;
 inline constexpr std::size_t WRITE_FLUSH_MARK = 16018;
 inline constexpr std::uint8_t END_OF_TEXT = 0x1A;
+// The longest line of a Wansung file that can hold LINE_READ_LIMIT bytes of
+// memory text (every character a make-up sequence).
+inline constexpr std::size_t WANSUNG_LINE_READ_LIMIT = LINE_READ_LIMIT * 4;
+
+// The longest start of a text of n bytes that fits in `limit` bytes without
+// parting the two bytes of a character.
+std::size_t whole_prefix(const std::uint8_t* text, std::size_t n, std::size_t limit);
 
 // What one read_line call found.
 struct ReadLine {
@@ -37,7 +44,10 @@ class DocumentReader {
   // the LF, which is consumed, or up to a 0x1A or the end, which are not.
   // A line longer than the limit is cut; the cut never parts the two bytes
   // of a character, so a piece may hold one byte less.
-  ReadLine read_line(std::uint8_t* out);
+  ReadLine read_line(std::uint8_t* out) { return read_line(out, LINE_READ_LIMIT); }
+  // The same with another limit (a Wansung line, whose make-up sequences
+  // take four times the bytes they take in memory).
+  ReadLine read_line(std::uint8_t* out, std::size_t limit);
   // Steps over the 0x1A the last read_line stopped at.
   void skip_end_marker();
   // True when nothing but CRs and 0x1A bytes is left (or a read failed).
@@ -49,6 +59,9 @@ class DocumentReader {
   void take() { ++pos_; }
   // Skips CRs; then the next byte as peek_raw.
   int peek_text();
+  // Copies the buffered bytes that are neither LF, 0x1A nor NUL to
+  // out + length, dropping CRs, up to the line limit; the new length.
+  std::size_t take_plain_bytes(std::uint8_t* out, std::size_t length, std::size_t limit);
 
   DosFiles& files_;
   DosHandle handle_;

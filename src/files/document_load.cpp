@@ -6,15 +6,18 @@
 #include <string>
 
 #include "chars/korean_literal.h"
-#include "chars/ks_conversion.h"
+#include "chars/ks_makeup.h"
 #include "files/browser.h"
+#include "files/disk_change.h"
 #include "files/document_format.h"
 #include "files/document_names.h"
 #include "files/document_new.h"
 #include "files/document_save.h"
 #include "files/files_context.h"
+#include "files/leftover_offer.h"
 #include "files/paths.h"
 #include "files/recent_list.h"
+#include "files/work_area_switch.h"
 #include "pc/host_names.h"
 #include "screen/drawing.h"
 #include "text/line_record.h"
@@ -31,17 +34,13 @@ namespace {
 constexpr auto LOAD_QUESTION = "읽기를 원하시는 문서의 이름이 뭔가요?"_j;
 constexpr auto SAVE_CURRENT = "작업중이던 문서를 저장할까요?"_j;
 constexpr auto READING = "지금 읽는중 입니다."_j;
-constexpr auto CONVERTING = " 코드 변환 중입니다. "_j;
 constexpr auto WORKSPACE_SHORT = "작업영역이 부족합니다."_j;
 constexpr auto TOO_MANY_LINES_IN_FILE = "너무 많은 행이 있는 문서네요."_j;
 constexpr auto LONG_LINES_CUT = "254 칸을 넘는 줄이 문서내 존재합니다."_j;
+constexpr auto IS_A_DIRECTORY = "화일이 아니라 디렉토리입니다."_j;
 constexpr auto NUL_IN_FILE = "널 문자가 들어 있는 화일이라 읽지 않았습니다."_j;
 
-void show_line_count(FilesContext& ed, unsigned count) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%4u", count);
-  draw_text(ed, 12, ed.crt().last_row(), text);
-}
+void show_line_count(FilesContext& ed, unsigned count) { draw_line_count(ed, count); }
 
 // What the line loop ended with.
 struct LoadOutcome {
@@ -53,19 +52,23 @@ struct LoadOutcome {
 };
 
 // Reads the open file into the cleared area, one record per line.
-LoadOutcome read_lines(FilesContext& ed, DosHandle handle) {
+LoadOutcome read_lines(FilesContext& ed, DosHandle handle, bool wansung) {
   LineStore& store = ed.store;
   FarHeap& heap = ed.pc.far_heap();
   const std::size_t table_room = store.line_table.count() > 0 ? store.line_table.count() - 1 : 0;
   const std::uint16_t limit = static_cast<std::uint16_t>(std::min<std::size_t>(store.max_lines, table_room));
   DocumentReader reader(ed.pc.files(), handle, ed.io_buffer, IO_BUFFER_SIZE);
-  std::uint8_t text[LINE_READ_LIMIT];
+  // A Wansung line is converted as it is read: its make-up sequences shrink
+  // to one syllable each, so it is read up to four times as long.
+  std::uint8_t text[WANSUNG_LINE_READ_LIMIT];
+  const std::size_t read_limit = wansung ? WANSUNG_LINE_READ_LIMIT : LINE_READ_LIMIT;
   LoadOutcome outcome;
   bool reached_end = false;
+  bool stopped = false;
   store.line_count = 0;
-  while (store.line_count < limit) {
+  while (store.line_count < limit && !stopped) {
     const std::uint16_t i = ++store.line_count;
-    const ReadLine line = reader.read_line(text);
+    const ReadLine line = reader.read_line(text, read_limit);
     if (line.nul_byte) {
       outcome.nul_byte = true;
       --store.line_count;
@@ -73,16 +76,34 @@ LoadOutcome read_lines(FilesContext& ed, DosHandle handle) {
     }
     if (line.got_bytes) {
       outcome.cut_line |= line.cut;
-      std::uint8_t* record = new_line_record(heap, text, line.length);
-      if (record == nullptr) {
-        // The line is already taken from the stream: whatever follows, the
-        // document is not the whole file any more.
-        outcome.out_of_memory = true;
-        --store.line_count;
-        break;
-      }
-      store.line_table.set(i, record);
-      if (i == store.max_lines) break;
+      const std::size_t length = wansung ? line_to_johab(text, line.length) : line.length;
+      // What is longer than a line holds is cut into lines of their own.
+      std::size_t start = 0;
+      do {
+        if (start > 0) {
+          outcome.cut_line = true;
+          if (store.line_count >= limit) {
+            outcome.partial = true;
+            stopped = true;
+            break;
+          }
+          ++store.line_count;
+        }
+        const std::size_t piece = whole_prefix(text + start, length - start, LINE_READ_LIMIT);
+        std::uint8_t* record = new_line_record(heap, text + start, piece);
+        if (record == nullptr) {
+          // The line is already taken from the stream: whatever follows, the
+          // document is not the whole file any more.
+          outcome.out_of_memory = true;
+          --store.line_count;
+          stopped = true;
+          break;
+        }
+        store.line_table.set(store.line_count, record);
+        start += piece;
+      } while (start < length);
+      if (stopped) break;
+      if (store.line_count == store.max_lines) break;
     } else {
       if (line.error != DosError::kNone) {
         outcome.read_error = line.error;
@@ -101,23 +122,31 @@ LoadOutcome read_lines(FilesContext& ed, DosHandle handle) {
     if (heap.free_bytes() <= LOAD_MEMORY_RESERVE) break;
   }
   if (outcome.out_of_memory) outcome.partial = true;
-  else if (!reached_end && !outcome.nul_byte && outcome.read_error == DosError::kNone)
+  else if (!outcome.partial && !reached_end && !outcome.nul_byte && outcome.read_error == DosError::kNone)
     outcome.partial = !reader.at_end_of_text();
   return outcome;
-}
-
-void convert_lines_to_johab(FilesContext& ed) {
-  LineStore& store = ed.store;
-  for (std::uint32_t i = 1; i <= store.line_count; ++i) {
-    std::uint8_t* record = store.line_table.get(i);
-    if (record != nullptr) text_to_johab(record + 1, record_length(record));
-  }
 }
 
 // True when the name is a file (a directory of that name is not read).
 bool is_plain_file(FilesContext& ed, const std::string& path) {
   const auto attributes = ed.pc.files().attributes(path);
   return attributes.ok() && (attributes.value & ATTR_DIRECTORY) == 0;
+}
+
+// True when a typed name holding a blank names a file as it stands; the
+// name becomes that file's absolute name in the host's spelling.
+bool is_existing_name_with_blanks(FilesContext& ed, std::string& name) {
+  if (name.find(' ') == std::string::npos || has_wildcards(name)) return false;
+  std::string normalized = name;
+  while (!normalized.empty() && normalized.back() == ' ') normalized.pop_back();
+  if (!normalize_document_name(ed, normalized) || !is_plain_file(ed, file_path_of(normalized))) return false;
+  name = host_spelling(ed, normalized);
+  return true;
+}
+
+bool is_directory(FilesContext& ed, const std::string& path) {
+  const auto attributes = ed.pc.files().attributes(path);
+  return attributes.ok() && (attributes.value & ATTR_DIRECTORY) != 0;
 }
 
 // A file read without an extension is named with its empty one spelled
@@ -128,20 +157,24 @@ void keep_empty_extension(FilesContext& ed) {
   if (split_path_as_is(name).extension.empty()) set_name_text(ed.doc.doc_name, name + ".");
 }
 
-// Reads doc_name into the active area.
-int read_document(FilesContext& ed) {
+// Reads doc_name (or the text of another file under that name) into the active area.
+int read_document(FilesContext& ed, const std::string* source = nullptr) {
   LineStore& store = ed.store;
   if (ed.io_buffer == nullptr) return show_error(ed, DosError::kInsufficientMemory);
   ed.doc.doc_named = 1;
   clear_document(ed);
-  auto opened = ed.pc.files().open(file_path_of(name_text(ed.doc.doc_name)), OpenMode::kRead);
+  // The document takes the spelling of the file it reads, so that saving
+  // goes back to that file and to no other that differs only in case.
+  set_name_text(ed.doc.doc_name, host_spelling(ed, std::string(name_text(ed.doc.doc_name))));
+  auto opened = ed.pc.files().open(source ? *source : file_path_of(name_text(ed.doc.doc_name)), OpenMode::kRead);
   if (!opened.ok()) {
     show_error(ed, opened.error);
     new_document(ed);
     return 0;
   }
   open_message(ed, READING.view());
-  const LoadOutcome outcome = read_lines(ed, opened.value);
+  const bool wansung = ed.settings().file_code == 1;
+  const LoadOutcome outcome = read_lines(ed, opened.value, wansung);
   show_line_count(ed, store.line_count);
   ed.pc.files().close(opened.value);
   close_window(ed);
@@ -162,11 +195,7 @@ int read_document(FilesContext& ed) {
     store.line_table.set(1, nullptr);
   }
   ed.doc_files.partial = outcome.partial ? 1 : 0;
-  if (ed.settings().file_code == 1) {
-    open_message(ed, CONVERTING.view());
-    convert_lines_to_johab(ed);
-    close_window(ed);
-  }
+
   // A scattered heap can refuse a line with more than the reserve free.
   if (outcome.out_of_memory || ed.pc.far_heap().free_bytes() <= LOAD_MEMORY_RESERVE)
     show_message(ed, WORKSPACE_SHORT.view());
@@ -174,6 +203,7 @@ int read_document(FilesContext& ed) {
   if (outcome.cut_line) show_message(ed, LONG_LINES_CUT.view());
 
   keep_empty_extension(ed);
+  remember_disk_state(ed);
   draw_status(ed);
   store.load_edit_line();
   ed.redraw_all = true;
@@ -189,11 +219,19 @@ int resolve_named_load(FilesContext& ed) {
   const bool from_pick = files.load_from_pick != 0;
   files.load_at_start = 0;
   std::string name(name_text(ed.doc.doc_name));
-  if (!normalize_path(ed, name)) {
+  if (!normalize_document_name(ed, name)) {
     show_error(ed);
     files.load_from_pick = 0;
     new_document(ed);
     return 0;
+  }
+  if (!has_wildcards(name) && name.back() != '\\' && is_directory(ed, file_path_of(name))) {
+    // Reading it would fail with a misleading error; say what it is. (A
+    // name ending in a backslash opens the browser there.)
+    show_message(ed, IS_A_DIRECTORY.view());
+    files.load_from_pick = 0;
+    new_document(ed);
+    return 1;
   }
   // A file that exists under the name as given (a host name with blanks, a
   // long name) is opened as it stands; only other names are taken apart.
@@ -231,6 +269,9 @@ int resolve_named_load(FilesContext& ed) {
       // document is saved under it.
       set_name_text(ed.doc.doc_name, name);
       ed.doc.doc_named = 1;
+      remember_disk_state(ed);
+      // Its first save may have been cut short.
+      offer_save_leftovers(ed);
     }
     files.load_from_pick = 0;
     draw_status(ed);
@@ -248,10 +289,14 @@ int resolve_prompted_load(FilesContext& ed) {
   if (!prompt_plain(ed, LOAD_QUESTION.view(), answer, DOC_NAME_BYTES - 1)) return 0;
   set_name_text(files.last_load_pattern, answer);
   std::string chosen = answer;
-  if (!browse_directory(ed, chosen)) return 0;
-  const SplitPath where = split_path(chosen);
-  const SplitPath typed = split_path(answer);
-  set_name_text(files.last_load_pattern, upper_ascii(where.drive + where.directory + typed.name + typed.extension));
+  // A name with blanks that is a file as it stands is that file; the
+  // browser would take the blanks out.
+  const bool as_it_stands = is_existing_name_with_blanks(ed, chosen);
+  if (!as_it_stands && !browse_directory(ed, chosen)) return 0;
+  // The directory as the host spells it (blanks, case); the name part as typed.
+  const SplitPath where = split_path_as_is(chosen);
+  const SplitPath typed = as_it_stands ? split_path_as_is(answer) : split_path(answer);
+  set_name_text(files.last_load_pattern, where.drive + where.directory + typed.name + typed.extension);
   if (ed.doc.modified) {
     int save = 1;
     if (!ask_yes_no(ed, SAVE_CURRENT.view(), save)) return 0;
@@ -270,13 +315,38 @@ int load_document(FilesContext& ed) {
   if (!ed.store.store_edit_line() && !edit_line_in_store(ed.store)) return 0;
   const bool named = files.load_at_start || files.load_from_pick;
   if (ed.doc.doc_named && !named) remember_position(ed);
+  const DocState before = ed.doc;
   if (named) {
     const int resolved = resolve_named_load(ed);
     if (resolved >= 0) return resolved;
   } else if (!resolve_prompted_load(ed)) {
     return 0;
   }
-  return read_document(ed);
+  // (The recent list asks this itself before it names the document; at
+  // start no other area holds a document.)
+  int go_to = -1;
+  const int go_on = named ? 1 : confirm_second_load(ed, std::string(name_text(ed.doc.doc_name)), go_to);
+  if (!go_on || go_to >= 0) {
+    // Cancelled, or off to the area that holds the file: this area keeps
+    // its document and its name.
+    ed.doc.doc_name = before.doc_name;
+    ed.doc.doc_named = before.doc_named;
+    if (go_to < 0) return 0;
+    switch_area(ed, go_to);
+    return 1;
+  }
+  const int result = read_document(ed);
+  if (result == 1 && ed.doc.doc_named) offer_save_leftovers(ed);
+  return result;
+}
+
+int recover_document_text(FilesContext& ed, const std::string& source) {
+  const int result = read_document(ed, &source);
+  if (result == 1) {
+    ed.doc.modified = 1;
+    draw_status(ed);
+  }
+  return result;
 }
 
 void prepare_load_pattern(FilesContext& ed) {

@@ -7,6 +7,7 @@
 // unnamed document takes its place, so that nothing can later be saved
 // over the file with bytes missing.
 #include <cstddef>
+#include <string>
 
 namespace bom {
 
@@ -33,6 +34,11 @@ int load_document_at_start(FilesContext& ed);
 // The most recent document of the recent list, when there is one; 0 (and
 // nothing done) when the list is empty.
 int load_most_recent_document(FilesContext& ed);
+
+// Reads the text of another file (an interrupted save's leftover) into the
+// active area in place of the document, which keeps its name; the text is
+// marked modified. 1 when read.
+int recover_document_text(FilesContext& ed, const std::string& source);
 
 // No document is opened at start.
 void clear_load_at_start(FilesContext& ed);

@@ -1,6 +1,7 @@
 #include "files/document_new.h"
 
 #include "chars/korean_literal.h"
+#include "files/disk_change.h"
 #include "files/document_save.h"
 #include "files/files_context.h"
 #include "ui/messages.h"
@@ -33,6 +34,7 @@ void clear_document(FilesContext& ed) {
   c.view_top = c.last_view_top = c.prev_view_top = 1;
   ed.doc.modified = 0;
   ed.doc_files.partial = 0;
+  forget_disk_state(ed);
   ed.block = BlockState{};
   ed.redraw_all = true;
 }

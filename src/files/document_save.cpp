@@ -4,11 +4,15 @@
 #include <string>
 
 #include "chars/korean_literal.h"
+#include "chars/ks_makeup.h"
+#include "files/disk_change.h"
 #include "files/document_format.h"
 #include "files/document_names.h"
 #include "files/files_context.h"
+#include "files/leftover_offer.h"
 #include "files/paths.h"
 #include "files/safe_save.h"
+#include "text/line_pairs.h"
 #include "files/work_area_switch.h"
 #include "pc/host_names.h"
 #include "text/work_areas.h"
@@ -28,14 +32,33 @@ constexpr auto WRITING = "쓰고 있는 중입니다."_j;
 constexpr auto CONVERTING_AND_WRITING = " 코드 변환과 쓰기 중입니다. "_j;
 constexpr auto OVERWRITE_PARTIAL = "다 읽지 못한 문서입니다. 원래 화일 위에 저장할까요?"_j;
 
+constexpr auto BLANKS_BEFORE = "완성형에 없는 글자 "_j;
+constexpr auto BLANKS_AFTER = "개가 빈칸으로 저장됩니다. 그래도 저장할까요?"_j;
+
+// Characters a Wansung file cannot hold at all become blanks: the user is
+// told how many first and decides (No preselected). 1 to go on.
+int confirm_wansung_blanks(FilesContext& ed, std::uint16_t count, const LineTextOf& line_text) {
+  unsigned long blanks = 0;
+  for (std::uint32_t i = 1; i <= count; ++i) {
+    const std::string_view text = line_text(static_cast<std::uint16_t>(i));
+    blanks += wansung_blank_count(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
+  }
+  if (blanks == 0) return 1;
+  std::string question(BLANKS_BEFORE.view());
+  question += std::to_string(blanks);
+  question += BLANKS_AFTER.view();
+  int answer = 0;
+  return ask_yes_no(ed, question, answer) == 1 && answer == 1 ? 1 : 0;
+}
+
 bool is_blank(std::string_view text) { return text.find_first_not_of(' ') == std::string_view::npos; }
 
-// The name to save under: upper case, absolute, with the default extension
+// The name to save under: absolute, spelled as given, with the default extension
 // when it has none. Empty (the error recorded for show_error) when the
 // name cannot be a file.
 std::string completed_name(FilesContext& ed, SplitPath& parts) {
-  std::string name = upper_ascii(name_text(ed.doc.doc_name));
-  if (!normalize_path(ed, name)) return {};
+  std::string name(name_text(ed.doc.doc_name));
+  if (!normalize_document_name(ed, name)) return {};
   // A file that exists under the name as it stands (a host name with
   // blanks) is saved under that name; other names are taken apart.
   const bool exists = !has_wildcards(name) && ed.pc.files().exists(file_path_of(name));
@@ -59,19 +82,19 @@ std::string completed_name(FilesContext& ed, SplitPath& parts) {
 }  // namespace
 
 bool edit_line_in_store(const LineStore& store) {
-  std::size_t last = LINE_COLUMNS;
-  while (last > 0 && store.edit_line.text[last] == ' ') --last;
-  const std::string_view typed(reinterpret_cast<const char*>(store.edit_line.text.data() + 1), last);
-  return typed == store.line_text(store.cur_line);
+  return text_to_store(store.edit_line) == store.line_text(store.cur_line);
 }
 
-int save_document(FilesContext& ed) { return save_document_with(ed, nullptr); }
+namespace {
 
-int save_document_with(FilesContext& ed, const LineOverride* override_line) {
+// new_name: the name was just given (save as, or asked for), so an
+// existing file there is someone else's unless it is the document's own.
+int save_under_name(FilesContext& ed, const LineOverride* override_line, bool new_name) {
   // The I/O buffer comes from start-up; without it nothing can be written.
   if (ed.io_buffer == nullptr) return show_error(ed, DosError::kInsufficientMemory);
   DocState& doc = ed.doc;
   if (!doc.doc_named) {
+    new_name = true;
     char answer[DOC_NAME_BYTES] = {};
     std::memcpy(answer, doc.doc_name.data(), DOC_NAME_BYTES - 1);
     if (!prompt_plain(ed, SAVE_NAME_QUESTION.view(), answer, DOC_NAME_BYTES - 1)) return 0;
@@ -81,6 +104,7 @@ int save_document_with(FilesContext& ed, const LineOverride* override_line) {
   SplitPath parts;
   const std::string name = completed_name(ed, parts);
   if (name.empty()) return show_error(ed);
+  if (!confirm_write(ed, name, new_name)) return 0;
   if (ed.doc_files.partial && ed.pc.files().exists(file_path_of(name))) {
     // The lines past the point where loading stopped exist only in the file
     // (which a new name may name too); a file not there yet loses nothing.
@@ -104,27 +128,44 @@ int save_document_with(FilesContext& ed, const LineOverride* override_line) {
     return write_document(store.line_count, line_text, wansung, ed.io_buffer, IO_BUFFER_SIZE,
                           dos_file_sink(files, handle));
   };
+  if (wansung && !confirm_wansung_blanks(ed, store.line_count, line_text)) return 0;
   open_message(ed, wansung ? CONVERTING_AND_WRITING.view() : WRITING.view());
   const DosError error = save_file_safely(ed.pc, save, write_contents, ed.io_buffer, IO_BUFFER_SIZE);
   close_window(ed);
   if (error != DosError::kNone) return show_error(ed, error);
 
+  remove_recovered_leftovers(ed, save.path);
   doc.modified = 0;
   ed.doc_files.partial = 0;
   ed.work_areas[ed.cur_area].doc.modified = 0;
-  normalize_path(ed, doc.doc_name);
+  normalize_document_name(ed, doc.doc_name);
   doc.doc_named = 1;
+  remember_disk_state(ed);
   draw_status(ed);
   ed.store.load_edit_line();
   return 1;
 }
 
+}  // namespace
+
+int save_document(FilesContext& ed) { return save_under_name(ed, nullptr, false); }
+
+int save_document_with(FilesContext& ed, const LineOverride* override_line) {
+  return save_under_name(ed, override_line, false);
+}
+
 int save_document_as(FilesContext& ed) {
   char answer[DOC_NAME_BYTES] = {};
   if (!prompt_plain(ed, SAVE_NAME_QUESTION.view(), answer, DOC_NAME_BYTES - 1) || is_blank(answer)) return 0;
+  // A save that fails or is declined leaves the document its old name.
+  const DocState before = ed.doc;
   set_name_text(ed.doc.doc_name, answer);
   ed.doc.doc_named = 1;
-  const int result = save_document(ed);
+  const int result = save_under_name(ed, nullptr, true);
+  if (result != 1) {
+    ed.doc.doc_name = before.doc_name;
+    ed.doc.doc_named = before.doc_named;
+  }
   draw_status(ed);
   return result;
 }

@@ -5,6 +5,7 @@
 
 #include "config/settings.h"
 #include "files/files_context.h"
+#include "pc/dos_paths.h"
 #include "pc/host_names.h"
 
 namespace bom {
@@ -19,7 +20,8 @@ constexpr std::uint16_t FLOPPY_COUNT_BITS = 0xC0;
 
 }  // namespace
 
-DosResult<std::string> normalized_path(const DosPaths& paths, std::uint16_t equipment, std::string_view path) {
+DosResult<std::string> normalized_path(const DosPaths& paths, std::uint16_t equipment, std::string_view path,
+                                       PathSpelling spelling) {
   std::string text(path);
   std::replace(text.begin(), text.end(), '/', '\\');
 
@@ -36,7 +38,7 @@ DosResult<std::string> normalized_path(const DosPaths& paths, std::uint16_t equi
     if (!current.ok()) return DosResult<std::string>::failure(current.error);
     rest = "\\" + current.value + (current.value.empty() ? "" : "\\") + rest;
   }
-  rest = upper_ascii(rest);
+  if (spelling == PathSpelling::kUpper) rest = upper_ascii(rest);
 
   // Resolve the components after the root's backslash.
   std::vector<std::string> components;
@@ -65,8 +67,8 @@ DosResult<std::string> normalized_path(const DosPaths& paths, std::uint16_t equi
   return DosResult<std::string>::success(std::move(out));
 }
 
-int normalize_path(FilesContext& ed, std::string& path) {
-  auto result = normalized_path(ed.pc.paths(), ed.pc.equipment_word(), path);
+int normalize_path(FilesContext& ed, std::string& path, PathSpelling spelling) {
+  auto result = normalized_path(ed.pc.paths(), ed.pc.equipment_word(), path, spelling);
   if (!result.ok()) {
     ed.last_dos_error = result.error;
     return 0;
@@ -75,11 +77,22 @@ int normalize_path(FilesContext& ed, std::string& path) {
   return 1;
 }
 
-int normalize_path(FilesContext& ed, std::array<char, DOC_NAME_BYTES>& path) {
+int normalize_path(FilesContext& ed, std::array<char, DOC_NAME_BYTES>& path, PathSpelling spelling) {
   std::string text(name_text(path));
-  if (!normalize_path(ed, text)) return 0;
+  if (!normalize_path(ed, text, spelling)) return 0;
   set_name_text(path, text);  // fits: normalized paths are at most 79 bytes
   return 1;
+}
+
+std::string host_spelling(FilesContext& ed, const std::string& normalized) {
+  const DosPaths& paths = ed.pc.paths();
+  auto host = paths.resolve(normalized);
+  if (!host.ok() || !host.value.exists) return normalized;
+  std::string out{host.value.drive, ':'};
+  for (const std::string& component : host.value.host_components) out += "\\" + paths.names().dos_name(component);
+  if (host.value.host_components.empty()) out += '\\';
+  if (out.size() > DOS_PATH_LIMIT) return normalized;
+  return out;
 }
 
 SplitPath split_path(std::string_view path) {

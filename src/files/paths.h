@@ -20,6 +20,11 @@ class FilesContext;
 // The longest DOS path the editor holds (its name buffers have 80 bytes).
 inline constexpr std::size_t DOS_PATH_LIMIT = 79;
 
+// How a normalised path spells its letters: upper case as DOS did, or as
+// typed (document names: on the host "Case.txt" and "CASE.TXT" are two files,
+// and a new file gets the spelling the user gave it).
+enum class PathSpelling { kUpper, kAsTyped };
+
 // The absolute, upper-case form of a path: drive letter and colon, a
 // backslash after it, "." and ".." resolved (never above the root), "/"
 // taken as "\". A relative path starts from the current directory of its
@@ -29,12 +34,27 @@ inline constexpr std::size_t DOS_PATH_LIMIT = 79;
 // (it names a directory); wildcards are kept. Fails with the DOS error of
 // the drive's current directory (an unknown drive), or "path not found"
 // when the result would be longer than DOS_PATH_LIMIT.
-DosResult<std::string> normalized_path(const DosPaths& paths, std::uint16_t equipment, std::string_view path);
+DosResult<std::string> normalized_path(const DosPaths& paths, std::uint16_t equipment, std::string_view path,
+                                       PathSpelling spelling = PathSpelling::kUpper);
 
 // In place; returns 1, or 0 with the error kept in ed.last_dos_error for
 // show_error. The path is left as it was on failure.
-int normalize_path(FilesContext& ed, std::string& path);
-int normalize_path(FilesContext& ed, std::array<char, DOC_NAME_BYTES>& path);
+int normalize_path(FilesContext& ed, std::string& path, PathSpelling spelling = PathSpelling::kUpper);
+int normalize_path(FilesContext& ed, std::array<char, DOC_NAME_BYTES>& path, PathSpelling spelling = PathSpelling::kUpper);
+
+// A document name made absolute in the spelling it was typed in.
+inline int normalize_document_name(FilesContext& ed, std::string& path) {
+  return normalize_path(ed, path, PathSpelling::kAsTyped);
+}
+inline int normalize_document_name(FilesContext& ed, std::array<char, DOC_NAME_BYTES>& path) {
+  return normalize_path(ed, path, PathSpelling::kAsTyped);
+}
+
+// The name of an existing file in the host's own spelling of every
+// component (as DOS names), so that the name reaches that very file even
+// when others differ from it only in case; the name as given when it does
+// not resolve.
+std::string host_spelling(FilesContext& ed, const std::string& normalized);
 
 // A path in its four parts; joined again they give the path without blanks.
 struct SplitPath {

@@ -107,6 +107,10 @@ void write_recent_entry(std::uint8_t* image, int i, const RecentEntry& entry) {
 
 int find_recent_entry(const std::uint8_t* image, std::string_view path) {
   if (path.empty()) return -1;
+  // The entry spelled exactly so first: names that differ only in case are
+  // different files on the host. Older lists hold names in upper case.
+  for (int i = 0; i < RECENT_ENTRIES; ++i)
+    if (path_of(entry_at(image, i)) == path) return i;
   for (int i = 0; i < RECENT_ENTRIES; ++i)
     if (equal_ignoring_case(path_of(entry_at(image, i)), path)) return i;
   return -1;
@@ -166,7 +170,7 @@ void bring_to_front(FilesContext& ed) {
     entry = read_recent_entry(ed.recent_buffer, i);
     remove_recent_entry(ed.recent_buffer, i);
   } else {
-    entry.path = upper_ascii(name);
+    entry.path = std::string(name);
     entry.cursor.view_col = 1;
     entry.cursor.view_top = 1;
     entry.cursor.cursor_x = static_cast<std::uint16_t>(ed.geo.win_left);

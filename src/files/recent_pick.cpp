@@ -3,6 +3,7 @@
 #include <string>
 
 #include "chars/korean_literal.h"
+#include "files/disk_change.h"
 #include "files/display_name.h"
 #include "files/document_load.h"
 #include "files/document_save.h"
@@ -10,6 +11,7 @@
 #include "files/paths.h"
 #include "files/recent_list.h"
 #include "files/saved_row.h"
+#include "files/work_area_switch.h"
 #include "input/key_codes.h"
 #include "screen/drawing.h"
 #include "screen/reverse_stack.h"
@@ -112,6 +114,13 @@ int pick_recent_document(FilesContext& ed) {
   if (chosen < 0) return 0;
   const RecentEntry entry = read_recent_entry(ed.recent_buffer, chosen);
   if (!entry.path.empty()) {
+    // Asked before anything of this area changes.
+    int go_to = -1;
+    if (!confirm_second_load(ed, entry.path, go_to)) return 0;
+    if (go_to >= 0) {
+      switch_area(ed, go_to);
+      return 1;
+    }
     if (ed.doc.modified) {
       int answer = 1;
       if (!ask_yes_no(ed, ASK_SAVE.view(), answer)) return 0;

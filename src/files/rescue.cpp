@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <ctime>
 #include <optional>
 #include <string_view>
 
@@ -13,6 +14,7 @@
 #include "files/paths.h"
 #include "files/safe_save.h"
 #include "pc/dos_safe_write.h"
+#include "text/line_pairs.h"
 #include "text/line_record.h"
 
 namespace bom {
@@ -31,11 +33,6 @@ struct AreaText {
   std::string typed_text;
 };
 
-std::string edit_line_text(const EditLine& line) {
-  int last = LINE_COLUMNS;
-  while (last > 0 && line.text[last] == ' ') --last;
-  return std::string(reinterpret_cast<const char*>(line.text.data() + 1), static_cast<std::size_t>(last));
-}
 
 std::optional<AreaText> modified_area(const FilesContext& ed, int i) {
   AreaText area;
@@ -48,7 +45,7 @@ std::optional<AreaText> modified_area(const FilesContext& ed, int i) {
     // Typing since the cursor came to the line lives only in the edit line.
     if (ed.store.edit_line.text != ed.store.saved_line.text) {
       area.typed_line = ed.store.cur_line;
-      area.typed_text = edit_line_text(ed.store.edit_line);
+      area.typed_text = std::string(text_to_store(ed.store.edit_line));
     }
   } else {
     const WorkArea& record = ed.work_areas[i];
@@ -72,10 +69,12 @@ DosError write_area(const AreaText& area, bool wansung, std::vector<std::uint8_t
 }
 
 // The names a rescue file may take, the first free one being used:
-// stem + end, then stem + mark + "2" + end, ... up to 9.
+// stem + end, then stem + mark + "2" + end, ... up to 9, then one with the
+// process number and the time, which no earlier rescue can hold.
 std::vector<std::string> rescue_names(const std::string& stem, const std::string& mark, const std::string& end) {
   std::vector<std::string> names{stem + end};
   for (int k = 2; k <= RESCUE_NAME_TRIES; ++k) names.push_back(stem + mark + std::to_string(k) + end);
+  names.push_back(stem + "-" + std::to_string(::getpid()) + "-" + std::to_string(std::time(nullptr)) + end);
   return names;
 }
 
@@ -130,8 +129,8 @@ std::string rescue_in_program_directory(FilesContext& ed, int area_index, const 
 
 }  // namespace
 
-std::vector<std::string> rescue_modified_areas(FilesContext& ed) {
-  std::vector<std::string> written;
+std::vector<RescueOutcome> rescue_modified_areas(FilesContext& ed) {
+  std::vector<RescueOutcome> outcomes;
   // Not the I/O buffer: the hang-up may come while a save or load uses it.
   std::vector<std::uint8_t> buffer(IO_BUFFER_SIZE);
   const bool wansung = ed.settings().file_code == 1;
@@ -153,9 +152,20 @@ std::vector<std::string> rescue_modified_areas(FilesContext& ed) {
         where = rescue_as_dos_file(ed, rescue_names(stem + unnamed_stem(i), "-", ".TXT"), *area, wansung, buffer);
       }
     }
-    if (!where.empty()) written.push_back(where);
+    outcomes.push_back({i + 1, where});
   }
-  return written;
+  return outcomes;
+}
+
+std::vector<std::string> rescue_report(const std::vector<RescueOutcome>& outcomes) {
+  std::vector<std::string> lines;
+  for (const RescueOutcome& outcome : outcomes) {
+    if (!outcome.path.empty()) lines.push_back("Unsaved work was kept in " + outcome.path);
+    else
+      lines.push_back("Unsaved work of work area " + std::to_string(outcome.area) +
+                      " could not be written anywhere: it is lost");
+  }
+  return lines;
 }
 
 }  // namespace bom

@@ -11,6 +11,9 @@
 //                      that cannot be written either, in the current
 //                      directory of the virtual PC.
 //
+// When the nine names of a place are taken, a tenth holds the process number
+// and the time. An area that could be written nowhere is reported as lost.
+//
 // A rescue file is in the document format and code of a save, so it loads
 // like any document. It runs inside the hang-up report, so it opens no
 // window and waits for no key.
@@ -21,8 +24,17 @@ namespace bom {
 
 class FilesContext;
 
-// Writes the rescue files; returns where each one went (host paths), for a
-// line on the terminal once it is back.
-std::vector<std::string> rescue_modified_areas(FilesContext& ed);
+// One modified work area's rescue.
+struct RescueOutcome {
+  int area = 0;      // 1..3
+  std::string path;  // the host path written, empty when none could be
+};
+
+// Writes the rescue files of the modified areas; returns each one's outcome.
+std::vector<RescueOutcome> rescue_modified_areas(FilesContext& ed);
+
+// A line for the terminal, once it is back, for each outcome: where the
+// work went, or that it could not be written.
+std::vector<std::string> rescue_report(const std::vector<RescueOutcome>& outcomes);
 
 }  // namespace bom

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "files/interrupted_save.h"
 #include "pc/dos_safe_write.h"
 #include "pc/pc.h"
 
@@ -14,10 +15,10 @@ std::string directory_of(std::string_view path) {
   return cut == std::string_view::npos ? std::string() : std::string(path.substr(0, cut + 1));
 }
 
-// A new temporary file beside path, opened for writing.
-DosResult<DosHandle> create_temporary(Pc& pc, std::string_view path, std::string& name) {
-  for (int attempt = 0; attempt < 20; ++attempt) {
-    name = temporary_name_beside(pc, path);
+// A new file under the first free name of the list, opened for writing.
+DosResult<DosHandle> create_first_free(Pc& pc, const std::vector<std::string>& names, std::string& name) {
+  for (const std::string& candidate : names) {
+    name = candidate;
     auto created = pc.files().create_new(name);
     if (created.error != DosError::kFileExists) return created;
   }
@@ -43,12 +44,13 @@ DosError copy_contents(Pc& pc, DosHandle from, DosHandle to, std::uint8_t* buffe
   }
 }
 
-// A new file `to` holding the contents of `from`.
-DosError copy_file(Pc& pc, std::string_view from, std::string_view to, bool create_new, std::uint8_t* buffer,
-                   std::size_t capacity) {
+// Copies the open file `from` into a new file under the first free name of
+// the list, flushed; the name taken goes to `to`.
+DosError copy_to_new_file(Pc& pc, std::string_view from, const std::vector<std::string>& names, std::string& to,
+                          std::uint8_t* buffer, std::size_t capacity) {
   auto source = pc.files().open(from, OpenMode::kRead);
   if (!source.ok()) return source.error;
-  auto target = create_new ? pc.files().create_new(to) : pc.files().create(to);
+  auto target = create_first_free(pc, names, to);
   if (!target.ok()) {
     pc.files().close(source.value);
     return target.error;
@@ -58,6 +60,22 @@ DosError copy_file(Pc& pc, std::string_view from, std::string_view to, bool crea
   error = finish(pc, target.value, error);
   if (error != DosError::kNone) pc.files().delete_file(to);
   return error;
+}
+
+// The backup of the file at `from` under the backup name, made before the
+// file is replaced: a second name for it where the file system has them
+// (nothing is copied, and the document never stops existing), else a copy.
+DosError make_backup(Pc& pc, std::string_view from, const std::string& backup, std::uint8_t* buffer,
+                     std::size_t capacity) {
+  pc.files().delete_file(backup);  // an old backup may be missing
+  DosError error = make_hard_link(pc, from, backup).error;
+  if (error == DosError::kNone) return error;
+  // A device fault is a fault; only a file system without links (or another
+  // drive) falls back to a copy.
+  if (error != DosError::kAccessDenied && error != DosError::kNotSameDevice && error != DosError::kInvalidFunction)
+    return error;
+  std::string made;
+  return copy_to_new_file(pc, from, {backup}, made, buffer, capacity);
 }
 
 // Writes over the file where it is (its name, links and owner stay).
@@ -82,40 +100,50 @@ DosError copy_back(Pc& pc, std::string_view kept, std::string_view path, std::ui
   return error;
 }
 
-DosError save_in_place(Pc& pc, const SafeSave& save, const ContentsWriter& write_contents, std::uint8_t* buffer,
-                       std::size_t capacity) {
-  const bool temporary_copy = save.backup_path.empty();
-  std::string copy_path = save.backup_path;
-  DosError error = DosError::kNone;
-  if (temporary_copy) {
-    for (int attempt = 0; attempt < 20; ++attempt) {
-      copy_path = temporary_name_beside(pc, save.path);
-      error = copy_file(pc, save.path, copy_path, true, buffer, capacity);
-      if (error != DosError::kFileExists) break;
-    }
-  } else {
-    pc.files().delete_file(copy_path);
-    error = copy_file(pc, save.path, copy_path, false, buffer, capacity);
-  }
-  if (error != DosError::kNone) return error;
-
-  error = overwrite(pc, save.path, write_contents);
+// The file must keep its identity (its other names, its owner): it is
+// written where it is, with the complete old text kept beside it, flushed,
+// until the new text is written and flushed; a save killed meanwhile leaves
+// that copy for the next load to offer.
+DosError save_in_place(Pc& pc, const std::string& target, const SafeSave& save, const ContentsWriter& write_contents,
+                       std::uint8_t* buffer, std::size_t capacity) {
+  std::string kept;
+  DosError error = copy_to_new_file(pc, target, leftover_names(host_spelled(pc, target), SaveLeftover::kOldText),
+                                    kept, buffer, capacity);
+  if (error == DosError::kNone) error = sync_directory_of(pc, kept).error;
   if (error != DosError::kNone) {
-    // Put the old contents back; if even that fails, the copy keeps them.
-    if (copy_back(pc, copy_path, save.path, buffer, capacity) == DosError::kNone && temporary_copy)
-      pc.files().delete_file(copy_path);
+    pc.files().delete_file(kept);
     return error;
   }
-  if (temporary_copy) pc.files().delete_file(copy_path);
-  return DosError::kNone;
+  pc.faults().checkpoint("old text kept");
+
+  error = overwrite(pc, target, write_contents);
+  if (error != DosError::kNone) {
+    // Put the old contents back; if even that fails, the copy keeps them.
+    if (copy_back(pc, kept, target, buffer, capacity) == DosError::kNone) pc.files().delete_file(kept);
+    return error;
+  }
+  pc.faults().checkpoint("written in place");
+  if (!save.backup_path.empty()) {
+    // The kept copy is the backup; on another drive it is copied there.
+    pc.files().delete_file(save.backup_path);
+    if (replace_file(pc, kept, save.backup_path).error != DosError::kNone) {
+      std::string made;
+      copy_to_new_file(pc, kept, {save.backup_path}, made, buffer, capacity);
+    }
+  }
+  pc.files().delete_file(kept);
+  return sync_directory_of(pc, target).error;
 }
 
-DosError save_by_rename(Pc& pc, const SafeSave& save, const HostFileFacts& old_file,
-                        const ContentsWriter& write_contents) {
-  // The file keeps its host spelling once renamed away and back.
-  const std::string target = host_spelled(pc, save.path);
+// The new text goes to a file of its own beside the old one and replaces it
+// by one rename; the backup is made before that, so that the document's
+// name never stands empty.
+DosError save_by_rename(Pc& pc, const std::string& target_path, const SafeSave& save, const HostFileFacts& old_file,
+                        const ContentsWriter& write_contents, std::uint8_t* buffer, std::size_t capacity) {
+  // The file keeps its host spelling once replaced.
+  const std::string target = host_spelled(pc, target_path);
   std::string temporary;
-  auto created = create_temporary(pc, save.path, temporary);
+  auto created = create_first_free(pc, leftover_names(target, SaveLeftover::kNewText), temporary);
   if (!created.ok()) return created.error;
   DosError error = finish(pc, created.value, write_contents(created.value));
   if (error == DosError::kNone && old_file.exists) error = copy_ownership(pc, temporary, old_file).error;
@@ -123,21 +151,22 @@ DosError save_by_rename(Pc& pc, const SafeSave& save, const HostFileFacts& old_f
     pc.files().delete_file(temporary);
     return error;
   }
-  const bool backup = old_file.exists && !save.backup_path.empty();
-  if (backup) {
-    pc.files().delete_file(save.backup_path);  // an old backup may be missing
-    error = pc.files().rename(target, save.backup_path).error;
+  pc.faults().checkpoint("new text written");
+  if (old_file.exists && !save.backup_path.empty()) {
+    error = make_backup(pc, target, save.backup_path, buffer, capacity);
     if (error != DosError::kNone) {
       pc.files().delete_file(temporary);
       return error;
     }
+    pc.faults().checkpoint("backup made");
   }
   error = replace_file(pc, temporary, target).error;
   if (error != DosError::kNone) {
-    if (backup) pc.files().rename(save.backup_path, target);
+    if (old_file.exists && !save.backup_path.empty()) pc.files().delete_file(save.backup_path);  // no backup from a save that did not happen
     pc.files().delete_file(temporary);
     return error;
   }
+  pc.faults().checkpoint("replaced");
   return sync_directory_of(pc, target).error;
 }
 
@@ -149,35 +178,34 @@ std::string host_spelled(Pc& pc, const std::string& path) {
   return directory_of(path) + pc.paths().names().dos_name(where.value.host_components.back());
 }
 
-std::string temporary_name_beside(Pc& pc, std::string_view path) {
-  const std::string directory = directory_of(path);
-  static constexpr unsigned SPREAD = 100000;
-  // Different runs start at different numbers, so they rarely meet.
-  unsigned start = static_cast<unsigned>(pc.ticks() * 7919u) % SPREAD;
-  for (unsigned k = 0; k < SPREAD; ++k) {
-    char name[16];
-    std::snprintf(name, sizeof name, "BOM%05u.$$$", (start + k) % SPREAD);
-    std::string candidate = directory + name;
-    if (!pc.files().exists(candidate)) return candidate;
-  }
-  return directory + "BOM00000.$$$";
-}
-
 DosError save_file_safely(Pc& pc, const SafeSave& save, const ContentsWriter& write_contents, std::uint8_t* buffer,
                           std::size_t capacity) {
   auto facts = host_file_facts(pc, save.path);
   if (!facts.ok()) return facts.error;
-  const HostFileFacts& old_file = facts.value;
+  HostFileFacts old_file = facts.value;
+  std::string target = save.path;
+  bool in_place = false;
   if (old_file.exists) {
     // A directory, a device or a link to nothing is not written over.
     if (!old_file.regular) return DosError::kAccessDenied;
     auto attributes = pc.files().attributes(save.path);
     if (!attributes.ok()) return attributes.error;
     if (attributes.value & ATTR_READ_ONLY) return DosError::kAccessDenied;
-    if (old_file.symbolic_link || old_file.link_count > 1 || !old_file.owned_by_us)
-      return save_in_place(pc, save, write_contents, buffer, capacity);
+    if (old_file.symbolic_link) {
+      // The file the link names is replaced in its own directory; the link
+      // stays as it is. A file on no drive is written through the link.
+      auto resolved = link_target_path(pc, save.path);
+      if (resolved.ok()) target = resolved.value;
+      else in_place = true;
+    }
+    // The backup may still be a second name of the file (a save killed
+    // after making it): that name is not one to keep.
+    std::uint64_t links = old_file.link_count;
+    if (links > 1 && !save.backup_path.empty() && same_host_file(pc, target, save.backup_path)) --links;
+    if (links > 1 || !old_file.owned_by_us) in_place = true;
   }
-  return save_by_rename(pc, save, old_file, write_contents);
+  if (in_place) return save_in_place(pc, target, save, write_contents, buffer, capacity);
+  return save_by_rename(pc, target, save, old_file, write_contents, buffer, capacity);
 }
 
 }  // namespace bom

@@ -1,18 +1,26 @@
 #pragma once
 // Writing a file so that a failure at any point leaves the previous file as
-// it was.
+// it was, and a save killed at any point leaves the document whole (old or
+// new) or, where it must be written in place, its complete old text beside
+// it under a name the next load recognises (interrupted_save.h).
 //
-// A plain file of ours is written to a temporary file in the same
-// directory, flushed, given the old file's permission bits and group, and
-// put in its place by one rename only once it was written and closed
-// completely; then the directory is flushed. With a backup asked for, the
-// old file becomes the backup just before that rename.
+// A plain file of ours is written to NAME.bom-new in the same directory,
+// flushed, given the old file's permission bits and group, and put in its
+// place by one rename only once it was written and closed completely; then
+// the directory is flushed. With a backup asked for, the backup is made
+// just before that rename as a second name of the old file (a copy where
+// the file system has no links), so the document's name is never free.
 //
-// A symbolic link, a file with other hard links, or a file owned by someone
-// else is overwritten in place instead, so that the link (or the owner)
-// survives: its old contents are first copied to the backup (or, without a
-// backup, to a temporary copy). When the overwrite fails the old contents
-// are copied back, and the temporary copy is kept if even that fails.
+// A symbolic link is resolved: the file it names is replaced the same way in
+// its own directory and the link is left as it is (a link to a file on no
+// drive is written through).
+//
+// A file with other hard links, or owned by someone else, is overwritten in
+// place so that the links (or the owner) survive: its complete old text is
+// first copied to NAME.bom-old and flushed, and that copy goes (or becomes
+// the backup) only once the new text is written and flushed. When the
+// overwrite fails the old contents are copied back, and the copy is kept if
+// even that fails.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -43,8 +51,5 @@ DosError save_file_safely(Pc& pc, const SafeSave& save, const ContentsWriter& wr
 // spells it (C:\DOCS\letter.txt for C:\DOCS\LETTER.TXT); unchanged when
 // there is no such file.
 std::string host_spelled(Pc& pc, const std::string& path);
-
-// A free name for a temporary file in the directory of path (a DOS path).
-std::string temporary_name_beside(Pc& pc, std::string_view path);
 
 }  // namespace bom

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "edit/editor.h"
+#include "frame/stderr_capture.h"
 #include "edit/main_loop.h"
 #include "files/recent_list.h"
 #include "files/rescue.h"
@@ -125,10 +126,26 @@ int run_editor_on(Pc& pc, const std::string& prog_dir, int argc, char** argv,
   if (!load_help(ed)) return fail(nullptr, {"\nOccurred error in reading HELP FILE."});
 
   CrtLoad load = load_crt_driver(prog_dir);
-  if (!load.driver || !load.driver->open(*pc.host())) {
-    if (load.driver == nullptr && !load.detail.empty()) std::fprintf(stderr, "%s\n", load.detail.c_str());
+  if (!load.driver) {
+    if (!load.detail.empty()) std::fprintf(stderr, "%s\n", load.detail.c_str());
     return fail(nullptr, {"\nError in reading CRT Driver.", RUN_SETUP});
   }
+  StderrCapture driver_said;
+  if (!load.driver->open(*pc.host())) {
+    // The driver loaded but cannot show its screen (no display for a
+    // window, a terminal too small): its own reason is the diagnostic, and
+    // running the setup program again would not help.
+    std::string reason = driver_said.finish();
+    while (!reason.empty() && reason.back() == '\n') reason.pop_back();
+    const char* name = load.driver->name() ? load.driver->name() : "?";
+    if (reason.empty())
+      reason = std::string("The screen driver '") + name + "' could not open its screen (no display?).";
+    return fail(nullptr, {"\nThe screen driver cannot start:", reason,
+                          "For the terminal run 'riredoru --driver term'."});
+  }
+  // Whatever else the driver said goes where it was meant to.
+  const std::string said = driver_said.finish();
+  std::fputs(said.c_str(), stderr);
   ed.bind_driver(std::move(load.driver));
   ed.crt().drv_graphics_on();
   ed.geo.set_from_screen(ed.crt().last_col(), ed.crt().last_row());
@@ -146,7 +163,7 @@ int run_editor_on(Pc& pc, const std::string& prog_dir, int argc, char** argv,
   const SavedVectors vectors = install_critical_error_handler(ed);
   // The terminal hung up or the editor was told to end: every modified work
   // area is written to a rescue file before the main loop winds down.
-  std::vector<std::string> rescued;
+  std::vector<RescueOutcome> rescued;
   pc.set_hang_up_handler([&ed, &rescued] { rescued = rescue_modified_areas(ed); });
   take_command_line(ed, argc, argv);
   ed.crt().set_reverse_video(0);
@@ -159,7 +176,7 @@ int run_editor_on(Pc& pc, const std::string& prog_dir, int argc, char** argv,
   // no handler refers to this editor once it is gone.
   pc.hooks().install_critical_error(vectors.critical_error_vector);
   pc.set_hang_up_handler(nullptr);
-  for (const std::string& path : rescued) std::printf("Unsaved work was kept in %s\n", path.c_str());
+  for (const std::string& line : rescue_report(rescued)) std::printf("%s\n", line.c_str());
   return 0;
 }
 

@@ -189,6 +189,7 @@ DosResult<std::size_t> DosFiles::write(DosHandle handle, const void* buffer, std
     error = critical_code_of_errno(late_errno, HostOperation::kWrite, code) ? error_of_failed_critical(code)
                                                                              : dos_error_of_errno(late_errno);
   if (error == DosError::kNone && (disk_full || done < count)) error = DosError::kDiskFull;
+  if (done > 0) faults_.checkpoint("write");
   return Result{done, error};
 }
 

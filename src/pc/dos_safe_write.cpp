@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
+#include <cstdlib>
 #include <string>
 
 #include "pc/dos_critical.h"
@@ -91,6 +93,76 @@ DosStatus copy_ownership(Pc& pc, std::string_view path, const HostFileFacts& lik
   }
   if (::chmod(host_path.c_str(), like.permissions) != 0) return {dos_error_of_errno(errno)};
   return {};
+}
+
+DosResult<std::string> link_target_path(Pc& pc, std::string_view path) {
+  using Result = DosResult<std::string>;
+  auto where = pc.paths().resolve(path);
+  if (!where.ok()) return Result::failure(where.error);
+  char real[PATH_MAX];
+  if (!where.value.exists || ::realpath(where.value.host_path.c_str(), real) == nullptr)
+    return Result::failure(DosError::kPathNotFound);
+  const std::string target = real;
+  // The deepest drive whose (resolved) root holds the target.
+  std::string best_rest;
+  char best = 0;
+  std::size_t best_length = 0;
+  for (char letter = 'A'; letter <= 'Z'; ++letter) {
+    auto root = pc.drives().host_root(letter);
+    if (!root) continue;
+    char root_real[PATH_MAX];
+    std::string base = ::realpath(root->c_str(), root_real) ? std::string(root_real) : *root;
+    if (base != "/" && !base.empty() && base.back() == '/') base.pop_back();
+    const bool inside = base == "/" ? true
+                                    : target.compare(0, base.size(), base) == 0 &&
+                                          (target.size() == base.size() || target[base.size()] == '/');
+    if (!inside || (best && base.size() <= best_length)) continue;
+    best = letter;
+    best_length = base.size();
+    best_rest = base == "/" ? target.substr(1) : target.substr(std::min(target.size(), base.size() + 1));
+  }
+  if (!best) return Result::failure(DosError::kPathNotFound);
+  std::string dos = std::string(1, best) + ":\\";
+  std::size_t start = 0;
+  while (start < best_rest.size()) {
+    std::size_t slash = best_rest.find('/', start);
+    if (slash == std::string::npos) slash = best_rest.size();
+    if (dos.back() != '\\') dos += '\\';
+    dos += pc.paths().names().dos_name(best_rest.substr(start, slash - start));
+    start = slash + 1;
+  }
+  return Result::success(dos);
+}
+
+bool same_host_file(Pc& pc, std::string_view a, std::string_view b) {
+  auto first = pc.paths().resolve(a);
+  auto second = pc.paths().resolve(b);
+  if (!first.ok() || !second.ok() || !first.value.exists || !second.value.exists) return false;
+  struct stat one, two;
+  if (::stat(first.value.host_path.c_str(), &one) != 0 || ::stat(second.value.host_path.c_str(), &two) != 0)
+    return false;
+  return one.st_dev == two.st_dev && one.st_ino == two.st_ino;
+}
+
+DosStatus make_hard_link(Pc& pc, std::string_view from, std::string_view to) {
+  auto source = pc.paths().resolve(from);
+  if (!source.ok()) return {source.error};
+  if (!source.value.exists) return {DosError::kFileNotFound};
+  auto target = pc.paths().resolve(to);
+  if (!target.ok()) return {target.error};
+  if (target.value.drive != source.value.drive) return {DosError::kNotSameDevice};
+  const std::string& from_host = source.value.host_path;
+  const std::string& to_host = target.value.host_path;
+  DosError error = run_host_call(pc.hooks(), pc.faults(),
+                                 {FaultOperation::kRename, HostOperation::kWrite, source.value.drive}, [&] {
+                                   if (::linkat(AT_FDCWD, from_host.c_str(), AT_FDCWD, to_host.c_str(),
+                                                AT_SYMLINK_FOLLOW) == 0)
+                                     return 0;
+                                   // A file system without links (or with too many): not a fault.
+                                   if (errno == EMLINK || errno == ENOTSUP || errno == EOPNOTSUPP) return EPERM;
+                                   return errno;
+                                 });
+  return {error};
 }
 
 DosStatus replace_file(Pc& pc, std::string_view from, std::string_view to) {

@@ -9,6 +9,7 @@
 // through the INT 24h hook) apply to the flushes, those for renames to the
 // replacement.
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "pc/dos_errors.h"
@@ -43,6 +44,20 @@ DosStatus sync_directory_of(Pc& pc, std::string_view path);
 // another file (facts from host_file_facts). A group that cannot be set is
 // not an error.
 DosStatus copy_ownership(Pc& pc, std::string_view path, const HostFileFacts& like);
+
+// The DOS path of the file a symbolic link finally names, with each name
+// spelled as the host spells it; kPathNotFound when that file lies on no
+// drive of the virtual PC (or the link leads nowhere).
+DosResult<std::string> link_target_path(Pc& pc, std::string_view path);
+
+// True when both names are one host file (the same inode).
+bool same_host_file(Pc& pc, std::string_view a, std::string_view b);
+
+// A second name `to` for the file `from` (a hard link; a symbolic link
+// `from` is followed). Fails where the file system has none, or across
+// drives: kAccessDenied where links are not to be had, kNotSameDevice across
+// file systems.
+DosStatus make_hard_link(Pc& pc, std::string_view from, std::string_view to);
 
 // Puts the file `from` in the place of `to` in one step: `to` (which may
 // exist, and is then replaced) names the new file's contents afterwards, and

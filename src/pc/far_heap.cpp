@@ -1,8 +1,11 @@
 #include "pc/far_heap.h"
 
+#include <sys/mman.h>
+
 #include <algorithm>
 #include <cstring>
 #include <limits>
+#include <new>
 
 namespace bom {
 
@@ -16,12 +19,18 @@ FarHeap::FarHeap(std::size_t arena_bytes) {
   paragraphs = std::min<std::size_t>(paragraphs, std::numeric_limits<std::uint32_t>::max());
   if (paragraphs < 2) paragraphs = 0;
   total_paragraphs_ = static_cast<std::uint32_t>(paragraphs);
-  arena_.reset(new std::uint8_t[std::max<std::size_t>(paragraphs, 1) * PARAGRAPH]());
+  // Anonymous pages read as zeros and are only given memory when written.
+  const std::size_t bytes = std::max<std::size_t>(paragraphs, 1) * PARAGRAPH;
+  void* arena = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+  if (arena == MAP_FAILED) throw std::bad_alloc();
+  arena_ = std::unique_ptr<std::uint8_t[], ArenaRelease>(static_cast<std::uint8_t*>(arena), ArenaRelease{bytes});
   if (total_paragraphs_ == 0) return;
   write_header(0, {total_paragraphs_, 0, MAGIC_FREE, 0});
   free_blocks_.insert(0);
   free_paragraphs_ = total_paragraphs_ - 1;
 }
+
+void FarHeap::ArenaRelease::operator()(std::uint8_t* arena) const { munmap(arena, bytes); }
 
 FarHeap::Header FarHeap::read_header(std::uint32_t para) const {
   Header h;
@@ -110,17 +119,45 @@ void FarHeap::split_used(std::uint32_t para, std::uint32_t keep) {
 std::uint8_t* FarHeap::allocate(std::size_t n) {
   if (n == 0) return nullptr;
   std::uint32_t need = paragraphs_for(n);
-  for (std::uint32_t para : free_blocks_) {
+  for (auto it = free_blocks_.begin(); it != free_blocks_.end(); ++it) {
+    const std::uint32_t para = *it;
     Header h = read_header(para);
     if (h.paragraphs < need) continue;
-    free_blocks_.erase(para);
+    if (h.paragraphs - need >= MIN_SPLIT_PARAGRAPHS) {
+      // The block's tail stays free in its place in the list: the blocks on
+      // both sides of a free block are used, so it merges with nothing.
+      const std::uint32_t tail = para + need;
+      const std::uint32_t rest = h.paragraphs - need;
+      write_header(para, {need, h.prev_paragraphs, MAGIC_USED, 0});
+      write_header(tail, {rest, need, MAGIC_FREE, 0});
+      link_next(tail, rest);
+      auto node = free_blocks_.extract(it++);
+      node.value() = tail;
+      free_blocks_.insert(it, std::move(node));
+      free_paragraphs_ -= need;
+      mark_used(para, need);
+      ++allocations_;
+      return payload(para);
+    }
+    free_blocks_.erase(it);
     free_paragraphs_ -= h.paragraphs - 1;
     h.magic = MAGIC_USED;
     write_header(para, h);
-    if (h.paragraphs - need >= MIN_SPLIT_PARAGRAPHS) split_used(para, need);
+    mark_used(para, h.paragraphs);
+    ++allocations_;
     return payload(para);
   }
   return nullptr;
+}
+
+std::uint8_t* FarHeap::allocate_zeroed(std::size_t n) {
+  const std::uint32_t written_below = high_water_;
+  std::uint8_t* block = allocate(n);
+  if (block == nullptr) return nullptr;
+  const auto first = static_cast<std::uint32_t>((block - arena_.get()) / PARAGRAPH);
+  const std::uint32_t end = first - 1 + read_header(first - 1).paragraphs;
+  if (first < written_below) std::memset(block, 0, (std::size_t{std::min(end, written_below)} - first) * PARAGRAPH);
+  return block;
 }
 
 bool FarHeap::free(std::uint8_t* block) {
@@ -157,6 +194,7 @@ std::uint8_t* FarHeap::reallocate(std::uint8_t* block, std::size_t n) {
       write_header(para, h);
       link_next(para, h.paragraphs);
       if (h.paragraphs - need >= MIN_SPLIT_PARAGRAPHS) split_used(para, need);
+      mark_used(para, read_header(para).paragraphs);
       return block;
     }
   }

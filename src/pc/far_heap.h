@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -6,7 +7,9 @@
 
 namespace bom {
 
-// The far heap of the virtual PC: one arena of fixed size, allocated once.
+// The far heap of the virtual PC: one arena of fixed size, mapped once. Its
+// pages cost nothing until a block is written: the heap itself writes only
+// block headers.
 //
 // Blocks are handed out as DOS handed out memory: every block starts with a
 // one-paragraph (16-byte) header and its size is rounded up to whole
@@ -31,6 +34,10 @@ class FarHeap {
   // A block of at least n bytes, or null when n is 0 or no free block is big
   // enough.
   std::uint8_t* allocate(std::size_t n);
+  // The same with every usable byte zero. Only the part of the block that
+  // was handed out before is cleared: the rest of the arena was never
+  // written and reads as zeros already.
+  std::uint8_t* allocate_zeroed(std::size_t n);
 
   // Gives a block back. Null is ignored. A pointer the block headers show is
   // not a live block of this heap (a second free, a pointer into a block or
@@ -55,6 +62,11 @@ class FarHeap {
   std::size_t largest_free_block() const;
 
   std::size_t arena_bytes() const { return total_paragraphs_ * PARAGRAPH; }
+
+  // Blocks handed out since the heap was made (by allocate, and by
+  // reallocate when it moves a block): what a benchmark counts to show
+  // that an operation allocated nothing.
+  std::size_t allocation_count() const { return allocations_; }
 
   // True when the pointer lies inside the arena (not necessarily a block).
   bool contains(const std::uint8_t* p) const;
@@ -83,8 +95,20 @@ class FarHeap {
   // Cuts the tail of a used block at para off as a new free block.
   void split_used(std::uint32_t para, std::uint32_t keep);
 
-  std::unique_ptr<std::uint8_t[]> arena_;
+  // Unmaps the arena.
+  struct ArenaRelease {
+    std::size_t bytes;
+    void operator()(std::uint8_t* arena) const;
+  };
+  std::unique_ptr<std::uint8_t[], ArenaRelease> arena_;
+  // Every paragraph from here on that is not a free block's header has never
+  // been part of a used block: it is zero.
+  std::uint32_t high_water_ = 0;
+  void mark_used(std::uint32_t para, std::uint32_t paragraphs) {
+    high_water_ = std::max(high_water_, para + paragraphs);
+  }
   std::uint32_t total_paragraphs_ = 0;
+  std::size_t allocations_ = 0;
   std::size_t free_paragraphs_ = 0;  // usable paragraphs of free blocks (headers excluded)
   std::set<std::uint32_t> free_blocks_;  // header paragraphs of the free blocks, in address order
 };

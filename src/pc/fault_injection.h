@@ -4,7 +4,9 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 namespace bom {
@@ -25,6 +27,14 @@ class FaultInjector {
 
   void clear();
 
+  // Called at named moments of the file services and of a save ("write"
+  // after each write; the steps of a careful save), so that a test can stop
+  // the process exactly between two steps. No hook: nothing happens.
+  void set_checkpoint_hook(std::function<void(std::string_view step)> hook) { checkpoint_hook_ = std::move(hook); }
+  void checkpoint(std::string_view step) const {
+    if (checkpoint_hook_) checkpoint_hook_(step);
+  }
+
   // Used by the file services: the errno of a fault due now, if any.
   std::optional<int> take_failure(FaultOperation operation, char drive);
   // How many of n bytes still fit on the drive.
@@ -41,6 +51,7 @@ class FaultInjector {
   static int index_of(char drive);
   std::vector<Rule> rules_;
   std::array<std::optional<std::uint64_t>, 26> free_space_;
+  std::function<void(std::string_view)> checkpoint_hook_;
 };
 
 }  // namespace bom

@@ -73,6 +73,10 @@ void Pc::host_hang_up(void* context) {
   if (pc->hang_up_handler_) pc->hang_up_handler_();
 }
 
+void Pc::serve_termination() {
+  if (!hung_up_ && termination_requested()) host_hang_up(this);
+}
+
 std::optional<std::uint16_t> Pc::key_status() {
   // Events are collected only when no key is waiting: the shift flags then
   // stay those that came with the key at the head of the buffer until it
@@ -83,7 +87,7 @@ std::optional<std::uint16_t> Pc::key_status() {
 
 bool Pc::idle_until_key_or_tick() {
   if (key_status()) return true;
-  if (!hung_up_ && termination_requested()) host_hang_up(this);
+  serve_termination();
   if (hung_up_) {
     // Nobody holds a key any more: a Shift left down would make the
     // keyboard layer take each Esc as its macro-cancel chord, and no dialog

@@ -85,6 +85,10 @@ class Pc {
   // every dialog ends.
   void set_hang_up_handler(std::function<void()> handler) { hang_up_handler_ = std::move(handler); }
   bool hung_up() const { return hung_up_; }
+  // A SIGTERM or SIGHUP that arrived is served as a hang-up now (the
+  // handler runs). Waiting does this by itself; a loop that may not wait
+  // calls it.
+  void serve_termination();
 
  private:
   static int host_push_key(void* context, std::uint16_t key_word);

@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <fstream>
+#include <vector>
 
 namespace bom {
 
@@ -20,13 +21,16 @@ bool segments_within_file(const std::string& path, std::string& why) {
     why = path + ": cut short (program headers past the end)";
     return false;
   }
-  for (unsigned k = 0; k < header.e_phnum; ++k) {
-    Elf64_Phdr segment{};
-    in.seekg(static_cast<std::streamoff>(header.e_phoff + k * sizeof(Elf64_Phdr)));
-    if (!in.read(reinterpret_cast<char*>(&segment), sizeof segment)) {
-      why = path + ": cannot be read";
-      return false;
-    }
+  // The whole table in one read: a seek per entry would refill the stream's
+  // buffer each time.
+  std::vector<Elf64_Phdr> segments(header.e_phnum);
+  in.seekg(static_cast<std::streamoff>(header.e_phoff));
+  if (!in.read(reinterpret_cast<char*>(segments.data()),
+               static_cast<std::streamsize>(segments.size() * sizeof(Elf64_Phdr)))) {
+    why = path + ": cannot be read";
+    return false;
+  }
+  for (const Elf64_Phdr& segment : segments) {
     if (segment.p_type == PT_LOAD && segment.p_offset + segment.p_filesz > length) {
       why = path + ": cut short (a segment past the end)";
       return false;

@@ -2,9 +2,48 @@
 
 #include <algorithm>
 
+#include "text/block_text.h"
 #include "text/text_context.h"
 
 namespace bom {
+
+namespace {
+
+struct Position {
+  std::uint16_t line;
+  std::uint16_t col;
+};
+
+// The kind of a column of line i: the edit line's for the cursor line, else the record's.
+ByteKind kind_on(const TextContext& ed, std::uint16_t line, int col) {
+  if (line == ed.store.cur_line) return col >= 1 && col <= LINE_COLUMNS ? ed.store.edit_line.kind[col] : kSingleByte;
+  return TextKinds(ed.store.line_text(line)).at(col);
+}
+
+// The character before a position: its lead byte's column, or the end of
+// the line above for a position in column 1.
+Position before(const TextContext& ed, Position p) {
+  if (p.col <= 1) return {static_cast<std::uint16_t>(p.line - 1), BLOCK_END_OF_LINE};
+  const int back = kind_on(ed, p.line, p.col - 1) == kSecondByte ? 2 : 1;
+  return {p.line, static_cast<std::uint16_t>(p.col - back)};
+}
+
+// A shift selection holds the characters from the earlier of anchor and
+// cursor up to, not including, the later one; none when they meet.
+void track_shift_selection(TextContext& ed, Position anchor, Position cursor) {
+  BlockState& b = ed.block;
+  const bool forward = anchor.line < cursor.line || (anchor.line == cursor.line && anchor.col <= cursor.col);
+  const Position first = forward ? anchor : cursor;
+  const Position last = before(ed, forward ? cursor : anchor);
+  b.block_start_line = first.line;
+  b.block_start_col = first.col;
+  b.block_end_line = last.line;
+  b.block_end_col = last.col;
+  const bool empty = anchor.line == cursor.line && anchor.col == cursor.col;
+  b.block_shown = empty || last.line < first.line || (last.line == first.line && last.col < first.col) ? 0 : 1;
+}
+
+}  // namespace
 
 void track_block(TextContext& ed) {
   BlockState& b = ed.block;
@@ -12,6 +51,11 @@ void track_block(TextContext& ed) {
   const std::uint16_t line = ed.store.cur_line;
   const std::uint16_t anchor_line = b.mark_anchor_line;
   const std::uint16_t anchor_col = b.mark_anchor_col;
+  ed.redraw_all = true;
+  if (b.block_kind == BLOCK_CHAR && b.mark_before_cursor) {
+    track_shift_selection(ed, {anchor_line, anchor_col}, {line, c});
+    return;
+  }
 
   b.block_start_line = std::min(anchor_line, line);
   b.block_end_line = std::max(anchor_line, line);
@@ -23,7 +67,6 @@ void track_block(TextContext& ed) {
     b.block_start_col = anchor_line < line ? anchor_col : c;
     b.block_end_col = anchor_line < line ? c : anchor_col;
   }
-  ed.redraw_all = true;
 }
 
 }  // namespace bom

@@ -5,8 +5,11 @@ namespace bom {
 
 class TextContext;
 
-// Recomputes the block from the marking anchor and the cursor (the
-// character under the cursor is inside the block) and asks for a redraw.
+// Recomputes the block from the marking anchor and the cursor and asks for
+// a redraw. Marked with Alt+A/K/L the character under the cursor is inside
+// the block; a shift selection (mark_before_cursor) stops before it, as
+// selections do elsewhere, and holds nothing while the cursor stands on the
+// anchor.
 void track_block(TextContext& ed);
 
 }  // namespace bom

@@ -28,6 +28,9 @@ struct BlockState {
   std::uint16_t mark_anchor_col = 0;   // cursor column when marking began
   std::uint16_t block_shown = 0;       // 1 while defined and highlighted
   std::uint16_t block_marking = 0;     // 1 while the block follows the cursor
+  // 1 for a shift selection, which stops before the cursor's character;
+  // the anchored markings hold it.
+  std::uint16_t mark_before_cursor = 0;
 };
 
 // Forgets the block (its kind stays) and asks for a full redraw.

@@ -4,6 +4,8 @@
 // that make the next load take doc_name without asking.
 #include <array>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 namespace bom {
 
@@ -29,6 +31,11 @@ struct DocumentFiles {
   // line limit or the memory stopped the load): saving it over that file
   // would lose the rest, so the save asks first.
   std::uint16_t partial = 0;
+  // Leftovers of interrupted saves whose text was loaded into a work area:
+  // kept until that document is saved, then removed (DOS paths).
+  std::vector<std::string> recovered_leftovers;
+  // The name last typed for a block file (^K R, ^K W, ^K A), NUL-terminated.
+  std::array<char, DOC_NAME_BYTES> last_block_file{};
 };
 
 }  // namespace bom

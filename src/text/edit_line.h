@@ -14,8 +14,9 @@ inline constexpr int LINE_COLUMNS = 254;
 // NUL-terminated string. kind[c] is the kind of column c; kind[0] and
 // kind[255] are unused and stay kSingleByte.
 struct EditLine {
+  using KindArray = std::array<ByteKind, 256>;
   std::array<std::uint8_t, 256> text{};
-  std::array<ByteKind, 256> kind{};
+  KindArray kind{};
 };
 
 }  // namespace bom

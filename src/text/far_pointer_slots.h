@@ -19,11 +19,11 @@ class FarPointerSlots {
   static FarPointerSlots allocate(FarHeap& heap, std::size_t count) {
     FarPointerSlots slots;
     if (count == 0) return slots;
-    std::uint8_t* block = heap.allocate(count * sizeof(std::uint8_t*));
+    // Zero bytes are null pointers; a fresh block of the arena is zero already.
+    std::uint8_t* block = heap.allocate_zeroed(count * sizeof(std::uint8_t*));
     if (block == nullptr) return slots;
     slots.base_ = block;
     slots.count_ = count;
-    slots.clear();
     return slots;
   }
 

@@ -5,6 +5,7 @@
 #include <span>
 
 #include "chars/johab_chars.h"
+#include "text/line_pairs.h"
 #include "text/text_context.h"
 
 namespace bom {
@@ -29,12 +30,9 @@ inline bool is_blank_column(const EditLine& line, int col) {
   return line.text[col] == ' ' && line.kind[col] == kSingleByte;
 }
 
-// The number of columns up to the last one that is not a space; 0 for a blank line.
-inline int edit_line_length(const EditLine& line) {
-  int last = LINE_COLUMNS;
-  while (last > 0 && line.text[last] == ' ') --last;
-  return last;
-}
+// The number of columns up to the last one that is not a filler space; 0
+// for a blank line.
+inline int edit_line_length(const EditLine& line) { return stored_length(line); }
 
 // The stored text of line i (stale for the current line while it is edited).
 inline std::span<const std::uint8_t> stored_text(const TextContext& ed, std::uint16_t i) {

@@ -1,15 +1,21 @@
 #include "text/line_store.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <span>
 
 #include "chars/johab_chars.h"
+#include "chars/korean_literal.h"
+#include "text/line_pairs.h"
 #include "text/line_record.h"
 
 namespace bom {
 
 namespace {
+
+constexpr auto BROKEN_PAIRS = "두 바이트 글자가 깨진 줄이라 저장하지 않았습니다."_j;
 
 std::size_t text_length(const std::uint8_t* text) { return std::strlen(reinterpret_cast<const char*>(text)); }
 
@@ -117,8 +123,18 @@ void LineStore::load_edit_line() {
 }
 
 int LineStore::store_edit_line() {
-  int last = LINE_COLUMNS;
-  while (last > 0 && edit_line.text[last] == ' ') --last;
+  // Written as it stands, a broken pair would swallow the byte after it
+  // when the line is read back: such a line is never stored.
+  if (const int broken = first_broken_column(edit_line); broken != 0) {
+#ifdef BOM_INTERNAL_CHECKS
+    std::fprintf(stderr, "line store: broken two-byte pair at column %d of line %u\n", broken, cur_line);
+    std::abort();
+#else
+    services_.show_message(BROKEN_PAIRS.view());
+    return 0;
+#endif
+  }
+  const int last = stored_length(edit_line);
   std::uint8_t kept = edit_line.text[last + 1];
   edit_line.text[last + 1] = 0;
   int result = set_line_text(cur_line, edit_line.text.data() + 1);

@@ -16,7 +16,8 @@ void init_work_areas(TextContext& ed) {
     area.cursor.cursor_x = static_cast<std::uint16_t>(ed.geo.win_left);
     area.cursor.cursor_y = static_cast<std::uint16_t>(ed.geo.win_top);
     area.cursor.cursor_char_x = static_cast<std::uint16_t>(ed.geo.win_left);
-    area.line_table.clear();
+    // The table is fresh from LineTable::allocate, every slot null: clearing
+    // it again would write each of its pages.
     // Not guarded: start-up left room for this.
     area.line_table.set(1, new_line_record(ed.pc.far_heap(), nullptr, 0));
   }

@@ -39,7 +39,8 @@ struct WorkArea {
 };
 
 // Once, when the main loop starts: every area an empty unnamed document of
-// one empty line, the cursor at the top left of the window.
+// one empty line, the cursor at the top left of the window. The line tables
+// are the fresh ones start-up allocated (all null).
 void init_work_areas(TextContext& ed);
 
 // Copies the shared variables of the active area into record i.

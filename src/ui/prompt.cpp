@@ -179,14 +179,18 @@ int prompt_plain(UiContext& ed, std::string_view question, char* buffer, int max
   max_length = std::max(max_length, 0);
 
   push_reverse(ed);
-  f.load(buffer, false);
+  // Two-byte characters of the offered text (a Korean file name) are shown
+  // and edited whole; typing gives single bytes, pasted text may bring pairs.
+  f.load(buffer, true);
   f.first_key = true;
   open_prompt_window(ed, question);
 
   TextNotice notice;
   do {
     notice.show_if_due(ed);
-    wait_for_prompt_key(ed, CursorShape::kLatin, CursorSpan::kOneCell);
+    const int p = f.position();
+    const bool on_pair = p < static_cast<int>(f.kind.size()) && f.kind[p] == kLeadByte;
+    wait_for_prompt_key(ed, CursorShape::kLatin, on_pair ? CursorSpan::kTwoCells : CursorSpan::kOneCell);
     kb.get_key();
     notice.end(ed);
     if (kb.check_hot_key()) break;

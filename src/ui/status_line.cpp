@@ -1,5 +1,6 @@
 #include "ui/status_line.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -18,8 +19,16 @@ constexpr std::uint8_t LINE_ABOVE_STATUS = 0x8A;
 constexpr int MENU_BLANK_FROM = 60;
 constexpr int STATUS_FIELDS_END = 80;  // columns from here on are blanked
 
-constexpr auto LINE_LABEL = "    행 "_j;
-constexpr auto COLUMN_LABEL = "   열 "_j;
+// The numbers have five columns each, room for 65000 lines: the line number
+// in 6..10 (right-aligned, so up to four digits keep a blank after 행), the
+// count in 12..16 (four-wide as "%4d", a fifth digit taking the blank
+// after it); the labels stay clear of both fields.
+constexpr int LINE_NUMBER_COL = 6;
+constexpr int LINE_COUNT_COL = 12;
+constexpr int COLUMN_NUMBER_COL = 22;
+constexpr auto LINE_LABEL = "    행"_j;
+constexpr auto COLUMN_LABEL = "  열 "_j;
+constexpr int COLUMN_LABEL_COL = 17;
 constexpr auto INSERT_WORD = "   삽입 "_j;
 constexpr auto INDENT_WORD = "  들임 "_j;
 constexpr auto HANGUL_WORD = "  한글 "_j;
@@ -31,7 +40,7 @@ constexpr std::uint16_t HANGUL_ON_TONE_HZ = 500;
 constexpr std::uint16_t HANGUL_OFF_TONE_HZ = 200;
 constexpr std::uint16_t HANGUL_TONE_MS = 5;
 
-void draw_number(UiContext& ed, int col, const char* format, int value) {
+void draw_number(UiContext& ed, int col, const char* format, unsigned value) {
   char text[16];
   std::snprintf(text, sizeof text, format, value);
   draw_text(ed, col, ed.crt().last_row(), text);
@@ -78,7 +87,7 @@ void draw_status(UiContext& ed) {
   const Settings& s = ed.settings();
   draw_text(ed, 0, y, LINE_LABEL.view());
   draw_text(ed, 11, y, "/");
-  draw_text(ed, 16, y, COLUMN_LABEL.view());
+  draw_text(ed, COLUMN_LABEL_COL, y, COLUMN_LABEL.view());
   draw_text(ed, 25, y, s.insert_mode ? INSERT_WORD.view() : "        ");
   draw_text(ed, 33, y, s.auto_indent ? INDENT_WORD.view() : "       ");
   draw_text(ed, 40, y, ed.keyboard.hangul_mode ? HANGUL_WORD.view() : LATIN_WORD.view());
@@ -93,10 +102,18 @@ void draw_status(UiContext& ed) {
   for (int x = STATUS_FIELDS_END; x <= crt.last_col(); ++x) crt.drv_put_char(x, y, ' ');
 }
 
+void draw_line_count(UiContext& ed, unsigned count) {
+  char digits[16];
+  std::snprintf(digits, sizeof digits, "%4u", std::min(count, MAX_STATUS_NUMBER));
+  char field[16];
+  std::snprintf(field, sizeof field, "%-5s", digits);
+  draw_text(ed, LINE_COUNT_COL, ed.crt().last_row(), field);
+}
+
 void draw_status_numbers(UiContext& ed) {
-  draw_number(ed, 7, "%4d", ed.store.cur_line);
-  draw_number(ed, 12, "%4d", ed.store.line_count);
-  draw_number(ed, 22, "%3d", ed.cursor.view_col + ed.cursor.cursor_x - 1);
+  draw_number(ed, LINE_NUMBER_COL, "%5u", std::min<unsigned>(ed.store.cur_line, MAX_STATUS_NUMBER));
+  draw_line_count(ed, ed.store.line_count);
+  draw_number(ed, COLUMN_NUMBER_COL, "%3u", static_cast<unsigned>(ed.cursor.view_col + ed.cursor.cursor_x - 1));
 }
 
 void toggle_insert(UiContext& ed) {

@@ -16,6 +16,10 @@ void draw_menu_bar(UiContext& ed);
 void draw_status(UiContext& ed);
 // The line, line-count and column numbers.
 void draw_status_numbers(UiContext& ed);
+// The line-count field alone (a load shows its progress there).
+void draw_line_count(UiContext& ed, unsigned count);
+// The largest line number the five-column fields show.
+inline constexpr unsigned MAX_STATUS_NUMBER = 99999;
 
 // The document's drive, name and extension without its directory, padded
 // with blanks to 15 bytes and cut there (a two-byte character that would be

@@ -16,7 +16,7 @@ constexpr std::string_view VERSION_LINE = "Version 1.2-vexo";
 constexpr auto TITLE_NAME = " 봄 "_j;
 constexpr auto TITLE_SUBTITLE = " 한글 문서 편집기 "_j;
 constexpr auto EDITION_LINE = "리눅스판  Version 1.2-vexo"_j;
-constexpr auto KEYS_LINE = "F1 도움말     Alt+X 끝내기"_j;
+constexpr auto KEYS_LINE = "F1 도움말   F10 차림판   Alt+X 끝내기"_j;
 constexpr auto START_LINE = "아무 글쇠나 누르면 시작합니다"_j;
 
 // The picture into io_buffer; false unless the whole picture was read.

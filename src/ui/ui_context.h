@@ -1,8 +1,9 @@
 #pragma once
 // The input context and the dialogs' state: the window save buffer, the
-// prompt field, and the error show_error reports.
+// prompt field, the error show_error reports, and the menu stack.
 #include "input/input_context.h"
 #include "pc/dos_errors.h"
+#include "ui/menu_engine.h"
 #include "ui/prompt_field.h"
 #include "ui/window_stack.h"
 
@@ -15,6 +16,8 @@ class UiContext : public InputContext {
   WindowStack windows;
   PromptField prompt;
   DosError last_dos_error = DosError::kNone;
+  // The menu engine's stack in menu_buffer.
+  MenuStack menus;
 };
 
 }  // namespace bom

@@ -142,6 +142,29 @@ TEST_P(DriverConformance, WindowsClosedInReverseOrderLeaveTheScreenAsItWas) {
   EXPECT_EQ(screen(), before);
 }
 
+TEST_P(DriverConformance, RestoringAnAreaWhoseEdgesCutPairsGivesBackBothHalves) {
+  draw_sample();
+  // Hangul over columns 10..21; the area's left edge cuts the pair at 12-13
+  // (only its second half is inside), its right edge the pair at 18-19.
+  const auto text = "저작권과사용"_j;
+  for (int i = 0; i + 1 < static_cast<int>(text.size()); i += 2)
+    driver_->drv_put_wide_char(10 + i, 7, static_cast<std::uint16_t>(static_cast<std::uint8_t>(text.data()[i]) |
+                                                                     static_cast<std::uint8_t>(text.data()[i + 1]) << 8));
+  const Bytes before = screen();
+  for (const bool pair_inside : {false, true}) {
+    SCOPED_TRACE(pair_inside ? "a pair drawn inside" : "blanked");
+    const int x1 = 13, y1 = 6, x2 = 18, y2 = 9;
+    const Bytes image = save(x1, y1, x2, y2);
+    driver_->set_reverse_video(1);
+    driver_->drv_clear_area(x1, y1, x2, y2);
+    if (pair_inside) driver_->drv_put_wide_char(x1, 8, 0x61 << 8 | 0xD0);  // a pair inside, at the left edge
+    driver_->set_reverse_video(0);
+    EXPECT_NE(screen(), before);
+    driver_->drv_restore_area(x1, y1, x2, y2, image.data());
+    EXPECT_EQ(screen(), before);
+  }
+}
+
 TEST_P(DriverConformance, InvertingTwiceRestores) {
   draw_sample();
   const Bytes before = screen();

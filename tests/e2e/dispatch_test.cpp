@@ -47,7 +47,7 @@ TEST(DispatchTest, ShiftRightThreeTimesMarksThreeColumnsAndReleasingStopsExtendi
   EXPECT_EQ(s.block.block_kind, BLOCK_CHAR);
   EXPECT_EQ(s.block.block_start_line, 1);
   EXPECT_EQ(s.block.block_start_col, 1);
-  EXPECT_EQ(s.block.block_end_col, 4) << "the block ends at the cursor column of the last shifted move";
+  EXPECT_EQ(s.block.block_end_col, 3) << "the block ends before the cursor column of the last shifted move";
   EXPECT_EQ(s.block.block_marking, 0);
   EXPECT_EQ(s.column, 6);
 }
@@ -156,7 +156,7 @@ TEST(DispatchTest, AShiftSelectionIsShownInReverseVideo) {
       reversed += (cell.attributes & BOM_MEM_ATTR_REVERSE) ? 'R' : '.';
     }
   });
-  EXPECT_EQ(reversed, "RRR...");
+  EXPECT_EQ(reversed, "RR....") << "two Shift+Right mark the two characters passed over";
 }
 
 }  // namespace

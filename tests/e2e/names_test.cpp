@@ -30,7 +30,7 @@ TEST(HangulNamesTest, AUtf8DocumentNamedOnTheCommandLineLoadsAndSavesInPlace) {
   const int status = run.run({"편지.txt"}, [&](Editor& ed) { doc_name = ed.doc.doc_name.data(); });
   EXPECT_EQ(status, 0);
   // The editor holds the name in Johab, the host file keeps its UTF-8 name.
-  EXPECT_NE(doc_name.find(std::string("편지.TXT"_j.view())), std::string::npos) << doc_name;
+  EXPECT_NE(doc_name.find(std::string("편지.txt"_j.view())), std::string::npos) << doc_name;
   EXPECT_EQ(run.docs().read("편지.txt"), "My Dear\r\n\x1a");
   const std::vector<std::string> entries = host_entries(run.docs().path());
   std::string listing;

@@ -36,7 +36,7 @@ TEST(RecentPositionAcrossRuns, APositionLeftAtShutdownComesBackAtTheNextStart) {
     name = std::string(ed.doc.doc_name.data());
   }), 0);
   EXPECT_EQ(line, 41);
-  EXPECT_NE(name.find("ONE.TXT"), std::string::npos) << name;
+  EXPECT_NE(name.find("one.txt"), std::string::npos) << name;
   EXPECT_EQ(run.mem().pending_keys(), 0u);
   EXPECT_EQ(run.mem().hang_ups(), 0u);
 }

@@ -1,4 +1,6 @@
 #include "edit/typing.h"
+#include "edit/deleting.h"
+#include "text/line_pairs.h"
 #include "edit_fixture.h"
 #include "text/cursor_motion.h"
 
@@ -94,6 +96,53 @@ TEST_F(TypingTest, LiteralEntryReadsOneKeyAndIgnoresKeysWithoutACharacter) {
   enter_literal(ed);
   EXPECT_EQ(cur_text(), std::string("\x01" "ab"));
   EXPECT_EQ(col(), 2);
+}
+
+// A byte above 0x7F would pair with the byte after it when the line is read
+// back: entered literally it only beeps.
+TEST_F(TypingTest, ALiteralByteAbove0x7FIsNotWrittenAlone) {
+  doc({"ab"});
+  at(2, 1);
+  const std::size_t tones = mem->tone_count();
+  enter_literal_byte(ed, 0x84);
+  EXPECT_EQ(cur_text(), "ab");
+  EXPECT_EQ(col(), 2);
+  EXPECT_GT(mem->tone_count(), tones);
+  EXPECT_TRUE(pairs_whole());
+}
+
+// A loaded line may end in a lead byte alone: what is typed after it would
+// become its second byte, so nothing is, in either mode; the byte itself can
+// still be deleted.
+TEST_F(TypingTest, NothingIsWrittenRightAfterALoneLeadByte) {
+  for (int insert : {1, 0}) {
+    doc({"ab\x84"});
+    ed.settings().insert_mode = static_cast<std::uint16_t>(insert);
+    at(4, 1);
+    type("x");
+    EXPECT_EQ(type_syllable(johab("한"_j)), 0) << insert;
+    EXPECT_EQ(cur_text(), "ab\x84") << insert;
+    // The line reads back as it stands (the lone lead is the last byte).
+    EXPECT_TRUE(bom::pairs_whole(ed.store.edit_line)) << insert;
+    EXPECT_EQ(ed.store.store_edit_line(), 1);
+  }
+  at(4, 1);
+  delete_left(ed);
+  type("x");
+  EXPECT_EQ(cur_text(), "abx");
+}
+
+// The syllable in progress is rewritten only over its own pair: with the
+// cursor moved off it, the text under the cursor is left alone.
+TEST_F(TypingTest, ASyllableIsNeverWrittenOverOtherColumns) {
+  doc({"abcdef"});
+  at(3, 1);
+  ed.hangul.hangul_code = code_of(johab("한"_j));
+  store_syllable(ed);
+  EXPECT_EQ(cur_text(), "abcdef");
+  store_syllable_and_advance(ed);
+  EXPECT_EQ(cur_text(), "abcdef");
+  EXPECT_TRUE(pairs_whole());
 }
 
 }  // namespace

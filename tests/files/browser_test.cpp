@@ -84,10 +84,10 @@ TEST_F(BrowserTest, ADirectoryOfTheTypedNameIsEnteredAndTheNamePatternKept) {
   keys({K_END, K_ENTER, K_ESC});
   EXPECT_EQ(browse("C:\\SUB"), "");
   keys({K_DOWN, K_ENTER});
-  EXPECT_EQ(browse("sub\\*"), "C:\\SUB\\Y.DOC");
+  EXPECT_EQ(browse("sub\\*"), "C:\\sub\\y.doc");
   // Up through "..": the root lists SUB, which is entered again.
   keys({K_END, K_ENTER, K_END, K_ENTER, K_HOME, K_ENTER});
-  EXPECT_EQ(browse("sub\\*"), "C:\\SUB\\X.TXT");
+  EXPECT_EQ(browse("sub\\*"), "C:\\sub\\x.txt");
 }
 
 TEST_F(BrowserTest, AllFilesWithStarDotStar) {
@@ -97,14 +97,14 @@ TEST_F(BrowserTest, AllFilesWithStarDotStar) {
   EXPECT_EQ(browse("*.*"), "C:\\MAKEFILE.");
   EXPECT_EQ(dos_read("C:\\MAKEFILE."), "all:");
   keys({K_DOWN, K_ENTER});
-  EXPECT_EQ(browse("*.*"), "C:\\Z.BAK");
+  EXPECT_EQ(browse("*.*"), "C:\\z.bak");
 }
 
 TEST_F(BrowserTest, HostNamesWithBlanksAreWalkedAndOpenedAsTheyStand) {
   dir.write("my docs/a b.txt", "spaced");
   keys({K_HOME, K_ENTER, K_ENTER});  // "my docs" (before "sub"), then "a b.txt"
   const std::string path = browse("*.*");
-  EXPECT_EQ(path, "C:\\MY DOCS\\A B.TXT");
+  EXPECT_EQ(path, "C:\\my docs\\a b.txt");
   EXPECT_EQ(dos_read(path), "spaced");
 }
 

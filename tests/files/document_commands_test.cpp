@@ -18,8 +18,9 @@ TEST_F(DocumentCommandsTest, APromptedLoadAsksToSaveTheModifiedDocumentFirst) {
   keys({K_ENTER, K_N});
   ASSERT_EQ(load_document(*ed), 1);
   EXPECT_EQ(lines(), std::vector<std::string>{"next"});
+  // The file is NEXT.TXT; the pattern keeps the name as typed.
   EXPECT_EQ(doc_name(), "C:\\NEXT.TXT");
-  EXPECT_EQ(std::string(ed->doc_files.last_load_pattern.data()), "C:\\NEXT.TXT");
+  EXPECT_EQ(std::string(ed->doc_files.last_load_pattern.data()), "C:\\next.txt");
   EXPECT_FALSE(dir.exists("OLD.TXT"));
   EXPECT_EQ(keys_left(), 0u);
 }

@@ -117,7 +117,7 @@ TEST_F(DocumentEdgeCases, SaveAsOverThePartlyReadFileAsksFirst) {
   keys({K_ENTER});
   ASSERT_EQ(save_document_as(*ed), 1);
   EXPECT_EQ(keys_left(), 0u);
-  EXPECT_EQ(dir.read("PART.TXT"), "1\r\n2\r\n3\r\n\x1A");
+  EXPECT_EQ(dir.read("part.txt"), "1\r\n2\r\n3\r\n\x1A");
   EXPECT_EQ(dir.read("MANY.TXT"), file);
 }
 
@@ -126,12 +126,11 @@ TEST_F(DocumentEdgeCases, ADirectoryNamedAtStartIsNotReadAsAFile) {
   std::filesystem::create_directory(host("DOCS"));
   name_document("C:\\DOCS");
   ed->doc_files.load_at_start = 1;
-  keys({K_ENTER});  // the new-document notice
+  keys({K_ENTER, K_ENTER});  // "it is a directory", then the new-document notice
   ASSERT_EQ(load_document(*ed), 1);
-  EXPECT_EQ(keys_left(), 0u);  // no error was shown
+  EXPECT_EQ(keys_left(), 0u);
   EXPECT_EQ(lines(), std::vector<std::string>{""});
-  EXPECT_EQ(doc_name(), "C:\\DOCS.TXT");
-  EXPECT_EQ(ed->doc.doc_named, 1);
+  EXPECT_EQ(ed->doc.doc_named, 0);
 }
 
 TEST_F(DocumentEdgeCases, ALoadStopsWhenTheLineUnderTheCursorCannotBeStored) {

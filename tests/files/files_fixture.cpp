@@ -1,5 +1,6 @@
 #include "files_fixture.h"
 
+#include "files/disk_change.h"
 #include "files/work_area_switch.h"
 #include "screen/crt_driver.h"
 #include "text/work_areas.h"
@@ -72,6 +73,8 @@ void FilesFixture::name_document(const std::string& dos_path) {
   ed->doc.doc_name.fill(0);
   std::copy(dos_path.begin(), dos_path.end(), ed->doc.doc_name.begin());
   ed->doc.doc_named = 1;
+  // A name given here is a name given anew: nothing is known of its file.
+  forget_disk_state(*ed);
 }
 
 std::string FilesFixture::doc_name() const { return std::string(ed->doc.doc_name.data()); }

@@ -73,6 +73,43 @@ INSTANTIATE_TEST_SUITE_P(
         LoadCase{"lone_lead_at_file_end", "A\x88", {"A\x88"}, false}),
     [](const testing::TestParamInfo<LoadCase>& info) { return std::string(info.param.title); });
 
+// A line end, a marker or a cut that falls on the I/O buffer's edge, or a
+// byte or two before or after it, reads as it does anywhere else.
+TEST_F(LoadTest, LineEndsAtTheBufferEdgeReadAsAnywhere) {
+  const std::string filler = repeat('a', 100) + "\r\n";
+  for (const std::string ending : {"\r\n", "\n", "\x1A", "\r\r\n", "cut"}) {
+    for (int shift = -2; shift <= 2; ++shift) {
+      const bool cut = ending == "cut";
+      SCOPED_TRACE((cut ? ending : testing::PrintToString(ending)) + " at the edge " + std::to_string(shift));
+      // Where the ending starts; for a cut, where the line's byte 255 is.
+      const int at = static_cast<int>(IO_BUFFER_SIZE) + shift;
+      const int line_start = cut ? at - 254 : at;
+      const int full = line_start / static_cast<int>(filler.size()) - 1;
+      const int rest = line_start - full * static_cast<int>(filler.size());
+      std::string bytes;
+      std::vector<std::string> expected;
+      for (int i = 0; i < full; ++i) {
+        bytes += filler;
+        expected.push_back(repeat('a', 100));
+      }
+      if (cut) {
+        bytes += repeat('d', rest - 2) + "\r\n" + repeat('c', 300) + "\r\n";
+        expected.insert(expected.end(), {repeat('d', rest - 2), repeat('c', 254), repeat('c', 46)});
+      } else {
+        bytes += repeat('c', rest) + ending;
+        expected.push_back(repeat('c', rest));
+      }
+      bytes += "z\r\n";
+      expected.push_back("z");
+      dir.write("EDGE.TXT", bytes);
+      int notices = 0;
+      ASSERT_EQ(load_named("EDGE.TXT", &notices), 1);
+      EXPECT_EQ(lines(), expected);
+      EXPECT_EQ(notices, cut ? 1 : 0);
+    }
+  }
+}
+
 TEST_F(LoadTest, BinaryInputKeepsEveryByteButTheLineEnds) {
   std::mt19937 random(7);
   std::string bytes;
@@ -157,9 +194,9 @@ TEST_F(LoadTest, AMissingCommandLineFileBecomesANewDocumentUnderItsName) {
   keys({K_ENTER});
   EXPECT_EQ(load_document(*ed), 1);
   EXPECT_EQ(ed->doc.doc_named, 1);
-  EXPECT_EQ(doc_name(), "C:\\NEW.TXT");
+  EXPECT_EQ(doc_name(), "C:\\new.txt");  // the new file will get the spelling typed
   EXPECT_EQ(ed->doc_files.load_at_start, 0);
-  EXPECT_FALSE(dir.exists("NEW.TXT"));
+  EXPECT_FALSE(dir.exists("new.txt"));
 }
 
 TEST_F(LoadTest, AReadErrorStartsANewUnnamedDocument) {

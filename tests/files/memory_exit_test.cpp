@@ -70,7 +70,7 @@ TEST_F(MemoryExitTest, TheEmergencyExitSavesWhatTheUserKeepsAndEndsTheProgram) {
   EXPECT_EXIT(ed->store.memory_guard(), testing::ExitedWithCode(0), "");
   EXPECT_EQ(dir.read("ONE.TXT"), "Kept one\r\nkept two\r\n\x1A");
   EXPECT_FALSE(dir.exists("TWO.TXT"));
-  EXPECT_EQ(dir.read("THREE.TXT"), "unnamed\r\n\x1A");
+  EXPECT_EQ(dir.read("three.txt"), "unnamed\r\n\x1A");
 }
 
 TEST_F(MemoryExitTest, SaveAllWorksWithAlmostNoMemoryLeft) {

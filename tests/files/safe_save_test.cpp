@@ -143,14 +143,13 @@ TEST_F(SafeSaveTest, AnOverwriteInPlaceThatFailsKeepsTheOldContents) {
   EXPECT_EQ(save_expecting_error(), 0);
   EXPECT_EQ(ed->doc.modified, 1);
   // Copying the old contents back needs room too, which this disk lacks:
-  // the copy beside the document keeps them.
-  std::vector<std::string> names = files_on_c();
-  ASSERT_EQ(names.size(), 3u);
-  EXPECT_EQ(dir.read(names[2]), OLD) << names[2];
+  // the copy beside the document, named after it, keeps them.
+  EXPECT_EQ(files_on_c(), (std::vector<std::string>{"A.TXT", "A.TXT.bom-old", "B.TXT"}));
+  EXPECT_EQ(dir.read("A.TXT.bom-old"), OLD);
 
   // When not even the copy can be made, the document is not touched.
   pc->faults().clear();
-  fs::remove(dir / names[2]);
+  fs::remove(dir / "A.TXT.bom-old");
   dir.write("A.TXT", OLD);
   pc->faults().fail_next(FaultOperation::kOpen, EIO, 1);
   EXPECT_EQ(save_expecting_error(), 0);

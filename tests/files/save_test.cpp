@@ -82,6 +82,46 @@ TEST_F(SaveTest, WansungGoesToTheFileAndMemoryStaysJohab) {
   EXPECT_EQ(lines(), std::vector<std::string>{ga});
 }
 
+TEST_F(SaveTest, WansungKeepsLoneLettersAndSyllablesBeyondTheKsSet) {
+  ed->settings().file_code = 1;
+  // ㅋㅋㅋ as typed (Johab lone letters), 햏 (not among the 2350), and a
+  // line of 40 such syllables, longer in the file than a line holds.
+  const std::string kkk(std::string("ㅋㅋㅋ"_j.view()));
+  const std::string haeng(std::string("햏"_j.view()));
+  std::string many;
+  for (int i = 0; i < 40; ++i) many += haeng;
+  const std::vector<std::string> text = {kkk + " " + haeng, many};
+  set_lines(text);
+  name_document("C:\\KK.TXT");
+  ASSERT_EQ(save_document(*ed), 1);
+  EXPECT_EQ(keys_left(), 0u);  // nothing to ask: every character has a form
+  std::string second;
+  for (int i = 0; i < 40; ++i) second += "\xA4\xD4\xA4\xBE\xA4\xC0\xA4\xBE";
+  EXPECT_EQ(dir.read("KK.TXT"), "\xA4\xBB\xA4\xBB\xA4\xBB \xA4\xD4\xA4\xBE\xA4\xC0\xA4\xBE\r\n" + second + "\r\n\x1A");
+  set_lines({"other"});
+  ed->doc_files.load_from_pick = 1;
+  ASSERT_EQ(load_document(*ed), 1);
+  EXPECT_EQ(lines(), text);
+}
+
+TEST_F(SaveTest, WansungAsksBeforeACharacterWithoutAFormBecomesABlank) {
+  ed->settings().file_code = 1;
+  // 0x88 0x45: an initial and a final without a vowel, no character at all.
+  const std::vector<std::string> text = {"a\x88\x45" "b\x88\x45", "c"};
+  for (const bool yes : {false, true}) {
+    SCOPED_TRACE(yes ? "yes" : "no");
+    dir.write("NOFORM.TXT", "old\r\n\x1A");
+    set_lines(text);
+    name_document("C:\\NOFORM.TXT");
+    ed->doc.modified = 1;
+    keys({yes ? K_Y : K_ENTER});  // No is preselected
+    EXPECT_EQ(save_document(*ed), yes ? 1 : 0);
+    EXPECT_EQ(keys_left(), 0u);
+    EXPECT_EQ(dir.read("NOFORM.TXT"), yes ? "a\xA1\xA1" "b\xA1\xA1\r\nc\r\n\x1A" : "old\r\n\x1A");
+    EXPECT_EQ(ed->doc.modified, yes ? 0 : 1);
+  }
+}
+
 TEST_F(SaveTest, ALoneLeadByteAtALineEndNeverSwallowsTheLineEnd) {
   ed->settings().file_code = 1;
   set_lines({"A\x88", "B"});
@@ -95,8 +135,8 @@ TEST_F(SaveTest, TheDefaultExtensionCompletesTheName) {
   set_lines({"x"});
   name_document("letter");
   ASSERT_EQ(save_document(*ed), 1);
-  EXPECT_EQ(doc_name(), "C:\\LETTER.TXT");
-  EXPECT_EQ(dir.read("LETTER.TXT"), "x\r\n\x1A");
+  EXPECT_EQ(doc_name(), "C:\\letter.TXT");
+  EXPECT_EQ(dir.read("letter.TXT"), "x\r\n\x1A");
 }
 
 TEST_F(SaveTest, BackupRules) {
@@ -146,9 +186,9 @@ TEST_F(SaveTest, AnUnnamedDocumentAsksForItsName) {
   type("memo.txt");
   keys({K_ENTER});
   ASSERT_EQ(save_document(*ed), 1);
-  EXPECT_EQ(doc_name(), "C:\\MEMO.TXT");
+  EXPECT_EQ(doc_name(), "C:\\memo.txt");
   EXPECT_EQ(ed->doc.doc_named, 1);
-  EXPECT_EQ(dir.read("MEMO.TXT"), "abc\r\n\x1A");
+  EXPECT_EQ(dir.read("memo.txt"), "abc\r\n\x1A");
 
   ed->doc.doc_named = 0;
   ed->doc.modified = 1;
@@ -166,8 +206,8 @@ TEST_F(SaveTest, SaveAsTakesTheNewNameAndEscChangesNothing) {
   type("second.txt");
   keys({K_ENTER});
   ASSERT_EQ(save_document_as(*ed), 1);
-  EXPECT_EQ(doc_name(), "C:\\SECOND.TXT");
-  EXPECT_TRUE(dir.exists("SECOND.TXT"));
+  EXPECT_EQ(doc_name(), "C:\\second.txt");
+  EXPECT_TRUE(dir.exists("second.txt"));
   EXPECT_FALSE(dir.exists("FIRST.TXT"));
 }
 

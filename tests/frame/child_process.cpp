@@ -58,8 +58,8 @@ ChildProcess::ChildProcess(const Launch& launch) {
   std::vector<std::string> env_words = environment_of(launch);
   if (launch.on_pty) {
     struct winsize size {};
-    size.ws_col = 80;
-    size.ws_row = 30;
+    size.ws_col = static_cast<unsigned short>(launch.pty_columns);
+    size.ws_row = static_cast<unsigned short>(launch.pty_rows);
     pid_ = forkpty(&pty_fd_, nullptr, nullptr, &size);
     if (pid_ == 0) exec_child(launch, argv_words, env_words);
     if (pid_ > 0) out_reader_ = std::thread([this] { drain(pty_fd_, out_); });

@@ -1,7 +1,8 @@
 #pragma once
 // The built editor run as a separate process, as a user starts it: its
 // arguments, environment and working directory, its output on pipes or on a
-// pseudo-terminal of 80x30 cells, signals sent to it, and how it ended.
+// pseudo-terminal (80x30 cells unless asked otherwise), signals sent to it,
+// and how it ended.
 #include <sys/types.h>
 
 #include <atomic>
@@ -20,6 +21,8 @@ struct Launch {
   std::map<std::string, std::string> env;
   std::string cwd;
   bool on_pty = false;  // stdin, stdout and stderr on one pseudo-terminal
+  int pty_columns = 80;
+  int pty_rows = 30;
 };
 
 struct Ending {

@@ -106,5 +106,16 @@ TEST(FuzzCorpus, EveryFolderBelongsToATarget) {
   }
 }
 
+// The README gives the number of targets: it is the number that builds.
+TEST(FuzzCorpus, TheReadmeCountsTheTargetsThatBuild) {
+  std::ifstream in(std::string(BOM_SOURCE_DIR) + "README.md");
+  const std::string readme((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::string said = "(" + std::to_string(fuzz::fuzz_targets().size()) + " targets)";
+  // Lines may break anywhere in the sentence.
+  std::string flat = readme;
+  std::replace(flat.begin(), flat.end(), '\n', ' ');
+  EXPECT_NE(flat.find(said), std::string::npos) << "the README should say " << said;
+}
+
 }  // namespace
 }  // namespace bom::test

@@ -75,6 +75,43 @@ TEST_F(StatusLine, FieldsAndNumbers) {
                               "  3");
 }
 
+struct NumbersCase {
+  unsigned cur_line, line_count;
+  const char* head;  // columns 0..21: the line number, "/", the count, the column label
+};
+
+// Five-digit numbers show whole and write only their own five columns:
+// drawn before or after the other fields, nothing overlaps.
+TEST_F(StatusLine, LineNumbersOfFiveDigitsShowWholeInTheirFields) {
+  const std::vector<NumbersCase> cases = {
+      {1, 1, "    행    1/   1   열 "},        {12, 345, "    행   12/ 345   열 "},
+      {9999, 9999, "    행 9999/9999   열 "},  {1, 10000, "    행    1/10000  열 "},
+      {1, 65000, "    행    1/65000  열 "},     {65000, 65000, "    행65000/65000  열 "},
+  };
+  for (const NumbersCase& c : cases) {
+    SCOPED_TRACE(c.head);
+    ed->store.cur_line = static_cast<std::uint16_t>(c.cur_line);
+    ed->store.line_count = static_cast<std::uint16_t>(c.line_count);
+    ed->cursor.view_col = 1;
+    ed->cursor.cursor_x = 1;
+    for (bool numbers_first : {true, false}) {
+      fill_screen('X');
+      if (numbers_first) {
+        draw_status_numbers(*ed);
+        draw_status(*ed);
+      } else {
+        draw_status(*ed);
+        draw_status_numbers(*ed);
+      }
+      EXPECT_EQ(status_row().substr(0, std::strlen(c.head) + 3), std::string(c.head) + "  1") << numbers_first;
+    }
+    // The count alone, as a load shows its progress, leaves the label's blanks.
+    draw_status(*ed);
+    draw_line_count(*ed, c.line_count);
+    EXPECT_EQ(status_row().substr(0, std::strlen(c.head)), std::string(c.head));
+  }
+}
+
 TEST_F(StatusLine, NameFieldKeepsDriveNameAndExtension) {
   const std::string han(reinterpret_cast<const char*>("한"_j.data()), 2);
   const std::vector<std::pair<std::string, std::string>> cases = {

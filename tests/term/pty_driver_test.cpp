@@ -17,6 +17,7 @@
 #include <cstring>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "bom_driver.h"
@@ -225,6 +226,37 @@ TEST(TermDriverOnPty, RefusesASmallTerminal) {
   EXPECT_NE(r.report.find("refused"), std::string::npos) << r.report;
   EXPECT_NE(r.screen.find("BOM needs a terminal of at least 80x25; this one is 79x25."),
             std::string::npos) << r.screen;
+}
+
+TEST(TermDriverOnPty, AShrunkTerminalShowsANoticeUntilItIsLargeEnoughAgain) {
+  const ChildResult r = run_on_pty(80, 30, [](BomDriver& d) {
+    if (!d.open(&kHost)) _exit(5);
+    d.graphics_on();
+    d.clear_screen();
+    d.put_char(0, 0, 'A');
+    d.present();
+    report("ready");
+    for (int i = 0; i < 40; ++i) {
+      d.wait_events(50);
+      d.present();
+    }
+    d.close();
+  }, [](int master) {
+    struct winsize ws {};
+    for (const auto& size : {std::pair{79, 30}, std::pair{80, 30}}) {
+      ws.ws_col = static_cast<unsigned short>(size.first);
+      ws.ws_row = static_cast<unsigned short>(size.second);
+      ioctl(master, TIOCSWINSZ, &ws);
+      usleep(600 * 1000);
+    }
+    return true;
+  });
+  ASSERT_TRUE(WIFEXITED(r.status)) << r.report;
+  const std::size_t notice = r.screen.find("this one is now 79x30.");
+  ASSERT_NE(notice, std::string::npos) << r.screen;
+  EXPECT_NE(r.screen.find("BOM needs a terminal of at least 80x30;"), std::string::npos);
+  // Large enough again: the screen is drawn anew, 'A' at the top left.
+  EXPECT_NE(r.screen.find("\x1b[1;1HA", notice), std::string::npos) << r.screen.substr(notice);
 }
 
 TEST(TermDriverOnPty, SigtermRestoresThenHangsUp) {

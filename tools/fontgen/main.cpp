@@ -24,9 +24,10 @@ using namespace fontgen;
 
 namespace {
 
-const std::string UNIFONT = "/usr/share/unifont/unifont.hex";
-const std::string BAEKMUK = "/usr/share/fonts/X11/75dpi/";
-const std::string CONSOLE = "/usr/share/consolefonts/";
+// The build names the Debian font files it has checked.
+const std::string UNIFONT = BOM_UNIFONT_HEX;
+const std::string BAEKMUK_GULIM = BOM_BAEKMUK_GULIM;
+const std::string CONSOLE = BOM_CONSOLE_FONT_DIR;
 
 void write_file(const std::string& path, const std::vector<std::uint8_t>& bytes) {
   std::ofstream out(path, std::ios::binary);
@@ -52,7 +53,7 @@ int main(int argc, char** argv) {
   try {
     const HexFont unifont(UNIFONT);
     const HangulSource uni = unifont_hangul(unifont);
-    const HangulSource gulim = pcf_hangul("baekmuk gulim", PcfFont(BAEKMUK + "gulim16.pcf.gz"), unifont);
+    const HangulSource gulim = pcf_hangul("baekmuk gulim", PcfFont(BAEKMUK_GULIM), unifont);
 
     // Baekmuk's batang and dotum were tried too: their hand-placed letters fit
     // the fixed set tables far worse than gulim's (twice the stray pixels),

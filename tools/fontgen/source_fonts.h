@@ -1,7 +1,7 @@
 #pragma once
 // Readers of the Debian font packages the data files are built from:
 // GNU Unifont's .hex file, X11 PCF fonts (xfonts-baekmuk) and Linux console
-// PSF fonts (kbd). Gzip-compressed files are read through zlib.
+// PSF fonts (console-setup-linux). Gzip-compressed files are read through zlib.
 
 #include <cstdint>
 #include <map>

@@ -1,0 +1,15 @@
+#pragma once
+// Copying the block to the cursor (^K C): a character block before the
+// cursor's character, a line block after the cursor line, a column block at
+// the cursor column of the lines from the cursor line down. The block then
+// designates the copy; the cursor stays. 1 when the copy was made.
+namespace bom {
+
+class Editor;
+
+int copy_block(Editor& ed);
+int copy_char_block(Editor& ed);
+int copy_line_block(Editor& ed);
+int copy_column_block(Editor& ed);
+
+}  // namespace bom

@@ -1,0 +1,51 @@
+#include "edit/graphic_insert.h"
+
+#include "text/cursor_motion.h"
+#include "text/line_access.h"
+#include "edit/line_editing.h"
+#include "edit/symbol_picker.h"
+#include "edit/typing.h"
+#include "edit/word_wrap.h"
+#include "edit/editor.h"
+
+namespace bom {
+
+namespace {
+
+int make_room(Editor& ed, int c, int n) {
+  return ed.settings().insert_mode == 1 ? open_columns(ed, c, n) : prepare_overwrite(ed, c, n);
+}
+
+void insert_collected(Editor& ed, int c, int n) {
+  if (make_room(ed, c, n) != 1) return;
+  const EditLine& collected = ed.store.work_line;
+  for (int i = 0; i < n; i += 2)
+    put_pair(ed, c + i, static_cast<std::uint16_t>(collected.text[1 + i] | collected.text[2 + i] << 8));
+  settle_cursor_on(ed, u16(c));
+}
+
+void insert_one(Editor& ed, int c, std::uint16_t code) {
+  ed.hangul.hangul_code = code;
+  if (make_room(ed, c, 2) != 1) {
+    ed.hangul.input_state = 2;
+    return;
+  }
+  put_pair(ed, c, code);
+  if (ed.settings().insert_mode == 1) settle_cursor_on(ed, u16(c));
+  else move_cursor_to(ed, u16(c + 2), ed.store.cur_line);
+}
+
+}  // namespace
+
+void insert_graphic_char(Editor& ed) {
+  const std::uint16_t code = pick_symbol(ed);
+  if (code == 0) return;
+  mark_modified(ed);
+  const int c = ed.cursor.column();
+  const int n = collected_symbol_bytes(ed);
+  if (n > 0) insert_collected(ed, c, n);
+  else insert_one(ed, c, code);
+  wrap_limit_check(ed);
+}
+
+}  // namespace bom

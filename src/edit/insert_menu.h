@@ -1,0 +1,13 @@
+#pragma once
+// The Insert menu's own line commands.
+namespace bom {
+
+class Editor;
+
+// A new empty line takes the cursor's line; the lines from the cursor's
+// down, and a block on them, move one line down.
+void insert_line_at_cursor(Editor& ed);
+// The current line is split at the cursor column, the cursor staying.
+void split_line_at_cursor(Editor& ed);
+
+}  // namespace bom

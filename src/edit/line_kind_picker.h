@@ -1,0 +1,12 @@
+#pragma once
+// The picker of the eight line kinds: a sample of each, one highlighted.
+
+namespace bom {
+
+class Editor;
+
+// Returns 1 with line_kind set to the chosen kind; 0 when cancelled (Esc,
+// which leaves Enter in key_code, or a menu hot key).
+int pick_line_kind(Editor& ed);
+
+}  // namespace bom

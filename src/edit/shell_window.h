@@ -1,0 +1,19 @@
+#pragma once
+// A command run on a pseudo-terminal and shown on the editor's own screen,
+// for drivers that have no terminal to hand over (the SDL window, the
+// headless driver): the command's output is drawn with the editor's fonts,
+// and the keys typed go to it, Hangul composed by the editor's automaton.
+#include <string>
+#include <string_view>
+
+namespace bom {
+
+class Editor;
+
+// Clears the screen, shows `banner`, runs the interpreter with the command
+// line (interactive when empty) until it ends. Returns 0, or the errno of the
+// failure to start it. The screen is left as the command left it.
+int run_in_shell_window(Editor& ed, const std::string& interpreter, const std::string& command_line,
+                        std::string_view banner);
+
+}  // namespace bom

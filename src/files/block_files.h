@@ -1,0 +1,36 @@
+#pragma once
+// The file side of the block commands: reading a document's lines onto the
+// end of the active document, and writing or appending the block to a file,
+// in the document file format (CR LF, a closing 0x1A, Johab or Wansung by
+// file_code). The three prompts offer the last name typed.
+//
+// Writing over an existing file goes through the safe save of documents:
+// the old file stays whole until the new one is complete. Appending does
+// the same to a copy (the old contents, then the block), which replaces
+// the file only when it was written completely; a failed append leaves the
+// file as it was.
+#include <cstdint>
+#include <string>
+
+namespace bom {
+
+class FilesContext;
+struct BlockState;
+class LineStore;
+
+// The bytes the block gives from line i (which it must cover). The edit
+// line must be stored.
+std::string block_text_of_line(const LineStore& store, const BlockState& block, std::uint16_t i);
+
+// Asks for a file and reads its lines after the last line of the document.
+// 1 when a file was read (perhaps only partly, or nothing from an empty
+// file); 0 when cancelled, when it could not be opened, or when it holds a
+// NUL byte (nothing is added then).
+int read_file_lines(FilesContext& ed);
+// Asks for a name and writes the shown block there. 1 when written.
+int write_block_to_file(FilesContext& ed);
+// Asks for a name and adds the shown block at the end of that file (a new
+// file when there is none). 1 when added.
+int append_block_to_file(FilesContext& ed);
+
+}  // namespace bom

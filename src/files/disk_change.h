@@ -1,0 +1,30 @@
+#pragma once
+// The questions asked before a document is written over a file or read a
+// second time: another program may have changed the file since it was read,
+// another work area may hold the same file, and a new name may name a file
+// that is not the document's own.
+#include <string>
+
+namespace bom {
+
+class FilesContext;
+
+// Notes how the active document's file stands now (after a load or a save).
+void remember_disk_state(FilesContext& ed);
+// The active area's document has no file any more (a new document).
+void forget_disk_state(FilesContext& ed);
+
+// Before writing the active document to `target` (a completed DOS name): 1
+// to go on, 0 when the user declined. Asks, No preselected, when the file
+// there changed on disk since the document's last load or save, or, when
+// `new_name` is set, when the target is an existing file other than the
+// document's own.
+int confirm_write(FilesContext& ed, const std::string& target, bool new_name);
+
+// Before loading `name` into the active area: when another work area holds
+// that file, warns and offers to go there (Yes preselected). 1 to go on (to
+// load, or with go_to set to the area to make active instead), 0 when
+// cancelled.
+int confirm_second_load(FilesContext& ed, const std::string& name, int& go_to);
+
+}  // namespace bom

@@ -1,0 +1,47 @@
+#include "files/interrupted_save.h"
+
+#include <unistd.h>
+
+#include "files/safe_save.h"
+#include "pc/dos_safe_write.h"
+#include "pc/pc.h"
+
+namespace bom {
+
+namespace {
+
+constexpr int NUMBERED_NAMES = 9;
+
+const char* suffix_of(SaveLeftover kind) { return kind == SaveLeftover::kNewText ? ".bom-new" : ".bom-old"; }
+
+void add_found(Pc& pc, const std::string& document, std::vector<LeftoverFile>& found) {
+  for (SaveLeftover kind : {SaveLeftover::kOldText, SaveLeftover::kNewText}) {
+    for (const std::string& name : leftover_names(document, kind)) {
+      if (pc.files().exists(name)) found.push_back({name, kind});
+    }
+  }
+}
+
+}  // namespace
+
+std::vector<std::string> leftover_names(const std::string& document, SaveLeftover kind) {
+  const std::string base = document + suffix_of(kind);
+  std::vector<std::string> names{base};
+  for (int k = 2; k <= NUMBERED_NAMES; ++k) names.push_back(base + std::to_string(k));
+  names.push_back(base + "-" + std::to_string(::getpid()));
+  return names;
+}
+
+std::vector<LeftoverFile> find_save_leftovers(Pc& pc, const std::string& document) {
+  std::vector<LeftoverFile> found;
+  const std::string spelled = host_spelled(pc, document);
+  add_found(pc, spelled, found);
+  auto facts = host_file_facts(pc, spelled);
+  if (facts.ok() && facts.value.symbolic_link) {
+    auto target = link_target_path(pc, spelled);
+    if (target.ok()) add_found(pc, target.value, found);
+  }
+  return found;
+}
+
+}  // namespace bom

@@ -1,0 +1,36 @@
+#pragma once
+// The files a save leaves beside a document while it works, named after the
+// document so that an interrupted save (the editor killed, the machine
+// down) is recognised the next time the document is loaded:
+//
+//   NAME.EXT.bom-new   the new text, written before it replaces the
+//                      document (the document itself is still the old one);
+//   NAME.EXT.bom-old   the complete old text, kept while a document that
+//                      must be written in place (a hard link, another
+//                      user's file) is overwritten.
+//
+// When a name is taken (an earlier interrupted save kept), .bom-new2 ...
+// .bom-new9 follow, then a name with the process number.
+#include <string>
+#include <vector>
+
+namespace bom {
+
+class Pc;
+
+enum class SaveLeftover { kNewText, kOldText };
+
+// The names, in the order they are tried, for the document at the DOS path
+// (spelled as its host file is).
+std::vector<std::string> leftover_names(const std::string& document, SaveLeftover kind);
+
+struct LeftoverFile {
+  std::string path;  // DOS path
+  SaveLeftover kind;
+};
+
+// The leftovers of interrupted saves of the document: beside it and, for a
+// symbolic link, beside the file it names.
+std::vector<LeftoverFile> find_save_leftovers(Pc& pc, const std::string& document);
+
+}  // namespace bom

@@ -1,0 +1,62 @@
+#include "files/leftover_offer.h"
+
+#include <algorithm>
+
+#include "files/display_name.h"
+#include "files/document_load.h"
+#include "files/document_names.h"
+#include "files/interrupted_save.h"
+#include "chars/korean_literal.h"
+#include "files/files_context.h"
+#include "ui/messages.h"
+#include "ui/yes_no.h"
+
+namespace bom {
+
+namespace {
+
+constexpr auto LEFTOVER_FOUND = "저장하다 중단된 화일: "_j;
+constexpr auto OLD_TEXT_QUESTION = "문서가 깨졌을 수 있습니다. 저장 전의 내용을 불러올까요?"_j;
+constexpr auto NEW_TEXT_QUESTION = "저장하던 새 내용이 남아 있습니다. 그 내용을 불러올까요?"_j;
+constexpr auto REMOVE_QUESTION = "그 화일을 지울까요?"_j;
+constexpr std::size_t NAME_COLUMNS = 50;
+
+std::string last_component(const std::string& path) {
+  const std::size_t cut = path.find_last_of("\\/:");
+  return cut == std::string::npos ? path : path.substr(cut + 1);
+}
+
+}  // namespace
+
+void offer_save_leftovers(FilesContext& ed) {
+  const std::string document = file_path_of(name_text(ed.doc.doc_name));
+  for (const LeftoverFile& leftover : find_save_leftovers(ed.pc, document)) {
+    show_message(ed, std::string(LEFTOVER_FOUND.view()) + display_name(last_component(leftover.path), NAME_COLUMNS));
+    int recover = 1;
+    const auto question = leftover.kind == SaveLeftover::kOldText ? OLD_TEXT_QUESTION.view() : NEW_TEXT_QUESTION.view();
+    if (!ask_yes_no(ed, question, recover)) continue;
+    if (recover == 1) {
+      if (recover_document_text(ed, leftover.path) == 1) {
+        ed.doc_files.recovered_leftovers.push_back(leftover.path);
+        // One text at a time: the others are offered at the next load.
+        return;
+      }
+      continue;
+    }
+    int remove = 0;
+    if (ask_yes_no(ed, REMOVE_QUESTION.view(), remove) && remove == 1) ed.pc.files().delete_file(leftover.path);
+  }
+}
+
+void remove_recovered_leftovers(FilesContext& ed, const std::string& document) {
+  std::vector<std::string>& recovered = ed.doc_files.recovered_leftovers;
+  if (recovered.empty()) return;
+  for (const LeftoverFile& leftover : find_save_leftovers(ed.pc, document)) {
+    auto it = std::find(recovered.begin(), recovered.end(), leftover.path);
+    if (it == recovered.end()) continue;
+    ed.pc.files().delete_file(leftover.path);
+    recovered.erase(it);
+  }
+}
+
+}  // namespace bom

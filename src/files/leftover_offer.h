@@ -1,0 +1,19 @@
+#pragma once
+// Telling the user, when a document is loaded, that an earlier save of it
+// was cut short (interrupted_save.h), and offering what it left: its text
+// can be loaded in place of the document (kept on disk until the document
+// is saved) or the file removed, or left alone (Esc).
+#include <string>
+
+namespace bom {
+
+class FilesContext;
+
+// Asks about each leftover of the active document's interrupted saves.
+void offer_save_leftovers(FilesContext& ed);
+
+// After a successful save of the document at the DOS path: the leftovers
+// whose text was loaded for it are removed.
+void remove_recovered_leftovers(FilesContext& ed, const std::string& document);
+
+}  // namespace bom

@@ -1,0 +1,112 @@
+#include "pc/command_interpreter.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+
+namespace bom {
+
+namespace {
+
+std::string variable(const char* name) {
+  const char* value = std::getenv(name);
+  return value != nullptr ? std::string(value) : std::string();
+}
+
+// Reports the errno of a failed exec through the close-on-exec pipe.
+[[noreturn]] void exec_child(const std::string& interpreter, int report_fd) {
+  signal(SIGINT, SIG_DFL);
+  signal(SIGQUIT, SIG_DFL);
+  signal(SIGTSTP, SIG_DFL);
+  signal(SIGTTOU, SIG_DFL);
+  signal(SIGTTIN, SIG_DFL);
+  signal(SIGPIPE, SIG_DFL);
+  if (!isatty(STDIN_FILENO)) {
+    const int tty = open("/dev/tty", O_RDWR);
+    if (tty >= 0) {
+      dup2(tty, STDIN_FILENO);
+      dup2(tty, STDOUT_FILENO);
+      dup2(tty, STDERR_FILENO);
+      if (tty > STDERR_FILENO) close(tty);
+    }
+  }
+  execl(interpreter.c_str(), interpreter.c_str(), static_cast<char*>(nullptr));
+  const int error = errno;
+  (void)!write(report_fd, &error, sizeof error);
+  _exit(127);
+}
+
+// Ignores a signal while the object lives.
+class IgnoredSignal {
+ public:
+  explicit IgnoredSignal(int sig) : sig_(sig) {
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    sigaction(sig_, &ignore, &old_);
+  }
+  ~IgnoredSignal() { sigaction(sig_, &old_, nullptr); }
+  IgnoredSignal(const IgnoredSignal&) = delete;
+  IgnoredSignal& operator=(const IgnoredSignal&) = delete;
+
+ private:
+  int sig_;
+  struct sigaction old_ {};
+};
+
+}  // namespace
+
+std::string command_interpreter() {
+  for (const char* name : {"COMSPEC", "SHELL"}) {
+    std::string value = variable(name);
+    if (!value.empty()) return value;
+  }
+  return "/bin/sh";
+}
+
+int run_interpreter_on_terminal(const std::string& interpreter) {
+  IgnoredSignal interrupt(SIGINT);
+  IgnoredSignal quit(SIGQUIT);
+  IgnoredSignal background_write(SIGTTOU);
+  int report[2];
+  if (pipe2(report, O_CLOEXEC) != 0) return errno;
+  const pid_t child = fork();
+  if (child < 0) {
+    const int error = errno;
+    close(report[0]);
+    close(report[1]);
+    return error;
+  }
+  if (child == 0) {
+    close(report[0]);
+    exec_child(interpreter, report[1]);
+  }
+  close(report[1]);
+  int exec_error = 0;
+  ssize_t got;
+  do {
+    got = read(report[0], &exec_error, sizeof exec_error);
+  } while (got < 0 && errno == EINTR);
+  close(report[0]);
+  int status = 0;
+  while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+  }
+  // A shell with job control gave the terminal to its own process group;
+  // the editor's group takes it back.
+  if (isatty(STDIN_FILENO)) {
+    tcsetpgrp(STDIN_FILENO, getpgrp());
+  } else {
+    const int tty = open("/dev/tty", O_RDWR | O_CLOEXEC);
+    if (tty >= 0) {
+      tcsetpgrp(tty, getpgrp());
+      close(tty);
+    }
+  }
+  return got == static_cast<ssize_t>(sizeof exec_error) ? exec_error : 0;
+}
+
+}  // namespace bom

@@ -1,0 +1,19 @@
+#pragma once
+// The command interpreter of the virtual PC: the program COMSPEC names,
+// else the user's shell ($SHELL), else /bin/sh; and running it on the
+// user's terminal while the editor has handed the terminal over.
+#include <string>
+
+namespace bom {
+
+// COMSPEC, else SHELL, else "/bin/sh" (empty variables do not count).
+std::string command_interpreter();
+
+// Runs the interpreter interactively (no command line) on the terminal
+// the editor was started on, and waits until it ends. The editor ignores
+// the terminal's interrupt and quit keys meanwhile, and takes the terminal's
+// foreground back afterwards. Returns 0 when the interpreter ran (its exit
+// status does not matter), else the errno of the failure to start it.
+int run_interpreter_on_terminal(const std::string& interpreter);
+
+}  // namespace bom

@@ -1,0 +1,28 @@
+#include "text/line_pairs.h"
+
+#include <span>
+
+#include "chars/johab_chars.h"
+
+namespace bom {
+
+int stored_length(const EditLine& line) {
+  int last = LINE_COLUMNS;
+  while (last > 0 && line.text[last] == ' ' && line.kind[last] == kSingleByte) --last;
+  return last;
+}
+
+int first_broken_column(const EditLine& line) {
+  const int length = stored_length(line);
+  EditLine::KindArray read_back{};
+  compute_kinds(std::span<const std::uint8_t>(line.text.data() + 1, static_cast<std::size_t>(length)),
+                std::span<ByteKind>(read_back.data() + 1, LINE_COLUMNS));
+  for (int col = 1; col <= LINE_COLUMNS; ++col) {
+    if (line.kind[col] != read_back[col]) return col;
+  }
+  return 0;
+}
+
+bool pairs_whole(const EditLine& line) { return first_broken_column(line) == 0; }
+
+}  // namespace bom

@@ -1,0 +1,190 @@
+#include "ui/menu_engine.h"
+
+#include "ui/ui_context.h"
+#include "screen/drawing.h"
+#include "ui/key_codes.h"
+#include "ui/messages.h"
+
+namespace bom {
+
+namespace {
+
+constexpr std::size_t kCountAt = 200;
+constexpr std::size_t kShownAt = 202;
+constexpr std::size_t kSelectedAt = 204;
+constexpr std::size_t kLinkAt = 206;
+
+std::uint16_t get16(const std::uint8_t* p) { return static_cast<std::uint16_t>(p[0] | p[1] << 8); }
+void put16(std::uint8_t* p, int value) {
+  p[0] = static_cast<std::uint8_t>(value & 0xFF);
+  p[1] = static_cast<std::uint8_t>((value >> 8) & 0xFF);
+}
+std::uint32_t get32(const std::uint8_t* p) { return get16(p) | static_cast<std::uint32_t>(get16(p + 2)) << 16; }
+void put32(std::uint8_t* p, std::uint32_t value) {
+  put16(p, static_cast<int>(value & 0xFFFF));
+  put16(p + 2, static_cast<int>(value >> 16));
+}
+
+// The top record, or null when no menu is open.
+std::uint8_t* top_record(UiContext& ed) {
+  if (ed.menu_buffer == nullptr || ed.menus.top == NO_MENU) return nullptr;
+  return ed.menu_buffer + ed.menus.top;
+}
+const std::uint8_t* top_record(const UiContext& ed) {
+  if (ed.menu_buffer == nullptr || ed.menus.top == NO_MENU) return nullptr;
+  return ed.menu_buffer + ed.menus.top;
+}
+
+MenuItem read_item(const std::uint8_t* record, int index) {
+  const std::uint8_t* p = record + index * MENU_ITEM_BYTES;
+  return {get16(p), get16(p + 2), get16(p + 4), p[6]};
+}
+
+void invert_item(UiContext& ed, const std::uint8_t* record, int index) {
+  const MenuItem item = read_item(record, index);
+  ed.crt().drv_invert_area(item.column, item.row, item.column + item.span, item.row);
+}
+
+std::uint8_t upper(KeyCode key) {
+  if (key >= 'a' && key <= 'z') return static_cast<std::uint8_t>(key - 'a' + 'A');
+  if (key >= KEY_CTRL_A && key <= KEY_CTRL_Z) return static_cast<std::uint8_t>(key - KEY_CTRL_A + 'A');
+  return static_cast<std::uint8_t>(key);
+}
+
+// A letter or a Ctrl+letter other than ^S and ^D (those end the menu).
+bool is_letter_key(KeyCode key) {
+  if ((key >= 'a' && key <= 'z') || (key >= 'A' && key <= 'Z')) return true;
+  return key >= KEY_CTRL_A && key <= KEY_CTRL_Z && key != KEY_CTRL_S && key != KEY_CTRL_D;
+}
+
+// The item with the hot letter: the selected one, else the next one after
+// it, wrapping round to the selected one. -1 when none has it.
+int find_hot_letter(const std::uint8_t* record, int count, int selected, std::uint8_t letter) {
+  for (int step = 0; step < count; ++step) {
+    const int index = (selected + step) % count;
+    if (read_item(record, index).hot_letter == letter) return index;
+  }
+  return -1;
+}
+
+}  // namespace
+
+int push_menu(UiContext& ed) {
+  MenuStack& m = ed.menus;
+  if (ed.menu_buffer == nullptr || m.used + MENU_RECORD_BYTES > MENU_BUFFER_SIZE) return 0;
+  std::uint8_t* record = ed.menu_buffer + m.used;
+  for (std::size_t i = 0; i < MENU_RECORD_BYTES; ++i) record[i] = 0;
+  put32(record + kLinkAt, m.top);
+  m.top = static_cast<std::uint32_t>(m.used);
+  m.used += MENU_RECORD_BYTES;
+  return 1;
+}
+
+int pop_menu(UiContext& ed) {
+  std::uint8_t* record = top_record(ed);
+  if (record == nullptr) return 0;
+  MenuStack& m = ed.menus;
+  m.used = m.top;
+  m.top = get32(record + kLinkAt);
+  return 1;
+}
+
+int add_menu_item(UiContext& ed, int column, int row, std::string_view text, int width, char hot_letter) {
+  std::uint8_t* record = top_record(ed);
+  if (record == nullptr) return 0;
+  draw_text(ed, column, row, text);
+  const int count = get16(record + kCountAt);
+  if (count >= MENU_ITEM_SLOTS) return 0;
+  std::uint8_t* p = record + count * MENU_ITEM_BYTES;
+  put16(p, column);
+  put16(p + 2, row);
+  put16(p + 4, width - 1);
+  p[6] = upper(static_cast<std::uint8_t>(hot_letter));
+  p[7] = 0;
+  put16(record + kCountAt, count + 1);
+  return 1;
+}
+
+void set_selection(UiContext& ed, int index) {
+  std::uint8_t* record = top_record(ed);
+  if (record == nullptr) return;
+  const int count = get16(record + kCountAt);
+  if (count == 0) return;
+  if (index < 0 || index >= count) index = 0;
+  if (get16(record + kShownAt)) invert_item(ed, record, get16(record + kSelectedAt));
+  put16(record + kSelectedAt, index);
+  invert_item(ed, record, index);
+  put16(record + kShownAt, 1);
+}
+
+int choose_menu_item(UiContext& ed) {
+  std::uint8_t* record = top_record(ed);
+  if (record == nullptr) return 0;
+  const int count = get16(record + kCountAt);
+  if (count == 0) return 0;
+  Keyboard& kb = ed.keyboard;
+  MenuStack& m = ed.menus;
+  int selected = get16(record + kSelectedAt);
+  if (!get16(record + kShownAt)) {
+    invert_item(ed, record, selected);
+    put16(record + kShownAt, 1);
+  }
+  for (;;) {
+    if (static_cast<std::size_t>(selected) < m.menu_hints.size()) show_hint(ed, m.menu_hints[selected]);
+    kb.get_key();
+    if (kb.check_hot_key()) {
+      m.menu_choice = selected;
+      return 0;
+    }
+    invert_item(ed, record, selected);
+    bool ended = false;
+    const KeyCode key = kb.key_code;
+    switch (key) {
+      case KEY_UP: case KEY_CTRL_E: selected = selected == 0 ? count - 1 : selected - 1; break;
+      case KEY_DOWN: case KEY_CTRL_X: case KEY_SPACE: selected = selected == count - 1 ? 0 : selected + 1; break;
+      case KEY_PGUP: case KEY_CTRL_R: selected = selected >= MENU_PAGE_ITEMS ? selected - MENU_PAGE_ITEMS : 0; break;
+      case KEY_PGDN: case KEY_CTRL_C:
+        selected = selected + MENU_PAGE_ITEMS < count ? selected + MENU_PAGE_ITEMS : count - 1;
+        break;
+      case KEY_HOME: selected = 0; break;
+      case KEY_END: selected = count - 1; break;
+      case KEY_ENTER: case KEY_ESC:
+        m.menu_choice = selected;
+        ended = true;
+        break;
+      default:
+        if (is_letter_key(key)) {
+          const int found = find_hot_letter(record, count, selected, upper(key));
+          if (found >= 0) {
+            selected = m.menu_choice = found;
+            kb.key_code = KEY_ENTER;
+            ended = true;
+          }
+        } else {
+          ended = true;
+        }
+        break;
+    }
+    put16(record + kSelectedAt, selected);
+    invert_item(ed, record, selected);
+    if (ended) break;
+  }
+  return kb.key_code == KEY_ENTER ? 1 : 0;
+}
+
+int menu_item_count(const UiContext& ed) {
+  const std::uint8_t* record = top_record(ed);
+  return record ? get16(record + kCountAt) : 0;
+}
+
+int menu_selected(const UiContext& ed) {
+  const std::uint8_t* record = top_record(ed);
+  return record ? get16(record + kSelectedAt) : 0;
+}
+
+MenuItem menu_item_at(const UiContext& ed, int index) {
+  const std::uint8_t* record = top_record(ed);
+  return record ? read_item(record, index) : MenuItem{};
+}
+
+}  // namespace bom

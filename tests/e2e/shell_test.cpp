@@ -1,0 +1,120 @@
+// The File menu's shell on the headless driver: the interpreter runs on a
+// pseudo-terminal drawn on the editor's screen, Hangul typed through the
+// editor's automaton, and the editor comes back as it was.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <sstream>
+
+#include "e2e/scenario.h"
+
+namespace bom::test {
+namespace {
+
+constexpr std::uint16_t KW_ALT_F = 0x2100;
+constexpr std::uint16_t KW_D = 0x2064;
+
+// An environment variable for the length of a test.
+class Variable {
+ public:
+  Variable(const char* name, const char* value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old, had_ = true;
+    setenv(name, value, 1);
+  }
+  ~Variable() {
+    if (had_) setenv(name_, old_.c_str(), 1);
+    else unsetenv(name_);
+  }
+
+ private:
+  const char* name_;
+  std::string old_;
+  bool had_ = false;
+};
+
+// COMSPEC, and no prompt: the keys are typed ahead of the shell, whose
+// prompt would land anywhere in their echo.
+class Comspec {
+ public:
+  explicit Comspec(const char* value) : comspec_("COMSPEC", value), prompt_("PS1", "") {}
+
+ private:
+  Variable comspec_;
+  Variable prompt_;
+};
+
+void some_text(EditorRun& run) {
+  run.key(KW_ESC);
+  type_latin(run, "first");
+  run.key(KW_ENTER);
+  type_hangul(run, "gksrmf");
+}
+
+void open_shell(EditorRun& run) {
+  run.key(KW_ALT_F);
+  run.key(KW_D);
+}
+
+// echo 한글, the Hangul typed with the 2-set layout.
+void echo_hangul(EditorRun& run) {
+  type_latin(run, "echo ");
+  type_hangul(run, "gksrmf");
+  run.key(KW_ENTER);
+}
+
+TEST(ShellTest, TheShellShowsItsOutputWithTheEditorsGlyphs) {
+  Comspec shell("/bin/sh");
+  EditorRun run;
+  // The screen is looked at once the keys have run out and the driver has
+  // waited this long (virtual time, one round of the shell window per 20
+  // ms): room for the shell to answer on a busy machine.
+  run.mem().set_idle_limit(6000);
+  some_text(run);
+  open_shell(run);
+  echo_hangul(run);
+  const std::string screen = screen_when_keys_run_out(run);
+  std::istringstream rows(screen);
+  std::vector<std::string> lines;
+  for (std::string row; std::getline(rows, row);) lines.push_back(row);
+  ASSERT_FALSE(lines.empty()) << screen;
+  EXPECT_EQ(lines[0].rfind("Type 'Exit' to return to BOM.", 0), 0u) << screen;
+  bool echoed = false, typed = false;
+  for (const std::string& line : lines) {
+    echoed = echoed || line.rfind("한글", 0) == 0;
+    typed = typed || line.rfind("echo 한글", 0) == 0;
+  }
+  EXPECT_TRUE(typed) << screen;
+  EXPECT_TRUE(echoed) << screen;
+}
+
+TEST(ShellTest, AfterExitTheScreenAndDocumentAreAsBefore) {
+  Comspec shell("/bin/sh");
+  std::vector<std::string> lines_before, lines_after;
+  std::string before;
+  {
+    EditorRun run;
+    some_text(run);
+    before = screen_when_keys_run_out(run, &lines_before);
+  }
+  EditorRun run;
+  some_text(run);
+  open_shell(run);
+  echo_hangul(run);
+  type_latin(run, "exit");
+  run.key(KW_ENTER);
+  const std::string after = screen_when_keys_run_out(run, &lines_after);
+  EXPECT_EQ(after, before);
+  EXPECT_EQ(lines_after, lines_before);
+}
+
+TEST(ShellTest, AnInterpreterThatCannotStartIsReported) {
+  Comspec shell("/nonexistent/command.com");
+  EditorRun run;
+  some_text(run);
+  open_shell(run);
+  const std::string screen = screen_when_keys_run_out(run);
+  EXPECT_NE(screen.find("No such file or directory"), std::string::npos) << screen;
+}
+
+}  // namespace
+}  // namespace bom::test

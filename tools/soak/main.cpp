@@ -1,0 +1,213 @@
+// soak: drives the whole editor on the mem driver with random keys, or kills
+// its saves, and reports what went wrong.
+//
+//   soak [--runs N] [--keys K] [--seed S] [--timeout SECONDS] [--work DIR]
+//   soak --kill-trials N [--kind plain|symlink|hardlink] [--seed S] [--work DIR]
+//
+// Runs vary the configuration by their number: Johab or Wansung files, the
+// 2-set or 3-set layout, small or default line limits, small heaps, and an
+// empty or a ready-made document. Every failing run keeps its directory.
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <map>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "kill_trial.h"
+#include "chars/johab_hangul.h"
+#include "program_dir.h"
+#include "soak_run.h"
+#include "chars/ks_conversion.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace bom::soak;
+
+struct Options {
+  int runs = 100;
+  std::size_t keys = 3000;
+  std::uint32_t seed = 1;
+  double timeout_s = 60;
+  std::string work = "/tmp/bom-soak";
+  int kill_trials = 0;
+  std::string kind = "plain";
+};
+
+bool parse(int argc, char** argv, Options& o) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    const bool has_value = i + 1 < argc;
+    if (arg == "--runs" && has_value) o.runs = std::atoi(argv[++i]);
+    else if (arg == "--keys" && has_value) o.keys = std::strtoul(argv[++i], nullptr, 10);
+    else if (arg == "--seed" && has_value) o.seed = static_cast<std::uint32_t>(std::strtoul(argv[++i], nullptr, 10));
+    else if (arg == "--timeout" && has_value) o.timeout_s = std::atof(argv[++i]);
+    else if (arg == "--work" && has_value) o.work = argv[++i];
+    else if (arg == "--kill-trials" && has_value) o.kill_trials = std::atoi(argv[++i]);
+    else if (arg == "--kind" && has_value) o.kind = argv[++i];
+    else return false;
+  }
+  return o.runs >= 0 && o.keys > 0 && (o.kind == "plain" || o.kind == "symlink" || o.kind == "hardlink");
+}
+
+struct Config {
+  bool wansung;
+  int layout;
+  std::string lines;  // empty: the default limits
+};
+
+const Config CONFIGS[] = {
+    {false, 2, ""}, {false, 2, "1,1,1"}, {true, 2, ""},    {false, 3, "3,2,5"},
+    {true, 3, "1,1,1"}, {false, 2, "6,6,6"}, {true, 2, "2,3,1"}, {false, 3, ""},
+};
+const std::size_t HEAPS[] = {192u << 10, 640u << 10, 4u << 20};
+
+std::string prog_dir_for(const Options& o, std::size_t config) {
+  static std::map<std::size_t, std::string> made;
+  auto it = made.find(config);
+  if (it != made.end()) return it->second;
+  const Config& c = CONFIGS[config];
+  const std::string dir = o.work + "/prog" + std::to_string(config) + "/";
+  std::vector<std::string> args{"--keyboard", std::to_string(c.layout), "--code", c.wansung ? "wansung" : "johab"};
+  if (!c.lines.empty()) {
+    args.push_back("--lines");
+    args.push_back(c.lines);
+  }
+  if (!make_program_dir(BOM_PROG_DIR, dir, args)) {
+    std::fprintf(stderr, "soak: the setup program failed for %s\n", dir.c_str());
+    std::exit(2);
+  }
+  made[config] = dir;
+  return dir;
+}
+
+// A document of Latin and Hangul lines, in the configuration's code.
+void write_document(const std::string& path, std::mt19937& random, bool wansung) {
+  std::string text;
+  std::uniform_int_distribution<int> syllable(0xAC00, 0xD7A3), length(0, 60), kind(0, 2);
+  for (int line = 0; line < 20; ++line) {
+    const int n = length(random);
+    for (int k = 0; k < n; ++k) {
+      if (kind(random) == 0) {
+        text += static_cast<char>('a' + k % 26);
+      } else {
+        const std::uint16_t code = bom::johab_of_hangul(static_cast<char32_t>(syllable(random)));
+        text += static_cast<char>(code >> 8);
+        text += static_cast<char>(code & 0xFF);
+      }
+    }
+    text += "\r\n";
+  }
+  text += '\x1A';
+  if (wansung) bom::text_to_wansung(reinterpret_cast<std::uint8_t*>(text.data()), text.size());
+  std::FILE* f = std::fopen(path.c_str(), "wb");
+  if (!f) return;
+  std::fwrite(text.data(), 1, text.size(), f);
+  std::fclose(f);
+}
+
+int soak(const Options& o) {
+  std::size_t queued = 0, acted = 0, hangs = 0, served = 0, crashes = 0, other = 0, broken_lines = 0,
+              broken_files = 0, files = 0;
+  for (int run = 0; run < o.runs; ++run) {
+    const std::size_t config = static_cast<std::size_t>(run) % std::size(CONFIGS);
+    RunSetup setup;
+    setup.prog_dir = prog_dir_for(o, config);
+    setup.work_dir = o.work + "/run" + std::to_string(run);
+    remove_tree(setup.work_dir);
+    fs::create_directories(setup.work_dir);
+    setup.seed = o.seed * 100003u + static_cast<std::uint32_t>(run);
+    setup.keys = o.keys;
+    setup.heap_bytes = HEAPS[(run / std::size(CONFIGS)) % std::size(HEAPS)];
+    setup.wansung = CONFIGS[config].wansung;
+    setup.timeout_s = o.timeout_s;
+    std::mt19937 random(setup.seed);
+    if (run % 2 == 1) {
+      write_document(setup.work_dir + "/DOC.TXT", random, setup.wansung);
+      setup.document = "C:\\DOC.TXT";
+    }
+    const RunResult r = soak_run(setup);
+    queued += setup.keys;
+    acted += r.keys_acted_on;
+    files += r.files_checked;
+    broken_files += r.broken_file_pairs;
+    if (r.hang) ++hangs;
+    if (r.served_sigterm) ++served;
+    if (r.broken_edit_line) ++broken_lines;
+    if (!r.hang && r.signal != 0) ++crashes;
+    if (!r.hang && r.signal == 0 && !r.broken_edit_line && r.exit_status != 0) ++other;
+    const bool failed = r.hang || r.signal != 0 || r.exit_status != 0 || r.broken_file_pairs != 0;
+    // Rescue files go to the program directory: each run's are its own.
+    for (const auto& entry : fs::directory_iterator(setup.prog_dir)) {
+      const std::string name = entry.path().filename().string();
+      if (name.rfind("BOM-RESCUE", 0) != 0) continue;
+      if (failed) fs::rename(entry.path(), fs::path(setup.work_dir) / name);
+      else fs::remove(entry.path());
+    }
+    if (failed) {
+      std::printf("run %d (seed %u, config %zu, heap %zu): %s%s, %zu broken pairs in files; kept in %s\n", run,
+                  setup.seed, config, setup.heap_bytes, r.detail.c_str(), r.detail.empty() ? "failed" : "",
+                  r.broken_file_pairs, setup.work_dir.c_str());
+    } else {
+      remove_tree(setup.work_dir);
+    }
+    std::fflush(stdout);
+  }
+  std::printf("soak: %d runs, %zu keys queued, %zu acted on; %zu hangs (%zu ended by SIGTERM), %zu crashes, %zu other "
+              "failures; broken pairs: %zu edit lines, %zu in %zu files\n",
+              o.runs, queued, acted, hangs, served, crashes, other, broken_lines, broken_files, files);
+  return hangs + crashes + other + broken_lines + broken_files == 0 ? 0 : 1;
+}
+
+int kill_trials(const Options& o) {
+  KillSetup setup;
+  setup.kind = o.kind == "symlink" ? DocumentKind::kSymbolicLink
+               : o.kind == "hardlink" ? DocumentKind::kHardLink
+                                      : DocumentKind::kPlain;
+  setup.prog_dir = prog_dir_for(o, 0);
+  setup.work_dir = o.work + "/kill-" + o.kind + "-time";
+  remove_tree(setup.work_dir);
+  fs::create_directories(setup.work_dir);
+  setup.saving_s = time_saves(setup);
+  remove_tree(setup.work_dir);
+  int killed = 0, in_save = 0, torn = 0, links_broken = 0, torn_with_old = 0, with_leftovers = 0;
+  for (int trial = 0; trial < o.kill_trials; ++trial) {
+    setup.work_dir = o.work + "/kill-" + o.kind + "-" + std::to_string(trial);
+    remove_tree(setup.work_dir);
+    fs::create_directories(setup.work_dir);
+    setup.seed = o.seed * 7919u + static_cast<std::uint32_t>(trial);
+    const KillResult r = kill_trial(setup);
+    if (r.killed) ++killed;
+    if (r.in_save) ++in_save;
+    if (!r.whole) ++torn;
+    if (!r.whole && r.old_text_beside) ++torn_with_old;
+    if (!r.links_intact) ++links_broken;
+    if (r.leftovers > 0) ++with_leftovers;
+    const bool bad = !r.links_intact || (!r.whole && !r.old_text_beside);
+    if (bad) std::printf("trial %d: %s%s; kept in %s\n", trial, r.detail.c_str(), r.links_intact ? "" : ", link broken",
+                         setup.work_dir.c_str());
+    else remove_tree(setup.work_dir);
+  }
+  std::printf("kill trials (%s, %.0f ms of saves): %d trials, %d killed, %d inside a save; %d torn (%d with the "
+              "complete old text beside), %d links broken, %d left files of the interrupted save\n",
+              o.kind.c_str(), setup.saving_s * 1000, o.kill_trials, killed, in_save, torn, torn_with_old,
+              links_broken, with_leftovers);
+  return links_broken == 0 && torn == torn_with_old ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options o;
+  if (!parse(argc, argv, o)) {
+    std::fprintf(stderr,
+                 "usage: soak [--runs N] [--keys K] [--seed S] [--timeout SECONDS] [--work DIR]\n"
+                 "       soak --kill-trials N [--kind plain|symlink|hardlink] [--seed S] [--work DIR]\n");
+    return 2;
+  }
+  fs::create_directories(o.work);
+  return o.kill_trials > 0 ? kill_trials(o) : soak(o);
+}
