@@ -1,7 +1,5 @@
 #include "config/config_image.h"
 
-#include "config/file_codes.h"
-
 #include <algorithm>
 #include <cstring>
 #include <vector>
@@ -135,7 +133,10 @@ Settings settings_from_image(const ConfigImage& image) {
   }
   std::uint16_t quick = get_word(image, off::quick_update);
   s.quick_update = quick <= 2 ? quick : 1;
-  s.file_code = one_of(get_word(image, off::file_code), {FILE_CODE_JOHAB, FILE_CODE_WANSUNG, FILE_CODE_UTF8}, FILE_CODE_JOHAB);
+  {
+    const std::uint16_t code = get_word(image, off::file_code);
+    s.file_code = std::find(FILE_CODES.begin(), FILE_CODES.end(), code) != FILE_CODES.end() ? code : 0;
+  }
   s.length_limit = flag(get_word(image, off::length_limit));
   s.print_left_col = clamp_word(get_word(image, off::print_left_col), 1, 300);
   s.printer_port = one_of(get_word(image, off::printer_port), {1, 2}, 1);
