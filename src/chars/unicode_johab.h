@@ -21,9 +21,10 @@ std::uint8_t single_byte_of_unicode(char32_t c);
 // a Latin letter with a diacritic, a Hanja outside KS X 1001).
 std::optional<std::uint16_t> unicode_to_johab(char32_t c);
 
-// What a character without a Johab form is entered as: the full-width
-// question mark (KS 0xA3BF), one visible character that exists in Johab.
-inline constexpr char32_t UNHELD_STAND_IN_UNICODE = U'\uFF1F';
+// What a character without a Johab form is held as, typed, pasted or read
+// from a file: the KS "geta" mark 〓 (KS 0xA2A6), one visible character that
+// exists in Johab and is rare in real text.
+inline constexpr char32_t UNHELD_STAND_IN_UNICODE = U'\u3013';
 std::uint16_t unheld_stand_in_johab();
 
 }  // namespace bom

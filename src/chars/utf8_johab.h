@@ -7,10 +7,13 @@
 #include <string>
 #include <string_view>
 
+#include "chars/unicode_johab.h"
+
 namespace bom {
 
-// What a character without a Johab form is held as: the KS "geta" mark.
-inline constexpr char32_t UTF8_STAND_IN = U'\u3013';
+// What a character without a Johab form is held as (the same mark as for
+// typed or pasted text).
+inline constexpr char32_t UTF8_STAND_IN = UNHELD_STAND_IN_UNICODE;
 
 // True when the n bytes are well-formed UTF-8 (no overlong forms, no
 // surrogates); *multi_byte is set when one sequence or more is longer than

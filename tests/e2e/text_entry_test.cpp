@@ -13,7 +13,7 @@ constexpr std::uint16_t KW_CTRL_O = 0x180F;
 constexpr std::uint16_t KW_K = 0x256B;
 
 std::string J(std::string_view johab) { return std::string(johab); }
-const std::string kStandIn = "\xDA\x4F";  // ？
+const std::string kStandIn = "\xD9\x7B";  // 〓
 
 struct Case {
   const char* name;
@@ -64,7 +64,7 @@ TEST(TextEntry, TheNoticeSaysHowManyCharactersCouldNotBeHeld) {
   std::vector<std::string> lines;
   const std::string screen = screen_when_keys_run_out(run, &lines);
   EXPECT_EQ(lines, std::vector<std::string>{kStandIn + " and " + kStandIn + " and " + kStandIn});
-  EXPECT_NE(screen.find("조합형에 없는 글자 3자를 ？ 로 넣었습니다."), std::string::npos) << screen;
+  EXPECT_NE(screen.find("조합형에 없는 글자 3자를 〓 로 넣었습니다."), std::string::npos) << screen;
 }
 
 TEST(TextEntry, WordWrapAndAFullLineAsTyped) {

@@ -318,7 +318,7 @@ TEST_F(PromptTest, PastedTextIsEnteredAsCharactersInBothPrompts) {
     std::string expected;
     int unheld;
   };
-  const std::string stand_in = "\xDA\x4F";  // ？ in Johab
+  const std::string stand_in = "\xD9\x7B";  // 〓 in Johab
   const Case cases[] = {
       {"Hangul replaces the offered text", "old", "한글", std::string("한글"_j.view()), 0},
       {"letters are not Hangul keys", "", "gks 2", "gks 2", 0},
@@ -355,7 +355,7 @@ TEST_F(PromptTest, TheNoticeCountsWhatCouldNotBeHeldOnTheBottomRow) {
   std::string bottom;
   when_keys_run_out([&] { bottom = row_text(ed.crt().last_row()); });
   EXPECT_EQ(run(true, ""), 0);  // ended by the Esc that comes after the script
-  EXPECT_NE(bottom.find("조합형에 없는 글자 3자를 ？ 로 넣었습니다."), std::string::npos) << bottom;
+  EXPECT_NE(bottom.find("조합형에 없는 글자 3자를 〓 로 넣었습니다."), std::string::npos) << bottom;
 }
 
 TEST_F(PromptTest, PastedTextThatWouldPushTextOutOfTheFieldIsCounted) {
@@ -371,7 +371,7 @@ TEST_F(PromptTest, PastedTextThatWouldPushTextOutOfTheFieldIsCounted) {
 
 TEST(TextNotice, SaysBothCountsOrNothing) {
   EXPECT_EQ(text_notice(0, 0), "");
-  EXPECT_EQ(text_notice(2, 0), std::string(" 조합형에 없는 글자 2자를 "_j.view()) + "\xDA\x4F" +
+  EXPECT_EQ(text_notice(2, 0), std::string(" 조합형에 없는 글자 2자를 "_j.view()) + "\xD9\x7B" +
                                    std::string(" 로 넣었습니다. "_j.view()));
   EXPECT_EQ(text_notice(0, 5), std::string(" 줄에 자리가 없어 5자를 넣지 못했습니다. "_j.view()));
   EXPECT_EQ(text_notice(1, 1), text_notice(1, 0) + text_notice(0, 1));
