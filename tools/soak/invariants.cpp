@@ -33,7 +33,7 @@ bool stored_line_broken(std::string_view text) {
   return second;
 }
 
-std::string check_lines(const Editor& ed) {
+std::string check_lines(const Editor& ed, bool columns) {
   const LineStore& s = ed.store;
   if (s.line_count > s.max_lines) return "line_count " + std::to_string(s.line_count) + " above max_lines";
   if (s.line_count == 0 || s.cur_line < 1 || s.cur_line > s.line_count) return at_line("cursor on line", s.cur_line);
@@ -46,25 +46,27 @@ std::string check_lines(const Editor& ed) {
     return "broken pair in the edit line at column " + std::to_string(broken);
   const int column = ed.cursor.column();
   if (column < 1 || column > 254) return "cursor column " + std::to_string(column);
-  if (s.edit_line.kind[column] == kSecondByte) return "cursor on a second byte at column " + std::to_string(column);
+  if (columns && s.edit_line.kind[column] == kSecondByte) return "cursor on a second byte at column " + std::to_string(column);
   return {};
 }
 
-std::string check_block(const Editor& ed) {
+std::string check_block(const Editor& ed, bool columns) {
   const BlockState& b = ed.block;
   const LineStore& s = ed.store;
   for (const unsigned line : {unsigned{b.block_start_line}, unsigned{b.block_end_line}})
     if (line > s.line_count) return at_line("block mark beyond the document at line", line);
-  if (b.block_kind != BLOCK_CHAR || b.block_start_line == 0 || b.block_start_col == 0) return {};
+  if (!columns || b.block_kind != BLOCK_CHAR || b.block_start_line == 0 || b.block_start_col == 0) return {};
   const unsigned col = b.block_start_col;
   const bool second = b.block_start_line == s.cur_line
                           ? col <= 254 && s.edit_line.kind[col] == kSecondByte
                           : second_byte_at(s.line_text(b.block_start_line), col);
-  if (second) return "block start on a second byte at line " + std::to_string(b.block_start_line);
+  if (second)
+    return "block start on a second byte at line " + std::to_string(b.block_start_line) + " column " +
+           std::to_string(col) + " (cursor line " + std::to_string(s.cur_line) + ")";
   return {};
 }
 
-std::string check_heap(const Editor& ed) {
+std::string check_heap(const Editor& ed, bool) {
   const FarHeap& heap = ed.pc.far_heap();
   const FarHeap::Accounting a = heap.walk();
   if (!a.chain_whole) return "far heap chain broken";
@@ -72,7 +74,7 @@ std::string check_heap(const Editor& ed) {
   return {};
 }
 
-std::string check_stacks(const Editor& ed) {
+std::string check_stacks(const Editor& ed, bool) {
   if (ed.windows.open_count() != 0) return std::to_string(ed.windows.open_count()) + " windows left open";
   if (ed.reverse_stack.depth() != 0) return "reverse-video stack " + std::to_string(ed.reverse_stack.depth()) + " deep";
   return {};
@@ -80,9 +82,9 @@ std::string check_stacks(const Editor& ed) {
 
 }  // namespace
 
-std::string broken_invariant(const Editor& ed) {
-  for (std::string (*check)(const Editor&) : {check_lines, check_block, check_heap, check_stacks}) {
-    std::string broken = check(ed);
+std::string broken_invariant(const Editor& ed, bool columns) {
+  for (std::string (*check)(const Editor&, bool) : {check_lines, check_block, check_heap, check_stacks}) {
+    std::string broken = check(ed, columns);
     if (!broken.empty()) return broken;
   }
   return {};

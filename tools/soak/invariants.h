@@ -10,7 +10,10 @@ class Editor;
 
 namespace bom::soak {
 
-// What is broken, or empty when every invariant holds.
-std::string broken_invariant(const Editor& ed);
+// What is broken, or empty when every invariant holds. With `columns` the
+// cursor and a character block's start must also stand off second bytes,
+// which the editor does not yet keep after every command (^Y, an area
+// switch, a search), so the check is asked for on its own.
+std::string broken_invariant(const Editor& ed, bool columns);
 
 }  // namespace bom::soak

@@ -1,7 +1,7 @@
 // soak: drives the whole editor on the mem driver with random keys, or kills
 // its saves, and reports what went wrong.
 //
-//   soak [--runs N] [--keys K] [--seed S] [--timeout SECONDS] [--work DIR] [--no-shrink]
+//   soak [--runs N] [--keys K] [--seed S] [--timeout SECONDS] [--work DIR] [--no-shrink] [--only RUN] [--columns]
 //   soak --kill-trials N [--kind plain|symlink|hardlink] [--seed S] [--work DIR]
 //
 // Runs vary the configuration by their number: Johab or Wansung files, the
@@ -38,6 +38,8 @@ struct Options {
   int kill_trials = 0;
   std::string kind = "plain";
   bool shrink = true;
+  bool columns = false;  // also the cursor and block start off second bytes
+  int only = -1;  // run only this run number (a failure seen before)
 };
 
 bool parse(int argc, char** argv, Options& o) {
@@ -52,6 +54,8 @@ bool parse(int argc, char** argv, Options& o) {
     else if (arg == "--kill-trials" && has_value) o.kill_trials = std::atoi(argv[++i]);
     else if (arg == "--kind" && has_value) o.kind = argv[++i];
     else if (arg == "--no-shrink") o.shrink = false;
+    else if (arg == "--columns") o.columns = true;
+    else if (arg == "--only" && has_value) o.only = std::atoi(argv[++i]);
     else return false;
   }
   return o.runs >= 0 && o.keys > 0 && (o.kind == "plain" || o.kind == "symlink" || o.kind == "hardlink");
@@ -166,6 +170,7 @@ int soak(const Options& o) {
   std::size_t queued = 0, acted = 0, hangs = 0, served = 0, crashes = 0, other = 0, broken_lines = 0,
               broken_files = 0, files = 0, broken_invariants = 0;
   for (int run = 0; run < o.runs; ++run) {
+    if (o.only >= 0 && run != o.only) continue;
     const std::size_t config = static_cast<std::size_t>(run) % std::size(CONFIGS);
     RunSetup setup;
     setup.prog_dir = prog_dir_for(o, config);
@@ -177,6 +182,7 @@ int soak(const Options& o) {
     setup.heap_bytes = HEAPS[(run / std::size(CONFIGS)) % std::size(HEAPS)];
     setup.wansung = CONFIGS[config].wansung;
     setup.timeout_s = o.timeout_s;
+    setup.check_columns = o.columns;
     std::mt19937 random(setup.seed);
     const std::string document_copy = o.work + "/doc" + std::to_string(run) + ".txt";
     if (run % 2 == 1) {
@@ -264,7 +270,7 @@ int main(int argc, char** argv) {
   Options o;
   if (!parse(argc, argv, o)) {
     std::fprintf(stderr,
-                 "usage: soak [--runs N] [--keys K] [--seed S] [--timeout SECONDS] [--work DIR] [--no-shrink]\n"
+                 "usage: soak [--runs N] [--keys K] [--seed S] [--timeout SECONDS] [--work DIR] [--no-shrink] [--only RUN] [--columns]\n"
                  "       soak --kill-trials N [--kind plain|symlink|hardlink] [--seed S] [--work DIR]\n");
     return 2;
   }

@@ -97,7 +97,7 @@ void scan_files(const std::string& dir, bool wansung, bool only_rescues, ChildRe
         write_report(report_fd, report);
         ::_exit(EXIT_BROKEN_EDIT_LINE);
       }
-      if (const std::string broken = broken_invariant(e); !broken.empty()) {
+      if (const std::string broken = broken_invariant(e, setup.check_columns); !broken.empty()) {
         broken.copy(report.broken, sizeof report.broken - 1);
         write_report(report_fd, report);
         ::_exit(EXIT_BROKEN_INVARIANT);

@@ -24,6 +24,7 @@ struct RunSetup {
   double timeout_s = 30;
   // The keys to type instead of `keys` random ones from the seed (a shrink).
   std::vector<KeyStroke> fixed_keys;
+  bool check_columns = false;  // cursor and block start off second bytes too
 };
 
 // The keys a run types: its fixed keys, or those its seed gives.
