@@ -1,8 +1,9 @@
-// Prints the editor's figures: a typed key, a window redraw, an idle
+// Prints the editor's figures: a typed key, a paste, a window redraw, an idle
 // editor's CPU, and a full-screen redraw through the terminal driver.
 #include <cstdio>
 
 #include "idle_cpu.h"
+#include "paste_cost.h"
 #include "redraw_cost.h"
 #include "term_redraw.h"
 #include "typing_cost.h"
@@ -14,6 +15,10 @@ int main() {
     std::printf("typed key (%s, %ld keys, mem driver): %.2f us per key%s\n", hangul ? "2-set Hangul" : "Latin",
                 t.keys, t.microseconds_per_key, t.ok ? "" : "  [the document did not end empty]");
   }
+  const PasteCost p = measure_paste(1000);
+  std::printf("paste of %d lines of Korean (%ld characters, mem driver): %.1f ms, %.0f lines/s, %.3g characters/s%s\n",
+              p.lines, p.characters, p.milliseconds, p.lines / (p.milliseconds / 1e3),
+              p.characters / (p.milliseconds / 1e3), p.ok ? "" : "  [the lines did not all arrive in order]");
   const RedrawCost r = measure_window_redraw(2000);
   std::printf("window redraw (Hangul, redraw_all, mem driver): %.1f us per redraw, %.3g cells/s%s\n",
               r.microseconds_per_redraw, r.cells_per_second, r.ok ? "" : "  [the window did not show the text]");

@@ -46,6 +46,27 @@ extern "C" {
 #define BOM_SHIFT_CAPS_LOCK 0x0040u
 #define BOM_SHIFT_INSERT 0x0080u
 
+/* Text that arrives as characters rather than keys (an input method's
+ * committed text, a terminal's bracketed paste) travels through the same
+ * keyboard buffer as key words whose scan code no PC key has:
+ *   BOM_TEXT_SCAN_SINGLE   character = one byte of text: a printable ASCII
+ *                          character, 13 a line end, 9 a tab;
+ *   BOM_TEXT_SCAN_LEAD     character = the lead byte of a two-byte Johab
+ *                          character, always followed by
+ *   BOM_TEXT_SCAN_SECOND   character = its second byte;
+ *   BOM_TEXT_SCAN_UNHELD   character = 1: a character Johab has no form for
+ *                          (the editor enters its stand-in and counts it).
+ * Such words are text, never commands: the keyboard layer turns them into
+ * the key code KEY_TEXT, which the Hangul automaton does not compose and
+ * which the type-ahead discard after a window redraw keeps. A driver pushes
+ * the two words of a pair one after the other; when the buffer is full after
+ * the lead byte, it pushes the second word first at its next pump. Typed
+ * ASCII keys stay ordinary key words. */
+#define BOM_TEXT_SCAN_SINGLE 0xF0u
+#define BOM_TEXT_SCAN_LEAD 0xF1u
+#define BOM_TEXT_SCAN_SECOND 0xF2u
+#define BOM_TEXT_SCAN_UNHELD 0xF3u
+
 /* Services the editor offers the driver; given to open(). */
 typedef struct BomHost {
   void *context;
@@ -131,6 +152,14 @@ inline constexpr uint16_t SHIFT_SCROLL_LOCK = BOM_SHIFT_SCROLL_LOCK;
 inline constexpr uint16_t SHIFT_NUM_LOCK = BOM_SHIFT_NUM_LOCK;
 inline constexpr uint16_t SHIFT_CAPS_LOCK = BOM_SHIFT_CAPS_LOCK;
 inline constexpr uint16_t SHIFT_INSERT = BOM_SHIFT_INSERT;
+inline constexpr uint8_t TEXT_SCAN_SINGLE = BOM_TEXT_SCAN_SINGLE;
+inline constexpr uint8_t TEXT_SCAN_LEAD = BOM_TEXT_SCAN_LEAD;
+inline constexpr uint8_t TEXT_SCAN_SECOND = BOM_TEXT_SCAN_SECOND;
+inline constexpr uint8_t TEXT_SCAN_UNHELD = BOM_TEXT_SCAN_UNHELD;
+// 1 when a key word carries text rather than a key.
+constexpr bool is_text_key_word(uint16_t key_word) {
+  return (key_word >> 8) >= BOM_TEXT_SCAN_SINGLE && (key_word >> 8) <= BOM_TEXT_SCAN_UNHELD;
+}
 }  // namespace bom
 #endif
 

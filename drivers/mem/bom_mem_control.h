@@ -86,6 +86,10 @@ typedef struct BomMemControl {
   /* Tones asked for so far (the first 4096 are kept). */
   size_t (*tone_count)(void);
   int (*tone_at)(size_t index, uint16_t *frequency_hz, uint16_t *duration_ms);
+
+  /* Queues UTF-8 text as a terminal paste or an input method would deliver
+   * it: the driver ABI's text key words, LF or CR LF a line end. */
+  void (*queue_paste)(const char *utf8);
 } BomMemControl;
 
 #ifdef __cplusplus

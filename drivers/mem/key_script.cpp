@@ -1,9 +1,11 @@
 #include "mem/key_script.h"
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "common/bios_keys.h"
+#include "common/text_keys.h"
 
 namespace bom {
 
@@ -30,6 +32,15 @@ bool KeyScript::queue_text(std::string_view text) {
   if (!keys.empty() && keys.back().shift_flags != 0) keys.push_back({0, 0});
   entries_.insert(entries_.end(), keys.begin(), keys.end());
   return true;
+}
+
+void KeyScript::queue_paste(std::string_view utf8) {
+  std::string text;
+  for (std::size_t i = 0; i < utf8.size(); ++i) {
+    if (utf8[i] == '\r' && i + 1 < utf8.size() && utf8[i + 1] == '\n') continue;
+    text += utf8[i] == '\n' ? '\r' : utf8[i];
+  }
+  for (std::uint16_t word : text_key_words_of_utf8(text)) entries_.push_back({word, 0});
 }
 
 void KeyScript::pump(const BomHost* host) {

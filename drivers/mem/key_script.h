@@ -20,6 +20,10 @@ class KeyScript {
   void queue_shift(std::uint16_t shift_flags);
   // All or nothing: false, and nothing queued, when a character has no key.
   bool queue_text(std::string_view text);
+  // Queues UTF-8 text as pasted text (the driver ABI's text key words); a
+  // line end is LF or CR LF. Never fails: what Johab cannot hold goes as
+  // the unheld word.
+  void queue_paste(std::string_view utf8);
   std::size_t pending() const { return entries_.size(); }
   // Queues the entries of another script after these.
   void append(const KeyScript& other) {

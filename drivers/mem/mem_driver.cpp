@@ -155,6 +155,9 @@ void control_queue_key(std::uint16_t key_word, std::uint16_t shift_flags) {
 }
 void control_queue_shift(std::uint16_t shift_flags) { mem().keys.queue_shift(shift_flags); }
 int control_queue_text(const char* text) { return text && mem().keys.queue_text(text) ? 1 : 0; }
+void control_queue_paste(const char* utf8) {
+  if (utf8) mem().keys.queue_paste(utf8);
+}
 std::size_t control_pending_keys() { return mem().keys.pending(); }
 void control_advance_clock(std::uint64_t ms) { mem().keys.advance_clock(ms); }
 void control_set_idle_limit(std::uint64_t ms) { mem().keys.set_idle_limit(ms); }
@@ -211,7 +214,7 @@ __attribute__((visibility("default"))) BomMemControl bom_mem_control = {
     bom::control_set_idle_limit, bom::control_hang_ups, bom::control_read_cell,
     bom::control_pixels, bom::control_dump_text, bom::control_dump_png,
     bom::control_graphics_mode, bom::control_presents, bom::control_tone_count,
-    bom::control_tone_at,
+    bom::control_tone_at, bom::control_queue_paste,
 };
 
 }  // extern "C"

@@ -43,6 +43,24 @@ std::string queue_script_text(const std::string& script, KeyScript& keys) {
       words >> a >> extra;
       ok = parse_number(a, 0xFFFF, &flags) && extra.empty();
       if (ok) parsed.queue_shift(static_cast<std::uint16_t>(flags));
+    } else if (command == "paste") {
+      // UTF-8 text pasted; \n is a line end, \t a tab, \\ a backslash.
+      const std::size_t start = line.find("paste") + 6;
+      const std::string raw = start < line.size() ? line.substr(start) : std::string();
+      std::string text;
+      ok = true;
+      for (std::size_t i = 0; i < raw.size(); ++i) {
+        if (raw[i] != '\\') {
+          text += raw[i];
+          continue;
+        }
+        const char next = i + 1 < raw.size() ? raw[++i] : '\0';
+        if (next == 'n') text += '\n';
+        else if (next == 't') text += '\t';
+        else if (next == '\\') text += '\\';
+        else ok = false;
+      }
+      if (ok) parsed.queue_paste(text);
     } else if (command == "text") {
       const std::size_t start = line.find("text") + 5;
       ok = parsed.queue_text(start < line.size() ? line.substr(start) : std::string());

@@ -6,9 +6,12 @@
 
 #include <SDL.h>
 
+#include <deque>
+
 #include "bom_driver.h"
 #include "common/pixel_drawing.h"
 #include "sdl/sdl_keys.h"
+#include "sdl/sdl_text_input.h"
 #include "sdl/sdl_tone.h"
 #include "sdl/sdl_window.h"
 
@@ -25,6 +28,10 @@ struct SdlDriver {
   bool opened = false;
   bool insert = false;  // the BIOS's Insert toggle
   std::uint16_t shift_flags = 0xFFFF;  // last reported; none yet
+  SdlTextInput text_input;
+  // Key words the full keyboard buffer refused (committed text is longer
+  // than the buffer's 15 words); later keys queue behind them, in order.
+  std::deque<std::uint16_t> waiting;
 };
 
 extern "C" BomDriver bom_driver_table;
@@ -42,8 +49,23 @@ void report_shift_flags() {
   if (d.host.set_shift_flags) d.host.set_shift_flags(d.host.context, flags);
 }
 
+// Pushes the waiting key words while the buffer takes them.
+void deliver_waiting() {
+  SdlDriver& d = sdl();
+  while (!d.waiting.empty() && d.host.push_key && d.host.push_key(d.host.context, d.waiting.front()))
+    d.waiting.pop_front();
+}
+
+// A text key word is never lost: what the buffer refuses waits.
+void push_text_word(std::uint16_t word) {
+  SdlDriver& d = sdl();
+  d.waiting.push_back(word);
+  deliver_waiting();
+}
+
 void handle_event(const SDL_Event& e) {
   SdlDriver& d = sdl();
+  for (std::uint16_t word : d.text_input.handle(e)) push_text_word(word);
   switch (e.type) {
     case SDL_QUIT:
       if (d.host.hang_up) d.host.hang_up(d.host.context);
@@ -61,7 +83,9 @@ void handle_event(const SDL_Event& e) {
       if (key.scan == SCAN_INSERT && !e.key.repeat) d.insert = !d.insert;
       report_shift_flags();
       const std::uint16_t word = key_word_of_scancode(e.key.keysym.scancode, e.key.keysym.mod);
-      if (word && d.host.push_key) d.host.push_key(d.host.context, word);
+      if (!word) break;
+      if (!d.waiting.empty()) d.waiting.push_back(word);  // behind the text still waiting
+      else if (d.host.push_key) d.host.push_key(d.host.context, word);
       break;
     }
     case SDL_KEYUP:
@@ -107,6 +131,8 @@ int open(const BomHost* host) {
     return 0;
   }
   d.tones.open();
+  // Committed text of an input method arrives as SDL_TEXTINPUT.
+  SDL_StartTextInput();
   d.host = host ? *host : BomHost{};
   d.opened = true;
   d.shift_flags = 0xFFFF;
@@ -120,10 +146,12 @@ void close() {
   d.window.close();
   SDL_Quit();
   d.host = BomHost{};
+  d.waiting.clear();
   d.opened = false;
 }
 void pump_events() {
   if (!sdl().opened) return;
+  deliver_waiting();
   SDL_Event e;
   while (SDL_PollEvent(&e)) handle_event(e);
 }
@@ -136,6 +164,10 @@ void wait_events(std::uint32_t timeout_ms) {
     return;
   }
   present();
+  if (!sdl().waiting.empty()) {  // text the buffer could not take yet: no sleep
+    pump_events();
+    return;
+  }
   SDL_Event e;
   if (SDL_WaitEventTimeout(&e, static_cast<int>(timeout_ms))) handle_event(e);
   pump_events();

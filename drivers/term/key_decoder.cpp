@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include "common/text_keys.h"
+
 namespace bom::term {
 
 namespace {
@@ -204,30 +206,86 @@ void push(std::vector<KeyEvent>& out, std::optional<KeyEvent> key) {
   if (key && key->key_word != 0) out.push_back(*key);
 }
 
-// Length of the UTF-8 sequence a lead byte starts (bytes we skip: the PC
-// keyboard had no such characters).
-std::size_t utf8_length(unsigned char b) {
-  if (b >= 0xF0) return 4;
-  if (b >= 0xE0) return 3;
-  if (b >= 0xC0) return 2;
-  return 1;
+void push_text(std::vector<KeyEvent>& out, char32_t c) {
+  std::vector<std::uint16_t> words;
+  append_text_key_words(c, words);
+  for (std::uint16_t w : words) out.push_back(KeyEvent{w, 0, true});
 }
+
+constexpr char32_t kUnheld = 0xFFFFFFFF;  // any value without a Johab form
 
 enum class Parse { kDone, kNeedMore };
 
-// Parses one key from the start of text. Sets used to the bytes taken.
-Parse parse_one(std::string_view text, std::size_t& used, std::vector<KeyEvent>& out) {
-  const auto b = static_cast<unsigned char>(text[0]);
-  if (b >= 0x80) {
-    // The character takes its continuation bytes only: any other byte is
-    // the next key, even when it comes in the same read.
-    const std::size_t n = utf8_length(b);
-    std::size_t i = 1;
-    while (i < n && i < text.size() && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) ++i;
-    if (i < n && i == text.size()) return Parse::kNeedMore;
-    used = i;
+Parse parse_utf8(std::string_view text, std::size_t& used, std::vector<KeyEvent>& out) {
+  const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+  const int n = utf8_sequence_length(bytes[0]);
+  used = 1;
+  if (n == 0) {
+    push_text(out, kUnheld);
     return Parse::kDone;
   }
+  // A cut character waits for its continuation bytes; a byte that cannot
+  // continue it ends it there (that byte is the next key).
+  int i = 1;
+  while (i < n && static_cast<std::size_t>(i) < text.size() && (bytes[i] & 0xC0) == 0x80) ++i;
+  if (i < n && static_cast<std::size_t>(i) == text.size()) return Parse::kNeedMore;
+  if (i < n) {
+    used = static_cast<std::size_t>(i);
+    push_text(out, kUnheld);
+    return Parse::kDone;
+  }
+  used = static_cast<std::size_t>(n);
+  push_text(out, decode_utf8_sequence(bytes, n));
+  return Parse::kDone;
+}
+
+constexpr std::string_view kPasteEnd = "\x1b[201~";
+
+Parse parse_pasted(KeyDecoderState& state, std::string_view text, std::size_t& used, std::vector<KeyEvent>& out) {
+  const auto b = static_cast<unsigned char>(text[0]);
+  const bool after_cr = state.paste_cr;
+  state.paste_cr = false;
+  used = 1;
+  if (b == 0x1B) {
+    if (text.size() < kPasteEnd.size() && kPasteEnd.substr(0, text.size()) == text) {
+      state.paste_cr = after_cr;
+      return Parse::kNeedMore;
+    }
+    if (text.substr(0, kPasteEnd.size()) == kPasteEnd) {
+      used = kPasteEnd.size();
+      state.in_paste = false;
+      return Parse::kDone;
+    }
+    push_text(out, kUnheld);  // a pasted ESC is a character, never a command
+    return Parse::kDone;
+  }
+  if (b >= 0x80) return parse_utf8(text, used, out);
+  if (b == '\r') {
+    push_text(out, 13);
+    state.paste_cr = true;
+  } else if (b == '\n') {
+    if (!after_cr) push_text(out, 13);
+  } else if (b == '\t' || (b >= 0x20 && b < 0x7F)) {
+    push_text(out, b);
+  } else {
+    push_text(out, kUnheld);
+  }
+  return Parse::kDone;
+}
+
+enum class Parse;
+
+// A UTF-8 character at the start of text (a byte of 0x80 or above) as text.
+Parse parse_utf8(std::string_view text, std::size_t& used, std::vector<KeyEvent>& out);
+
+// The bytes of a paste: text, until the closing ESC [ 201 ~.
+Parse parse_pasted(KeyDecoderState& state, std::string_view text, std::size_t& used, std::vector<KeyEvent>& out);
+
+// Parses one key from the start of text. Sets used to the bytes taken.
+Parse parse_one(KeyDecoderState& state, std::string_view text, std::size_t& used, std::vector<KeyEvent>& out) {
+  if (state.in_paste) return parse_pasted(state, text, used, out);
+  const auto b = static_cast<unsigned char>(text[0]);
+  if (b >= 0x80) return parse_utf8(text, used, out);
   if (b != 0x1B) {
     used = 1;
     push(out, plain_byte(b, false));
@@ -269,6 +327,11 @@ Parse parse_one(std::string_view text, std::size_t& used, std::vector<KeyEvent>&
       }
       return Parse::kDone;
     }
+    if (seq.final == '~' && seq.prefix == 0 && seq.param(0) == 200 && seq.params.size() == 1) {
+      state.in_paste = true;
+      state.paste_cr = false;
+      return Parse::kDone;
+    }
     push(out, csi_key(seq));
     return Parse::kDone;
   }
@@ -278,8 +341,14 @@ Parse parse_one(std::string_view text, std::size_t& used, std::vector<KeyEvent>&
     push(out, char_key(27, Modifiers{}));
     return Parse::kDone;
   }
+  if (static_cast<unsigned char>(second) >= 0x80) {
+    // Alt with a character beyond ASCII: the PC had no such key; the
+    // character still goes in as text.
+    const Parse parsed = parse_utf8(text.substr(1), used, out);
+    if (parsed == Parse::kDone) ++used;
+    return parsed;
+  }
   used = 2;
-  if (static_cast<unsigned char>(second) >= 0x80) return Parse::kDone;
   push(out, plain_byte(static_cast<unsigned char>(second), true));
   return Parse::kDone;
 }
@@ -295,7 +364,7 @@ void decode_keys(KeyDecoderState& state, std::string_view bytes, std::vector<Key
   std::string_view rest = text;
   while (!rest.empty()) {
     std::size_t used = 0;
-    if (parse_one(rest, used, out) == Parse::kNeedMore) {
+    if (parse_one(state, rest, used, out) == Parse::kNeedMore) {
       if (rest.size() > kMaxPending) {
         used = 1;  // drop the ESC and read on
       } else {
@@ -310,12 +379,30 @@ void decode_keys(KeyDecoderState& state, std::string_view bytes, std::vector<Key
 void flush_pending(KeyDecoderState& state, std::vector<KeyEvent>& out) {
   std::string text;
   text.swap(state.pending);
+  if (state.in_paste) {
+    // A paste whose end never came (the terminal stopped sending): the
+    // bytes held back were pasted text after all, and keys are keys again.
+    state.in_paste = false;
+    state.paste_cr = false;
+    for (char c : text) {
+      const auto b = static_cast<unsigned char>(c);
+      push_text(out, b >= 0x20 && b < 0x7F ? b : kUnheld);
+    }
+    return;
+  }
+  if (!text.empty() && static_cast<unsigned char>(text.front()) >= 0x80) {
+    push_text(out, kUnheld);  // a character cut short: shown and counted, not dropped
+    return;
+  }
+  if (text.size() == 2 && text.front() == kEsc && static_cast<unsigned char>(text.back()) >= 0x80) {
+    push_text(out, kUnheld);
+    return;
+  }
   if (text.size() == 1 && text.front() == kEsc) {
     push(out, char_key(27, Modifiers{}));
   } else if (text.size() == 2 && text.front() == kEsc) {
     push(out, plain_byte(static_cast<unsigned char>(text.back()), true));
   }
-  // A cut UTF-8 character and longer unfinished sequences were never keys.
   // Longer unfinished sequences are dropped: they were never keys.
 }
 

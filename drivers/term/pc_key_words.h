@@ -11,6 +11,9 @@ namespace bom::term {
 struct KeyEvent {
   std::uint16_t key_word = 0;
   std::uint16_t shift_flags = 0;  // BIOS shift flags word while the key is down
+  // A text key word (bom_driver.h's BOM_TEXT_SCAN_*): pasted or input-method
+  // text, delivered whatever the shift flags are.
+  bool text = false;
 
   bool operator==(const KeyEvent&) const = default;
 };

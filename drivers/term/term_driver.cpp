@@ -12,7 +12,9 @@
 namespace bom::term {
 
 namespace {
-constexpr std::size_t kMaxQueuedKeys = 4096;  // a paste larger than this is cut
+// Typed keys beyond this are lost, as on a PC whose buffer was full; text
+// (a paste) is never cut.
+constexpr std::size_t kMaxQueuedKeys = 4096;
 }
 
 bool TermDriver::open() {
@@ -171,7 +173,7 @@ int TermDriver::deliver_keys() {
   int pushed = 0;
   while (!keys_.empty()) {
     const KeyEvent key = keys_.front();
-    if (key.shift_flags != shift_flags_) {
+    if (!key.text && key.shift_flags != shift_flags_) {
       if (pushed > 0 || now_ms() - last_push_ms_ < kFlagSettleMs) break;
       shift_flags_ = key.shift_flags;
       if (host_.set_shift_flags) host_.set_shift_flags(host_.context, shift_flags_);
@@ -197,11 +199,12 @@ void TermDriver::pump_events() {
     if (!bytes.empty()) {
       decode_keys(decoder_, bytes, decoded);
       last_input_ms_ = now;
-    } else if (!decoder_.pending.empty() && now - last_input_ms_ >= kEscapeTimeoutMs) {
+    } else if (decoder_.in_paste ? now - last_input_ms_ >= kPasteTimeoutMs
+                                 : !decoder_.pending.empty() && now - last_input_ms_ >= kEscapeTimeoutMs) {
       flush_pending(decoder_, decoded);
     }
     for (const KeyEvent& key : decoded) {
-      if (keys_.size() < kMaxQueuedKeys) keys_.push_back(key);
+      if (key.text || keys_.size() < kMaxQueuedKeys) keys_.push_back(key);
     }
     if (!alive) {
       input_gone_ = true;
@@ -221,9 +224,10 @@ void TermDriver::wait_events(std::uint32_t timeout_ms) {
   if (pushed_by_last_pump_ > 0 || hung_up_) return;
   std::uint64_t wait = timeout_ms;
   if (!keys_.empty() && wait > kFlagSettleMs) wait = kFlagSettleMs;  // held back or buffer full
-  if (!decoder_.pending.empty()) {
+  if (!decoder_.pending.empty() || decoder_.in_paste) {
+    const std::uint64_t timeout = decoder_.in_paste ? kPasteTimeoutMs : kEscapeTimeoutMs;
     const std::uint64_t since = now_ms() - last_input_ms_;
-    const std::uint64_t left = since >= kEscapeTimeoutMs ? 0 : kEscapeTimeoutMs - since;
+    const std::uint64_t left = since >= timeout ? 0 : timeout - since;
     if (left < wait) wait = left;
   }
   struct pollfd fds[2];

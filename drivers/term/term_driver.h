@@ -20,6 +20,9 @@ inline constexpr int kMaxRows = 30;
 inline constexpr int kMinRows = 25;
 // How long a lone ESC waits for the rest of a sequence before it is Esc.
 inline constexpr std::uint64_t kEscapeTimeoutMs = 50;
+// A bracketed paste whose closing sequence has not come after this much
+// silence is over: keys are keys again.
+inline constexpr std::uint64_t kPasteTimeoutMs = 1000;
 // A key whose shift flags differ from the previous key's waits this long
 // after the previous push, so that the previous key is read (the editor pumps
 // again just before it takes a key) while the flags it was typed with hold.

@@ -71,4 +71,19 @@ std::uint8_t single_byte_of_unicode(char32_t c) {
   return found == single_index().end() ? 0 : found->second;
 }
 
+std::optional<std::uint16_t> unicode_to_johab(char32_t c) {
+  const std::uint16_t johab = johab_of_unicode(c);
+  if (johab == 0) return std::nullopt;
+  // Only a code the screen shows as this very character holds it (a few KS
+  // cells have no glyph).
+  if (johab_to_unicode(static_cast<std::uint8_t>(johab >> 8), static_cast<std::uint8_t>(johab & 0xFF)) != c)
+    return std::nullopt;
+  return johab;
+}
+
+std::uint16_t unheld_stand_in_johab() {
+  static const std::uint16_t code = unicode_to_johab(UNHELD_STAND_IN_UNICODE).value_or(JOHAB_FALLBACK);
+  return code;
+}
+
 }  // namespace bom

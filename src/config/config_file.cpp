@@ -26,9 +26,9 @@ int ConfigFile::load_configuration(const std::string& prog_dir) {
   return 1;
 }
 
-int ConfigFile::save_configuration(const std::string& prog_dir) {
+int ConfigFile::save_configuration(const std::string& prog_dir, int* error) {
   ConfigImage out = image_to_save();
-  if (!write_whole_file(config_file_path(prog_dir), out)) return 0;
+  if (!write_file_safely(config_file_path(prog_dir), out, error)) return 0;
   image = out;
   return 1;
 }

@@ -21,8 +21,10 @@ class ConfigFile {
   // 1 when the file exists, is exactly CONFIG_FILE_SIZE bytes and was read;
   // else 0 and nothing changes.
   int load_configuration(const std::string& prog_dir);
-  // 1 when the whole file was written and closed.
-  int save_configuration(const std::string& prog_dir);
+  // 1 when the whole file was written and put in the old one's place (a
+  // failure leaves the old file as it was); else 0 with *error, when
+  // given, holding the errno.
+  int save_configuration(const std::string& prog_dir, int* error = nullptr);
 
   // Takes an image as if it had been read from the file.
   void load_image(const ConfigImage& image);

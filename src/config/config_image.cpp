@@ -133,7 +133,10 @@ Settings settings_from_image(const ConfigImage& image) {
   }
   std::uint16_t quick = get_word(image, off::quick_update);
   s.quick_update = quick <= 2 ? quick : 1;
-  s.file_code = one_of(get_word(image, off::file_code), {0, 1}, 0);
+  {
+    const std::uint16_t code = get_word(image, off::file_code);
+    s.file_code = std::find(FILE_CODES.begin(), FILE_CODES.end(), code) != FILE_CODES.end() ? code : 0;
+  }
   s.length_limit = flag(get_word(image, off::length_limit));
   s.print_left_col = clamp_word(get_word(image, off::print_left_col), 1, 300);
   s.printer_port = one_of(get_word(image, off::printer_port), {1, 2}, 1);

@@ -1,6 +1,13 @@
 #include "config/config_io.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
 #include <cstdio>
+#include <cstdlib>
 
 namespace bom {
 
@@ -22,6 +29,73 @@ bool write_whole_file(const std::string& path, std::span<const std::uint8_t> byt
   bool ok = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
   ok = std::fclose(file) == 0 && ok;
   return ok;
+}
+
+namespace {
+
+// Closes the descriptor and removes the temporary file unless kept.
+class TemporaryFile {
+ public:
+  explicit TemporaryFile(std::string name) : name_(std::move(name)) {}
+  ~TemporaryFile() {
+    if (fd >= 0) close(fd);
+    if (!kept_) unlink(name_.c_str());
+  }
+  TemporaryFile(const TemporaryFile&) = delete;
+  TemporaryFile& operator=(const TemporaryFile&) = delete;
+  std::string& name() { return name_; }
+  void keep() { kept_ = true; }
+  int fd = -1;
+
+ private:
+  std::string name_;
+  bool kept_ = false;
+};
+
+bool fail(int* error, int value) {
+  if (error != nullptr) *error = value;
+  return false;
+}
+
+std::string directory_of(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+}  // namespace
+
+bool write_file_safely(const std::string& path, std::span<const std::uint8_t> bytes, int* error) {
+  std::string target = path;
+  struct stat old {};
+  const bool exists = stat(path.c_str(), &old) == 0;
+  if (exists) {
+    char resolved[PATH_MAX];
+    if (realpath(path.c_str(), resolved) != nullptr) target = resolved;
+  }
+  TemporaryFile temp(target + ".XXXXXX");
+  temp.fd = mkstemp(temp.name().data());
+  if (temp.fd < 0) return fail(error, errno);
+  if (exists) (void)fchmod(temp.fd, old.st_mode & 07777);
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = write(temp.fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return fail(error, n < 0 ? errno : ENOSPC);
+    done += static_cast<std::size_t>(n);
+  }
+  if (fsync(temp.fd) != 0) return fail(error, errno);
+  const int fd = temp.fd;
+  temp.fd = -1;
+  if (close(fd) != 0) return fail(error, errno);
+  if (rename(temp.name().c_str(), target.c_str()) != 0) return fail(error, errno);
+  temp.keep();
+  const int dir = open(directory_of(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir >= 0) {
+    (void)fsync(dir);
+    close(dir);
+  }
+  return true;
 }
 
 }  // namespace bom

@@ -17,4 +17,11 @@ std::optional<std::vector<std::uint8_t>> read_file_of_size(const std::string& pa
 // written and the file closed without error.
 bool write_whole_file(const std::string& path, std::span<const std::uint8_t> bytes);
 
+// Writes the bytes to a temporary file beside path, flushes it to the disk
+// and renames it over path, then flushes the directory: a failure at any
+// point leaves the old file as it was. A symbolic link is followed, so the
+// file it names is replaced and the link kept; the old file's permission
+// bits are kept. True when done; else *error (when given) holds the errno.
+bool write_file_safely(const std::string& path, std::span<const std::uint8_t> bytes, int* error = nullptr);
+
 }  // namespace bom

@@ -13,6 +13,10 @@ inline constexpr int MACRO_SLOTS = 26;
 inline constexpr int MACRO_WORDS = 128;  // word 0 the length, words 1..127 the key words
 inline constexpr int USER_COMMANDS = 5;
 
+// The file codes the configuration accepts, in the order the Options menu's
+// switch steps through them: 0 Johab, 1 Wansung.
+inline constexpr std::array<std::uint16_t, 2> FILE_CODES{0, 1};
+
 // The largest line capacity of a work area: the line arithmetic adds up to
 // 100 to a line number and must stay within 16 bits.
 inline constexpr std::uint16_t MAX_AREA_LINES = 65000;

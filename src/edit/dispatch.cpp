@@ -22,6 +22,7 @@
 #include "edit/quit_editor.h"
 #include "edit/scrolling.h"
 #include "edit/search_commands.h"
+#include "edit/text_entry.h"
 #include "edit/typing.h"
 #include "edit/word_motion.h"
 #include "files/area_status.h"
@@ -308,6 +309,10 @@ void dispatch_key(Editor& ed) {
         start_shift_selection(ed);
       }
     }
+  }
+  if (kb.key_code == KEY_TEXT) {  // a pasted or input-method character: text, never a command
+    enter_text_key(ed);
+    return;
   }
   if (kb.key_char == ' ' && kb.shift_held()) {
     toggle_hangul(ed);

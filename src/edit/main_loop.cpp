@@ -10,6 +10,7 @@
 #include "text/work_areas.h"
 #include "ui/doc_window.h"
 #include "ui/status_line.h"
+#include "ui/text_notice.h"
 #include "ui/title.h"
 
 namespace bom {
@@ -36,7 +37,13 @@ void wait_for_key(Editor& ed) {
 }
 
 // Redraws what the last command changed: the whole window or the cursor row.
+// While text is still arriving (a paste) nothing is drawn: the window is
+// drawn once when it has all come, not once per character.
 void refresh_window(Editor& ed) {
+  if (ed.keyboard.text_waiting()) {
+    ed.redraw_all = true;
+    return;
+  }
   if (ed.redraw_all) redraw_window(ed);
   else draw_cursor_row(ed);
 }
@@ -105,6 +112,7 @@ void editor_main_loop(Editor& ed) {
   first_document(ed);
   ed.hangul.input_state = INPUT_ORDINARY_KEY;
 
+  TextNotice notice;
   // Every round either waits for a key (the menu bar waits for its own) or
   // steps the automaton over a letter it carried: none can spin.
   do {
@@ -120,8 +128,10 @@ void editor_main_loop(Editor& ed) {
       run_pending_menu(ed);
       continue;
     }
+    notice.show_if_due(ed);
     if (ed.hangul.input_state != INPUT_SYLLABLE_CARRIED) wait_for_key(ed);
     ed.hangul.hangul_step();
+    notice.end(ed);
     act_on_input_state(ed);
     if (ed.after_each_key) ed.after_each_key(ed);
   } while (ed.keyboard.key_code != 0 && !ed.pc.hung_up());

@@ -22,6 +22,9 @@
 #include "edit/graphic_insert.h"
 #include "edit/hanja_conversion.h"
 #include "edit/insert_menu.h"
+#include "edit/font_choice.h"
+#include "edit/option_commands.h"
+#include "edit/user_commands.h"
 #include "edit/line_drawing_mode.h"
 #include "edit/line_align.h"
 #include "files/area_status.h"
@@ -61,21 +64,21 @@ constexpr std::array<MenuCommandEntry, static_cast<std::size_t>(MenuCommand::kCo
     {MenuCommand::kDosShell, [](Editor& ed, int) { dos_shell(ed); }},
     {MenuCommand::kQuitEditor, [](Editor& ed, int) { quit_editor(ed); }},
 
-    {MenuCommand::kRunUserCommand, nullptr},
-    {MenuCommand::kEditUserCommand, nullptr},
+    {MenuCommand::kRunUserCommand, [](Editor& ed, int item) { run_user_command(ed, item); }},
+    {MenuCommand::kEditUserCommand, [](Editor& ed, int item) { edit_user_command(ed, item); }},
 
-    {MenuCommand::kChooseHangulFont, nullptr},
-    {MenuCommand::kChooseEnglishFont, nullptr},
-    {MenuCommand::kChooseKeyboardLayout, nullptr},
-    {MenuCommand::kToggleFileCode, nullptr},
-    {MenuCommand::kBlockAlignSettings, nullptr},
-    {MenuCommand::kPrintSettings, nullptr},
-    {MenuCommand::kEditDefaultExtensions, nullptr},
-    {MenuCommand::kToggleAutoLoadLast, nullptr},
-    {MenuCommand::kToggleBackupOnSave, nullptr},
-    {MenuCommand::kToggleSaveBeforeShell, nullptr},
-    {MenuCommand::kCycleQuickUpdate, nullptr},
-    {MenuCommand::kSaveConfiguration, nullptr},
+    {MenuCommand::kChooseHangulFont, [](Editor& ed, int) { choose_hangul_font(ed); }},
+    {MenuCommand::kChooseEnglishFont, [](Editor& ed, int) { choose_english_font(ed); }},
+    {MenuCommand::kChooseKeyboardLayout, [](Editor& ed, int) { choose_keyboard_layout(ed); }},
+    {MenuCommand::kToggleFileCode, [](Editor& ed, int) { toggle_file_code(ed); }},
+    {MenuCommand::kBlockAlignSettings, [](Editor& ed, int) { block_align_settings(ed); }},
+    {MenuCommand::kPrintSettings, [](Editor& ed, int) { print_settings(ed); }},
+    {MenuCommand::kEditDefaultExtensions, [](Editor& ed, int) { edit_default_extensions(ed); }},
+    {MenuCommand::kToggleAutoLoadLast, [](Editor& ed, int) { toggle_auto_load_last(ed); }},
+    {MenuCommand::kToggleBackupOnSave, [](Editor& ed, int) { toggle_backup_on_save(ed); }},
+    {MenuCommand::kToggleSaveBeforeShell, [](Editor& ed, int) { toggle_save_before_shell(ed); }},
+    {MenuCommand::kCycleQuickUpdate, [](Editor& ed, int) { cycle_quick_update(ed); }},
+    {MenuCommand::kSaveConfiguration, [](Editor& ed, int) { save_options(ed); }},
 
     {MenuCommand::kSwitchArea, [](Editor& ed, int area) { switch_area(ed, area); }},
     {MenuCommand::kNextArea, [](Editor& ed, int) { next_area(ed); }},

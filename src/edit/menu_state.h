@@ -8,6 +8,7 @@ namespace bom {
 
 enum class PullDown : int {
   kFile, kRun, kOptions, kArea, kBlock, kBlockKind, kBlockDelete, kInsert, kInput, kFind, kSpecial,
+  kKeyboardLayout, kBlockAlignDialog, kPrintDialog, kPrintMode,
   kCount,
 };
 

@@ -62,6 +62,14 @@ constexpr MenuEntry kEntries[] = {
 constexpr PullDownLayout kLayout{16, 1, 36, 17, kEntries};
 constexpr int kValueColumn = 31;
 
+// The label of each file code the configuration accepts (FILE_CODES).
+std::string_view file_code_label(std::uint16_t code) {
+  switch (code) {
+    case 1: return kWansung;
+    default: return kJohab;
+  }
+}
+
 std::string_view on_off(std::uint16_t value) { return value ? std::string_view(kOn) : std::string_view(kOff); }
 
 // The current values beside their items, inverted against the window.
@@ -69,7 +77,7 @@ void draw_values(Editor& ed) {
   const Settings& s = ed.settings();
   const std::uint16_t saved = ed.crt().reverse_video();
   ed.crt().set_reverse_video(0);
-  draw_text(ed, kValueColumn, 6, s.file_code ? std::string_view(kWansung) : std::string_view(kJohab));
+  draw_text(ed, kValueColumn, 6, file_code_label(s.file_code));
   draw_text(ed, kValueColumn, 11, on_off(s.auto_load_last));
   draw_text(ed, kValueColumn, 12, on_off(s.backup_on_save));
   draw_text(ed, kValueColumn, 13, on_off(s.save_before_shell));
@@ -86,7 +94,7 @@ void options_menu(Editor& ed) {
     const int index = menu.choose();
     if (index < 0) return;
     run_menu_command(ed, menu.item(index).command);
-    if (ed.keyboard.menu_active) return;
+    if (ed.keyboard.menu_active || ed.menu_bar.menu_done) return;
     // The values are drawn anew with the highlight off for a moment.
     const MenuItem highlighted = menu_item_at(ed, menu_selected(ed));
     const auto invert = [&] {

@@ -2,6 +2,7 @@
 
 #include "edit/editor.h"
 #include "edit/line_editing.h"
+#include "edit/text_entry.h"
 #include "edit/word_wrap.h"
 #include "screen/drawing.h"
 #include "text/cursor_motion.h"
@@ -44,6 +45,10 @@ void enter_literal(Editor& ed) {
   draw_text(ed, 0, status_row, "^B");
   ed.keyboard.get_key();
   draw_text(ed, 0, status_row, "  ");
+  if (ed.keyboard.key_code == KEY_TEXT) {
+    enter_text_key(ed);
+    return;
+  }
   if (ed.keyboard.key_extended != 0) return;
   enter_literal_byte(ed, static_cast<std::uint8_t>(ed.keyboard.key_char));
 }

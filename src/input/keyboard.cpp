@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "chars/unicode_johab.h"
 #include "input/key_codes.h"
 #include "pc/bios_keyboard.h"
 
@@ -47,6 +48,7 @@ int Keyboard::key_waiting() {
   if (!waiting || !shift) return waiting ? 1 : 0;
 
   std::uint16_t word = *waiting;
+  if (is_text_key_word(word)) return 1;  // text is never a chord
   if (key_character(word) == ESC_CHARACTER && macros_.recorded_count() == 0) {
     port_.read_key();
     macros_.cancel_recording();
@@ -91,28 +93,87 @@ KeyCode Keyboard::get_key() {
     word = key.key_word;
     last_key_replayed_ = true;
     replayed_shift_state_ = key.shift_state;
-    if (!macros_.replaying()) hangul_mode = hangul_mode_before_replay_;
   } else {
     word = port_.read_key();
     last_key_replayed_ = false;
   }
+  const std::uint16_t second = key_scan_code(word) == TEXT_SCAN_LEAD ? second_text_word(last_key_replayed_) : 0;
+  if (last_key_replayed_ && !macros_.replaying()) hangul_mode = hangul_mode_before_replay_;
 
-  if (macros_.recording() && macros_.record_key(word, shift_state())) low_tone();
-  decode(word);
+  if (macros_.recording()) record(word, second);
+  decode(word, second);
   return key_code;
+}
+
+void Keyboard::record(std::uint16_t key_word, std::uint16_t second_word) {
+  if (second_word == 0) {
+    if (macros_.record_key(key_word, shift_state())) low_tone();
+    return;
+  }
+  // The two words of a character go into a slot together or not at all.
+  if (macros_.recorded_count() + 2 > MACRO_MAX_KEYS) {
+    macros_.finish_recording();
+    low_tone();
+    return;
+  }
+  macros_.record_key(key_word, shift_state());
+  if (macros_.record_key(second_word, shift_state())) low_tone();
+}
+
+std::uint16_t Keyboard::second_text_word(bool replayed) {
+  if (replayed) {
+    if (!macros_.replaying()) return 0;
+    const std::uint16_t word = macros_.next_replay_key().key_word;
+    return key_scan_code(word) == TEXT_SCAN_SECOND ? word : 0;
+  }
+  // The driver pushes the second word right after the lead, at the latest at
+  // its next pump; anything else in its place is left for the next read.
+  for (;;) {
+    if (std::optional<std::uint16_t> next = port_.key_status()) {
+      if (key_scan_code(*next) != TEXT_SCAN_SECOND) return 0;
+      return port_.read_key();
+    }
+    port_.wait_for_input();
+  }
+}
+
+int Keyboard::text_waiting() {
+  if (macros_.replaying()) return 0;
+  std::optional<std::uint16_t> waiting = port_.key_status();
+  return waiting && is_text_key_word(*waiting) ? 1 : 0;
 }
 
 KeyCode Keyboard::read_bios_key() {
   std::uint16_t word = port_.read_key();
   last_key_replayed_ = false;
-  decode(word);
+  const std::uint16_t second = key_scan_code(word) == TEXT_SCAN_LEAD ? second_text_word(false) : 0;
+  decode(word, second);
   return key_code;
 }
 
-void Keyboard::decode(std::uint16_t key_word) {
+void Keyboard::decode(std::uint16_t key_word, std::uint16_t second_word) {
   key_raw = key_word;
   std::uint8_t c = key_character(key_word);
   std::uint8_t s = key_scan_code(key_word);
+  if (is_text_key_word(key_word)) {
+    key_code = KEY_TEXT;
+    key_char = 0;
+    key_extended = 0;
+    if (s == TEXT_SCAN_SINGLE) {
+      key_text = c;
+      key_text_bytes = 1;
+    } else if (s == TEXT_SCAN_LEAD && second_word != 0) {
+      key_text = static_cast<std::uint16_t>(c | key_character(second_word) << 8);
+      key_text_bytes = 2;
+    } else {
+      // No Johab form, or a pair that lost its second half: the stand-in.
+      const std::uint16_t stand_in = unheld_stand_in_johab();
+      key_text = static_cast<std::uint16_t>(stand_in >> 8 | (stand_in & 0xFF) << 8);
+      key_text_bytes = 2;
+      ++unheld_characters;
+    }
+    return;
+  }
   if (c == 0) {
     key_code = static_cast<KeyCode>(KEY_EXTENDED_BASE + s);
     key_char = s;

@@ -18,6 +18,9 @@ inline constexpr KeyCode KEY_BACKSPACE = 8;
 inline constexpr KeyCode KEY_ESC = 27;
 // What a Backspace that emptied the syllable in progress leaves in key_code.
 inline constexpr KeyCode KEY_NONE = 0xFFFF;
+// A character that arrived as text (an input method's commit, a paste), in
+// key_text: never a command, and never composed by the Hangul automaton.
+inline constexpr KeyCode KEY_TEXT = 0xFFFE;
 
 enum class CursorShape { kLatin, kHangul };
 enum class CursorSpan { kOneCell, kTwoCells };
@@ -33,6 +36,16 @@ class Keyboard {
   std::uint16_t key_raw = 0;       // the BIOS key word
   std::uint16_t key_extended = 0;  // 1 when the character byte was 0
   std::uint16_t menu_active = 0;   // set by check_hot_key
+  // For KEY_TEXT: the character, a two-byte code (first byte in the low 8
+  // bits) when key_text_bytes is 2, else one byte (a printable character,
+  // 13 a line end, 9 a tab).
+  std::uint16_t key_text = 0;
+  std::uint16_t key_text_bytes = 0;
+
+  // Characters that arrived without a Johab form (entered as the stand-in)
+  // and text characters that found no room, since the editor last said so.
+  int unheld_characters = 0;
+  int unplaced_characters = 0;
 
   // Hangul input on (1) or off (0); a replayed macro runs in the mode it
   // was recorded in.
@@ -55,6 +68,10 @@ class Keyboard {
   // as get_key does (the 3-set Hangul layout reads this way).
   KeyCode read_bios_key();
 
+  // 1 when the key waiting is text (a paste or an input method's commit is
+  // still arriving). Never blocks and takes nothing.
+  int text_waiting();
+
   // Sets menu_active to 1 when key_code is a menu hot key, else 0.
   int check_hot_key();
 
@@ -75,7 +92,11 @@ class Keyboard {
   const KeyMacros& macros() const { return macros_; }
 
  private:
-  void decode(std::uint16_t key_word);
+  void decode(std::uint16_t key_word, std::uint16_t second_word);
+  // The second word of a two-byte text character from where its lead came
+  // (the player or the BIOS), or 0 when it is not there.
+  std::uint16_t second_text_word(bool replayed);
+  void record(std::uint16_t key_word, std::uint16_t second_word);
   void toggle_cursor(int x, int y, CursorShape shape, CursorSpan span);
   void high_tone();
   void low_tone();

@@ -29,6 +29,14 @@ std::optional<std::uint16_t> KeyboardBuffer::take_key() {
 
 void KeyboardBuffer::discard_all() { head_ = tail_; }
 
+void KeyboardBuffer::discard_typed_keys() {
+  std::array<std::uint16_t, KEY_BUFFER_SLOTS> kept{};
+  int n = 0;
+  while (std::optional<std::uint16_t> word = take_key())
+    if (is_text_key_word(*word)) kept[n++] = *word;
+  for (int i = 0; i < n; ++i) push_key(kept[i]);
+}
+
 int KeyboardBuffer::count() const {
   int slots = (tail_ - head_) / 2;
   return slots < 0 ? slots + KEY_BUFFER_SLOTS : slots;

@@ -49,6 +49,10 @@ class KeyboardBuffer {
 
   // Drops every waiting key (head = tail).
   void discard_all();
+  // Drops the waiting keys but keeps the text key words (the driver ABI's
+  // BOM_TEXT_SCAN_* words: a paste is never type-ahead to throw away), in
+  // their order.
+  void discard_typed_keys();
 
   bool empty() const { return head_ == tail_; }
   int count() const;

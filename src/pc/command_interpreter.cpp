@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -18,7 +19,7 @@ std::string variable(const char* name) {
 }
 
 // Reports the errno of a failed exec through the close-on-exec pipe.
-[[noreturn]] void exec_child(const std::string& interpreter, int report_fd) {
+[[noreturn]] void exec_child(const std::string& interpreter, const std::string& command_line, int report_fd) {
   signal(SIGINT, SIG_DFL);
   signal(SIGQUIT, SIG_DFL);
   signal(SIGTSTP, SIG_DFL);
@@ -34,7 +35,11 @@ std::string variable(const char* name) {
       if (tty > STDERR_FILENO) close(tty);
     }
   }
-  execl(interpreter.c_str(), interpreter.c_str(), static_cast<char*>(nullptr));
+  if (command_line.empty()) {
+    execl(interpreter.c_str(), interpreter.c_str(), static_cast<char*>(nullptr));
+  } else {
+    execl(interpreter.c_str(), interpreter.c_str(), "-c", command_line.c_str(), static_cast<char*>(nullptr));
+  }
   const int error = errno;
   (void)!write(report_fd, &error, sizeof error);
   _exit(127);
@@ -68,7 +73,7 @@ std::string command_interpreter() {
   return "/bin/sh";
 }
 
-int run_interpreter_on_terminal(const std::string& interpreter) {
+int run_interpreter_on_terminal(const std::string& interpreter, const std::string& command_line) {
   IgnoredSignal interrupt(SIGINT);
   IgnoredSignal quit(SIGQUIT);
   IgnoredSignal background_write(SIGTTOU);
@@ -83,7 +88,7 @@ int run_interpreter_on_terminal(const std::string& interpreter) {
   }
   if (child == 0) {
     close(report[0]);
-    exec_child(interpreter, report[1]);
+    exec_child(interpreter, command_line, report[1]);
   }
   close(report[1]);
   int exec_error = 0;
@@ -107,6 +112,31 @@ int run_interpreter_on_terminal(const std::string& interpreter) {
     }
   }
   return got == static_cast<ssize_t>(sizeof exec_error) ? exec_error : 0;
+}
+
+void wait_terminal_key() {
+  int fd = STDIN_FILENO;
+  int opened = -1;
+  if (!isatty(fd)) {
+    opened = open("/dev/tty", O_RDWR | O_CLOEXEC);
+    if (opened < 0) return;
+    fd = opened;
+  }
+  termios old {};
+  if (tcgetattr(fd, &old) == 0) {
+    termios raw = old;
+    raw.c_lflag &= static_cast<tcflag_t>(~(ICANON | ECHO));
+    raw.c_cc[VMIN] = 1;
+    raw.c_cc[VTIME] = 0;
+    tcsetattr(fd, TCSANOW, &raw);
+    char byte = 0;
+    while (read(fd, &byte, 1) < 0 && errno == EINTR) {
+    }
+    // The rest of a key's escape sequence is not the editor's first key.
+    tcflush(fd, TCIFLUSH);
+    tcsetattr(fd, TCSANOW, &old);
+  }
+  if (opened >= 0) close(opened);
 }
 
 }  // namespace bom

@@ -14,6 +14,11 @@ std::string command_interpreter();
 // the terminal's interrupt and quit keys meanwhile, and takes the terminal's
 // foreground back afterwards. Returns 0 when the interpreter ran (its exit
 // status does not matter), else the errno of the failure to start it.
-int run_interpreter_on_terminal(const std::string& interpreter);
+// With a command line the interpreter runs it (`interpreter -c command`).
+int run_interpreter_on_terminal(const std::string& interpreter, const std::string& command_line = "");
+
+// Waits for one key on the terminal the editor was started on, read in
+// non-canonical mode without echo; the terminal's modes are put back.
+void wait_terminal_key();
 
 }  // namespace bom

@@ -19,7 +19,8 @@
 
 namespace bom {
 
-inline constexpr std::size_t MENU_BUFFER_SIZE = 500;
+// Three menus deep: the Options menu, its print dialog and the print modes.
+inline constexpr std::size_t MENU_BUFFER_SIZE = 630;
 inline constexpr std::size_t IO_BUFFER_SIZE = 16318;
 inline constexpr std::size_t RECENT_LIST_BYTES = 1530;
 

@@ -330,7 +330,7 @@ void redraw_window(UiContext& ed) {
 
   ed.redraw_all = false;
   cursor.remove();
-  if (quick != 2) ed.pc.keyboard().discard_all();
+  if (quick != 2) ed.pc.keyboard().discard_typed_keys();
 }
 
 }  // namespace bom

@@ -14,7 +14,7 @@
 // Words are little-endian. The far pointers of the record are kept as
 // offsets into the buffer, so the record is the same on every host.
 //
-// Two menus fit. A third one is refused (push_menu returns 0) rather than
+// Three menus fit. A fourth one is refused (push_menu returns 0) rather than
 // written past the end of the work area; so is a 26th item.
 #include <cstddef>
 #include <cstdint>

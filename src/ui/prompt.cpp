@@ -6,6 +6,7 @@
 #include "screen/drawing.h"
 #include "screen/reverse_stack.h"
 #include "ui/key_codes.h"
+#include "ui/text_notice.h"
 #include "ui/ui_context.h"
 #include "ui/window_stack.h"
 
@@ -145,7 +146,9 @@ int prompt_text(UiContext& ed, std::string_view question, char* buffer, int max_
   hi.input_state = INPUT_FRESH;
 
   bool syllable_shown = false;
+  TextNotice notice;
   do {
+    notice.show_if_due(ed);
     if (hi.input_state != INPUT_SYLLABLE_CARRIED) {
       const int p = f.position();
       const bool two_cells = f.kind[p] == kLeadByte || (kb.hangul_mode && hi.input_state <= INPUT_SYLLABLE_CHANGED);
@@ -153,6 +156,7 @@ int prompt_text(UiContext& ed, std::string_view question, char* buffer, int max_
                           two_cells ? CursorSpan::kTwoCells : CursorSpan::kOneCell);
     }
     hi.hangul_step();
+    notice.end(ed);
     if (kb.check_hot_key()) break;
     hangul_prompt_round(ed, syllable_shown);
     f.first_key = false;
@@ -176,16 +180,19 @@ int prompt_plain(UiContext& ed, std::string_view question, char* buffer, int max
 
   push_reverse(ed);
   // Two-byte characters of the offered text (a Korean file name) are shown
-  // and edited whole; typing still gives single bytes only.
+  // and edited whole; typing gives single bytes, pasted text may bring pairs.
   f.load(buffer, true);
   f.first_key = true;
   open_prompt_window(ed, question);
 
+  TextNotice notice;
   do {
+    notice.show_if_due(ed);
     const int p = f.position();
     const bool on_pair = p < static_cast<int>(f.kind.size()) && f.kind[p] == kLeadByte;
     wait_for_prompt_key(ed, CursorShape::kLatin, on_pair ? CursorSpan::kTwoCells : CursorSpan::kOneCell);
     kb.get_key();
+    notice.end(ed);
     if (kb.check_hot_key()) break;
     handle_prompt_key(ed, false, false);
     draw_prompt_field(ed);

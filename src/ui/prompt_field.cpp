@@ -212,6 +212,28 @@ void move_prompt_cursor(UiContext& ed, int p) {
   }
 }
 
+void insert_prompt_text(UiContext& ed) {
+  PromptField& f = ed.prompt;
+  Keyboard& kb = ed.keyboard;
+  if (f.first_key) clear_for_first_key(f);
+  const int n = kb.key_text_bytes == 2 ? 2 : 1;
+  const int at = f.position();
+  // Text the insertion would push out of the field stays; the character is
+  // counted instead.
+  if (at + n > PROMPT_TEXT_BYTES || f.text_end() + n > PROMPT_TEXT_BYTES) {
+    ++kb.unplaced_characters;
+    beep(ed);
+    return;
+  }
+  if (n == 2) {
+    insert_prompt_code(ed, kb.key_text);
+    return;
+  }
+  const bool blank = kb.key_text == KEY_ENTER || kb.key_text == KEY_TAB;
+  f.insert_byte(at, blank ? static_cast<std::uint8_t>(' ') : static_cast<std::uint8_t>(kb.key_text));
+  if (at < PROMPT_LAST_POSITION) move_prompt_cursor(ed, at + 1);
+}
+
 void edit_prompt_key(UiContext& ed, bool symbols_allowed) {
   PromptField& f = ed.prompt;
   Keyboard& kb = ed.keyboard;
@@ -307,6 +329,10 @@ void edit_prompt_key(UiContext& ed, bool symbols_allowed) {
       break;
   }
 
+  if (key == KEY_TEXT) {
+    insert_prompt_text(ed);
+    return;
+  }
   if (key == KEY_SPACE && kb.shift_held()) return;  // the callers' Hangul switch
   if (key < 0x20 || key > 0x7F) return;
   if (f.first_key) clear_for_first_key(f);

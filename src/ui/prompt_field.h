@@ -76,6 +76,10 @@ void move_prompt_cursor(UiContext& ed, int p);
 // Inserts a two-byte code (first byte low) at the cursor and moves after it;
 // at the last position there is no room and it beeps.
 void insert_prompt_code(UiContext& ed, std::uint16_t code);
+// A character that arrived as text (KEY_TEXT) inserted at the cursor as if
+// typed; a line end or a tab is a blank in the one-line field. A character
+// that would push text out of the field is not inserted but counted.
+void insert_prompt_text(UiContext& ed);
 // Handles key_code as a field editing key; symbols_allowed enables F4/Alt-G.
 void edit_prompt_key(UiContext& ed, bool symbols_allowed);
 

@@ -280,3 +280,16 @@ TEST(KsConversion, BufferMatchesCharacterByCharacterConversion) {
 
 }  // namespace
 }  // namespace bom
+
+namespace bom {
+namespace {
+
+// A Wansung code outside the KS cells is read as the full-width space, the
+// same character a Johab code without a Wansung form is written as.
+TEST(KsConversionFallback, BothWaysTheFallbackIsTheFullWidthSpace) {
+  EXPECT_EQ(wansung_of_johab(JOHAB_FALLBACK), WANSUNG_FALLBACK);
+  EXPECT_EQ(johab_of_wansung(WANSUNG_FALLBACK), JOHAB_FALLBACK);
+}
+
+}  // namespace
+}  // namespace bom

@@ -185,7 +185,7 @@ TEST_F(LoadTest, InvalidWansungCodesBecomeTheFallbackAndKeepTheirLength) {
   dir.write("BAD.TXT", "\xAD\xA1\xB0" "A\xC9\x41x\xB0\r\n");
   ASSERT_EQ(load_named("BAD.TXT"), 1);
   ASSERT_EQ(lines().size(), 1u);
-  EXPECT_EQ(lines()[0], "\xD9\xA1\xD9\xA1\xD9\xA1x\xB0");
+  EXPECT_EQ(lines()[0], "\xD9\x31\xD9\x31\xD9\x31x\xB0");  // the full-width space
 }
 
 TEST_F(LoadTest, AMissingCommandLineFileBecomesANewDocumentUnderItsName) {

@@ -303,4 +303,46 @@ TEST(PcKeyboard, ReadsTheBiosBufferAndRecordsMacros) {
 }
 
 }  // namespace
+// Text key words (a paste, an input method) as KEY_TEXT: a pair joined into
+// one two-byte character, a pair that lost its second word and the unheld
+// word as the stand-in, counted.
+TEST(KeyCodes, TextKeyWordsBecomeKeyText) {
+  struct Case {
+    const char* name;
+    std::vector<std::uint16_t> words;
+    std::uint16_t text, bytes;
+    int unheld;
+  };
+  const Case cases[] = {
+      {"a printable byte", {0xF061}, 'a', 1, 0},
+      {"a line end", {0xF00D}, 13, 1, 0},
+      {"a pair, first byte low", {0xF1D0, 0xF265}, 0x65D0, 2, 0},
+      {"the unheld word", {0xF301}, 0x4FDA, 2, 1},
+      {"a pair whose second word is missing", {0xF1D0, 0x1E61}, 0x4FDA, 2, 1},
+      {"a second word alone", {0xF265}, 0x4FDA, 2, 1},
+  };
+  for (const Case& c : cases) {
+    KeyboardRig rig;
+    for (std::uint16_t w : c.words) rig.port.press(w, 0);
+    EXPECT_EQ(rig.keyboard.get_key(), KEY_TEXT) << c.name;
+    EXPECT_EQ(rig.keyboard.key_text, c.text) << c.name;
+    EXPECT_EQ(rig.keyboard.key_text_bytes, c.bytes) << c.name;
+    EXPECT_EQ(rig.keyboard.key_char, 0) << c.name;
+    EXPECT_EQ(rig.keyboard.unheld_characters, c.unheld) << c.name;
+  }
+}
+
+TEST(KeyMacros, ATextPairIsRecordedAndReplayedWhole) {
+  KeyboardRig rig;
+  rig.start_or_stop_recording();
+  rig.port.press(0xF1D0, 0);
+  rig.port.press(0xF265, 0);
+  rig.start_or_stop_recording();
+  rig.replay();
+  EXPECT_EQ(rig.get_keys(2), (std::vector<KeyCode>{KEY_TEXT, KEY_TEXT}));
+  EXPECT_EQ(rig.keyboard.key_text, 0x65D0);
+  EXPECT_EQ(rig.keyboard.unheld_characters, 0);
+  EXPECT_EQ(rig.keyboard.macros().slot_length(0), 2);
+}
+
 }  // namespace bom::testing

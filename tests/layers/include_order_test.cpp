@@ -1,6 +1,7 @@
 // The includes of src/ and drivers/ against src/LAYERS, on the real tree and
 // on small trees made to break each rule.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -34,8 +35,10 @@ TEST(IncludeOrder, TheLayersFileListsTheEditorTopToBottom) {
 class SmallTree : public ::testing::Test {
  protected:
   void SetUp() override {
+    // The process number keeps two runs of the suite (two build trees) apart.
     root = fs::temp_directory_path() /
-           ("bom_layers_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+           ("bom_layers_" + std::to_string(getpid()) + "_" +
+            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::remove_all(root);
     write("src/LAYERS",
           "# top to bottom\n"

@@ -79,4 +79,16 @@ TEST(KeyboardBuffer, ShiftFlags) {
 }
 
 }  // namespace
+TEST(KeyboardBuffer, DiscardingTypedKeysKeepsTextInOrder) {
+  // Typed keys, a pasted 한 (lead, second word) and a pasted a between them.
+  KeyboardBuffer buffer;
+  for (std::uint16_t w : {0x1E61, 0xF1D0, 0xF265, 0x1C0D, 0xF061, 0x4800}) buffer.push_key(w);
+  buffer.discard_typed_keys();
+  EXPECT_EQ(buffer.count(), 3);
+  EXPECT_EQ(buffer.take_key(), 0xF1D0);
+  EXPECT_EQ(buffer.take_key(), 0xF265);
+  EXPECT_EQ(buffer.take_key(), 0xF061);
+  EXPECT_TRUE(buffer.empty());
+}
+
 }  // namespace bom

@@ -9,7 +9,7 @@ namespace bom::term {
 
 void PrintTo(const KeyEvent& k, std::ostream* os) {
   char text[32];
-  std::snprintf(text, sizeof text, "{%04X flags %X}", k.key_word, k.shift_flags);
+  std::snprintf(text, sizeof text, "{%04X flags %X%s}", k.key_word, k.shift_flags, k.text ? " text" : "");
   *os << text;
 }
 
@@ -42,7 +42,7 @@ TEST(KeyDecoder, PlainBytesAndControlKeys) {
       {"ctrl letters", std::string("\x01\x03\x0f\x11\x13\x16\x1a", 7),
        {{0x1E01, C}, {0x2E03, C}, {0x180F, C}, {0x1011, C}, {0x1F13, C}, {0x2F16, C}, {0x2C1A, C}}},
       {"ctrl+j is ctrl+enter", "\n", {{0x1C0A, C}}},
-      {"utf-8 text is skipped", "\xed\x95\x9c" "b", {{0x3062, 0}}},
+      {"utf-8 text is text", "\xed\x95\x9c" "b", {{0xF1D0, 0, true}, {0xF265, 0, true}, {0x3062, 0}}},
   });
 }
 
@@ -64,7 +64,7 @@ TEST(KeyDecoder, ClassicCursorAndFunctionKeys) {
       {"shift+F1 and F9, ctrl+F9, alt+F3", "\x1b[1;2P\x1b[20;2~\x1b[20;5~\x1b[13;3~",
        {{0x5400, S}, {0x5C00, S}, {0x6600, C}, {0x6A00, A}}},
       {"shift+tab", "\x1b[Z", {{0x0F00, S}}},
-      {"unknown sequences are dropped", "\x1b[?1;2c\x1b[200~x", {{0x2D78, 0}}},
+      {"unknown sequences are dropped", "\x1b[?1;2c\x1b[299~x", {{0x2D78, 0}}},
   });
 }
 
@@ -138,6 +138,60 @@ TEST(KeyDecoder, SequencesCutBetweenReads) {
   // Endless garbage after ESC [ does not grow the pending bytes forever.
   decode_keys(state, "\x1b[" + std::string(200, '1'), keys);
   EXPECT_LE(state.pending.size(), 64u);
+}
+
+// Text key words (bom_driver.h): single byte F0, lead F1, second F2, unheld F3.
+constexpr KeyEvent T(std::uint16_t word) { return KeyEvent{word, 0, true}; }
+const KeyEvent kUnheld = T(0xF301);
+
+TEST(KeyDecoder, Utf8CharactersBecomeTextKeyWords) {
+  check({
+      {"a Hangul syllable", "\xea\xb0\x80", {T(0xF188), T(0xF261)}},  // 가 = 0x8861
+      {"a compatibility jamo", "\xe3\x84\xb1", {T(0xF188), T(0xF241)}},  // ㄱ
+      {"a KS symbol", "\xe2\x80\xbb", {T(0xF1D9), T(0xF268)}},  // ※ (iconv: JOHAB D968)
+      {"a KS Hanja", "\xe4\xb8\x80", {T(0xF1F1), T(0xF279)}},  // 一 (iconv: JOHAB F179)
+      {"an emoji has no Johab form", "\xf0\x9f\x98\x80", {kUnheld}},
+      {"a Latin letter with a diacritic", "\xc3\xa9", {kUnheld}},
+      {"a stray continuation byte", "\x80x", {kUnheld, {0x2D78, 0}}},
+      {"a character cut by another byte", "\xed\x95x", {kUnheld, {0x2D78, 0}}},
+      {"a character cut at the end", "\xed\x95", {kUnheld}},
+      {"an overlong form", "\xc0\xaf", {kUnheld, kUnheld}},
+      {"a surrogate", "\xed\xa0\x80", {kUnheld}},
+      {"Alt with a character", "\x1b\xea\xb0\x80", {T(0xF188), T(0xF261)}},
+      {"an input method's words", "\xed\x95\x9c \xea\xb8\x80",
+       {T(0xF1D0), T(0xF265), {0x3920, 0}, T(0xF18B), T(0xF269)}},
+  });
+}
+
+TEST(KeyDecoder, BracketedPasteIsTextNeverKeys) {
+  check({
+      {"letters and digits", "\x1b[200~ab1\x1b[201~", {T(0xF061), T(0xF062), T(0xF031)}},
+      {"then keys again", "\x1b[200~a\x1b[201~a", {T(0xF061), {0x1E61, 0}}},
+      {"Hangul", "\x1b[200~\xed\x95\x9c\x1b[201~", {T(0xF1D0), T(0xF265)}},
+      {"CR, LF and CR LF are one line end each", "\x1b[200~a\rb\nc\r\nd\x1b[201~",
+       {T(0xF061), T(0xF00D), T(0xF062), T(0xF00D), T(0xF063), T(0xF00D), T(0xF064)}},
+      {"two line ends", "\x1b[200~\r\n\r\n\x1b[201~", {T(0xF00D), T(0xF00D)}},
+      {"a tab", "\x1b[200~\t\x1b[201~", {T(0xF009)}},
+      {"ESC and control bytes are characters, not commands", "\x1b[200~\x1b[A\x03\x18\x7f\x1b[201~",
+       {kUnheld, T(0xF05B), T(0xF041), kUnheld, kUnheld, kUnheld}},
+      {"an emoji", "\x1b[200~\xf0\x9f\x98\x80\x1b[201~", {kUnheld}},
+      {"a paste that never ends is text to the end", "\x1b[200~x\x1b[20", {T(0xF078), kUnheld, T(0xF05B), T(0xF032), T(0xF030)}},
+  });
+}
+
+TEST(KeyDecoder, PasteAndCharactersCutAcrossReads) {
+  // Every split of the bytes into two reads decodes alike.
+  const std::string bytes = "\x1b[200~\xed\x95\x9c\r\n\xea\xb0\x80\x1b[201~z\xed\x95\x9c";
+  const std::vector<KeyEvent> whole = decode_all(bytes);
+  ASSERT_EQ(whole.size(), 8u);
+  for (std::size_t cut = 1; cut < bytes.size(); ++cut) {
+    KeyDecoderState state;
+    std::vector<KeyEvent> out;
+    decode_keys(state, bytes.substr(0, cut), out);
+    decode_keys(state, bytes.substr(cut), out);
+    flush_pending(state, out);
+    EXPECT_EQ(out, whole) << "cut at " << cut;
+  }
 }
 
 }  // namespace

@@ -190,6 +190,35 @@ TEST(TermDriverOnPty, DrawsCellsAndRestoresTheTerminal) {
   EXPECT_LT(r.screen.rfind("\x1b[>4m"), leave);
 }
 
+TEST(TermDriverOnPty, PastedAndInputMethodTextArrivesAsTextKeyWords) {
+  const ChildResult r = run_on_pty(80, 30, [](BomDriver& d) {
+    if (!d.open(&kHost)) _exit(5);
+    d.graphics_on();
+    d.present();
+    report("ready");
+    wait_for_keys(d, 11);
+    d.close();
+  }, [](int master) {
+    // A bracketed paste with Korean, a line end and an arrow key's bytes in
+    // it, then 가 as an input method sends it, then a typed key.
+    const char bytes[] = "\x1b[200~\xed\x95\x9c\r\n\x1b[A\xf0\x9f\x98\x80\x1b[201~" "\xea\xb0\x80" "\x1b[A";
+    return write(master, bytes, sizeof bytes - 1) > 0;
+  });
+  ASSERT_TRUE(WIFEXITED(r.status)) << r.report;
+  EXPECT_NE(r.report.find("key F1D0 0\nkey F265 0\nkey F00D 0\nkey F301 0\nkey F05B 0\nkey F041 0\n"
+                          "key F301 0\nkey F188 0\nkey F261 0\nkey 4800 0\n"),
+            std::string::npos) << r.report;
+  // Bracketed paste is asked for with the other modes and turned off before
+  // the screen is left.
+  const std::size_t on = r.screen.find("\x1b[?2004h");
+  const std::size_t off = r.screen.rfind("\x1b[?2004l");
+  const std::size_t leave = r.screen.rfind("\x1b[?1049l");
+  ASSERT_NE(on, std::string::npos);
+  ASSERT_NE(off, std::string::npos);
+  EXPECT_GT(off, on);
+  EXPECT_LT(off, leave);
+}
+
 TEST(TermDriverOnPty, RefusesASmallTerminal) {
   const ChildResult r = run_on_pty(79, 25, [](BomDriver& d) {
     report(d.open(&kHost) ? "opened" : "refused");
@@ -246,6 +275,7 @@ TEST(TermDriverOnPty, SigtermRestoresThenHangsUp) {
   EXPECT_TRUE(WIFEXITED(r.status));
   EXPECT_NE(r.report.find("size 79 29\nhang_up\ncooked\n"), std::string::npos) << r.report;
   EXPECT_NE(r.screen.rfind("\x1b[?1049l"), std::string::npos);
+  EXPECT_NE(r.screen.rfind("\x1b[?2004l"), std::string::npos);
 }
 
 TEST(TermDriverOnPty, CrashRestoresThenDiesOfTheSignal) {
@@ -263,6 +293,8 @@ TEST(TermDriverOnPty, CrashRestoresThenDiesOfTheSignal) {
   ASSERT_NE(last_leave, std::string::npos);
   EXPECT_GT(last_leave, last_enter);
   EXPECT_LT(r.screen.rfind("\x1b[<u"), last_leave);
+  EXPECT_LT(r.screen.rfind("\x1b[?2004l"), last_leave);
+  EXPECT_GT(r.screen.rfind("\x1b[?2004l"), last_enter);
 }
 
 TEST(TermDriverOnPty, LostTerminalHangsUp) {

@@ -69,12 +69,14 @@ class MenuEngineTest : public test::UiTest {
   }
 };
 
-TEST_F(MenuEngineTest, TwoMenusFitAndAThirdIsRefused) {
+TEST_F(MenuEngineTest, ThreeMenusFitAndAFourthIsRefused) {
   EXPECT_EQ(pop_menu(ed), 0);
   EXPECT_EQ(push_menu(ed), 1);
   EXPECT_EQ(push_menu(ed), 1);
-  EXPECT_EQ(ed.menus.used, 2 * MENU_RECORD_BYTES);
+  EXPECT_EQ(push_menu(ed), 1);
+  EXPECT_EQ(ed.menus.used, 3 * MENU_RECORD_BYTES);
   EXPECT_EQ(push_menu(ed), 0);
+  EXPECT_EQ(pop_menu(ed), 1);
   EXPECT_EQ(pop_menu(ed), 1);
   EXPECT_EQ(pop_menu(ed), 1);
   EXPECT_EQ(pop_menu(ed), 0);

@@ -10,6 +10,7 @@
 #include "chars/korean_literal.h"
 #include "ui/prompt.h"
 #include "ui/prompt_field.h"
+#include "ui/text_notice.h"
 #include "ui/window_stack.h"
 #include "ui_fixture.h"
 
@@ -303,6 +304,77 @@ TEST_F(PromptTest, HalfACharacterAtAFieldEdgeShowsBlank) {
   EXPECT_NE(first.kind, BOM_MEM_CELL_WIDE_LEFT);
   EXPECT_NE(first.kind, BOM_MEM_CELL_WIDE_RIGHT);
   EXPECT_EQ(second.code, 'b');
+}
+
+// Pasted text (a terminal's bracketed paste, an input method's commit)
+// arrives as text key words: each character goes in as typed, in both
+// prompts, whatever the Hangul mode; a line end or tab is a blank; what
+// Johab cannot hold is the stand-in, counted for the notice on the bottom row.
+TEST_F(PromptTest, PastedTextIsEnteredAsCharactersInBothPrompts) {
+  struct Case {
+    const char* name;
+    const char* offered;
+    const char* pasted;
+    std::string expected;
+    int unheld;
+  };
+  const std::string stand_in = "\xDA\x4F";  // ？ in Johab
+  const Case cases[] = {
+      {"Hangul replaces the offered text", "old", "한글", std::string("한글"_j.view()), 0},
+      {"letters are not Hangul keys", "", "gks 2", "gks 2", 0},
+      {"a line end and a tab are blanks", "", "a\nb\tc", "a b c", 0},
+      {"an emoji is the stand-in", "", "x\xf0\x9f\x98\x80y", "x" + stand_in + "y", 1},
+      {"ESC is a character, not the end", "", "a\x1b" "b", "a" + stand_in + "b", 1},
+  };
+  for (bool hangul : {false, true}) {
+    for (const Case& c : cases) {
+      ed.keyboard.hangul_mode = 1;
+      mem->queue_paste(c.pasted);
+      keys({test::KW_ENTER});
+      EXPECT_EQ(run(hangul, c.offered), 1) << c.name;
+      EXPECT_EQ(text, c.expected) << c.name << " hangul prompt " << hangul;
+      // The count went to the notice, which showed and was cleared.
+      EXPECT_EQ(ed.keyboard.unheld_characters, 0) << c.name;
+    }
+  }
+}
+
+TEST_F(PromptTest, PastedTextAfterASyllableInProgressFollowsIt) {
+  ed.keyboard.hangul_mode = 1;
+  type("gk");  // 하, still being composed
+  mem->queue_paste("글");
+  keys({test::KW_ENTER});
+  EXPECT_EQ(run(true, ""), 1);
+  EXPECT_EQ(text, std::string("하글"_j.view()));
+}
+
+
+TEST_F(PromptTest, TheNoticeCountsWhatCouldNotBeHeldOnTheBottomRow) {
+  // (The plain prompt's notice is seen in the next test.)
+  mem->queue_paste("\xf0\x9f\x98\x80\xf0\x9f\x98\x81\xc3\xa9");
+  std::string bottom;
+  when_keys_run_out([&] { bottom = row_text(ed.crt().last_row()); });
+  EXPECT_EQ(run(true, ""), 0);  // ended by the Esc that comes after the script
+  EXPECT_NE(bottom.find("조합형에 없는 글자 3자를 ？ 로 넣었습니다."), std::string::npos) << bottom;
+}
+
+TEST_F(PromptTest, PastedTextThatWouldPushTextOutOfTheFieldIsCounted) {
+  const std::string full(254, 'a');
+  keys({test::KW_RIGHT});  // keeps the offered text, the cursor after it
+  mem->queue_paste("bc한");
+  std::string bottom;
+  when_keys_run_out([&] { bottom = row_text(ed.crt().last_row()); });
+  EXPECT_EQ(run(false, full, 300), 0);
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(ed.prompt.text.data()), 256), full + "bc");
+  EXPECT_NE(bottom.find("줄에 자리가 없어 1자를 넣지 못했습니다."), std::string::npos) << bottom;
+}
+
+TEST(TextNotice, SaysBothCountsOrNothing) {
+  EXPECT_EQ(text_notice(0, 0), "");
+  EXPECT_EQ(text_notice(2, 0), std::string(" 조합형에 없는 글자 2자를 "_j.view()) + "\xDA\x4F" +
+                                   std::string(" 로 넣었습니다. "_j.view()));
+  EXPECT_EQ(text_notice(0, 5), std::string(" 줄에 자리가 없어 5자를 넣지 못했습니다. "_j.view()));
+  EXPECT_EQ(text_notice(1, 1), text_notice(1, 0) + text_notice(0, 1));
 }
 
 }  // namespace

@@ -1,0 +1,32 @@
+#pragma once
+// The notice after text that arrived as characters (a paste, an input
+// method): how many characters had no Johab form and went in as the
+// stand-in, and how many found no room. Shown on the bottom row, without
+// waiting for a key, once the text has stopped arriving; the row comes back
+// after the next key.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace bom {
+
+class UiContext;
+
+// The notice's text (Johab) for the two counts; empty when both are 0.
+std::string text_notice(int unheld, int unplaced);
+
+// One loop's notice (the main loop's, a prompt's).
+class TextNotice {
+ public:
+  // When the keyboard counted such characters and no more text is waiting:
+  // saves the bottom row, shows the notice there, clears the counts.
+  void show_if_due(UiContext& ed);
+  // Puts the bottom row back when the notice is showing.
+  void end(UiContext& ed);
+
+ private:
+  std::vector<std::uint8_t> saved_row_;
+  bool shown_ = false;
+};
+
+}  // namespace bom

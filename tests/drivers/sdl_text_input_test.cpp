@@ -1,0 +1,74 @@
+// SDL's text input as text key words, from synthetic events: no display.
+#include "sdl/sdl_text_input.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+namespace bom {
+namespace {
+
+SDL_Event key_down(SDL_Scancode scancode, std::uint16_t mod = KMOD_NONE) {
+  SDL_Event e{};
+  e.type = SDL_KEYDOWN;
+  e.key.keysym.scancode = scancode;
+  e.key.keysym.mod = mod;
+  return e;
+}
+
+SDL_Event text_input(const char* utf8) {
+  SDL_Event e{};
+  e.type = SDL_TEXTINPUT;
+  std::strncpy(e.text.text, utf8, sizeof e.text.text - 1);
+  return e;
+}
+
+SDL_Event editing(const char* utf8) {
+  SDL_Event e{};
+  e.type = SDL_TEXTEDITING;
+  std::strncpy(e.edit.text, utf8, sizeof e.edit.text - 1);
+  return e;
+}
+
+SDL_Event key_up(SDL_Scancode scancode) {
+  SDL_Event e{};
+  e.type = SDL_KEYUP;
+  e.key.keysym.scancode = scancode;
+  return e;
+}
+
+using Words = std::vector<std::uint16_t>;
+
+TEST(SdlTextInput, EventsInOrderGiveTheTextKeyWords) {
+  struct Case {
+    const char* name;
+    std::vector<SDL_Event> events;
+    Words words;
+  };
+  const Case cases[] = {
+      {"a key's own text is its echo", {key_down(SDL_SCANCODE_A), text_input("a")}, {}},
+      {"the echo in another layout is still the echo", {key_down(SDL_SCANCODE_Y), text_input("z")}, {}},
+      {"an input method's committed syllable", {editing("ㅎ"), editing("하"), editing("한"), text_input("한")},
+       {0xF1D0, 0xF265}},
+      {"a commit after the key that ended it", {key_down(SDL_SCANCODE_SPACE), text_input(" "), text_input("한")},
+       {0xF1D0, 0xF265}},
+      {"a commit of several characters", {text_input("한글")}, {0xF1D0, 0xF265, 0xF18B, 0xF269}},
+      {"a key without a character gives no echo", {key_down(SDL_SCANCODE_F1), text_input("가")}, {0xF188, 0xF261}},
+      {"text after a key up is not an echo", {key_down(SDL_SCANCODE_A), key_up(SDL_SCANCODE_A), text_input("b")},
+       {0xF062}},
+      {"an emoji is the unheld word", {text_input("\xf0\x9f\x98\x80")}, {0xF301}},
+      {"a KS symbol", {text_input("※")}, {0xF1D9, 0xF268}},
+      {"composition alone enters nothing", {editing("ㄱ"), editing("가")}, {}},
+  };
+  for (const Case& c : cases) {
+    SdlTextInput input;
+    Words words;
+    for (const SDL_Event& e : c.events)
+      for (std::uint16_t w : input.handle(e)) words.push_back(w);
+    EXPECT_EQ(words, c.words) << c.name;
+  }
+}
+
+}  // namespace
+}  // namespace bom
