@@ -219,4 +219,28 @@ std::size_t FarHeap::largest_free_block() const {
   return best * PARAGRAPH;
 }
 
+FarHeap::Accounting FarHeap::walk() const {
+  Accounting a;
+  std::uint32_t para = 0, prev = 0, free_count = 0;
+  bool prev_free = false;
+  while (para < end_paragraph()) {
+    const Header h = read_header(para);
+    const bool is_free = h.magic == MAGIC_FREE;
+    if ((!is_free && h.magic != MAGIC_USED) || h.paragraphs == 0 || h.paragraphs > end_paragraph() - para ||
+        h.prev_paragraphs != prev || (is_free && prev_free) || (is_free && free_blocks_.count(para) == 0)) {
+      a.chain_whole = false;
+      return a;
+    }
+    const std::size_t body = (std::size_t{h.paragraphs} - 1) * PARAGRAPH;
+    (is_free ? a.free_bytes : a.used_bytes) += body;
+    a.header_bytes += PARAGRAPH;
+    free_count += is_free ? 1 : 0;
+    prev_free = is_free;
+    prev = h.paragraphs;
+    para += h.paragraphs;
+  }
+  if (free_count != free_blocks_.size() || a.free_bytes != free_bytes()) a.chain_whole = false;
+  return a;
+}
+
 }  // namespace bom

@@ -71,6 +71,15 @@ class FarHeap {
   // True when the pointer lies inside the arena (not necessarily a block).
   bool contains(const std::uint8_t* p) const;
 
+  // The arena walked block by block, for checks of the heap's bookkeeping.
+  struct Accounting {
+    std::size_t free_bytes = 0;    // free blocks' bytes, headers excluded
+    std::size_t used_bytes = 0;    // used blocks' bytes, headers excluded
+    std::size_t header_bytes = 0;  // every block's header
+    bool chain_whole = true;       // sizes, back links, marks and the free list agree
+  };
+  Accounting walk() const;
+
  private:
   struct Header {
     std::uint32_t paragraphs;       // size of the block, header included

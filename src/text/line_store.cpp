@@ -180,6 +180,10 @@ std::uint8_t* LineStore::remove_slot(std::uint16_t i, bool keep_record) {
 
 void LineStore::adjust_block_for_deleted(std::uint16_t i) {
   BlockState& b = block;
+  // The anchor of a block being marked moves with its line, or the block
+  // that follows the cursor would reach past the document.
+  if (b.mark_anchor_line > i) --b.mark_anchor_line;
+  if (b.mark_anchor_line > line_count) b.mark_anchor_line = line_count;
   if (i == b.block_start_line) {
     if (i == b.block_end_line || b.block_end_line < i) {
       clear_block(b, redraw_all);

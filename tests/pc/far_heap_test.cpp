@@ -17,6 +17,23 @@ TEST(FarHeap, FreshArenaOffersAllButOneHeader) {
   EXPECT_EQ(heap.largest_free_block(), 63 * P);
 }
 
+// The walk adds up to the arena through allocations, a move and frees, and
+// sees a header that was overwritten.
+TEST(FarHeap, WalkAddsUpToTheArenaAndSeesABrokenHeader) {
+  FarHeap heap(256 * P);
+  std::vector<std::uint8_t*> blocks;
+  for (std::size_t n : {1u, 40u, 300u, 17u, 900u}) blocks.push_back(heap.allocate(n));
+  heap.free(blocks[1]);
+  heap.free(blocks[3]);
+  blocks[2] = heap.reallocate(blocks[2], 1200);
+  const FarHeap::Accounting a = heap.walk();
+  EXPECT_TRUE(a.chain_whole);
+  EXPECT_EQ(a.free_bytes, heap.free_bytes());
+  EXPECT_EQ(a.free_bytes + a.used_bytes + a.header_bytes, heap.arena_bytes());
+  std::memset(blocks[0] - P, 0x55, 4);  // a write below its block
+  EXPECT_FALSE(heap.walk().chain_whole);
+}
+
 TEST(FarHeap, EachBlockCostsAHeaderAndWholeParagraphs) {
   struct Case {
     std::size_t request;

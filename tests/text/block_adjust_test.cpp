@@ -73,6 +73,20 @@ TEST(BlockAdjust, DeleteLine) {
   }
 }
 
+// A deleted line above the anchor of a block being marked moves the anchor
+// up; a deleted last line takes the anchor to the new last line.
+TEST(BlockAdjust, DeletedLinesMoveTheMarkingAnchor) {
+  const std::uint16_t cases[][3] = {{8, 3, 7}, {8, 9, 8}, {10, 10, 9}};  // anchor, deleted, anchor after
+  for (const auto& c : cases) {
+    StoreFixture f(ten_lines());
+    f.block.mark_anchor_line = c[0];
+    f.block.block_marking = 1;
+    f.store.cur_line = 1;
+    ASSERT_EQ(f.store.delete_line(c[1]), 1);
+    EXPECT_EQ(f.block.mark_anchor_line, c[2]) << "anchor " << c[0] << ", deleted " << c[1];
+  }
+}
+
 TEST(BlockAdjust, EmptyingTheLastLineClearsABlockLyingOnlyOnIt) {
   StoreFixture f({"a", "b", "block here"});
   f.store.cur_line = 3;

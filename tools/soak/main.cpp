@@ -1,12 +1,14 @@
 // soak: drives the whole editor on the mem driver with random keys, or kills
 // its saves, and reports what went wrong.
 //
-//   soak [--runs N] [--keys K] [--seed S] [--timeout SECONDS] [--work DIR]
+//   soak [--runs N] [--keys K] [--seed S] [--timeout SECONDS] [--work DIR] [--no-shrink] [--only RUN] [--columns]
 //   soak --kill-trials N [--kind plain|symlink|hardlink] [--seed S] [--work DIR]
 //
 // Runs vary the configuration by their number: Johab or Wansung files, the
 // 2-set or 3-set layout, small or default line limits, small heaps, and an
-// empty or a ready-made document. Every failing run keeps its directory.
+// empty or a ready-made document. Every failing run keeps its directory, and
+// its keys are shrunk to a short sequence that still fails, printed as a key
+// script for the mem driver (BOM_MEM_SCRIPT).
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -35,6 +37,9 @@ struct Options {
   std::string work = "/tmp/bom-soak";
   int kill_trials = 0;
   std::string kind = "plain";
+  bool shrink = true;
+  bool columns = false;  // also the cursor and block start off second bytes
+  int only = -1;  // run only this run number (a failure seen before)
 };
 
 bool parse(int argc, char** argv, Options& o) {
@@ -48,6 +53,9 @@ bool parse(int argc, char** argv, Options& o) {
     else if (arg == "--work" && has_value) o.work = argv[++i];
     else if (arg == "--kill-trials" && has_value) o.kill_trials = std::atoi(argv[++i]);
     else if (arg == "--kind" && has_value) o.kind = argv[++i];
+    else if (arg == "--no-shrink") o.shrink = false;
+    else if (arg == "--columns") o.columns = true;
+    else if (arg == "--only" && has_value) o.only = std::atoi(argv[++i]);
     else return false;
   }
   return o.runs >= 0 && o.keys > 0 && (o.kind == "plain" || o.kind == "symlink" || o.kind == "hardlink");
@@ -109,10 +117,60 @@ void write_document(const std::string& path, std::mt19937& random, bool wansung)
   std::fclose(f);
 }
 
+// The kind of a failure, which a shrunk sequence must keep.
+int failure_kind(const RunResult& r) {
+  if (r.hang) return 1;
+  if (r.signal != 0) return 2;
+  if (r.broken_edit_line) return 3;
+  if (r.broken_invariant) return 4;
+  if (r.exit_status != 0) return 5;
+  if (r.broken_file_pairs != 0) return 6;
+  return 0;
+}
+
+// Files the run made, so that every try of a shrink starts as the run did.
+void reset_work_dir(const RunSetup& setup, const std::string& document_copy) {
+  remove_tree(setup.work_dir);
+  fs::create_directories(setup.work_dir);
+  if (!document_copy.empty()) fs::copy_file(document_copy, fs::path(setup.work_dir) / "DOC.TXT");
+  for (const auto& entry : fs::directory_iterator(setup.prog_dir)) {
+    if (entry.path().filename().string().rfind("BOM-RESCUE", 0) == 0) fs::remove(entry.path());
+  }
+}
+
+// Deletes chunks of the keys, halving the chunk, while the run still fails
+// the same way; prints what is left as a key script.
+void shrink(RunSetup setup, int kind, const std::string& document_copy) {
+  std::vector<KeyStroke> keys = keys_of(setup);
+  setup.work_dir += "-shrink";
+  setup.timeout_s = std::min(setup.timeout_s, 20.0);
+  int tries = 0;
+  for (std::size_t chunk = keys.size() / 2; chunk >= 1 && tries < 400; chunk /= 2) {
+    for (std::size_t at = 0; at < keys.size() && tries < 400;) {
+      std::vector<KeyStroke> fewer(keys.begin(), keys.begin() + static_cast<std::ptrdiff_t>(at));
+      fewer.insert(fewer.end(), keys.begin() + static_cast<std::ptrdiff_t>(std::min(keys.size(), at + chunk)),
+                   keys.end());
+      if (fewer.empty()) break;
+      setup.fixed_keys = fewer;
+      reset_work_dir(setup, document_copy);
+      ++tries;
+      if (failure_kind(soak_run(setup)) == kind) keys = std::move(fewer);
+      else at += chunk;
+    }
+  }
+  remove_tree(setup.work_dir);
+  std::printf("  shrunk to %zu keys in %d tries (after \"key 0x011B\" past the title):\n", keys.size(), tries);
+  for (const KeyStroke& k : keys) {
+    if (k.key_word == 0) std::printf("  shift 0x%X\n", k.shift_flags);
+    else std::printf("  key 0x%04X 0x%X\n", k.key_word, k.shift_flags);
+  }
+}
+
 int soak(const Options& o) {
   std::size_t queued = 0, acted = 0, hangs = 0, served = 0, crashes = 0, other = 0, broken_lines = 0,
-              broken_files = 0, files = 0;
+              broken_files = 0, files = 0, broken_invariants = 0;
   for (int run = 0; run < o.runs; ++run) {
+    if (o.only >= 0 && run != o.only) continue;
     const std::size_t config = static_cast<std::size_t>(run) % std::size(CONFIGS);
     RunSetup setup;
     setup.prog_dir = prog_dir_for(o, config);
@@ -124,9 +182,12 @@ int soak(const Options& o) {
     setup.heap_bytes = HEAPS[(run / std::size(CONFIGS)) % std::size(HEAPS)];
     setup.wansung = CONFIGS[config].wansung;
     setup.timeout_s = o.timeout_s;
+    setup.check_columns = o.columns;
     std::mt19937 random(setup.seed);
+    const std::string document_copy = o.work + "/doc" + std::to_string(run) + ".txt";
     if (run % 2 == 1) {
-      write_document(setup.work_dir + "/DOC.TXT", random, setup.wansung);
+      write_document(document_copy, random, setup.wansung);
+      fs::copy_file(document_copy, setup.work_dir + "/DOC.TXT", fs::copy_options::overwrite_existing);
       setup.document = "C:\\DOC.TXT";
     }
     const RunResult r = soak_run(setup);
@@ -137,8 +198,9 @@ int soak(const Options& o) {
     if (r.hang) ++hangs;
     if (r.served_sigterm) ++served;
     if (r.broken_edit_line) ++broken_lines;
+    if (r.broken_invariant) ++broken_invariants;
     if (!r.hang && r.signal != 0) ++crashes;
-    if (!r.hang && r.signal == 0 && !r.broken_edit_line && r.exit_status != 0) ++other;
+    if (!r.hang && r.signal == 0 && !r.broken_edit_line && !r.broken_invariant && r.exit_status != 0) ++other;
     const bool failed = r.hang || r.signal != 0 || r.exit_status != 0 || r.broken_file_pairs != 0;
     // Rescue files go to the program directory: each run's are its own.
     for (const auto& entry : fs::directory_iterator(setup.prog_dir)) {
@@ -151,15 +213,19 @@ int soak(const Options& o) {
       std::printf("run %d (seed %u, config %zu, heap %zu): %s%s, %zu broken pairs in files; kept in %s\n", run,
                   setup.seed, config, setup.heap_bytes, r.detail.c_str(), r.detail.empty() ? "failed" : "",
                   r.broken_file_pairs, setup.work_dir.c_str());
+      std::fflush(stdout);
+      if (o.shrink) shrink(setup, failure_kind(r), run % 2 == 1 ? document_copy : std::string());
     } else {
       remove_tree(setup.work_dir);
     }
+    fs::remove(document_copy);
     std::fflush(stdout);
   }
-  std::printf("soak: %d runs, %zu keys queued, %zu acted on; %zu hangs (%zu ended by SIGTERM), %zu crashes, %zu other "
-              "failures; broken pairs: %zu edit lines, %zu in %zu files\n",
-              o.runs, queued, acted, hangs, served, crashes, other, broken_lines, broken_files, files);
-  return hangs + crashes + other + broken_lines + broken_files == 0 ? 0 : 1;
+  std::printf("soak: %d runs, %zu keys queued, %zu acted on; %zu hangs (%zu ended by SIGTERM), %zu crashes, %zu broken "
+              "invariants, %zu other failures; broken pairs: %zu edit lines, %zu in %zu files\n",
+              o.runs, queued, acted, hangs, served, crashes, broken_invariants, other, broken_lines, broken_files,
+              files);
+  return hangs + crashes + broken_invariants + other + broken_lines + broken_files == 0 ? 0 : 1;
 }
 
 int kill_trials(const Options& o) {
@@ -204,7 +270,7 @@ int main(int argc, char** argv) {
   Options o;
   if (!parse(argc, argv, o)) {
     std::fprintf(stderr,
-                 "usage: soak [--runs N] [--keys K] [--seed S] [--timeout SECONDS] [--work DIR]\n"
+                 "usage: soak [--runs N] [--keys K] [--seed S] [--timeout SECONDS] [--work DIR] [--no-shrink] [--only RUN] [--columns]\n"
                  "       soak --kill-trials N [--kind plain|symlink|hardlink] [--seed S] [--work DIR]\n");
     return 2;
   }

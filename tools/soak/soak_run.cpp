@@ -15,6 +15,7 @@
 #include "edit/editor.h"
 #include "frame/startup.h"
 #include "mem/bom_mem_control.h"
+#include "invariants.h"
 #include "pair_scan.h"
 #include "pc/pc.h"
 #include "random_keys.h"
@@ -28,6 +29,7 @@ namespace fs = std::filesystem;
 
 constexpr int EXIT_BROKEN_EDIT_LINE = 40;
 constexpr int EXIT_NO_DRIVER = 41;
+constexpr int EXIT_BROKEN_INVARIANT = 42;
 
 // What the child tells the parent through a pipe.
 struct ChildReport {
@@ -35,6 +37,7 @@ struct ChildReport {
   std::uint64_t broken_file_pairs = 0;
   std::uint64_t files_checked = 0;
   std::int32_t broken_column = 0;
+  char broken[120] = {};  // the broken invariant
 };
 
 void write_report(int fd, const ChildReport& report) {
@@ -66,9 +69,8 @@ void scan_files(const std::string& dir, bool wansung, bool only_rescues, ChildRe
   if (!control) ::_exit(EXIT_NO_DRIVER);
   control->reset();
   control->set_idle_limit(2000);
-  std::mt19937 random(setup.seed);
   control->queue_key(0x011B, 0);  // past the title
-  for (const KeyStroke& k : random_keys(random, setup.keys)) {
+  for (const KeyStroke& k : keys_of(setup)) {
     if (k.key_word == 0) control->queue_shift(k.shift_flags);
     else control->queue_key(k.key_word, k.shift_flags);
   }
@@ -95,6 +97,11 @@ void scan_files(const std::string& dir, bool wansung, bool only_rescues, ChildRe
         write_report(report_fd, report);
         ::_exit(EXIT_BROKEN_EDIT_LINE);
       }
+      if (const std::string broken = broken_invariant(e, setup.check_columns); !broken.empty()) {
+        broken.copy(report.broken, sizeof report.broken - 1);
+        write_report(report_fd, report);
+        ::_exit(EXIT_BROKEN_INVARIANT);
+      }
     };
     editor_main_loop(ed);
   });
@@ -117,6 +124,12 @@ bool wait_for(pid_t child, double seconds, int& status) {
 }
 
 }  // namespace
+
+std::vector<KeyStroke> keys_of(const RunSetup& setup) {
+  if (!setup.fixed_keys.empty()) return setup.fixed_keys;
+  std::mt19937 random(setup.seed);
+  return random_keys(random, setup.keys);
+}
 
 RunResult soak_run(const RunSetup& setup) {
   RunResult result;
@@ -161,6 +174,9 @@ RunResult soak_run(const RunSetup& setup) {
       result.broken_edit_line = true;
       result.detail = "broken pair at column " + std::to_string(report.broken_column) + " after key " +
                       std::to_string(report.keys);
+    } else if (result.exit_status == EXIT_BROKEN_INVARIANT) {
+      result.broken_invariant = true;
+      result.detail = std::string(report.broken) + " after key " + std::to_string(report.keys);
     } else if (result.exit_status != 0) {
       result.detail = "exit status " + std::to_string(result.exit_status);
     }

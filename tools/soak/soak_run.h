@@ -7,6 +7,9 @@
 // serve with a rescue), then with SIGKILL.
 #include <cstdint>
 #include <string>
+#include <vector>
+
+#include "random_keys.h"
 
 namespace bom::soak {
 
@@ -19,7 +22,13 @@ struct RunSetup {
   bool wansung = false;    // the configuration's file code
   std::string document;    // a file in work_dir to start with, or empty
   double timeout_s = 30;
+  // The keys to type instead of `keys` random ones from the seed (a shrink).
+  std::vector<KeyStroke> fixed_keys;
+  bool check_columns = false;  // cursor and block start off second bytes too
 };
+
+// The keys a run types: its fixed keys, or those its seed gives.
+std::vector<KeyStroke> keys_of(const RunSetup& setup);
 
 struct RunResult {
   bool finished = false;         // exited by itself
@@ -29,6 +38,7 @@ struct RunResult {
   int exit_status = 0;
   std::size_t keys_acted_on = 0; // keys the main loop acted on
   bool broken_edit_line = false; // the edit line's pairs broke after a key
+  bool broken_invariant = false; // another invariant broke after a key
   std::size_t broken_file_pairs = 0;
   std::size_t files_checked = 0;
   std::string detail;            // what went wrong, for the report
