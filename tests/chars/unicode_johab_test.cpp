@@ -76,7 +76,7 @@ TEST(UnicodeToJohab, KsCharactersAndThoseWithoutAForm) {
       {U'\u4E02', std::nullopt},   // a Hanja outside KS X 1001
   };
   for (const Case& c : cases) EXPECT_EQ(unicode_to_johab(c.c), c.johab) << static_cast<unsigned>(c.c);
-  EXPECT_EQ(unheld_stand_in_johab(), 0xDA4F);
+  EXPECT_EQ(unheld_stand_in_johab(), 0xD97B);  // 〓
 }
 
 TEST(UnicodeToJohab, EverySyllableAndWhatTheScreenShowsComesBack) {

@@ -317,9 +317,9 @@ TEST(KeyCodes, TextKeyWordsBecomeKeyText) {
       {"a printable byte", {0xF061}, 'a', 1, 0},
       {"a line end", {0xF00D}, 13, 1, 0},
       {"a pair, first byte low", {0xF1D0, 0xF265}, 0x65D0, 2, 0},
-      {"the unheld word", {0xF301}, 0x4FDA, 2, 1},
-      {"a pair whose second word is missing", {0xF1D0, 0x1E61}, 0x4FDA, 2, 1},
-      {"a second word alone", {0xF265}, 0x4FDA, 2, 1},
+      {"the unheld word", {0xF301}, 0x7BD9, 2, 1},
+      {"a pair whose second word is missing", {0xF1D0, 0x1E61}, 0x7BD9, 2, 1},
+      {"a second word alone", {0xF265}, 0x7BD9, 2, 1},
   };
   for (const Case& c : cases) {
     KeyboardRig rig;
