@@ -1,3 +1,5 @@
+// The Special (특수) pull-down: line restore, graphic characters, line
+// drawing, borders, line alignment, tabs and Hanja conversion.
 #include "edit/command_menus.h"
 #include "edit/menu_commands.h"
 #include "edit/pull_down.h"
