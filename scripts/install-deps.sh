@@ -4,8 +4,9 @@
 set -euo pipefail
 
 PACKAGES=(
-  # The build and the tests (the libraries are checked at configure time,
-  # cmake/system_dependencies.cmake, which names the package of each).
+  # The build and the tests. The libraries are checked at configure time by
+  # cmake/system_dependencies.cmake, which names the package of each.
+  # No parentheses in these comments: scripts read this list up to the first.
   build-essential cmake pkg-config
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libpng-dev zlib1g-dev libhangul-dev libvterm-dev
@@ -13,9 +14,9 @@ PACKAGES=(
   python3
   # Data the font and Hanja builders read, and bzip2 for the Unihan files.
   unifont xfonts-baekmuk console-setup-linux libhangul-data unicode-data bzip2
-  # The benchmarks run vim beside the editor (bench_files, bench_startup).
+  # The benchmarks run vim beside the editor: bench_files, bench_startup.
   vim
-  # The fuzzers (fuzz/run_fuzzers.sh): clang and its libFuzzer runtime.
+  # The fuzzers, fuzz/run_fuzzers.sh: clang and its libFuzzer runtime.
   clang libclang-rt-14-dev
   # Trying the editor by hand: an X display for the SDL driver without a
   # screen, and a terminal multiplexer for the terminal driver.
