@@ -35,14 +35,7 @@ std::string variable(const char* name) {
       if (tty > STDERR_FILENO) close(tty);
     }
   }
-  if (command_line.empty()) {
-    execl(interpreter.c_str(), interpreter.c_str(), static_cast<char*>(nullptr));
-  } else {
-    execl(interpreter.c_str(), interpreter.c_str(), "-c", command_line.c_str(), static_cast<char*>(nullptr));
-  }
-  const int error = errno;
-  (void)!write(report_fd, &error, sizeof error);
-  _exit(127);
+  exec_interpreter(interpreter, command_line, report_fd);
 }
 
 // Ignores a signal while the object lives.
@@ -73,6 +66,27 @@ std::string command_interpreter() {
   return "/bin/sh";
 }
 
+void exec_interpreter(const std::string& interpreter, const std::string& command_line, int report_fd) {
+  if (command_line.empty()) {
+    execl(interpreter.c_str(), interpreter.c_str(), static_cast<char*>(nullptr));
+  } else {
+    execl(interpreter.c_str(), interpreter.c_str(), "-c", command_line.c_str(), static_cast<char*>(nullptr));
+  }
+  const int error = errno;
+  (void)!::write(report_fd, &error, sizeof error);
+  _exit(127);
+}
+
+int exec_error_reported(int read_fd) {
+  int exec_error = 0;
+  ssize_t got;
+  do {
+    got = read(read_fd, &exec_error, sizeof exec_error);
+  } while (got < 0 && errno == EINTR);
+  close(read_fd);
+  return got == static_cast<ssize_t>(sizeof exec_error) ? exec_error : 0;
+}
+
 int run_interpreter_on_terminal(const std::string& interpreter, const std::string& command_line) {
   IgnoredSignal interrupt(SIGINT);
   IgnoredSignal quit(SIGQUIT);
@@ -91,12 +105,7 @@ int run_interpreter_on_terminal(const std::string& interpreter, const std::strin
     exec_child(interpreter, command_line, report[1]);
   }
   close(report[1]);
-  int exec_error = 0;
-  ssize_t got;
-  do {
-    got = read(report[0], &exec_error, sizeof exec_error);
-  } while (got < 0 && errno == EINTR);
-  close(report[0]);
+  const int exec_error = exec_error_reported(report[0]);
   int status = 0;
   while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
   }
@@ -111,7 +120,7 @@ int run_interpreter_on_terminal(const std::string& interpreter, const std::strin
       close(tty);
     }
   }
-  return got == static_cast<ssize_t>(sizeof exec_error) ? exec_error : 0;
+  return exec_error;
 }
 
 void wait_terminal_key() {

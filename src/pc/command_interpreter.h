@@ -17,6 +17,13 @@ std::string command_interpreter();
 // With a command line the interpreter runs it (`interpreter -c command`).
 int run_interpreter_on_terminal(const std::string& interpreter, const std::string& command_line = "");
 
+// In a forked child: runs the interpreter, alone or with `-c command_line`;
+// when it cannot be started, writes its errno to report_fd and exits 127.
+[[noreturn]] void exec_interpreter(const std::string& interpreter, const std::string& command_line, int report_fd);
+// In the parent: the errno the child reported through the close-on-exec
+// pipe read_fd (closed here), or 0 when the exec went through.
+int exec_error_reported(int read_fd);
+
 // Waits for one key on the terminal the editor was started on, read in
 // non-canonical mode without echo; the terminal's modes are put back.
 void wait_terminal_key();

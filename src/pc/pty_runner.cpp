@@ -1,5 +1,7 @@
 #include "pc/pty_runner.h"
 
+#include "pc/command_interpreter.h"
+
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
@@ -46,14 +48,7 @@ void write_all(int fd, std::string_view bytes) {
   sigemptyset(&none);
   sigprocmask(SIG_SETMASK, &none, nullptr);
   setenv("TERM", "xterm", 1);
-  if (command_line.empty()) {
-    execl(interpreter.c_str(), interpreter.c_str(), static_cast<char*>(nullptr));
-  } else {
-    execl(interpreter.c_str(), interpreter.c_str(), "-c", command_line.c_str(), static_cast<char*>(nullptr));
-  }
-  const int error = errno;
-  (void)!::write(report_fd, &error, sizeof error);
-  _exit(127);
+  exec_interpreter(interpreter, command_line, report_fd);
 }
 
 }  // namespace
@@ -109,18 +104,13 @@ int PtyRunner::start(const std::string& interpreter, const std::string& command_
     exec_child(interpreter, command_line, report[1]);
   }
   close(report[1]);
-  int exec_error = 0;
-  ssize_t got;
-  do {
-    got = read(report[0], &exec_error, sizeof exec_error);
-  } while (got < 0 && errno == EINTR);
-  close(report[0]);
+  const int exec_error = exec_error_reported(report[0]);
   fcntl(master, F_SETFD, FD_CLOEXEC);
   fcntl(master, F_SETFL, fcntl(master, F_GETFL) | O_NONBLOCK);
   master_ = master;
   child_ = child;
   ended_ = false;
-  if (got == static_cast<ssize_t>(sizeof exec_error)) {
+  if (exec_error != 0) {
     wait();
     return exec_error;
   }
