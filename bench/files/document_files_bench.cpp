@@ -18,71 +18,23 @@
 #include <string>
 #include <vector>
 
-#include "chars/ks_conversion.h"
-#include "chars/ks_tables.h"
+#include "bench_document.h"
+#include "bench_timing.h"
 #include "edit/editor.h"
 #include "files/document_load.h"
 #include "files/document_save.h"
 #include "files/work_area_switch.h"
-#include "mem/bom_mem_control.h"
-#include "screen/crt_driver.h"
+#include "headless_editor.h"
 #include "text/work_areas.h"
 #include "ui/window_stack.h"
 
 namespace fs = std::filesystem;
 using namespace bom;
+using bom::bench::median_of;
 
 namespace {
 
 constexpr int LINES = 65000;
-
-// Lines of Latin words and KS C 5601 syllables, in Johab.
-std::vector<std::string> make_document() {
-  std::mt19937 random(2026);
-  const char* words[] = {"the", "editor", "BOM", "line", "of", "text", "1992", "KS", "C", "5601"};
-  std::vector<std::string> lines;
-  for (int i = 0; i < LINES; ++i) {
-    std::string line;
-    const int length = 20 + static_cast<int>(random() % 80);
-    while (static_cast<int>(line.size()) < length) {
-      if (random() % 3 == 0) {
-        line += words[random() % 10];
-      } else {
-        for (int k = 0; k < 1 + static_cast<int>(random() % 4); ++k) {
-          const std::uint16_t code = SyllableTable[random() % SyllableTable.size()];
-          line += static_cast<char>(code >> 8);
-          line += static_cast<char>(code & 0xFF);
-        }
-      }
-      line += ' ';
-    }
-    lines.push_back(line);
-  }
-  return lines;
-}
-
-void write_file(const fs::path& path, const std::vector<std::string>& lines, bool wansung) {
-  std::string bytes;
-  for (std::string line : lines) {
-    if (wansung) text_to_wansung(reinterpret_cast<std::uint8_t*>(line.data()), line.size());
-    bytes += line + "\r\n";
-  }
-  bytes += '\x1A';
-  std::ofstream(path, std::ios::binary) << bytes;
-}
-
-double seconds_of(const std::function<void()>& run) {
-  const auto start = std::chrono::steady_clock::now();
-  run();
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-double median_of(int runs, const std::function<void()>& run) {
-  std::vector<double> times;
-  for (int i = 0; i < runs; ++i) times.push_back(seconds_of(run));
-  std::sort(times.begin(), times.end());
-  return times[times.size() / 2];
-}
 
 // The editor on a virtual PC whose C: is the work directory.
 struct Bench {
@@ -92,17 +44,7 @@ struct Bench {
     settings.start_directory = work.string();
     pc = std::make_unique<Pc>(settings);
     ed = std::make_unique<Editor>(*pc, work.string() + "/");
-    CrtLoad load = load_crt_driver_file(std::string(BOM_PROG_DIR) + "mem.drv");
-    if (!load.driver) {
-      std::fprintf(stderr, "no mem driver: %s\n", load.detail.c_str());
-      std::exit(1);
-    }
-    mem = static_cast<const BomMemControl*>(load.driver->symbol(BOM_MEM_CONTROL_SYMBOL));
-    mem->reset();
-    load.driver->open(*pc->host());
-    ed->bind_driver(std::move(load.driver));
-    ed->crt().drv_graphics_on();
-    ed->geo.set_from_screen(ed->crt().last_col(), ed->crt().last_row());
+    mem = bench::bind_mem_driver(*pc, *ed);
     FarHeap& heap = pc->far_heap();
     allocate_window_buffer(*ed);
     ed->store.undelete_ring.allocate();
@@ -207,9 +149,9 @@ int main(int argc, char** argv) {
   }
   const fs::path work = fs::temp_directory_path() / ("bom_files_bench_" + std::to_string(::getpid()));
   fs::create_directories(work);
-  const std::vector<std::string> lines = make_document();
-  write_file(work / "JOHAB.TXT", lines, false);
-  write_file(work / "KS.TXT", lines, true);
+  const std::vector<std::string> lines = bench::make_document(LINES);
+  bench::write_document(work / "JOHAB.TXT", lines, false);
+  bench::write_document(work / "KS.TXT", lines, true);
   std::printf("document: %d lines, %ju bytes (Johab), %ju bytes (Wansung); median of %d runs\n\n", LINES,
               static_cast<std::uintmax_t>(fs::file_size(work / "JOHAB.TXT")),
               static_cast<std::uintmax_t>(fs::file_size(work / "KS.TXT")), runs);

@@ -195,16 +195,31 @@ int control_tone_at(std::size_t index, std::uint16_t* frequency_hz, std::uint16_
 
 extern "C" {
 
-__attribute__((visibility("default"))) BomDriver bom_driver_table = {
-    BOM_DRIVER_MAGIC, BOM_DRIVER_ABI_VERSION, sizeof(BomDriver), "mem",
-    bom::SCREEN_COLUMNS - 1, bom::SCREEN_ROWS - 1, 0,
-    nullptr, nullptr, nullptr, nullptr, nullptr,
-    nullptr, bom::graphics_on, bom::graphics_off, bom::clear_screen, bom::put_char,
-    bom::put_wide_char, bom::cursor_latin, bom::cursor_hangul, bom::scroll_up, nullptr,
-    bom::save_area, bom::restore_area, bom::invert_area, bom::clear_area, bom::shadow_right,
-    bom::shadow_bottom, bom::shadow_corner,
-    bom::open, bom::close, bom::pump_events, bom::wait_events, bom::present, bom::tone,
-    bom::now_ms,
+BOM_DRIVER_EXPORT BomDriver bom_driver_table = {
+    BOM_DRIVER_HEADER("mem", bom::SCREEN_COLUMNS - 1, bom::SCREEN_ROWS - 1),
+    .graphics_on = bom::graphics_on,
+    .graphics_off = bom::graphics_off,
+    .clear_screen = bom::clear_screen,
+    .put_char = bom::put_char,
+    .put_wide_char = bom::put_wide_char,
+    .cursor_latin = bom::cursor_latin,
+    .cursor_hangul = bom::cursor_hangul,
+    .scroll_up = bom::scroll_up,
+    .slot9_unused = nullptr,
+    .save_area = bom::save_area,
+    .restore_area = bom::restore_area,
+    .invert_area = bom::invert_area,
+    .clear_area = bom::clear_area,
+    .shadow_right = bom::shadow_right,
+    .shadow_bottom = bom::shadow_bottom,
+    .shadow_corner = bom::shadow_corner,
+    .open = bom::open,
+    .close = bom::close,
+    .pump_events = bom::pump_events,
+    .wait_events = bom::wait_events,
+    .present = bom::present,
+    .tone = bom::tone,
+    .now_ms = bom::now_ms,
 };
 
 __attribute__((visibility("default"))) BomMemControl bom_mem_control = {

@@ -62,14 +62,31 @@ uint64_t now_ms() { return TermDriver::now_ms(); }
 
 extern "C" {
 
-__attribute__((visibility("default"))) BomDriver bom_driver_table = {
-    BOM_DRIVER_MAGIC, BOM_DRIVER_ABI_VERSION, sizeof(BomDriver), "term",
-    79, 24, 0,
-    nullptr, nullptr, nullptr, nullptr, nullptr,
-    nullptr, graphics_on, graphics_off, clear_screen, put_char, put_wide_char,
-    cursor_latin, cursor_hangul, scroll_up, nullptr, save_area, restore_area,
-    invert_area, clear_area, shadow, shadow, shadow,
-    drv_open, drv_close, pump_events, wait_events, present, tone, now_ms,
+BOM_DRIVER_EXPORT BomDriver bom_driver_table = {
+    BOM_DRIVER_HEADER("term", bom::term::kMaxColumns - 1, bom::term::kMinRows - 1),
+    .graphics_on = graphics_on,
+    .graphics_off = graphics_off,
+    .clear_screen = clear_screen,
+    .put_char = put_char,
+    .put_wide_char = put_wide_char,
+    .cursor_latin = cursor_latin,
+    .cursor_hangul = cursor_hangul,
+    .scroll_up = scroll_up,
+    .slot9_unused = nullptr,
+    .save_area = save_area,
+    .restore_area = restore_area,
+    .invert_area = invert_area,
+    .clear_area = clear_area,
+    .shadow_right = shadow,
+    .shadow_bottom = shadow,
+    .shadow_corner = shadow,
+    .open = drv_open,
+    .close = drv_close,
+    .pump_events = pump_events,
+    .wait_events = wait_events,
+    .present = present,
+    .tone = tone,
+    .now_ms = now_ms,
 };
 
 }
