@@ -137,21 +137,8 @@ typedef struct BomDriver {
   uint64_t (*now_ms)(void);
 } BomDriver;
 
-/* Every driver fills its table the same way: the header (what the loader
- * checks, the screen's size, and null in the fields the editor writes and in
- * slot 0), then each entry by name, slot 9 null:
- *
- *   BOM_DRIVER_EXPORT BomDriver bom_driver_table = {
- *       BOM_DRIVER_HEADER("mem", 79, 24),
- *       .graphics_on = graphics_on,
- *       ...
- *       .scroll_up = scroll_up,
- *       .slot9_unused = 0,
- *       .save_area = save_area,
- *       ...
- *       .now_ms = now_ms,
- *   };
- */
+/* The header of a table: what the loader checks, the screen's size, and
+ * null in the fields the editor writes and in slot 0. */
 #define BOM_DRIVER_HEADER(NAME, LAST_COL, LAST_ROW)                                          \
   .magic = BOM_DRIVER_MAGIC, .abi_version = BOM_DRIVER_ABI_VERSION, .size = sizeof(BomDriver),    \
   .name = (NAME), .last_col = (LAST_COL), .last_row = (LAST_ROW), .reverse_video = 0,              \
@@ -180,6 +167,42 @@ static inline BomDriverFault bom_driver_fault(const BomDriver *t) {
 
 #ifdef __cplusplus
 }
+#endif
+
+#ifdef __cplusplus
+/* Every driver fills its table the same way: its entries are the functions
+ * of one namespace named after their slots, and
+ *
+ *   BOM_DRIVER_EXPORT BomDriver bom_driver_table = BOM_DRIVER_TABLE("mem", 79, 24, bom);
+ *
+ * puts each in its slot, with null in slots 0 and 9. */
+#define BOM_DRIVER_TABLE(NAME, LAST_COL, LAST_ROW, NS) \
+  { \
+      BOM_DRIVER_HEADER(NAME, LAST_COL, LAST_ROW), \
+      .graphics_on = NS::graphics_on, \
+      .graphics_off = NS::graphics_off, \
+      .clear_screen = NS::clear_screen, \
+      .put_char = NS::put_char, \
+      .put_wide_char = NS::put_wide_char, \
+      .cursor_latin = NS::cursor_latin, \
+      .cursor_hangul = NS::cursor_hangul, \
+      .scroll_up = NS::scroll_up, \
+      .slot9_unused = nullptr, \
+      .save_area = NS::save_area, \
+      .restore_area = NS::restore_area, \
+      .invert_area = NS::invert_area, \
+      .clear_area = NS::clear_area, \
+      .shadow_right = NS::shadow_right, \
+      .shadow_bottom = NS::shadow_bottom, \
+      .shadow_corner = NS::shadow_corner, \
+      .open = NS::open, \
+      .close = NS::close, \
+      .pump_events = NS::pump_events, \
+      .wait_events = NS::wait_events, \
+      .present = NS::present, \
+      .tone = NS::tone, \
+      .now_ms = NS::now_ms, \
+  }
 #endif
 
 #ifdef __cplusplus

@@ -182,31 +182,7 @@ std::uint64_t now_ms() { return SDL_GetTicks64(); }
 
 extern "C" {
 
-BOM_DRIVER_EXPORT BomDriver bom_driver_table = {
-    BOM_DRIVER_HEADER("sdl", bom::SCREEN_COLUMNS - 1, bom::SCREEN_ROWS - 1),
-    .graphics_on = bom::graphics_on,
-    .graphics_off = bom::graphics_off,
-    .clear_screen = bom::clear_screen,
-    .put_char = bom::put_char,
-    .put_wide_char = bom::put_wide_char,
-    .cursor_latin = bom::cursor_latin,
-    .cursor_hangul = bom::cursor_hangul,
-    .scroll_up = bom::scroll_up,
-    .slot9_unused = nullptr,
-    .save_area = bom::save_area,
-    .restore_area = bom::restore_area,
-    .invert_area = bom::invert_area,
-    .clear_area = bom::clear_area,
-    .shadow_right = bom::shadow_right,
-    .shadow_bottom = bom::shadow_bottom,
-    .shadow_corner = bom::shadow_corner,
-    .open = bom::open,
-    .close = bom::close,
-    .pump_events = bom::pump_events,
-    .wait_events = bom::wait_events,
-    .present = bom::present,
-    .tone = bom::tone,
-    .now_ms = bom::now_ms,
-};
+BOM_DRIVER_EXPORT BomDriver bom_driver_table =
+    BOM_DRIVER_TABLE("sdl", bom::SCREEN_COLUMNS - 1, bom::SCREEN_ROWS - 1, bom);
 
 }  // extern "C"

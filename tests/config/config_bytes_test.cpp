@@ -116,34 +116,33 @@ std::vector<NamedChange> single_changes() {
     add("print_left_col=" + std::to_string(v), [v](Settings& s) { s.print_left_col = v; });
   }
   for (std::uint16_t v : {0, 1, 200}) add("line_gap=" + std::to_string(v), [v](Settings& s) { s.line_gap = v; });
-  add("paper 66 lines 1..66", [](Settings& s) {
-    s.paper_lines = 66;
-    s.first_print_line = 1;
-    s.last_print_line = 66;
-  });
-  add("paper 400 lines 10..400", [](Settings& s) {
-    s.paper_lines = 400;
-    s.first_print_line = 10;
-    s.last_print_line = 400;
-  });
-  add("paper 70 first line after the last", [](Settings& s) {
-    s.paper_lines = 70;
-    s.first_print_line = 30;
-    s.last_print_line = 20;
-  });
+  struct Sheet {
+    const char* name;
+    std::uint16_t paper, first, last;
+  };
+  for (const Sheet& t : {Sheet{"paper 66 lines 1..66", 66, 1, 66}, Sheet{"paper 400 lines 10..400", 400, 10, 400},
+                         Sheet{"paper 70 first line after the last", 70, 30, 20}}) {
+    add(t.name, [t](Settings& s) {
+      s.paper_lines = t.paper;
+      s.first_print_line = t.first;
+      s.last_print_line = t.last;
+    });
+  }
   add("paper shortened below its lines", [](Settings& s) { s.paper_lines = 1; });
   add("area lines 65000,16000,16000", [](Settings& s) { s.area_max_lines = {65000, 16000, 16000}; });
   add("area lines 1,65000,2", [](Settings& s) { s.area_max_lines = {1, 65000, 2}; });
-  add("margins 1..6 indent 0", [](Settings& s) {
-    s.left_margin = 1;
-    s.right_margin = 6;
-    s.first_line_indent = 0;
-  });
-  add("margins 10..254 indent 239", [](Settings& s) {
-    s.left_margin = 10;
-    s.right_margin = 254;
-    s.first_line_indent = 239;
-  });
+  struct Margins {
+    const char* name;
+    std::uint16_t left, right;
+    std::int16_t indent;
+  };
+  for (const Margins& m : {Margins{"margins 1..6 indent 0", 1, 6, 0}, Margins{"margins 10..254 indent 239", 10, 254, 239}}) {
+    add(m.name, [m](Settings& s) {
+      s.left_margin = m.left;
+      s.right_margin = m.right;
+      s.first_line_indent = m.indent;
+    });
+  }
   add("indent -30", [](Settings& s) { s.first_line_indent = -30; });
   add("indent -32768", [](Settings& s) { s.first_line_indent = -32768; });
   add("fonts of 12 characters", [](Settings& s) {
