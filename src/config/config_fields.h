@@ -3,7 +3,8 @@
 // size, the value a setting holds before the file is read, the value a fresh
 // installation writes, and the check that brings a value read from the file
 // into its working range. Reading, writing, the initial values and the
-// checks all walk this table (config_image.cpp).
+// checks all walk this table (config_image.cpp); riredoru writes its
+// installed values, and the Options dialogs take their bounds from it.
 #include <array>
 #include <cstddef>
 #include <cstdint>

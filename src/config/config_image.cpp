@@ -106,7 +106,7 @@ Settings settings_from_image(const ConfigImage& image) {
   Settings s;
   for_each_value(s, [&](const ConfigEntry& entry, std::size_t offset, const ConfigValue& v) {
     for (std::size_t w = 0; w < v.words.size(); ++w) v.words[w] = get_word(image, offset + 2 * w);
-    std::memcpy(v.bytes.data(), image.data() + offset, v.bytes.size());
+    std::copy_n(image.begin() + offset, v.bytes.size(), v.bytes.begin());
     if (!v.text.empty()) read_name(image, offset, v.text);
     check_value(entry, v, s);
   });
@@ -118,8 +118,8 @@ ConfigImage image_from_settings(const Settings& settings) {
   Settings s = settings;  // the table's view of a field is a writable one
   for_each_value(s, [&](const ConfigEntry&, std::size_t offset, const ConfigValue& v) {
     for (std::size_t w = 0; w < v.words.size(); ++w) put_word(image, offset + 2 * w, v.words[w]);
-    std::memcpy(image.data() + offset, v.bytes.data(), v.bytes.size());
-    std::memcpy(image.data() + offset, v.text.data(), v.text.size());
+    std::copy(v.bytes.begin(), v.bytes.end(), image.begin() + offset);
+    std::copy(v.text.begin(), v.text.end(), image.begin() + offset);
   });
   return image;
 }

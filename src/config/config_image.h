@@ -29,7 +29,7 @@ struct ConfigField {
 std::span<const ConfigField> config_fields();
 
 // The working settings an image stands for: every value checked and brought
-// into its range (see settings.h), names cut to their fields.
+// into its range (the checks of config_fields.h), names cut to their fields.
 Settings settings_from_image(const ConfigImage& image);
 
 // The image of the settings, with zeros in the reserved fields.
