@@ -131,9 +131,6 @@ AppendCode append_code(FilesContext& ed, const std::string& path, bool exists) {
     return append;
   }
   const FileCode found = decide_file_code(ed, opened.value);
-  // The window says the code the file is read in.
-  close_window(ed);
-  open_message(ed, reading_text_with_code(READING.view(), found.code));
   files.close(opened.value);
   const CodeScan& scan = found.scan;
   if (scan.error != DosError::kNone) {
@@ -240,6 +237,9 @@ int read_file_lines(FilesContext& ed) {
   const std::uint16_t before = store.line_count;
   // The file's code is decided as a document load decides it.
   const FileCode found = decide_file_code(ed, opened.value);
+  // The window says the code the file is read in.
+  close_window(ed);
+  open_message(ed, reading_text_with_code(READING.view(), found.code));
   LinesRead read;
   if (found.scan.error != DosError::kNone) read.read_error = found.scan.error;
   else read = read_document_lines(ed, opened.value, found.code, PROGRESS_STEP,

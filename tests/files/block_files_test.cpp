@@ -268,6 +268,7 @@ TEST_P(BlockReadCases, TheFileIsReadInItsOwnCode) {
   // The document keeps its own code.
   EXPECT_EQ(ed->doc_files.file_code.code, before.code);
   EXPECT_EQ(ed->doc_files.partial, 0);
+  EXPECT_EQ(ed->windows.open_count(), 0);
 }
 
 const std::string HAENG = std::string("햏"_j.view());  // a make-up sequence in Wansung
@@ -348,6 +349,7 @@ TEST_F(BlockFilesTest, ABlockIsAddedInTheCodeOfTheFileItJoins) {
     if (c.before) dir.write("ADD.TXT", c.before);
     ASSERT_EQ(append("C:\\ADD.TXT"), 1) << c.name;
     EXPECT_EQ(dir.read("ADD.TXT"), c.after) << c.name;
+    EXPECT_EQ(ed->windows.open_count(), 0) << c.name;
   }
 }
 
