@@ -159,8 +159,11 @@ TEST_F(Utf8Documents, TheMarkGivesWayToAFileThatIsNoLongerUtf8) {
   ASSERT_EQ(load_named("A.TXT"), 1);
   EXPECT_EQ(ed->doc_files.file_code.code, FILE_CODE_WANSUNG);
   EXPECT_EQ(lines(), std::vector<std::string>{std::string("가"_j.view())});
+  // Marked again, then written as a DOS document of plain ASCII.
   ed->settings().file_code = FILE_CODE_UTF8;
-  ASSERT_EQ(load_named("A.TXT"), 1);  // the mark is gone with the Wansung load
+  dir.write("A.TXT", "plain\n");
+  ASSERT_EQ(load_named("A.TXT"), 1);
+  ASSERT_EQ(recent_code_mark(*ed), FILE_CODE_UTF8 + 1);
   dir.write("A.TXT", "plain\r\n\x1A");
   ed->settings().file_code = FILE_CODE_JOHAB;
   ASSERT_EQ(load_named("A.TXT"), 1);
