@@ -53,13 +53,13 @@ bool ask_name(FilesContext& ed, std::string_view question, std::string& name) {
   return true;
 }
 
-// The name to write: upper case, absolute, with the default extension when
-// it has none. A file that exists under the name as typed (a host name with
+// The name to write: absolute, spelled as typed, with the default extension
+// when it has none. A file that exists under the name as typed (a host name with
 // blanks or without an extension) keeps that name. Empty, with the error
 // recorded, when the name cannot be a file.
 std::string write_name(FilesContext& ed, const std::string& typed, SplitPath& parts) {
-  std::string name = upper_ascii(typed);
-  if (!normalize_path(ed, name)) return {};
+  std::string name = typed;
+  if (!normalize_document_name(ed, name)) return {};
   const bool exists = !has_wildcards(name) && ed.pc.files().exists(file_path_of(name));
   parts = exists ? split_path_as_is(name) : split_path(name);
   if (parts.name.empty() || has_wildcards(parts.name) || has_wildcards(parts.extension)) {
@@ -200,7 +200,7 @@ std::string read_name(FilesContext& ed, const std::string& typed) {
   }
   if (split_path(name).extension.empty()) name += "." + first_default_extension(ed);
   if (!browse_directory(ed, name)) return {};
-  return upper_ascii(name);
+  return name;
 }
 
 }  // namespace

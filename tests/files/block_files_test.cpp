@@ -148,6 +148,19 @@ TEST_F(BlockFilesTest, ANameWithBlanksAndLowerCaseIsWrittenAsTyped) {
   EXPECT_EQ(dir.read("my notes"), "new\r\n\x1A");
 }
 
+// A new block file gets the spelling typed, as a new document does; the
+// host never sees an upper-cased twin of it.
+TEST_F(BlockFilesTest, ANewBlockFileKeepsTheSpellingTyped) {
+  set_lines({"new"});
+  mark(BLOCK_LINE, 1, 0, 1, 0);
+  ASSERT_EQ(write("C:\\Out.txt"), 1);
+  ASSERT_EQ(append("C:\\Joined.txt"), 1);
+  EXPECT_EQ(dir.read("Out.txt"), "new\r\n\x1A");
+  EXPECT_EQ(dir.read("Joined.txt"), "new\r\n\x1A");
+  EXPECT_FALSE(std::filesystem::exists(host("OUT.TXT")));
+  EXPECT_FALSE(std::filesystem::exists(host("JOINED.TXT")));
+}
+
 TEST_F(BlockFilesTest, AFileWithANulByteIsNotRead) {
   dir.write("NUL.TXT", std::string("AB\r\nC\0D\r\n", 9));
   set_lines({"keep"});
