@@ -175,6 +175,7 @@ TEST(KeyDecoder, BracketedPasteIsTextNeverKeys) {
       {"ESC and control bytes are characters, not commands", "\x1b[200~\x1b[A\x03\x18\x7f\x1b[201~",
        {kUnheld, T(0xF05B), T(0xF041), kUnheld, kUnheld, kUnheld}},
       {"an emoji", "\x1b[200~\xf0\x9f\x98\x80\x1b[201~", {kUnheld}},
+      {"Esc typed just before a paste stays the Esc key", "\x1b\x1b[200~b\x1b[201~", {{0x011B, 0}, T(0xF062)}},
       {"a paste that never ends is text to the end", "\x1b[200~x\x1b[20", {T(0xF078), kUnheld, T(0xF05B), T(0xF032), T(0xF030)}},
   });
 }
