@@ -99,6 +99,9 @@ void handle_event(const SDL_Event& e) {
 void graphics_on() {
   sdl().drawing.clear_screen();
   sdl().window.show();
+  // Committed text of the host's input method comes as SDL_TEXTINPUT; the
+  // keys it does not take still come as key presses.
+  SDL_StartTextInput();
   sdl().window.present(sdl().drawing.screen(), true);
 }
 void graphics_off() { sdl().window.hide(); }
