@@ -63,9 +63,26 @@ void push_text_word(std::uint16_t word) {
   deliver_waiting();
 }
 
+// A key word in order behind any text still waiting; a text word is never lost.
+void push_word(std::uint16_t word) {
+  SdlDriver& d = sdl();
+  if (is_text_key_word(word)) {
+    push_text_word(word);
+  } else if (!d.waiting.empty()) {
+    d.waiting.push_back(word);
+  } else if (d.host.push_key) {
+    d.host.push_key(d.host.context, word);
+  }
+}
+
 void handle_event(const SDL_Event& e) {
   SdlDriver& d = sdl();
-  for (std::uint16_t word : d.text_input.handle(e)) push_text_word(word);
+  if (e.type == SDL_KEYDOWN) {
+    const PcKey key = pc_key_of_scancode(e.key.keysym.scancode);
+    if (key.scan == SCAN_INSERT && !e.key.repeat) d.insert = !d.insert;
+    report_shift_flags();
+  }
+  for (std::uint16_t word : d.text_input.handle(e)) push_word(word);
   switch (e.type) {
     case SDL_QUIT:
       if (d.host.hang_up) d.host.hang_up(d.host.context);
@@ -78,16 +95,6 @@ void handle_event(const SDL_Event& e) {
         d.window.present(d.drawing.screen(), true);
       }
       break;
-    case SDL_KEYDOWN: {
-      const PcKey key = pc_key_of_scancode(e.key.keysym.scancode);
-      if (key.scan == SCAN_INSERT && !e.key.repeat) d.insert = !d.insert;
-      report_shift_flags();
-      const std::uint16_t word = key_word_of_scancode(e.key.keysym.scancode, e.key.keysym.mod);
-      if (!word) break;
-      if (!d.waiting.empty()) d.waiting.push_back(word);  // behind the text still waiting
-      else if (d.host.push_key) d.host.push_key(d.host.context, word);
-      break;
-    }
     case SDL_KEYUP:
       report_shift_flags();
       break;
@@ -157,6 +164,9 @@ void pump_events() {
   deliver_waiting();
   SDL_Event e;
   while (SDL_PollEvent(&e)) handle_event(e);
+  // SDL queues an input method's commit in the same pump as the key that
+  // caused it: a key still waiting for one has none coming.
+  for (std::uint16_t word : sdl().text_input.take_waiting_keys()) push_word(word);
 }
 void present() {
   if (sdl().opened) sdl().window.present(sdl().drawing.screen());
