@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "bom_driver.h"
 #include "common/text_keys.h"
 #include "sdl/sdl_keys.h"
 
@@ -18,6 +19,18 @@ bool one_character(std::string_view text) {
 }
 
 }  // namespace
+
+std::vector<std::uint16_t> composition_codes(std::string_view utf8) {
+  std::vector<std::uint16_t> codes;
+  const std::vector<std::uint16_t> words = text_key_words_of_utf8(utf8);
+  for (std::size_t i = 0; i + 1 < words.size(); ++i) {
+    if ((words[i] >> 8) == TEXT_SCAN_LEAD && (words[i + 1] >> 8) == TEXT_SCAN_SECOND) {
+      codes.push_back(static_cast<std::uint16_t>((words[i] & 0xFF) | (words[i + 1] & 0xFF) << 8));
+      ++i;
+    }
+  }
+  return codes;
+}
 
 std::vector<std::uint16_t> SdlTextInput::take_waiting_keys() {
   std::vector<std::uint16_t> keys;

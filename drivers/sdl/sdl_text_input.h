@@ -18,9 +18,14 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace bom {
+
+// The two-byte codes (lead byte low) of a composition's characters that
+// have a Johab form, in order.
+std::vector<std::uint16_t> composition_codes(std::string_view utf8);
 
 class SdlTextInput {
  public:

@@ -87,5 +87,19 @@ TEST(SdlTextInput, EventsInOrderGiveTheTextKeyWords) {
   }
 }
 
+TEST(SdlTextInput, TheCompositionIsKeptForShowingAtTheCursor) {
+  SdlTextInput input;
+  input.handle(editing("하"));
+  EXPECT_EQ(input.composition(), "하");
+  input.handle(text_input("한"));
+  EXPECT_EQ(input.composition(), "");
+  input.handle(editing("ㄱ"));
+  input.handle(editing(""));
+  EXPECT_EQ(input.composition(), "");
+  // 한 D0 65, ㄱ 88 41 (lead byte low); an emoji has no code and is left out.
+  EXPECT_EQ(composition_codes("한\xf0\x9f\x98\x80ㄱ"), (std::vector<std::uint16_t>{0x65D0, 0x4188}));
+  EXPECT_EQ(composition_codes(""), std::vector<std::uint16_t>{});
+}
+
 }  // namespace
 }  // namespace bom
