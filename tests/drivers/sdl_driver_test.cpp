@@ -113,7 +113,8 @@ void push_text_event(std::uint32_t type, const char* utf8) {
 TEST_F(SdlDriverEvents, AnInputMethodsCommitComesBeforeTheKeyThatEndedIt) {
   // What ibus-hangul gives for 한 and a blank: the composition, the blank's
   // key press and echo, the composition cleared, the commit. Text input must
-  // be on after graphics_on, or SDL drops the text events.
+  // be on after graphics_on, or the window system's text never comes.
+  EXPECT_TRUE(SDL_IsTextInputActive());
   push_text_event(SDL_TEXTEDITING, "한");
   SDL_Event space{};
   space.type = SDL_KEYDOWN;
