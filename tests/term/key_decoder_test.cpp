@@ -195,5 +195,20 @@ TEST(KeyDecoder, PasteAndCharactersCutAcrossReads) {
   }
 }
 
+TEST(KeyDecoder, ACursorPositionReportIsNoKey) {
+  KeyDecoderState state;
+  std::vector<KeyEvent> out;
+  decode_keys(state, "\x1b[2;3Rx", out);
+  EXPECT_EQ(out, (std::vector<KeyEvent>{{0x2D78, 0}}));
+  EXPECT_EQ(state.reported_row, 2);
+  EXPECT_EQ(state.reported_column, 3);
+  // Row 1 is how xterm sends F3 with modifiers: Shift+F3 stays a key.
+  KeyDecoderState f3;
+  out.clear();
+  decode_keys(f3, "\x1b[1;2R", out);
+  EXPECT_EQ(out.size(), 1u);
+  EXPECT_EQ(f3.reported_row, 0);
+}
+
 }  // namespace
 }  // namespace bom::term
