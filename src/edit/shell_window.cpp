@@ -71,15 +71,27 @@ class ShellWindow {
   }
 
   void send_syllable() {
-    const std::uint16_t code = ed_.hangul.hangul_code;
     std::string bytes;
-    append_utf8(bytes, johab_to_unicode(static_cast<std::uint8_t>(code & 0xFF), static_cast<std::uint8_t>(code >> 8)));
+    append_pair(bytes, ed_.hangul.hangul_code);
     end_composing();
     runner_.feed(bytes);
   }
 
+  // A two-byte code (lead byte low) as UTF-8.
+  static void append_pair(std::string& bytes, std::uint16_t code) {
+    append_utf8(bytes, johab_to_unicode(static_cast<std::uint8_t>(code & 0xFF), static_cast<std::uint8_t>(code >> 8)));
+  }
+
   void send_key() {
     Keyboard& kb = ed_.keyboard;
+    if (kb.key_code == KEY_TEXT) {
+      // Pasted or committed text: a line end goes as Enter does (CR), a tab as TAB.
+      std::string bytes;
+      if (kb.key_text_bytes == 2) append_pair(bytes, kb.key_text);
+      else bytes += static_cast<char>(kb.key_text);
+      runner_.feed(bytes);
+      return;
+    }
     if (kb.key_char == ' ' && kb.shift_held()) {
       kb.hangul_mode = kb.hangul_mode ? 0 : 1;
       return;
