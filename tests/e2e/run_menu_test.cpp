@@ -52,6 +52,31 @@ class Shell {
   bool had_ = false;
 };
 
+// An edited title stands in the menu at once, while it is still open.
+TEST(RunMenuTest, AnEditedTitleIsShownInTheOpenMenu) {
+  EditorRun run;
+  run.key(KW_ESC);
+  run.key(KW_ALT_C);
+  run.key(KW_DOWN);
+  run.key(KW_E);
+  type_hangul(run, "wnf tprl");
+  run.key(KW_ENTER);
+  type_latin(run, "wc -l %P%N%E");
+  run.key(KW_ENTER);
+  std::string open_menu;
+  run.at_wait([&] {
+    open_menu = run.screen_text();
+    return true;
+  });
+  run.key(KW_ESC);
+  std::string line;
+  run.run({}, [&](Editor& ed) { line = std::string(text_of(ed.settings().user_commands[1])); });
+  EXPECT_EQ(line, "wc -l %P%N%E");
+  const std::vector<std::string> rows = rows_of(open_menu);
+  ASSERT_GE(rows.size(), 4u) << open_menu;
+  EXPECT_EQ(rows[3], "        │ 줄 세기             AltF6 │") << open_menu;
+}
+
 TEST(RunMenuTest, FortyLinesScrollAtTheBottomRow) {
   Shell shell;
   EditorRun run;
