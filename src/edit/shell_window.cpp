@@ -1,5 +1,6 @@
 #include "edit/shell_window.h"
 
+#include <cerrno>
 #include <string>
 
 #include "edit/editor.h"
@@ -140,14 +141,23 @@ class ShellWindow {
 
 }  // namespace
 
+int command_directory(Editor& ed, std::string& directory) {
+  const auto where = ed.pc.paths().resolve(".");
+  if (!where.ok()) return ENOENT;
+  directory = where.value.host_path;
+  return 0;
+}
+
 int run_in_shell_window(Editor& ed, const std::string& interpreter, const std::string& command_line,
                         std::string_view banner) {
   CrtDriver& crt = ed.crt();
   crt.set_reverse_video(0);
   crt.drv_clear_screen();
+  std::string directory;
+  if (const int error = command_directory(ed, directory); error != 0) return error;
   PtyRunner runner(crt.last_col() + 1, crt.last_row() + 1);
   runner.show(banner);
-  const int error = runner.start(interpreter, command_line);
+  const int error = runner.start(interpreter, command_line, directory);
   if (error != 0) return error;
   const std::uint16_t input_state = ed.hangul.input_state;
   ed.hangul.input_state = 2;
