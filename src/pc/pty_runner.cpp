@@ -74,6 +74,9 @@ PtyRunner::PtyRunner(int columns, int rows) : columns_(columns), rows_(rows) {
   }();
   vterm_screen_set_callbacks(screen_, &callbacks, this);
   vterm_screen_set_damage_merge(screen_, VTERM_DAMAGE_SCREEN);
+  // Full-screen programs (an editor, a pager) draw on the alternate screen
+  // and leave the command's own lines as they were when they end.
+  vterm_screen_enable_altscreen(screen_, 1);
   vterm_screen_reset(screen_, 1);
 }
 

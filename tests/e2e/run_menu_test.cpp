@@ -117,6 +117,9 @@ TEST(RunMenuTest, ACommandRunsInTheCurrentDirectory) {
   run.key(KW_ESC);
   change_directory(run, "sub dir");
   run.key(KW_F5);
+  // A key typed while the command runs would go to it.
+  int waits = 0;
+  run.at_wait([&] { return run.row_text(29).find("아무 글쇠나") != std::string::npos || ++waits > 600; });
   run.key(KW_SPACE);
   run.key(KW_ALT_F);
   type_latin(run, "d");
@@ -146,6 +149,22 @@ TEST(RunMenuTest, ACurrentDirectoryThatIsGoneRunsNothing) {
   EXPECT_NE(screen.find("No such file or directory"), std::string::npos) << screen;
   EXPECT_FALSE(std::filesystem::exists("made.txt"));
   EXPECT_FALSE(run.docs().exists("made.txt"));
+}
+
+// A full-screen program (an editor, a pager) draws on the alternate screen;
+// when it ends, the lines before it are back.
+TEST(RunMenuTest, TheAlternateScreenOfAFullScreenProgramGoesWhenItEnds) {
+  Shell shell;
+  EditorRun run;
+  run.mem().set_idle_limit(6000);
+  run.set_user_command(0, "full", "echo before; printf '\\033[?1049h\\033[2Jfull screen\\033[?1049l'; echo after");
+  run.key(KW_ESC);
+  run.key(KW_F5);
+  const std::vector<std::string> rows = rows_of(screen_when_keys_run_out(run));
+  ASSERT_GE(rows.size(), 4u);
+  EXPECT_EQ(rows[2], "before");
+  EXPECT_EQ(rows[3], "after");
+  for (std::size_t i = 1; i < rows.size(); ++i) EXPECT_EQ(rows[i].find("full screen"), std::string::npos) << rows[i];
 }
 
 TEST(RunMenuTest, FortyLinesScrollAtTheBottomRow) {

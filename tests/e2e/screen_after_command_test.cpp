@@ -4,7 +4,12 @@
 // whichever way the command ran and ended, and the editor's state with them.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -90,7 +95,8 @@ struct Case {
   const char* interpreter;  // COMSPEC
   // The Run command's line, or what is typed into the shell.
   const char* command;
-  // Text the command shows once it runs; ^C is typed then. Empty: nothing.
+  // The command line of a process that runs once the command can be
+  // interrupted; ^C is typed then. Empty: nothing.
   const char* interrupt_after;
   End end;
   // On the screen once the command has ended, before the key that returns.
@@ -98,6 +104,33 @@ struct Case {
 };
 
 std::ostream& operator<<(std::ostream& out, const Case& c) { return out << c.name; }
+
+// The start of a file of /proc; empty when the process has ended meanwhile.
+std::string proc_file(const std::filesystem::path& path) {
+  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return {};
+  char bytes[512];
+  const ssize_t n = read(fd, bytes, sizeof bytes);
+  close(fd);
+  return n > 0 ? std::string(bytes, static_cast<std::size_t>(n)) : std::string();
+}
+
+// A child of this process (the editor runs in it) with this command line
+// (/proc/PID/cmdline: a NUL after each word) runs.
+bool child_running(const std::string& command_line) {
+  const std::string parent = ") " ;
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc", ec)) {
+    if (proc_file(entry.path() / "cmdline") != command_line) continue;
+    // stat: pid (name) state ppid ...
+    const std::string stat = proc_file(entry.path() / "stat");
+    const std::size_t after_name = stat.rfind(parent);
+    if (after_name == std::string::npos) continue;
+    const std::size_t ppid_at = stat.find(' ', after_name + 2);
+    if (ppid_at != std::string::npos && std::atoi(stat.c_str() + ppid_at + 1) == getpid()) return true;
+  }
+  return false;
+}
 
 // The document: longer than the window, with Hangul, the view moved down
 // and right of its start, a character typed into the line (still in the
@@ -158,7 +191,10 @@ TEST_P(ScreenAfterCommand, IsTheScreenBeforeIt) {
   }
   int waits = 0;
   if (*c.interrupt_after) {
-    run.at_wait([&] { return run.screen_text().find(c.interrupt_after) != std::string::npos || ++waits > kMostWaits; });
+    // Until then the shell may still hold the interrupt back and lose it.
+    std::string process = std::string(c.interrupt_after) + ' ';
+    std::replace(process.begin(), process.end(), ' ', '\0');
+    run.at_wait([&waits, process] { return child_running(process) || ++waits > kMostWaits; });
     run.key(KW_CTRL_C);
   }
   if (c.end != End::kBackAtOnce) {
@@ -208,7 +244,8 @@ const Case kCases[] = {
     {"ExitsWithAnError", Way::kF5, "/bin/sh", "echo failing >&2; exit 3", "", End::kPressAnyKey, {"failing"}},
     {"TextModeExitsWithAnError", Way::kF5, "/bin/sh", "exit 7 %T", "", End::kPressAnyKey, {"C>exit 7"}},
     {"KillsItself", Way::kF5, "/bin/sh", "echo dying; kill -KILL $$", "", End::kPressAnyKey, {"dying"}},
-    {"IsInterrupted", Way::kF5, "/bin/sh", "echo waiting; sleep 30", "waiting", End::kPressAnyKey, {"waiting"}},
+    {"IsInterrupted", Way::kF5, "/bin/sh", "echo waiting; exec sleep 29.25", "sleep 29.25", End::kPressAnyKey,
+     {"waiting"}},
     {"LeavesItsTerminalInOddModes", Way::kF5, "/bin/sh",
      "printf 'odd\\033[7m\\033[?25l\\033[?1049h\\033[2J\\033[5;5Hinverse\\033[?2004h'", "", End::kPressAnyKey,
      {"inverse"}},

@@ -3,11 +3,14 @@
 // whole editor on a pseudo-terminal, a probe command that records its own
 // terminal settings, and the modes the editor's bytes left the terminal in
 // when the probe ran and after the return.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <pty.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -72,6 +75,35 @@ std::string fresh_terminal_stty() {
   return settings;
 }
 
+// The start of a file of /proc; empty when the process ended meanwhile.
+std::string proc_file(const std::filesystem::path& path) {
+  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return {};
+  char bytes[512];
+  const ssize_t n = read(fd, bytes, sizeof bytes);
+  close(fd);
+  return n > 0 ? std::string(bytes, static_cast<std::size_t>(n)) : std::string();
+}
+
+// Waits until a child of `parent` runs with this command line (words
+// separated by blanks); false after the time-out.
+bool wait_for_child(pid_t parent, std::string command_line, int timeout_ms = kTimeoutMs) {
+  command_line += ' ';
+  std::replace(command_line.begin(), command_line.end(), ' ', '\0');
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
+  while (std::chrono::steady_clock::now() < deadline) {
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc", ec)) {
+      if (proc_file(entry.path() / "cmdline") != command_line) continue;
+      const std::string stat = proc_file(entry.path() / "stat");  // pid (name) state ppid
+      const std::size_t name_end = stat.rfind(") ");
+      if (name_end != std::string::npos && std::atoi(stat.c_str() + name_end + 4) == parent) return true;
+    }
+    pause(20);
+  }
+  return false;
+}
+
 std::string terminal_of(pid_t pid) {
   std::error_code ec;
   return std::filesystem::read_symlink("/proc/" + std::to_string(pid) + "/fd/0", ec).string();
@@ -110,7 +142,9 @@ struct Case {
   bool on_terminal;      // the command gets the user's terminal (%T, the shell)
   const char* interpreter;
   const char* after_probe;  // what the command line adds after the probe's path
-  bool interrupt;        // ^C once the probe has read its line
+  // ^C once a child of the editor runs with this command line (the shell
+  // may lose an interrupt that comes while it starts it). Empty: none.
+  const char* interrupt_when;
   Outcome outcome;
 };
 
@@ -189,8 +223,8 @@ TEST_P(TerminalHandOver, ModesAreTheUsersDuringTheCommandAndTheEditorsAfter) {
     const std::string typed_path = dir.docs() / "typed.txt";
     ASSERT_TRUE(wait_for_file(typed_path)) << bom.out().substr(before_command);
     EXPECT_EQ(read_file(typed_path), "typed 한글 line");
-    if (c.interrupt) {
-      pause();
+    if (*c.interrupt_when) {
+      ASSERT_TRUE(wait_for_child(bom.pid(), c.interrupt_when));
       bom.type("\x03");
     }
     if (c.way == Way::kShell) {
@@ -237,13 +271,13 @@ TEST_P(TerminalHandOver, ModesAreTheUsersDuringTheCommandAndTheEditorsAfter) {
 }
 
 const Case kCases[] = {
-    {"TextModeCommand", Way::kF5, true, "/bin/sh", "", false, Outcome::kRuns},
-    {"TextModeCommandThatFails", Way::kF5, true, "/bin/sh", " 3", false, Outcome::kRuns},
-    {"TextModeCommandInterrupted", Way::kF5, true, "/bin/sh", "; sleep 30", true, Outcome::kRuns},
-    {"TextModeCommandCannotStart", Way::kF5, true, "/nonexistent/sh", "", false, Outcome::kCannotStart},
-    {"GraphicsModeCommand", Way::kF5, false, "/bin/sh", "", false, Outcome::kRuns},
-    {"Shell", Way::kShell, true, "/bin/sh", "", false, Outcome::kRuns},
-    {"ShellCannotStart", Way::kShell, true, "/nonexistent/sh", "", false, Outcome::kCannotStart},
+    {"TextModeCommand", Way::kF5, true, "/bin/sh", "", "", Outcome::kRuns},
+    {"TextModeCommandThatFails", Way::kF5, true, "/bin/sh", " 3", "", Outcome::kRuns},
+    {"TextModeCommandInterrupted", Way::kF5, true, "/bin/sh", "; exec sleep 29.5", "sleep 29.5", Outcome::kRuns},
+    {"TextModeCommandCannotStart", Way::kF5, true, "/nonexistent/sh", "", "", Outcome::kCannotStart},
+    {"GraphicsModeCommand", Way::kF5, false, "/bin/sh", "", "", Outcome::kRuns},
+    {"Shell", Way::kShell, true, "/bin/sh", "", "", Outcome::kRuns},
+    {"ShellCannotStart", Way::kShell, true, "/nonexistent/sh", "", "", Outcome::kCannotStart},
 };
 
 INSTANTIATE_TEST_SUITE_P(EveryWay, TerminalHandOver, testing::ValuesIn(kCases),
