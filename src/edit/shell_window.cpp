@@ -35,6 +35,9 @@ class ShellWindow {
       show_composing();
       show_cursor();
       ed_.crt().present();
+      // SIGTERM or SIGHUP (the drivers without handlers of their own): the
+      // command is hung up and the editor goes on to rescue the work.
+      ed_.pc.serve_termination();
       if (ed_.pc.hung_up()) {
         runner_.hang_up();
         break;
