@@ -90,6 +90,15 @@ typedef struct BomMemControl {
   /* Queues UTF-8 text as a terminal paste or an input method would deliver
    * it: the driver ABI's text key words, LF or CR LF a line end. */
   void (*queue_paste)(const char *utf8);
+
+  /* Queues a call, a point in the script where a test looks at the screen
+   * or waits for something: once every entry before it has been handed over
+   * and the editor waits for input (wait_events, never a pump: those come in
+   * the middle of a redraw too), ready(user) is called, and again at each
+   * wait until it returns nonzero; the entries after it wait meanwhile. The
+   * clock runs as on an idle wait, so a call that never returns nonzero ends
+   * in the idle hang-up. */
+  void (*queue_call)(int (*ready)(void *user), void *user);
 } BomMemControl;
 
 #ifdef __cplusplus

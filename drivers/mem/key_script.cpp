@@ -21,6 +21,10 @@ void KeyScript::queue_key(std::uint16_t key_word, std::uint16_t shift_flags) {
 
 void KeyScript::queue_shift(std::uint16_t shift_flags) { entries_.push_back({0, shift_flags}); }
 
+void KeyScript::queue_call(int (*ready)(void* user), void* user) {
+  if (ready) entries_.push_back({0, 0, ready, user});
+}
+
 bool KeyScript::queue_text(std::string_view text) {
   std::vector<Entry> keys;
   for (char c : text) {
@@ -44,7 +48,9 @@ void KeyScript::queue_paste(std::string_view utf8) {
 }
 
 void KeyScript::pump(const BomHost* host) {
-  if (entries_.empty() || !host) return;
+  // A call waits for the editor to wait: a pump may come in the middle of a
+  // redraw (a look for typed-ahead keys).
+  if (entries_.empty() || !host || entries_.front().ready) return;
   const Entry e = entries_.front();
   if (host->set_shift_flags) host->set_shift_flags(host->context, e.shift_flags);
   if (e.key_word != 0 && host->push_key && !host->push_key(host->context, e.key_word)) return;
@@ -54,6 +60,16 @@ void KeyScript::pump(const BomHost* host) {
 
 void KeyScript::wait(const BomHost* host, std::uint32_t timeout_ms) {
   const std::uint64_t step = std::max<std::uint32_t>(timeout_ms, 1);
+  if (!entries_.empty() && entries_.front().ready) {
+    const Entry call = entries_.front();
+    // The call may queue more entries; they go behind it.
+    if (!call.ready(call.user)) {
+      idle(host, step);
+      return;
+    }
+    entries_.pop_front();
+    idle_ms_ = 0;
+  }
   if (!entries_.empty()) {
     const std::size_t before = entries_.size();
     pump(host);
@@ -61,6 +77,10 @@ void KeyScript::wait(const BomHost* host, std::uint32_t timeout_ms) {
     if (entries_.size() == before) clock_ms_ += step;
     return;
   }
+  idle(host, step);
+}
+
+void KeyScript::idle(const BomHost* host, std::uint64_t step) {
   clock_ms_ += step;
   idle_ms_ += step;
   if (idle_ms_ >= idle_limit_ms_) {

@@ -24,6 +24,10 @@ class KeyScript {
   // line end is LF or CR LF. Never fails: what Johab cannot hold goes as
   // the unheld word.
   void queue_paste(std::string_view utf8);
+  // Queues a call: once every entry before it is handed over and the editor
+  // waits for input, ready(user) is called at each wait until it returns
+  // nonzero; the entries after it wait meanwhile (see bom_mem_control.h).
+  void queue_call(int (*ready)(void* user), void* user);
   std::size_t pending() const { return entries_.size(); }
   // Queues the entries of another script after these.
   void append(const KeyScript& other) {
@@ -45,9 +49,14 @@ class KeyScript {
 
  private:
   struct Entry {
-    std::uint16_t key_word;  // 0: a change of shift state alone
+    std::uint16_t key_word;  // 0: a change of shift state alone, or a call
     std::uint16_t shift_flags;
+    int (*ready)(void* user) = nullptr;  // a call when set
+    void* user = nullptr;
   };
+  // Lets timeout_ms pass with nothing handed over; reports a hang-up after
+  // the idle limit.
+  void idle(const BomHost* host, std::uint64_t step);
   std::deque<Entry> entries_;
   std::uint64_t clock_ms_ = 0;
   std::uint64_t idle_ms_ = 0;

@@ -158,6 +158,7 @@ int control_queue_text(const char* text) { return text && mem().keys.queue_text(
 void control_queue_paste(const char* utf8) {
   if (utf8) mem().keys.queue_paste(utf8);
 }
+void control_queue_call(int (*ready)(void*), void* user) { mem().keys.queue_call(ready, user); }
 std::size_t control_pending_keys() { return mem().keys.pending(); }
 void control_advance_clock(std::uint64_t ms) { mem().keys.advance_clock(ms); }
 void control_set_idle_limit(std::uint64_t ms) { mem().keys.set_idle_limit(ms); }
@@ -205,7 +206,7 @@ __attribute__((visibility("default"))) BomMemControl bom_mem_control = {
     bom::control_set_idle_limit, bom::control_hang_ups, bom::control_read_cell,
     bom::control_pixels, bom::control_dump_text, bom::control_dump_png,
     bom::control_graphics_mode, bom::control_presents, bom::control_tone_count,
-    bom::control_tone_at, bom::control_queue_paste,
+    bom::control_tone_at, bom::control_queue_paste, bom::control_queue_call,
 };
 
 }  // extern "C"

@@ -24,12 +24,14 @@ constexpr std::string_view kBanner = "Type 'Exit' to return to BOM.";
 bool driver_has_terminal(Editor& ed) { return std::string_view(ed.crt().name()) == "term"; }
 
 int run_on_terminal(Editor& ed, const std::string& interpreter) {
+  std::string directory;
+  if (const int error = command_directory(ed, directory); error != 0) return error;
   ed.crt().drv_graphics_off();
   std::string banner = "\x1B[H\x1B[2J";
   banner += kBanner;
   banner += "\r\n";
   (void)!write(STDOUT_FILENO, banner.data(), banner.size());
-  const int error = run_interpreter_on_terminal(interpreter);
+  const int error = run_interpreter_on_terminal(interpreter, "", directory);
   ed.crt().drv_graphics_on();
   return error;
 }

@@ -42,6 +42,13 @@ void draw_items(Editor& ed) {
   }
 }
 
+// The items in the menu's inverted colours.
+void show_items(Editor& ed) {
+  push_reverse(ed);
+  draw_items(ed);
+  pop_reverse(ed);
+}
+
 void invert_item(Editor& ed, int i) {
   ed.crt().drv_invert_area(kHighlightLeft, kTop + 1 + i, kHighlightRight, kTop + 1 + i);
 }
@@ -83,8 +90,10 @@ void run_menu(Editor& ed) {
       current = USER_COMMANDS - 1;
     } else if (key == 'E' || key == 'e') {
       run_menu_command(ed, MenuCommand::kEditUserCommand, current);
-      show_hint(ed, kRunHint);
       if (kb.menu_active) break;
+      // The new title is shown at once.
+      show_items(ed);
+      show_hint(ed, kRunHint);
     } else if (key == KEY_ENTER) {
       run_chosen = true;
       break;

@@ -1,5 +1,6 @@
 #include "edit/shell_window.h"
 
+#include <cerrno>
 #include <string>
 
 #include "edit/editor.h"
@@ -34,6 +35,9 @@ class ShellWindow {
       show_composing();
       show_cursor();
       ed_.crt().present();
+      // SIGTERM or SIGHUP (the drivers without handlers of their own): the
+      // command is hung up and the editor goes on to rescue the work.
+      ed_.pc.serve_termination();
       if (ed_.pc.hung_up()) {
         runner_.hang_up();
         break;
@@ -71,15 +75,27 @@ class ShellWindow {
   }
 
   void send_syllable() {
-    const std::uint16_t code = ed_.hangul.hangul_code;
     std::string bytes;
-    append_utf8(bytes, johab_to_unicode(static_cast<std::uint8_t>(code & 0xFF), static_cast<std::uint8_t>(code >> 8)));
+    append_pair(bytes, ed_.hangul.hangul_code);
     end_composing();
     runner_.feed(bytes);
   }
 
+  // A two-byte code (lead byte low) as UTF-8.
+  static void append_pair(std::string& bytes, std::uint16_t code) {
+    append_utf8(bytes, johab_to_unicode(static_cast<std::uint8_t>(code & 0xFF), static_cast<std::uint8_t>(code >> 8)));
+  }
+
   void send_key() {
     Keyboard& kb = ed_.keyboard;
+    if (kb.key_code == KEY_TEXT) {
+      // Pasted or committed text: a line end goes as Enter does (CR), a tab as TAB.
+      std::string bytes;
+      if (kb.key_text_bytes == 2) append_pair(bytes, kb.key_text);
+      else bytes += static_cast<char>(kb.key_text);
+      runner_.feed(bytes);
+      return;
+    }
     if (kb.key_char == ' ' && kb.shift_held()) {
       kb.hangul_mode = kb.hangul_mode ? 0 : 1;
       return;
@@ -139,14 +155,23 @@ class ShellWindow {
 
 }  // namespace
 
+int command_directory(Editor& ed, std::string& directory) {
+  const auto where = ed.pc.paths().resolve(".");
+  if (!where.ok()) return ENOENT;
+  directory = where.value.host_path;
+  return 0;
+}
+
 int run_in_shell_window(Editor& ed, const std::string& interpreter, const std::string& command_line,
                         std::string_view banner) {
   CrtDriver& crt = ed.crt();
   crt.set_reverse_video(0);
   crt.drv_clear_screen();
+  std::string directory;
+  if (const int error = command_directory(ed, directory); error != 0) return error;
   PtyRunner runner(crt.last_col() + 1, crt.last_row() + 1);
   runner.show(banner);
-  const int error = runner.start(interpreter, command_line);
+  const int error = runner.start(interpreter, command_line, directory);
   if (error != 0) return error;
   const std::uint16_t input_state = ed.hangul.input_state;
   ed.hangul.input_state = 2;

@@ -10,9 +10,14 @@ namespace bom {
 
 class Editor;
 
+// The host directory of the virtual PC's current drive and directory, where
+// commands run, as DOS ran them there. Returns 0, or ENOENT when it is gone.
+int command_directory(Editor& ed, std::string& directory);
+
 // Clears the screen, shows `banner`, runs the interpreter with the command
-// line (interactive when empty) until it ends. Returns 0, or the errno of the
-// failure to start it. The screen is left as the command left it.
+// line (interactive when empty) in the current directory until it ends.
+// Returns 0, or the errno of the failure to start it. The screen is left as
+// the command left it.
 int run_in_shell_window(Editor& ed, const std::string& interpreter, const std::string& command_line,
                         std::string_view banner);
 

@@ -6,6 +6,7 @@
 #include <cctype>
 
 #include "chars/korean_literal.h"
+#include "chars/utf8_johab.h"
 #include "edit/editor.h"
 #include "edit/shell_window.h"
 #include "pc/command_interpreter.h"
@@ -38,10 +39,12 @@ std::string command_banner(Editor& ed, const std::string& line) {
 }
 
 int run_on_terminal(Editor& ed, const std::string& interpreter, const std::string& line) {
+  std::string directory;
+  if (const int error = command_directory(ed, directory); error != 0) return error;
   ed.crt().drv_graphics_off();
   std::string banner = "\x1B[H\x1B[2J" + command_banner(ed, line) + "\r\n";
   (void)!write(STDOUT_FILENO, banner.data(), banner.size());
-  const int error = run_interpreter_on_terminal(interpreter, line);
+  const int error = run_interpreter_on_terminal(interpreter, line, directory);
   if (error == 0) {
     (void)!write(STDOUT_FILENO, kPressAKey.data(), kPressAKey.size());
     wait_terminal_key();
@@ -93,6 +96,12 @@ ExpandedCommand expand_user_command(std::string_view command, const DocumentPath
   return out;
 }
 
+ExpandedCommand host_command(std::string_view johab_line, const DocumentPathParts& parts) {
+  std::string line;
+  johab_to_utf8(johab_line, line);
+  return expand_user_command(line, parts);
+}
+
 DocumentPathParts document_path_parts(Editor& ed) {
   DocumentPathParts parts;
   if (!ed.doc.doc_named) return parts;
@@ -115,8 +124,7 @@ DocumentPathParts document_path_parts(Editor& ed) {
 void run_user_command(Editor& ed, int item) {
   if (item < 0 || item >= USER_COMMANDS) return;
   if (!ed.store.store_edit_line()) return;
-  const ExpandedCommand command =
-      expand_user_command(text_of(ed.settings().user_commands[item]), document_path_parts(ed));
+  const ExpandedCommand command = host_command(text_of(ed.settings().user_commands[item]), document_path_parts(ed));
   const std::string interpreter = command_interpreter();
   CrtDriver& crt = ed.crt();
   int error = 0;

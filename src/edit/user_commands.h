@@ -32,6 +32,10 @@ std::string shell_quoted(std::string_view text);
 // Empty parts insert nothing.
 ExpandedCommand expand_user_command(std::string_view command_line, const DocumentPathParts& parts);
 
+// The command line as the host's shell reads it: the line, held in Johab
+// like every text of the editor, in UTF-8, its placeholders expanded.
+ExpandedCommand host_command(std::string_view johab_line, const DocumentPathParts& parts);
+
 // The parts of the active document's host path; empty when none is named.
 DocumentPathParts document_path_parts(Editor& ed);
 

@@ -19,7 +19,8 @@ std::string variable(const char* name) {
 }
 
 // Reports the errno of a failed exec through the close-on-exec pipe.
-[[noreturn]] void exec_child(const std::string& interpreter, const std::string& command_line, int report_fd) {
+[[noreturn]] void exec_child(const std::string& interpreter, const std::string& command_line, int report_fd,
+                             const std::string& directory) {
   signal(SIGINT, SIG_DFL);
   signal(SIGQUIT, SIG_DFL);
   signal(SIGTSTP, SIG_DFL);
@@ -35,7 +36,7 @@ std::string variable(const char* name) {
       if (tty > STDERR_FILENO) close(tty);
     }
   }
-  exec_interpreter(interpreter, command_line, report_fd);
+  exec_interpreter(interpreter, command_line, report_fd, directory);
 }
 
 // Ignores a signal while the object lives.
@@ -66,7 +67,14 @@ std::string command_interpreter() {
   return "/bin/sh";
 }
 
-void exec_interpreter(const std::string& interpreter, const std::string& command_line, int report_fd) {
+void exec_interpreter(const std::string& interpreter, const std::string& command_line, int report_fd,
+                      const std::string& directory) {
+  // A command never runs in another directory than the one it was meant for.
+  if (!directory.empty() && chdir(directory.c_str()) != 0) {
+    const int error = errno;
+    (void)!::write(report_fd, &error, sizeof error);
+    _exit(127);
+  }
   if (command_line.empty()) {
     execl(interpreter.c_str(), interpreter.c_str(), static_cast<char*>(nullptr));
   } else {
@@ -87,7 +95,8 @@ int exec_error_reported(int read_fd) {
   return got == static_cast<ssize_t>(sizeof exec_error) ? exec_error : 0;
 }
 
-int run_interpreter_on_terminal(const std::string& interpreter, const std::string& command_line) {
+int run_interpreter_on_terminal(const std::string& interpreter, const std::string& command_line,
+                                const std::string& directory) {
   IgnoredSignal interrupt(SIGINT);
   IgnoredSignal quit(SIGQUIT);
   IgnoredSignal background_write(SIGTTOU);
@@ -102,7 +111,7 @@ int run_interpreter_on_terminal(const std::string& interpreter, const std::strin
   }
   if (child == 0) {
     close(report[0]);
-    exec_child(interpreter, command_line, report[1]);
+    exec_child(interpreter, command_line, report[1], directory);
   }
   close(report[1]);
   const int exec_error = exec_error_reported(report[0]);

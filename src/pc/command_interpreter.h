@@ -15,11 +15,16 @@ std::string command_interpreter();
 // foreground back afterwards. Returns 0 when the interpreter ran (its exit
 // status does not matter), else the errno of the failure to start it.
 // With a command line the interpreter runs it (`interpreter -c command`).
-int run_interpreter_on_terminal(const std::string& interpreter, const std::string& command_line = "");
+// It runs in `directory` when one is given (the virtual PC's current
+// directory); a directory it cannot enter is a failure to start.
+int run_interpreter_on_terminal(const std::string& interpreter, const std::string& command_line = "",
+                                const std::string& directory = "");
 
-// In a forked child: runs the interpreter, alone or with `-c command_line`;
-// when it cannot be started, writes its errno to report_fd and exits 127.
-[[noreturn]] void exec_interpreter(const std::string& interpreter, const std::string& command_line, int report_fd);
+// In a forked child: enters the directory (when given), then runs the
+// interpreter, alone or with `-c command_line`; when either fails, writes
+// its errno to report_fd and exits 127.
+[[noreturn]] void exec_interpreter(const std::string& interpreter, const std::string& command_line, int report_fd,
+                                   const std::string& directory = "");
 // In the parent: the errno the child reported through the close-on-exec
 // pipe read_fd (closed here), or 0 when the exec went through.
 int exec_error_reported(int read_fd);

@@ -42,13 +42,14 @@ void write_all(int fd, std::string_view bytes) {
   }
 }
 
-[[noreturn]] void exec_child(const std::string& interpreter, const std::string& command_line, int report_fd) {
+[[noreturn]] void exec_child(const std::string& interpreter, const std::string& command_line, int report_fd,
+                             const std::string& directory) {
   for (int sig : {SIGINT, SIGQUIT, SIGTSTP, SIGTTIN, SIGTTOU, SIGPIPE, SIGHUP, SIGTERM, SIGCHLD}) signal(sig, SIG_DFL);
   sigset_t none;
   sigemptyset(&none);
   sigprocmask(SIG_SETMASK, &none, nullptr);
   setenv("TERM", "xterm", 1);
-  exec_interpreter(interpreter, command_line, report_fd);
+  exec_interpreter(interpreter, command_line, report_fd, directory);
 }
 
 }  // namespace
@@ -73,6 +74,9 @@ PtyRunner::PtyRunner(int columns, int rows) : columns_(columns), rows_(rows) {
   }();
   vterm_screen_set_callbacks(screen_, &callbacks, this);
   vterm_screen_set_damage_merge(screen_, VTERM_DAMAGE_SCREEN);
+  // Full-screen programs (an editor, a pager) draw on the alternate screen
+  // and leave the command's own lines as they were when they end.
+  vterm_screen_enable_altscreen(screen_, 1);
   vterm_screen_reset(screen_, 1);
 }
 
@@ -85,7 +89,7 @@ PtyRunner::~PtyRunner() {
   vterm_free(vterm_);
 }
 
-int PtyRunner::start(const std::string& interpreter, const std::string& command_line) {
+int PtyRunner::start(const std::string& interpreter, const std::string& command_line, const std::string& directory) {
   int report[2];
   if (pipe2(report, O_CLOEXEC) != 0) return errno;
   winsize size{};
@@ -101,7 +105,7 @@ int PtyRunner::start(const std::string& interpreter, const std::string& command_
   }
   if (child == 0) {
     close(report[0]);
-    exec_child(interpreter, command_line, report[1]);
+    exec_child(interpreter, command_line, report[1], directory);
   }
   close(report[1]);
   const int exec_error = exec_error_reported(report[0]);

@@ -34,9 +34,10 @@ class PtyRunner {
   PtyRunner& operator=(const PtyRunner&) = delete;
 
   // Starts interpreter with the command line (`interpreter -c command`), or
-  // interactively when it is empty. Returns 0, or the errno of the failure
-  // to start it (the interpreter missing or not executable included).
-  int start(const std::string& interpreter, const std::string& command_line);
+  // interactively when it is empty, in `directory` when one is given.
+  // Returns 0, or the errno of the failure to start it (the interpreter
+  // missing or not executable, the directory gone).
+  int start(const std::string& interpreter, const std::string& command_line, const std::string& directory = "");
 
   // Shows text on the emulated screen as if the command had written it.
   void show(std::string_view text);

@@ -141,6 +141,48 @@ TEST_F(MemDriver, WaitingOnAnEmptyScriptEndsInAHangUp) {
   EXPECT_EQ(waits, 1 + 19);  // the key, then 19 waits of 55 ms reach 1000 ms
 }
 
+// A call in the script: asked only at waits (never at a pump), again at
+// each wait until it says yes, holding the keys after it back meanwhile.
+struct CountedCall {
+  int asked = 0;
+  int yes_at = 0;  // the answer is yes from this asking on
+  static int ready(void* self) {
+    auto& c = *static_cast<CountedCall*>(self);
+    return ++c.asked >= c.yes_at ? 1 : 0;
+  }
+};
+
+TEST_F(MemDriver, ACallIsAskedAtWaitsAndHoldsTheKeysAfterIt) {
+  CountedCall call{0, 3};
+  control_->queue_key(0x1E61, 0);
+  control_->queue_call(&CountedCall::ready, &call);
+  control_->queue_key(0x3062, 0);
+  driver_->pump_events();
+  driver_->pump_events();  // the call waits for a wait
+  EXPECT_EQ(call.asked, 0);
+  EXPECT_EQ(test_host_.keys, (std::vector<std::uint16_t>{0x1E61}));
+  driver_->wait_events(55);
+  driver_->wait_events(55);
+  EXPECT_EQ(call.asked, 2);
+  EXPECT_EQ(test_host_.keys.size(), 1u);
+  EXPECT_EQ(driver_->now_ms(), 110u);  // time passes as on an idle wait
+  driver_->wait_events(55);  // yes: the next key goes at once
+  EXPECT_EQ(call.asked, 3);
+  EXPECT_EQ(test_host_.keys, (std::vector<std::uint16_t>{0x1E61, 0x3062}));
+  driver_->wait_events(55);
+  EXPECT_EQ(call.asked, 3);
+  EXPECT_EQ(control_->pending_keys(), 0u);
+}
+
+TEST_F(MemDriver, ACallThatNeverSaysYesEndsInTheIdleHangUp) {
+  control_->set_idle_limit(1000);
+  CountedCall call{0, 1 << 30};
+  control_->queue_call(&CountedCall::ready, &call);
+  for (int waits = 0; test_host_.hang_ups == 0 && waits < 1000; ++waits) driver_->wait_events(55);
+  EXPECT_EQ(test_host_.hang_ups, 1);
+  EXPECT_EQ(call.asked, 19);
+}
+
 TEST_F(MemDriver, TextDumpShowsSingleBytesHangulAndLines) {
   draw_text(0, 0, "Hi!");
   draw_text(2, 1, "한글 봄"_j.view());

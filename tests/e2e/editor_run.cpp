@@ -4,7 +4,11 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <stdexcept>
+
+#include "config/config_image.h"
 
 #include "edit/main_loop.h"
 #include "frame/startup.h"
@@ -39,10 +43,39 @@ EditorRun::~EditorRun() {
 }
 
 int EditorRun::run(const std::vector<std::string>& args, const std::function<void(Editor&)>& before_exit) {
+  keys_acted_ = 0;
   return run_instead_of_main_loop(args, [&](Editor& ed) {
+    editor_ = &ed;
+    ed.after_each_key = [this](Editor&) { ++keys_acted_; };
     editor_main_loop(ed);
     if (before_exit) before_exit(ed);
+    editor_ = nullptr;
   });
+}
+
+void EditorRun::at_wait(std::function<bool()> ready) {
+  calls_.push_back(std::move(ready));
+  control_->queue_call([](void* call) { return (*static_cast<std::function<bool()>*>(call))() ? 1 : 0; },
+                       &calls_.back());
+}
+
+void EditorRun::set_user_command(int item, const std::string& title, const std::string& line) {
+  if (item < 0 || item >= USER_COMMANDS || title.size() > 18 || line.size() > 79)
+    throw std::invalid_argument("no such user command");
+  const std::string path = prog_dir_ + "bom.cnf";
+  std::string image;
+  {
+    std::ifstream in(path, std::ios::binary);
+    image.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  if (image.size() != CONFIG_FILE_SIZE) throw std::runtime_error("bom.cnf has the wrong size");
+  std::string padded = title;
+  padded.resize(18, ' ');
+  image.replace(config_offset::user_command_titles + 19 * item, 19, padded + '\0');
+  std::string field = line;
+  field.resize(80, '\0');
+  image.replace(config_offset::user_commands + 80 * item, 80, field);
+  std::ofstream(path, std::ios::binary | std::ios::trunc) << image;
 }
 
 int EditorRun::run_instead_of_main_loop(const std::vector<std::string>& args,

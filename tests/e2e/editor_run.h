@@ -4,6 +4,7 @@
 // bom.cnf, mem.drv as the screen driver), keys from a script, and a look at
 // the editor and the screen before shutdown.
 #include <functional>
+#include <list>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,11 @@ class EditorRun {
   // Key words with the shift flags held while each is typed.
   void key(std::uint16_t key_word, std::uint16_t shift_flags = 0) { control_->queue_key(key_word, shift_flags); }
   void text(const char* ascii) { control_->queue_text(ascii); }
+  // A point in the key script: once the keys queued before it are handed
+  // over and the editor waits for more, `ready` is asked, and again at each
+  // wait until it answers true; the keys queued after it wait meanwhile. It
+  // may look at the screen (mem(), screen_text()) and at editor().
+  void at_wait(std::function<bool()> ready);
   // Where the virtual PC's LPT1 sends its bytes (none by default).
   void set_lpt1(std::string sink) { lpt1_ = std::move(sink); }
 
@@ -44,6 +50,14 @@ class EditorRun {
   std::string screen_text();
   std::string row_text(int row);
 
+  // The editor while run() runs it, else null.
+  Editor* editor() const { return editor_; }
+  // The keys the main loop has acted on so far in run().
+  int keys_acted() const { return keys_acted_; }
+  // A command line and title of the Run menu, written into bom.cnf before
+  // the run (item 0..4; title at most 18 bytes, line at most 79).
+  void set_user_command(int item, const std::string& title, const std::string& line);
+
  private:
   TempDir program_;
   TempDir docs_;
@@ -51,6 +65,9 @@ class EditorRun {
   std::string lpt1_;
   void* handle_ = nullptr;
   BomMemControl* control_ = nullptr;
+  std::list<std::function<bool()>> calls_;  // at_wait's, at fixed addresses
+  Editor* editor_ = nullptr;
+  int keys_acted_ = 0;
 };
 
 // Key words of a US keyboard.

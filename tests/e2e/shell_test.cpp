@@ -87,6 +87,25 @@ TEST(ShellTest, TheShellShowsItsOutputWithTheEditorsGlyphs) {
   EXPECT_TRUE(echoed) << screen;
 }
 
+// Text pasted or committed by an input method reaches the shell whole.
+TEST(ShellTest, PastedTextReachesTheShell) {
+  Comspec shell("/bin/sh");
+  EditorRun run;
+  run.mem().set_idle_limit(6000);
+  some_text(run);
+  open_shell(run);
+  run.mem().queue_paste("echo \"붙여 넣은\"\ttab\n");
+  const std::string screen = screen_when_keys_run_out(run);
+  std::istringstream rows(screen);
+  bool typed = false, echoed = false;
+  for (std::string row; std::getline(rows, row);) {
+    typed = typed || row.rfind("echo \"붙여 넣은\"", 0) == 0;
+    echoed = echoed || row.rfind("붙여 넣은 tab", 0) == 0;
+  }
+  EXPECT_TRUE(typed) << screen;
+  EXPECT_TRUE(echoed) << screen;
+}
+
 TEST(ShellTest, AfterExitTheScreenAndDocumentAreAsBefore) {
   Comspec shell("/bin/sh");
   std::vector<std::string> lines_before, lines_after;

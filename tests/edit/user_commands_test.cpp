@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "../pc/temp_dir.h"
+#include "chars/korean_literal.h"
 
 namespace bom {
 namespace {
@@ -44,6 +45,15 @@ TEST(ExpandUserCommand, Table) {
     EXPECT_EQ(out.line, c.expanded) << c.command;
     EXPECT_EQ(out.text_mode, c.text_mode) << c.command;
   }
+}
+
+// A command line holds Johab, as every text the editor keeps (a pasted
+// word, a Hangul title); the shell gets UTF-8, the names' own bytes kept.
+TEST(HostCommand, TheLineGoesInUtf8) {
+  const ExpandedCommand out = host_command("grep 한글 %N%E %T"_j, {"/d/", "새 문서", ".txt"});
+  EXPECT_EQ(out.line, "grep 한글 '새 문서''.txt' ");
+  EXPECT_TRUE(out.text_mode);
+  EXPECT_EQ(host_command("echo %X", kLetter).line, "echo %X");
 }
 
 TEST(ShellQuoted, EmbeddedQuotes) {

@@ -1,5 +1,6 @@
 // Signals from outside: ^C and ^\ sent as signals change nothing, SIGTERM
 // ends the editor with the unsaved work kept in a rescue file.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <unistd.h>
@@ -10,6 +11,7 @@
 #include <memory>
 #include <thread>
 
+#include "config/config_image.h"
 #include "frame/program_dir.h"
 
 namespace bom::test {
@@ -67,6 +69,59 @@ TEST(SignalTest, TerminateSignalRescuesWorkOnTheMemDriverToo) {
   std::ifstream in(dir.path("BOM-RESCUE-1.TXT"), std::ios::binary);
   const std::string saved((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   EXPECT_EQ(saved, "abc\r\n\x1a");
+}
+
+// A child of `parent` runs with this command line (/proc/PID/cmdline).
+bool child_running(pid_t parent, const std::string& command_line) {
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc", ec)) {
+    char bytes[512];
+    const int fd = open((entry.path() / "cmdline").c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) continue;
+    const ssize_t n = read(fd, bytes, sizeof bytes);
+    close(fd);
+    if (n <= 0 || std::string(bytes, static_cast<std::size_t>(n)) != command_line) continue;
+    std::ifstream stat(entry.path() / "stat");
+    std::string pid, name, state;
+    pid_t ppid = 0;
+    if (stat >> pid >> name >> state >> ppid && ppid == parent) return true;
+  }
+  return false;
+}
+
+// While a command of the Run menu runs in the editor's window, SIGTERM still
+// ends the command and the editor, with the work rescued.
+TEST(SignalTest, TerminateSignalDuringARunCommandRescuesWorkOnTheMemDriver) {
+  ProgramDir dir;
+  ASSERT_TRUE(dir.ok()) << dir.error();
+  std::string image;
+  {
+    std::ifstream in(dir.path("bom.cnf"), std::ios::binary);
+    image.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  ASSERT_EQ(image.size(), CONFIG_FILE_SIZE);
+  std::string line = "exec sleep 29.75";
+  line.resize(80, '\0');
+  image.replace(config_offset::user_commands, 80, line);
+  dir.write("bom.cnf", image);
+  Launch launch = dir.launch_with_script("key 0x011B\ntext abc\nkey 0x3F00\n", 1000000000000ull);
+  launch.env["COMSPEC"] = "/bin/sh";
+  ChildProcess bom(launch);
+  ASSERT_TRUE(bom.started());
+  bool running = false;
+  for (int k = 0; k < 1000 && !running; ++k) {
+    running = child_running(bom.pid(), std::string("sleep\0" "29.75\0", 12));
+    if (!running) usleep(10000);
+  }
+  ASSERT_TRUE(running);
+  bom.signal(SIGTERM);
+  const Ending end = bom.wait(8000);
+  EXPECT_TRUE(end.exited) << "ended by signal " << end.status;
+  EXPECT_EQ(end.status, 0);
+  std::ifstream in(dir.path("BOM-RESCUE-1.TXT"), std::ios::binary);
+  const std::string saved((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(saved, "abc\r\n\x1a");
+  EXPECT_FALSE(child_running(bom.pid(), std::string("sleep\0" "29.75\0", 12)));
 }
 
 // The editor on the terminal driver, in a pseudo-terminal as a user runs it.
