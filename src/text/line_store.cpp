@@ -248,6 +248,8 @@ void LineStore::adjust_block_for_split(std::uint16_t i, std::uint16_t c) {
     };
     follow(b.block_start_line, b.block_start_col);
     follow(b.block_end_line, b.block_end_col);
+    // The anchor of a block being marked moves with its text as well.
+    if (b.block_marking) follow(b.mark_anchor_line, b.mark_anchor_col);
   } else if (i < b.block_start_line) {
     ++b.block_start_line;
     if (b.block_end_line != 0) ++b.block_end_line;

@@ -57,6 +57,20 @@ void scan_files(const std::string& dir, bool wansung, bool only_rescues, ChildRe
   }
 }
 
+// One line in the run's trace.txt per key: where the cursor and the block
+// stand, and the current line's bytes.
+void trace_key(std::FILE* out, const Editor& e, std::uint64_t key) {
+  const BlockState& b = e.block;
+  std::fprintf(out, "key %llu: line %u/%u col %u (x %u char_x %u view %u) block %u %u:%u-%u:%u shown %u |",
+               static_cast<unsigned long long>(key), e.store.cur_line, e.store.line_count, e.cursor.column(),
+               e.cursor.cursor_x, e.cursor.cursor_char_x, e.cursor.view_col, b.block_kind, b.block_start_line,
+               b.block_start_col, b.block_end_line, b.block_end_col, b.block_shown);
+  const EditLine& line = e.store.edit_line;
+  for (int c = 1; c <= 40; ++c) std::fprintf(out, " %02X%c", line.text[c], "sLT"[line.kind[c]]);
+  std::fprintf(out, "\n");
+  std::fflush(out);
+}
+
 [[noreturn]] void run_child(const RunSetup& setup, int report_fd) {
   // The editor's own output goes beside the run, for a look when it failed.
   if (!std::freopen((setup.work_dir + "/stdout.txt").c_str(), "w", stdout)) ::_exit(EXIT_NO_DRIVER);
@@ -89,15 +103,17 @@ void scan_files(const std::string& dir, bool wansung, bool only_rescues, ChildRe
   argv.push_back(nullptr);
 
   ChildReport report;
+  std::FILE* trace = setup.trace ? std::fopen((setup.work_dir + "/trace.txt").c_str(), "w") : nullptr;
   run_editor_on(pc, setup.prog_dir, static_cast<int>(words.size()), argv.data(), [&](Editor& ed) {
     ed.after_each_key = [&](Editor& e) {
       ++report.keys;
+      if (trace) trace_key(trace, e, report.keys);
       if (const int broken = first_broken_column(e.store.edit_line); broken != 0) {
         report.broken_column = broken;
         write_report(report_fd, report);
         ::_exit(EXIT_BROKEN_EDIT_LINE);
       }
-      if (const std::string broken = broken_invariant(e, setup.check_columns); !broken.empty()) {
+      if (const std::string broken = broken_invariant(e, setup.check_columns, setup.check_left_edge); !broken.empty()) {
         broken.copy(report.broken, sizeof report.broken - 1);
         write_report(report_fd, report);
         ::_exit(EXIT_BROKEN_INVARIANT);
