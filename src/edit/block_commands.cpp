@@ -94,7 +94,13 @@ void mark_current_line(Editor& ed) {
 void toggle_block_display(Editor& ed) {
   BlockState& b = ed.block;
   if (b.block_start_line == 0 || b.block_end_line == 0) return;
-  b.block_shown = static_cast<std::uint16_t>(1 - b.block_shown);
+  if (b.block_shown == 0) {
+    // An empty shift selection ends before it starts: there is nothing to show,
+    // and a block command would act on a stretch that runs backwards.
+    show_if_ordered(b);
+  } else {
+    b.block_shown = 0;
+  }
   b.block_marking = 0;
   ed.redraw_all = true;
 }

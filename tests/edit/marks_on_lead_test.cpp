@@ -4,6 +4,7 @@
 // column that now holds another character.
 #include "drawing_keys.h"
 #include "edit/block_commands.h"
+#include "edit/block_common.h"
 #include "edit/cursor_commands.h"
 #include "edit/line_breaks.h"
 #include "edit/line_drawing_mode.h"
@@ -91,6 +92,23 @@ TEST_F(MarksOnLeadTest, LinesDrawnOverABlockBeingMarkedLeaveItsMarksOnLeadBytes)
   line_drawing_mode(ed);
   EXPECT_TRUE(marks_on_leads());
   EXPECT_EQ(ed.block.block_start_col, 3);
+}
+
+// An empty shift selection (ended before its start) shown with Alt+U was
+// moved by ^K V, which left the new block's end on a second byte.
+TEST_F(MarksOnLeadTest, ABackwardsBlockIsNeitherShownNorActedOn) {
+  doc({GA + "{"});
+  mark(BLOCK_CHAR, 1, 3, 1, 1);
+  ed.block.block_shown = 0;
+  toggle_block_display(ed);
+  EXPECT_EQ(ed.block.block_shown, 0);
+  ed.block.block_shown = 1;
+  EXPECT_FALSE(block_command_ready(ed));
+  mark(BLOCK_CHAR, 1, 1, 1, 3);
+  ed.block.block_shown = 0;
+  toggle_block_display(ed);
+  EXPECT_EQ(ed.block.block_shown, 1);
+  EXPECT_TRUE(block_command_ready(ed));
 }
 
 }  // namespace
