@@ -87,6 +87,7 @@ std::string check_heap(const Editor& ed, bool) {
 std::string check_stacks(const Editor& ed, bool) {
   if (ed.windows.open_count() != 0) return std::to_string(ed.windows.open_count()) + " windows left open";
   if (ed.reverse_stack.depth() != 0) return "reverse-video stack " + std::to_string(ed.reverse_stack.depth()) + " deep";
+  if (ed.menus.used != 0 || ed.menus.top != NO_MENU) return std::to_string(ed.menus.used) + " bytes of menus left stacked";
   return {};
 }
 

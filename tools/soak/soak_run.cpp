@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -45,7 +46,7 @@ void write_report(int fd, const ChildReport& report) {
   (void)ignored;
 }
 
-void scan_files(const std::string& dir, bool wansung, bool only_rescues, ChildReport& report) {
+void scan_files(const std::string& dir, unsigned codes, bool only_rescues, ChildReport& report) {
   std::error_code ec;
   for (const auto& entry : fs::directory_iterator(dir, ec)) {
     if (!entry.is_regular_file(ec) || entry.is_symlink(ec)) continue;
@@ -53,7 +54,7 @@ void scan_files(const std::string& dir, bool wansung, bool only_rescues, ChildRe
     if (only_rescues && name.rfind("BOM-RESCUE", 0) != 0) continue;
     if (name == "lpt1.out" || name == "stdout.txt" || name == "stderr.txt") continue;
     ++report.files_checked;
-    report.broken_file_pairs += broken_pairs_in_file(entry.path().string(), wansung);
+    report.broken_file_pairs += broken_pairs_in_file(entry.path().string(), codes);
   }
 }
 
@@ -103,10 +104,14 @@ void trace_key(std::FILE* out, const Editor& e, std::uint64_t key) {
   argv.push_back(nullptr);
 
   ChildReport report;
+  // The codes files were written in: the configuration's, those the Options
+  // menu switched to, and UTF-8, which a document found in it keeps.
+  unsigned codes = (setup.wansung ? CODE_WANSUNG : CODE_JOHAB) | CODE_UTF8;
   std::FILE* trace = setup.trace ? std::fopen((setup.work_dir + "/trace.txt").c_str(), "w") : nullptr;
   run_editor_on(pc, setup.prog_dir, static_cast<int>(words.size()), argv.data(), [&](Editor& ed) {
     ed.after_each_key = [&](Editor& e) {
       ++report.keys;
+      codes |= 1u << std::min<unsigned>(e.settings().file_code, 2);
       if (trace) trace_key(trace, e, report.keys);
       if (const int broken = first_broken_column(e.store.edit_line); broken != 0) {
         report.broken_column = broken;
@@ -121,8 +126,8 @@ void trace_key(std::FILE* out, const Editor& e, std::uint64_t key) {
     };
     editor_main_loop(ed);
   });
-  scan_files(setup.work_dir, setup.wansung, false, report);
-  scan_files(setup.prog_dir, setup.wansung, true, report);
+  scan_files(setup.work_dir, codes, false, report);
+  scan_files(setup.prog_dir, codes, true, report);
   write_report(report_fd, report);
   std::fflush(nullptr);
   ::_exit(0);
