@@ -1,6 +1,7 @@
 #include "edit/block_commands.h"
 
 #include "edit/editor.h"
+#include "text/block_marking.h"
 #include "text/cursor_motion.h"
 
 namespace bom {
@@ -52,6 +53,9 @@ void mark_block_begin(Editor& ed) {
   }
   b.block_start_line = ed.store.cur_line;
   b.block_start_col = ed.cursor.column();
+  // A column block's end may be the second byte of a pair: the character
+  // block ends with the pair.
+  keep_char_block_on_leads(ed);
   show_if_ordered(b);
   ed.redraw_all = true;
   b.block_marking = 0;
@@ -76,6 +80,7 @@ void mark_block_end(Editor& ed) {
     b.block_start_line = 1;
     b.block_start_col = 1;
   }
+  keep_char_block_on_leads(ed);
   show_if_ordered(b);
   ed.redraw_all = true;
   b.block_marking = 0;

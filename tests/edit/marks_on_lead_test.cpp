@@ -111,5 +111,32 @@ TEST_F(MarksOnLeadTest, ABackwardsBlockIsNeitherShownNorActedOn) {
   EXPECT_TRUE(block_command_ready(ed));
 }
 
+// A column block ends on the last byte of its columns; ^K B or ^K K makes it
+// a character block, whose other mark then moves onto its pair's lead byte.
+struct KindChange {
+  const char* name;
+  void (*command)(Editor&);
+  int cursor_col;
+  Marks want;
+};
+
+class ColumnBlockToCharBlock : public MarksOnLeadTest, public testing::WithParamInterface<KindChange> {};
+
+TEST_P(ColumnBlockToCharBlock, KeepsTheOtherMarkOnALeadByte) {
+  const KindChange& p = GetParam();
+  doc({"abcde" + GA + "fg" + NA + "h"});  // 가 at 6..7, 나 at 10..11
+  mark(BLOCK_COLUMN, 1, 7, 1, 11);
+  at(p.cursor_col, 1);
+  p.command(ed);
+  EXPECT_EQ(marks(), p.want);
+  EXPECT_TRUE(marks_on_leads());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ColumnBlockToCharBlock,
+    testing::Values(KindChange{"begin", mark_block_begin, 2, Marks{BLOCK_CHAR, 1, 2, 1, 10}},
+                    KindChange{"end", mark_block_end, 13, Marks{BLOCK_CHAR, 1, 6, 1, 12}}),
+    [](const testing::TestParamInfo<KindChange>& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace bom::test
