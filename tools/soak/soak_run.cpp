@@ -20,6 +20,7 @@
 #include "pair_scan.h"
 #include "pc/pc.h"
 #include "random_keys.h"
+#include "saved_file_check.h"
 #include "text/line_pairs.h"
 
 namespace bom::soak {
@@ -104,21 +105,24 @@ void trace_key(std::FILE* out, const Editor& e, std::uint64_t key) {
   argv.push_back(nullptr);
 
   ChildReport report;
-  // The codes files were written in: the configuration's, those the Options
-  // menu switched to, and UTF-8, which a document found in it keeps.
-  unsigned codes = (setup.wansung ? CODE_WANSUNG : CODE_JOHAB) | CODE_UTF8;
+  // A document keeps the code it was found in, whatever the configuration
+  // says, and so do its backups and rescue files: a file is whole when it is
+  // whole in one of the codes (a file of mixed codes is not).
+  const unsigned codes = CODE_JOHAB | CODE_WANSUNG | CODE_UTF8;
+  SavedFileCheck saved_files;
   std::FILE* trace = setup.trace ? std::fopen((setup.work_dir + "/trace.txt").c_str(), "w") : nullptr;
   run_editor_on(pc, setup.prog_dir, static_cast<int>(words.size()), argv.data(), [&](Editor& ed) {
     ed.after_each_key = [&](Editor& e) {
       ++report.keys;
-      codes |= 1u << std::min<unsigned>(e.settings().file_code, 2);
       if (trace) trace_key(trace, e, report.keys);
       if (const int broken = first_broken_column(e.store.edit_line); broken != 0) {
         report.broken_column = broken;
         write_report(report_fd, report);
         ::_exit(EXIT_BROKEN_EDIT_LINE);
       }
-      if (const std::string broken = broken_invariant(e, setup.check_columns, setup.check_left_edge); !broken.empty()) {
+      std::string broken = broken_invariant(e, setup.check_columns, setup.check_left_edge);
+      if (broken.empty()) broken = saved_files.check(e);
+      if (!broken.empty()) {
         broken.copy(report.broken, sizeof report.broken - 1);
         write_report(report_fd, report);
         ::_exit(EXIT_BROKEN_INVARIANT);
