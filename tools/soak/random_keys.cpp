@@ -120,16 +120,17 @@ void add_command(std::vector<KeyStroke>& keys, std::mt19937& random) {
     keys.push_back({ENTER, 0});
     for (std::size_t n = kind == 1 ? pick(4) : 0; n > 0; --n) add_ascii(keys, "YyNn"[pick(4)]);
   } else if (p < 62) {  // the Options menu: an item's dialog or switch entered, changed and left
+    // Items are chosen by their letters only: a highlight moved onto the
+    // file code and Enter would switch it.
     keys.push_back({ALT_O, 0});
-    moves(3);
-    if (percent(random) < 80) {
-      add_ascii(keys, OPTION_LETTERS[pick(OPTION_LETTERS.size())]);
-      for (std::size_t n = pick(4); n > 0; --n) {
-        const int k = static_cast<int>(pick(4));
-        keys.push_back({k == 0 ? ENTER : k == 1 ? SPACE : MOVES[pick(MOVES.size())], 0});
-      }
+    for (std::size_t n = 1 + pick(2); n > 0; --n) {
+      const char letter = OPTION_LETTERS[pick(OPTION_LETTERS.size())];
+      add_ascii(keys, letter);
+      if (std::string_view("HFBIE").find(letter) == std::string_view::npos) continue;  // a switch
+      moves(2);  // inside the item's dialog
+      keys.push_back({percent(random) < 50 ? ENTER : ESC, 0});
     }
-    for (std::size_t n = 1 + pick(3); n > 0; --n) keys.push_back({ESC, 0});
+    for (std::size_t n = 1 + pick(2); n > 0; --n) keys.push_back({ESC, 0});
   } else if (p < 66) {
     // The Run menu entered and left, its entries' prompts opened and left
     // unchanged, and now and then a command run: the soak's command
@@ -139,7 +140,8 @@ void add_command(std::vector<KeyStroke>& keys, std::mt19937& random) {
       keys.push_back({F5, 0});
     } else {
       keys.push_back({ALT_C, 0});
-      moves(3);
+      // Up and down only: left and right lead to the neighbouring menus.
+      for (std::size_t n = pick(4); n > 0; --n) keys.push_back({percent(random) < 50 ? MOVES[0] : MOVES[1], 0});
       if (kind == 1) {
         add_ascii(keys, 'e');
         keys.push_back({ENTER, 0});  // the title as it is
