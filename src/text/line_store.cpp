@@ -296,6 +296,8 @@ int LineStore::undelete_line() {
   load_edit_line();
   if (block.block_start_line >= cur_line) ++block.block_start_line;
   if (block.block_end_line >= cur_line) ++block.block_end_line;
+  // The anchor of a block being marked goes down with its line too.
+  if (block.mark_anchor_line != 0 && block.mark_anchor_line >= cur_line) ++block.mark_anchor_line;
   redraw_all = true;
   return 1;
 }

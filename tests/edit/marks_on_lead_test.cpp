@@ -94,6 +94,18 @@ TEST_F(MarksOnLeadTest, LinesDrawnOverABlockBeingMarkedLeaveItsMarksOnLeadBytes)
   EXPECT_EQ(ed.block.block_start_col, 3);
 }
 
+TEST_F(MarksOnLeadTest, AnUndeletedLineAboveTheAnchorTakesItDown) {
+  doc({"gone", "ab" + GA + "cd"});
+  ASSERT_EQ(ed.store.delete_line(1), 1);  // "gone" to the undelete ring
+  at(5, 1);
+  start_char_block(ed);  // anchored on 'c' of line 1
+  ASSERT_EQ(ed.store.undelete_line(), 1);  // "gone" comes back above it
+  EXPECT_EQ(ed.block.mark_anchor_line, 2);
+  at(1, 2);
+  EXPECT_EQ(marks(), (Marks{BLOCK_CHAR, 2, 1, 2, 5}));
+  EXPECT_TRUE(marks_on_leads());
+}
+
 // An empty shift selection (ended before its start) shown with Alt+U was
 // moved by ^K V, which left the new block's end on a second byte.
 TEST_F(MarksOnLeadTest, ABackwardsBlockIsNeitherShownNorActedOn) {
