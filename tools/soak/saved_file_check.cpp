@@ -1,13 +1,12 @@
 #include "saved_file_check.h"
 
-#include <sys/stat.h>
-
 #include <fstream>
 #include <iterator>
 #include <vector>
 
 #include "edit/editor.h"
 #include "files/document_format.h"
+#include "pc/dos_file_stamp.h"
 #include "text/line_access.h"
 
 namespace bom::soak {
@@ -41,29 +40,53 @@ std::string written_form(const Editor& ed, bool& ok) {
   return out;
 }
 
+// The lines of a file's text as the reader takes them: end-of-text bytes and
+// NULs left out, each line without its line end and without the blanks after
+// its text (which the editor does not keep).
+std::vector<std::string> text_lines(std::string_view raw) {
+  std::string text;
+  for (const char c : raw)
+    if (c != '\x1A' && c != '\0') text += c;
+  std::string_view bytes = text;
+  std::vector<std::string> lines;
+  while (!bytes.empty()) {
+    const std::size_t end = bytes.find('\n');
+    std::string_view line = bytes.substr(0, end);
+    while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.remove_suffix(1);
+    lines.emplace_back(line);
+    bytes = end == std::string_view::npos ? std::string_view() : bytes.substr(end + 1);
+  }
+  return lines;
+}
+
 }  // namespace
 
 std::string SavedFileCheck::check(const Editor& ed) {
   if (!ed.doc.doc_named || ed.doc.modified || ed.doc_files.partial) return {};
-  const auto where = ed.pc.paths().resolve(ed.doc.doc_name.data());
-  if (!where.ok()) return {};
-  const std::string& path = where.value.host_path;
-  struct stat st {};
-  if (::stat(path.c_str(), &st) != 0) return {};
-  const std::int64_t mtime = std::int64_t{st.st_mtim.tv_sec} * 1000000000 + st.st_mtim.tv_nsec;
-  if (path == path_ && mtime == mtime_ns_ && st.st_size == size_) return {};
+  // Only a file as the editor's own last load or save of this document left
+  // it: one that another command or program wrote since (a block written
+  // over it, the run's own output files) is not the document's.
+  const FileStamp& then = ed.disk_stamps[ed.cur_area];
+  const FileStamp now = file_stamp(ed.pc.paths(), ed.doc.doc_name.data());
+  if (!now.exists || !now.same_contents_as(then)) return {};
+  const std::string& path = now.host_path;
+  if (path == path_ && now.modified_ns == mtime_ns_ && static_cast<std::int64_t>(now.size) == size_) return {};
   path_ = path;
-  mtime_ns_ = mtime;
-  size_ = st.st_size;
+  mtime_ns_ = now.modified_ns;
+  size_ = static_cast<std::int64_t>(now.size);
   bool ok = false;
   const std::string want = written_form(ed, ok);
   if (!ok) return {};
-  const std::string got = file_bytes(path);
-  if (got == want) return {};
+  const std::vector<std::string> got = text_lines(file_bytes(path));
+  const std::vector<std::string> lines = text_lines(want);
+  if (got == lines) return {};
   std::size_t at = 0;
-  while (at < got.size() && at < want.size() && got[at] == want[at]) ++at;
-  return "saved file " + std::string(ed.doc.doc_name.data()) + " differs from the document at byte " +
-         std::to_string(at);
+  while (at < got.size() && at < lines.size() && got[at] == lines[at]) ++at;
+  const auto length = [&](const std::vector<std::string>& v) {
+    return at < v.size() ? std::to_string(v[at].size()) : std::string("none");
+  };
+  return "saved file " + std::string(ed.doc.doc_name.data()) + " differs from the document at line " +
+         std::to_string(at + 1) + " (" + length(got) + " bytes there, " + length(lines) + " in the editor)";
 }
 
 }  // namespace bom::soak

@@ -1,8 +1,9 @@
 #pragma once
 // Every saved file holds the document's lines: when the active document is
-// named, unmodified and its file has changed since the last look (a save,
-// Alt+W), the file's bytes must be what the document writer makes of the
-// lines the editor holds now.
+// named and unmodified, and its file is as the editor's last load or save
+// left it and has changed since the last look (a save, Alt+W, a load), the
+// file's bytes must be what the document writer makes of the lines the
+// editor holds now.
 #include <cstdint>
 #include <string>
 

@@ -68,7 +68,7 @@ void trace_key(std::FILE* out, const Editor& e, std::uint64_t key) {
                e.cursor.cursor_x, e.cursor.cursor_char_x, e.cursor.view_col, b.block_kind, b.block_start_line,
                b.block_start_col, b.block_end_line, b.block_end_col, b.block_shown);
   const EditLine& line = e.store.edit_line;
-  for (int c = 1; c <= 40; ++c) std::fprintf(out, " %02X%c", line.text[c], "sLT"[line.kind[c]]);
+  for (int c = 1, n = std::max(stored_length(line), 1); c <= n; ++c) std::fprintf(out, " %02X%c", line.text[c], "sLT"[line.kind[c]]);
   std::fprintf(out, "\n");
   std::fflush(out);
 }
