@@ -56,6 +56,8 @@ std::vector<std::string> text_lines(std::string_view raw) {
     lines.emplace_back(line);
     bytes = end == std::string_view::npos ? std::string_view() : bytes.substr(end + 1);
   }
+  // An empty file holds the one empty line of an empty document.
+  while (!lines.empty() && lines.back().empty()) lines.pop_back();
   return lines;
 }
 
