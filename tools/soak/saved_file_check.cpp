@@ -72,10 +72,11 @@ std::string SavedFileCheck::check(const Editor& ed) {
   const FileStamp now = file_stamp(ed.pc.paths(), ed.doc.doc_name.data());
   if (!now.exists || !now.same_contents_as(then)) return {};
   const std::string& path = now.host_path;
-  if (path == path_ && now.modified_ns == mtime_ns_ && static_cast<std::int64_t>(now.size) == size_) return {};
-  path_ = path;
-  mtime_ns_ = now.modified_ns;
-  size_ = static_cast<std::int64_t>(now.size);
+  if (ed.cur_area >= seen_.size()) return {};
+  Seen& seen = seen_[ed.cur_area];
+  if (path == seen.path && now.modified_ns == seen.mtime_ns && static_cast<std::int64_t>(now.size) == seen.size)
+    return {};
+  seen = {path, now.modified_ns, static_cast<std::int64_t>(now.size)};
   bool ok = false;
   const std::string want = written_form(ed, ok);
   if (!ok) return {};
