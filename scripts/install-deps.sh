@@ -16,6 +16,8 @@ PACKAGES=(
   unifont xfonts-baekmuk console-setup-linux libhangul-data unicode-data bzip2
   # The benchmarks run vim beside the editor: bench_files, bench_startup.
   vim
+  # iconv, the floor of the conversion and document benchmarks.
+  libc-bin
   # The fuzzers, fuzz/run_fuzzers.sh: clang and its libFuzzer runtime.
   clang libclang-rt-14-dev
   # Trying the editor by hand: an X display for the SDL driver without a
