@@ -9,6 +9,7 @@
 #include "edit/line_breaks.h"
 #include "edit/line_drawing_mode.h"
 #include "edit/line_editing.h"
+#include "edit/line_restore.h"
 #include "edit/typing.h"
 #include "text/block_marking.h"
 #include "text/line_access.h"
@@ -103,6 +104,15 @@ TEST_F(MarksOnLeadTest, AnUndeletedLineAboveTheAnchorTakesItDown) {
   EXPECT_EQ(ed.block.mark_anchor_line, 2);
   at(1, 2);
   EXPECT_EQ(marks(), (Marks{BLOCK_CHAR, 2, 1, 2, 5}));
+  EXPECT_TRUE(marks_on_leads());
+}
+
+TEST_F(MarksOnLeadTest, ExpandedTabsTakeTheMarksAlongWithTheirText) {
+  doc({"x", "a\tb" + GA + "c"});
+  mark(BLOCK_CHAR, 2, 4, 2, 6);  // 가 through 'c'
+  expand_tabs(ed);  // "a", blanks to column 8, then "b가c" from column 9
+  EXPECT_EQ(text()[1], "a       b" + GA + "c");
+  EXPECT_EQ(marks(), (Marks{BLOCK_CHAR, 2, 10, 2, 12}));
   EXPECT_TRUE(marks_on_leads());
 }
 

@@ -58,11 +58,10 @@ constexpr std::array<std::string_view, 6> PATTERNS = {"a", "e", "ab", " ", "rk",
 constexpr std::array<std::string_view, 5> FILE_NAMES = {"A.TXT", "b", "Two Words.txt", "BLK", "d1"};
 
 constexpr std::uint16_t ALT_O = 0x1800, ALT_C = 0x2E00, F5 = 0x3F00, SPACE = 0x3920;
-// The Options menu's items by their letters: fonts, layout, alignment,
-// printing, extension, start-up, backup, shell save, quick redraw, save.
-// The file code (C) is left out while block files are written in Johab
-// when UTF-8 is chosen: the scan of the run's files would count them.
-constexpr std::string_view OPTION_LETTERS = "HFKBIEPMAQS";
+// The Options menu's items by their letters: fonts, layout, file code,
+// alignment, printing, extension, start-up, backup, shell save, quick
+// redraw, save.
+constexpr std::string_view OPTION_LETTERS = "HFKCBIEPMAQS";
 
 constexpr std::uint16_t ENTER = 0x1C0D, ESC = 0x011B, CTRL_K = 0x250B, CTRL_Q = 0x1011, CTRL_L = 0x260C;
 constexpr std::uint16_t CTRL = 0x0004, ALT = 0x0008;
@@ -120,8 +119,7 @@ void add_command(std::vector<KeyStroke>& keys, std::mt19937& random) {
     keys.push_back({ENTER, 0});
     for (std::size_t n = kind == 1 ? pick(4) : 0; n > 0; --n) add_ascii(keys, "YyNn"[pick(4)]);
   } else if (p < 62) {  // the Options menu: an item's dialog or switch entered, changed and left
-    // Items are chosen by their letters only: a highlight moved onto the
-    // file code and Enter would switch it.
+    // Items are chosen by their letters, each switch or dialog on its own.
     keys.push_back({ALT_O, 0});
     for (std::size_t n = 1 + pick(2); n > 0; --n) {
       const char letter = OPTION_LETTERS[pick(OPTION_LETTERS.size())];
