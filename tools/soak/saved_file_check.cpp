@@ -64,7 +64,10 @@ std::vector<std::string> text_lines(std::string_view raw) {
 }  // namespace
 
 std::string SavedFileCheck::check(const Editor& ed) {
-  if (!ed.doc.doc_named || ed.doc.modified || ed.doc_files.partial) return {};
+  const bool saved = was_modified_ && last_area_ == ed.cur_area && !ed.doc.modified;
+  was_modified_ = ed.doc.modified != 0;
+  last_area_ = ed.cur_area;
+  if (!saved || !ed.doc.doc_named || ed.doc_files.partial) return {};
   // Only a file as the editor's own last load or save of this document left
   // it: one that another command or program wrote since (a block written
   // over it, the run's own output files) is not the document's.

@@ -1,9 +1,9 @@
 #pragma once
-// Every saved file holds the document's lines: when the active document is
-// named and unmodified, and its file is as the editor's last load or save
-// left it and has changed since the last look (a save, Alt+W, a load), the
-// file's bytes must be what the document writer makes of the lines the
-// editor holds now.
+// Every saved file holds the document's lines: when a key saved the active
+// document (it was modified before the key and is not after it, and its
+// file is as that save left it), the file read back must hold the lines the
+// editor holds. A load is not checked: a file read in another code than the
+// setting's is the user's choice.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -28,6 +28,8 @@ class SavedFileCheck {
     std::int64_t size = -1;
   };
   std::array<Seen, 16> seen_{};
+  int last_area_ = -1;
+  bool was_modified_ = false;
 };
 
 }  // namespace bom::soak
