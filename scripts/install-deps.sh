@@ -23,6 +23,9 @@ PACKAGES=(
   # Trying the editor by hand: an X display for the SDL driver without a
   # screen, and a terminal multiplexer for the terminal driver.
   xvfb xauth tmux
+  # Typing Korean through a system input method in the SDL window: ibus with
+  # its Hangul engine, xdotool to type into the window, xwd to take a picture.
+  ibus ibus-hangul xdotool x11-apps
 )
 
 missing=()
