@@ -1,6 +1,7 @@
 #include "edit/block_commands.h"
 
 #include "edit/editor.h"
+#include "text/block_marking.h"
 #include "text/cursor_motion.h"
 
 namespace bom {
@@ -52,6 +53,9 @@ void mark_block_begin(Editor& ed) {
   }
   b.block_start_line = ed.store.cur_line;
   b.block_start_col = ed.cursor.column();
+  // A column block's end may be the second byte of a pair: the character
+  // block ends with the pair.
+  keep_char_block_on_leads(ed);
   show_if_ordered(b);
   ed.redraw_all = true;
   b.block_marking = 0;
@@ -76,6 +80,7 @@ void mark_block_end(Editor& ed) {
     b.block_start_line = 1;
     b.block_start_col = 1;
   }
+  keep_char_block_on_leads(ed);
   show_if_ordered(b);
   ed.redraw_all = true;
   b.block_marking = 0;
@@ -94,7 +99,13 @@ void mark_current_line(Editor& ed) {
 void toggle_block_display(Editor& ed) {
   BlockState& b = ed.block;
   if (b.block_start_line == 0 || b.block_end_line == 0) return;
-  b.block_shown = static_cast<std::uint16_t>(1 - b.block_shown);
+  if (b.block_shown == 0) {
+    // An empty shift selection ends before it starts: there is nothing to show,
+    // and a block command would act on a stretch that runs backwards.
+    show_if_ordered(b);
+  } else {
+    b.block_shown = 0;
+  }
   b.block_marking = 0;
   ed.redraw_all = true;
 }

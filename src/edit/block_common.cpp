@@ -13,8 +13,12 @@ namespace bom {
 
 bool block_command_ready(Editor& ed) {
   if (ed.store.store_edit_line() != 1) return false;
-  return ed.block.block_shown == 1 && ed.block.block_start_line != 0 && ed.block.block_end_line != 0 &&
-         ed.block.block_start_line <= ed.block.block_end_line && ed.block.block_end_line <= ed.store.line_count;
+  const BlockState& b = ed.block;
+  // A character block on one line that ends before it starts holds nothing.
+  const bool backwards = b.block_kind == BLOCK_CHAR && b.block_start_line == b.block_end_line &&
+                         b.block_end_col < b.block_start_col;
+  return b.block_shown == 1 && b.block_start_line != 0 && b.block_end_line != 0 && !backwards &&
+         b.block_start_line <= b.block_end_line && b.block_end_line <= ed.store.line_count;
 }
 
 bool memory_for_copy(Editor& ed, std::size_t estimate) {

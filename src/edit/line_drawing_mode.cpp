@@ -3,6 +3,7 @@
 #include "text/block_marking.h"
 #include "text/cursor_motion.h"
 #include "text/line_access.h"
+#include "edit/line_editing.h"
 #include "edit/line_kind_picker.h"
 #include "edit/line_writing.h"
 #include "edit/symbol_picker.h"
@@ -91,12 +92,16 @@ void LineDrawing::set_mode(std::uint16_t mode) {
   ed_.crt().drv_invert_area(l.from, 0, l.to, 0);
 }
 
+// A pair written over a character block's mark (or the anchor of one being
+// marked) leaves it on the pair's lead byte.
 void LineDrawing::write(int c, std::uint16_t code) {
   if (write_line_pair(ed_.store.edit_line, c, code)) mark_modified(ed_);
+  keep_block_marks_on_lead(ed_);
 }
 
 void LineDrawing::blank(int c) {
   if (write_line_blanks(ed_.store.edit_line, c)) mark_modified(ed_);
+  keep_block_marks_on_lead(ed_);
 }
 
 void LineDrawing::act_here() {

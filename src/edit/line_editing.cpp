@@ -31,6 +31,11 @@ bool char_mark_here(const Editor& ed, std::uint16_t mark_line) {
   return ed.block.block_kind == BLOCK_CHAR && mark_line != 0 && mark_line == ed.store.cur_line;
 }
 
+// The anchor of a character block being marked stands on the cursor line:
+// it moves with the text like the marks, or the next cursor move rebuilds
+// the block from a column that now holds other text.
+bool char_anchor_here(const Editor& ed) { return ed.block.block_marking == 1 && char_mark_here(ed, ed.block.mark_anchor_line); }
+
 }  // namespace
 
 bool follows_lone_lead(const EditLine& line, int a) {
@@ -64,6 +69,9 @@ int open_columns(Editor& ed, int a, int n) {
   }
   if (char_mark_here(ed, b.block_end_line) && shifted(b.block_end_col)) {
     b.block_end_col = static_cast<std::uint16_t>(std::min(b.block_end_col + n, e - 1));
+  }
+  if (char_anchor_here(ed) && shifted(b.mark_anchor_col)) {
+    b.mark_anchor_col = static_cast<std::uint16_t>(std::min({b.mark_anchor_col + n, e, LINE_COLUMNS}));
   }
   // A mark held back at the limit may now stand on a pushed pair's second byte.
   keep_block_marks_on_lead(ed);
@@ -106,6 +114,10 @@ int delete_columns(Editor& ed, int a, int b) {
       blk.block_end_col = BLOCK_END_OF_LINE;
     }
   }
+  if (char_anchor_here(ed) && blk.mark_anchor_col >= a) {
+    if (blk.mark_anchor_col <= b) blk.mark_anchor_col = static_cast<std::uint16_t>(a);
+    else if (follows(blk.mark_anchor_col)) blk.mark_anchor_col = static_cast<std::uint16_t>(blk.mark_anchor_col - width);
+  }
   keep_block_marks_on_lead(ed);
   check_block_order(blk, ed.redraw_all);
   return 1;
@@ -140,6 +152,7 @@ void keep_block_marks_on_lead(Editor& ed) {
   const EditLine& line = ed.store.edit_line;
   if (char_mark_here(ed, b.block_start_line) && kind_at(line, b.block_start_col) == kSecondByte) --b.block_start_col;
   if (char_mark_here(ed, b.block_end_line) && kind_at(line, b.block_end_col) == kSecondByte) --b.block_end_col;
+  if (char_anchor_here(ed) && kind_at(line, b.mark_anchor_col) == kSecondByte) --b.mark_anchor_col;
 }
 
 }  // namespace bom

@@ -1,5 +1,6 @@
 #include "edit/line_restore.h"
 
+#include <algorithm>
 #include <string>
 
 #include "edit/editor.h"
@@ -33,6 +34,33 @@ bool expand_line(std::string_view text, std::string& out) {
   return true;
 }
 
+// The column that the byte at column c of a line has once its TABs are
+// expanded: columns past the text keep their distance from its end.
+std::uint16_t expanded_column(std::string_view text, std::uint16_t c) {
+  std::size_t out = 0;
+  std::size_t i = 0;
+  for (; i < text.size() && i + 1 < c; ++i) {
+    const auto byte = static_cast<std::uint8_t>(text[i]);
+    if (byte == TAB_BYTE) out = (out / TAB_WIDTH + 1) * TAB_WIDTH;
+    else ++out;
+  }
+  const std::size_t column = out + 1 + (c - 1 - i);
+  return static_cast<std::uint16_t>(std::min<std::size_t>(column, LINE_COLUMNS));
+}
+
+// A character block's marks (and the anchor of one being marked) on line i
+// move with the text a TAB expansion pushed on.
+void follow_expansion(Editor& ed, std::uint16_t i, std::string_view text) {
+  BlockState& b = ed.block;
+  if (b.block_kind != BLOCK_CHAR) return;
+  auto follow = [&](std::uint16_t line, std::uint16_t& col) {
+    if (line == i && col != 0 && col != BLOCK_END_OF_LINE) col = expanded_column(text, col);
+  };
+  follow(b.block_start_line, b.block_start_col);
+  follow(b.block_end_line, b.block_end_col);
+  if (b.block_marking) follow(b.mark_anchor_line, b.mark_anchor_col);
+}
+
 }  // namespace
 
 void restore_line(Editor& ed) {
@@ -49,7 +77,9 @@ void expand_tabs(Editor& ed) {
     const std::string_view text = store.line_text(i);
     if (text.find(static_cast<char>(TAB_BYTE)) == std::string_view::npos) continue;
     if (!expand_line(text, expanded)) continue;
+    const std::string before(text);
     if (store.set_line_text(i, expanded) != 1) break;
+    follow_expansion(ed, i, before);
   }
   store.load_edit_line();
   settle_cursor_column(ed);

@@ -133,6 +133,10 @@ void editor_main_loop(Editor& ed) {
     ed.hangul.hangul_step();
     notice.end(ed);
     act_on_input_state(ed);
+    // A command that put cursor_x on a second byte (a line that came back
+    // under a standing cursor) shows it on the lead byte: whatever looks at
+    // the cursor column next sees that column, not the one before the key.
+    set_cursor_char_x(ed);
     if (ed.after_each_key) ed.after_each_key(ed);
   } while (ed.keyboard.key_code != 0 && !ed.pc.hung_up());
 }

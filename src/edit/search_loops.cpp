@@ -78,6 +78,9 @@ bool replace_match(Editor& ed) {
   const int m = s.search_length, r = s.replacement_length;
   const int first = s.search_col - m + 1;
   const int length = static_cast<int>(store.line_text(s.search_line).size());
+  // Blanks past the line's text are its filler: replacing them with nothing
+  // changes nothing, and replace-all would find them there again for ever.
+  if (first > length && r == 0) return false;
   if (std::max(length, static_cast<int>(s.search_col)) - m + r > LINE_COLUMNS) {
     show_message(ed, LINE_TOO_LONG);
     return false;

@@ -88,7 +88,12 @@ namespace {
 void rewrite_syllable_at(Editor& ed, int c) {
   const EditLine& line = ed.store.edit_line;
   if (kind_at(line, c) != kLeadByte || kind_at(line, c + 1) != kSecondByte) return;
-  put_pair(ed, c, ed.hangul.hangul_code);
+  const std::uint16_t code = ed.hangul.hangul_code;
+  const bool changes = line.text[c] != (code & 0xFF) || line.text[c + 1] != (code >> 8);
+  put_pair(ed, c, code);
+  // The document may have been saved since the syllable was begun (F2 while
+  // it is composed): a change to it is a change to the document.
+  if (changes) mark_modified(ed);
 }
 
 }  // namespace

@@ -32,6 +32,10 @@ DosResult<std::string> normalized_path(const DosPaths& paths, std::uint16_t equi
     rest = text.substr(2);
   }
   if (drive == 'B' && (equipment & FLOPPY_COUNT_BITS) == 0) drive = 'A';
+  // A colon only ever follows the drive letter: "the:" in a name would be
+  // read as a drive by one part of the path code and as a name by another,
+  // so that the file written is not the one the document names.
+  if (rest.find(':') != std::string::npos) return DosResult<std::string>::failure(DosError::kPathNotFound);
 
   if (rest.empty() || rest[0] != '\\') {
     auto current = paths.current_directory(drive);

@@ -9,6 +9,7 @@
 #include "files/paths.h"
 #include "files/work_area_switch.h"
 #include "pc/host_names.h"
+#include "text/block_marking.h"
 #include "text/cursor_motion.h"
 #include "text/work_areas.h"
 
@@ -230,6 +231,8 @@ void restore_position(FilesContext& ed) {
     if (damaged) b.block_kind = BLOCK_CHAR;
     clear_block(b, ed.redraw_all);
   }
+  // The document may have changed since the record was made.
+  keep_char_block_on_leads(ed);
 }
 
 }  // namespace bom

@@ -1,6 +1,7 @@
 #include "text/block_marking.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "text/block_text.h"
 #include "text/text_context.h"
@@ -66,6 +67,15 @@ void track_block(TextContext& ed) {
     // In reading order: whichever of anchor and cursor comes first starts the block.
     b.block_start_col = anchor_line < line ? anchor_col : c;
     b.block_end_col = anchor_line < line ? c : anchor_col;
+  }
+}
+
+void keep_char_block_on_leads(TextContext& ed) {
+  BlockState& b = ed.block;
+  if (b.block_kind != BLOCK_CHAR) return;
+  for (auto [line, col] : {std::pair{b.block_start_line, &b.block_start_col}, std::pair{b.block_end_line, &b.block_end_col}}) {
+    if (line == 0 || line > ed.store.line_count || *col < 2) continue;
+    if (kind_on(ed, line, *col) == kSecondByte) --*col;
   }
 }
 

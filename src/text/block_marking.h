@@ -12,4 +12,9 @@ class TextContext;
 // anchor.
 void track_block(TextContext& ed);
 
+// Moves a character block's marks off second bytes onto their lead bytes,
+// on any line: for marks that came from elsewhere (a record of the
+// document made before it was changed on disk, another work area).
+void keep_char_block_on_leads(TextContext& ed);
+
 }  // namespace bom

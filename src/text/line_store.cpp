@@ -248,6 +248,8 @@ void LineStore::adjust_block_for_split(std::uint16_t i, std::uint16_t c) {
     };
     follow(b.block_start_line, b.block_start_col);
     follow(b.block_end_line, b.block_end_col);
+    // The anchor of a block being marked moves with its text as well.
+    if (b.block_marking) follow(b.mark_anchor_line, b.mark_anchor_col);
   } else if (i < b.block_start_line) {
     ++b.block_start_line;
     if (b.block_end_line != 0) ++b.block_end_line;
@@ -294,6 +296,8 @@ int LineStore::undelete_line() {
   load_edit_line();
   if (block.block_start_line >= cur_line) ++block.block_start_line;
   if (block.block_end_line >= cur_line) ++block.block_end_line;
+  // The anchor of a block being marked goes down with its line too.
+  if (block.mark_anchor_line != 0 && block.mark_anchor_line >= cur_line) ++block.mark_anchor_line;
   redraw_all = true;
   return 1;
 }

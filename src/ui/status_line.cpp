@@ -113,7 +113,11 @@ void draw_line_count(UiContext& ed, unsigned count) {
 void draw_status_numbers(UiContext& ed) {
   draw_number(ed, LINE_NUMBER_COL, "%5u", std::min<unsigned>(ed.store.cur_line, MAX_STATUS_NUMBER));
   draw_line_count(ed, ed.store.line_count);
-  draw_number(ed, COLUMN_NUMBER_COL, "%3u", static_cast<unsigned>(ed.cursor.view_col + ed.cursor.cursor_x - 1));
+  // The column the cursor shows on: the lead byte of a pair whose second
+  // byte cursor_x stands on (a line that came back under a standing cursor).
+  const int under = ed.cursor.view_col + ed.cursor.cursor_x - 1;
+  const bool on_second = under >= 1 && under <= LINE_COLUMNS && ed.store.edit_line.kind[under] == kSecondByte;
+  draw_number(ed, COLUMN_NUMBER_COL, "%3u", static_cast<unsigned>(on_second ? under - 1 : under));
 }
 
 void toggle_insert(UiContext& ed) {

@@ -246,3 +246,24 @@ TEST_F(ReplaceLoopTest, LineProtectionThatHoldsTheMatchLeavesTheLineAlone) {
 
 }  // namespace
 }  // namespace bom::test
+
+namespace bom::test {
+namespace {
+
+// Replacing every blank with nothing, the cursor past the end of an empty
+// line (where a recent document's position left it): the blanks there are
+// the line's filler and the loop ends.
+TEST_F(ReplaceLoopTest, AllBlanksReplacedFromPastTheLineEndEnds) {
+  for (int column : {1, 100}) {
+    doc({""});
+    at(column, 1);
+    search_for(" ", "a", "");
+    keep_screen_at_wait();
+    run_replace_loop(ed);
+    EXPECT_EQ(text(), std::vector<std::string>{""}) << column;
+    EXPECT_EQ(ed.doc.modified, 0) << column;
+  }
+}
+
+}  // namespace
+}  // namespace bom::test

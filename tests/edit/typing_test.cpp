@@ -51,6 +51,23 @@ TEST_F(TypingTest, BackspaceEmptyingTheSyllableRemovesItsColumns) {
   EXPECT_TRUE(pairs_whole());
 }
 
+// Saved while composed (F2 between two jamo), the syllable changes after
+// the save: the document is modified again, or quitting would lose it.
+TEST_F(TypingTest, ASyllableChangedAfterASaveMarksTheDocumentModified) {
+  doc({"ab"});
+  at(3, 1);
+  ed.hangul.hangul_code = code_of(johab("ㅊ"_j));
+  ASSERT_EQ(place_syllable_start(ed), 1);
+  ed.doc.modified = 0;  // as a save leaves it
+  ed.hangul.hangul_code = code_of(johab("채"_j));
+  store_syllable(ed);
+  EXPECT_EQ(cur_text(), "ab" + johab("채"_j));
+  EXPECT_EQ(ed.doc.modified, 1);
+  ed.doc.modified = 0;
+  store_syllable(ed);  // the same syllable again changes nothing
+  EXPECT_EQ(ed.doc.modified, 0);
+}
+
 TEST_F(TypingTest, ASyllableMarksTheDocumentModifiedOnTheStatusLine) {
   doc({""});
   ASSERT_EQ(ed.doc.modified, 0);

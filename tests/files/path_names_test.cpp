@@ -49,6 +49,10 @@ TEST_F(NormalizeTest, ResolvesDrivesDotsSeparatorsAndWildcards) {
       {"q:x", nullptr},  // no such drive
       {name79.c_str(), name79.c_str()},
       {name80.c_str(), nullptr},
+      // A colon after the drive: the save wrote "the:the:" for "C:\the:."
+      {"C:\\the:.", nullptr},
+      {"the:", nullptr},
+      {"a:b:c", nullptr},
   };
   const std::uint16_t equipment = pc->equipment_word();
   ASSERT_EQ(equipment & 0xC0, 0);

@@ -114,6 +114,31 @@ TEST_F(RecentListTest, ABlockBeyondAShortenedDocumentIsCleared) {
   EXPECT_EQ(ed->store.cur_line, 20);  // the cursor goes as far as the document does
 }
 
+TEST_F(RecentListTest, ABlockOfADocumentChangedOnDiskComesBackOnLeadBytes) {
+  // Made where columns 3 and 5 were single bytes; since then another program
+  // put a pair at 2..3 of line 1 and at 4..5 of line 2.
+  set_lines({"abcdef", "abcdef", "abcdef"});
+  name_document("C:\\A.TXT");
+  bring_to_front(*ed);
+  ASSERT_EQ(place_cursor(*ed, 1, 3), 1);
+  ed->block.block_kind = BLOCK_CHAR;
+  ed->block.block_start_line = 1;
+  ed->block.block_start_col = 3;
+  ed->block.block_end_line = 2;
+  ed->block.block_end_col = 5;
+  ed->block.block_shown = 1;
+  remember_position(*ed);
+
+  const std::string ga = "\x88\x61";  // 가
+  set_lines({"a" + ga + "def", "abc" + ga + "f", "abcdef"});
+  restore_position(*ed);
+  EXPECT_EQ(ed->block.block_start_line, 1);
+  EXPECT_EQ(ed->block.block_start_col, 2);
+  EXPECT_EQ(ed->block.block_end_line, 2);
+  EXPECT_EQ(ed->block.block_end_col, 4);
+  EXPECT_EQ(ed->block.block_shown, 1);
+}
+
 TEST_F(RecentListTest, ANewEntryStartsAtTheTopLeft) {
   set_lines(numbered_lines(50));
   ASSERT_EQ(place_cursor(*ed, 9, 40), 1);

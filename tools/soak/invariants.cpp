@@ -33,7 +33,7 @@ bool stored_line_broken(std::string_view text) {
   return second;
 }
 
-std::string check_lines(const Editor& ed, bool columns) {
+std::string check_lines(const Editor& ed, bool columns, bool left_edge) {
   const LineStore& s = ed.store;
   if (s.line_count > s.max_lines) return "line_count " + std::to_string(s.line_count) + " above max_lines";
   if (s.line_count == 0 || s.cur_line < 1 || s.cur_line > s.line_count) return at_line("cursor on line", s.cur_line);
@@ -47,6 +47,9 @@ std::string check_lines(const Editor& ed, bool columns) {
   const int column = ed.cursor.column();
   if (column < 1 || column > 254) return "cursor column " + std::to_string(column);
   if (columns && s.edit_line.kind[column] == kSecondByte) return "cursor on a second byte at column " + std::to_string(column);
+  const unsigned left = ed.cursor.view_col;
+  if (left_edge && left >= 1 && left <= 254 && s.edit_line.kind[left] == kSecondByte)
+    return "window's left edge on a second byte at column " + std::to_string(left);
   return {};
 }
 
@@ -55,14 +58,21 @@ std::string check_block(const Editor& ed, bool columns) {
   const LineStore& s = ed.store;
   for (const unsigned line : {unsigned{b.block_start_line}, unsigned{b.block_end_line}})
     if (line > s.line_count) return at_line("block mark beyond the document at line", line);
-  if (!columns || b.block_kind != BLOCK_CHAR || b.block_start_line == 0 || b.block_start_col == 0) return {};
-  const unsigned col = b.block_start_col;
-  const bool second = b.block_start_line == s.cur_line
-                          ? col <= 254 && s.edit_line.kind[col] == kSecondByte
-                          : second_byte_at(s.line_text(b.block_start_line), col);
-  if (second)
-    return "block start on a second byte at line " + std::to_string(b.block_start_line) + " column " +
-           std::to_string(col) + " (cursor line " + std::to_string(s.cur_line) + ")";
+  if (!columns || b.block_kind != BLOCK_CHAR) return {};
+  // A character block's start and end stand on the first byte of their
+  // characters (an end of 254 means through the line's end).
+  const struct {
+    const char* name;
+    unsigned line, col;
+  } marks[] = {{"start", b.block_start_line, b.block_start_col}, {"end", b.block_end_line, b.block_end_col}};
+  for (const auto& m : marks) {
+    if (m.line == 0 || m.col == 0 || m.col >= BLOCK_END_OF_LINE) continue;
+    const bool second = m.line == s.cur_line ? s.edit_line.kind[m.col] == kSecondByte
+                                             : second_byte_at(s.line_text(static_cast<std::uint16_t>(m.line)), m.col);
+    if (second)
+      return std::string("block ") + m.name + " on a second byte at line " + std::to_string(m.line) + " column " +
+             std::to_string(m.col) + " (cursor line " + std::to_string(s.cur_line) + ")";
+  }
   return {};
 }
 
@@ -77,13 +87,15 @@ std::string check_heap(const Editor& ed, bool) {
 std::string check_stacks(const Editor& ed, bool) {
   if (ed.windows.open_count() != 0) return std::to_string(ed.windows.open_count()) + " windows left open";
   if (ed.reverse_stack.depth() != 0) return "reverse-video stack " + std::to_string(ed.reverse_stack.depth()) + " deep";
+  if (ed.menus.used != 0 || ed.menus.top != NO_MENU) return std::to_string(ed.menus.used) + " bytes of menus left stacked";
   return {};
 }
 
 }  // namespace
 
-std::string broken_invariant(const Editor& ed, bool columns) {
-  for (std::string (*check)(const Editor&, bool) : {check_lines, check_block, check_heap, check_stacks}) {
+std::string broken_invariant(const Editor& ed, bool columns, bool left_edge) {
+  if (std::string broken = check_lines(ed, columns, left_edge); !broken.empty()) return broken;
+  for (std::string (*check)(const Editor&, bool) : {check_block, check_heap, check_stacks}) {
     std::string broken = check(ed, columns);
     if (!broken.empty()) return broken;
   }

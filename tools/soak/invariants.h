@@ -11,9 +11,10 @@ class Editor;
 namespace bom::soak {
 
 // What is broken, or empty when every invariant holds. With `columns` the
-// cursor and a character block's start must also stand off second bytes,
-// which the editor does not yet keep after every command (^Y, an area
-// switch, a search), so the check is asked for on its own.
-std::string broken_invariant(const Editor& ed, bool columns);
+// cursor and a character block's marks must also stand off second bytes.
+// With `left_edge` the window's left edge must not fall on a second byte of
+// the cursor line, which a move up or down keeps the view column for (the
+// row then starts with a cut pair): asked for on its own.
+std::string broken_invariant(const Editor& ed, bool columns, bool left_edge = false);
 
 }  // namespace bom::soak

@@ -1,7 +1,7 @@
 // soak: drives the whole editor on the mem driver with random keys, or kills
 // its saves, and reports what went wrong.
 //
-//   soak [--runs N] [--keys K] [--seed S] [--timeout SECONDS] [--work DIR] [--no-shrink] [--only RUN] [--columns]
+//   soak [--runs N] [--keys K] [--seed S] [--timeout SECONDS] [--work DIR] [--no-shrink] [--only RUN] [--no-columns] [--script FILE] [--recent FILE] [--trace] [--left-edge]
 //   soak --kill-trials N [--kind plain|symlink|hardlink] [--seed S] [--work DIR]
 //
 // Runs vary the configuration by their number: Johab or Wansung files, the
@@ -38,8 +38,12 @@ struct Options {
   int kill_trials = 0;
   std::string kind = "plain";
   bool shrink = true;
-  bool columns = false;  // also the cursor and block start off second bytes
+  bool trace = false;
+  bool left_edge = false;
+  bool columns = true;  // also the cursor and block start off second bytes
   int only = -1;  // run only this run number (a failure seen before)
+  std::string recent;  // a bom.pik the run starts with (one a failing run started with)
+  std::string script;  // a key script (a shrink's output) typed in place of the random keys
 };
 
 bool parse(int argc, char** argv, Options& o) {
@@ -55,6 +59,11 @@ bool parse(int argc, char** argv, Options& o) {
     else if (arg == "--kind" && has_value) o.kind = argv[++i];
     else if (arg == "--no-shrink") o.shrink = false;
     else if (arg == "--columns") o.columns = true;
+    else if (arg == "--no-columns") o.columns = false;
+    else if (arg == "--trace") o.trace = true;
+    else if (arg == "--left-edge") o.left_edge = true;
+    else if (arg == "--script" && has_value) o.script = argv[++i];
+    else if (arg == "--recent" && has_value) o.recent = argv[++i];
     else if (arg == "--only" && has_value) o.only = std::atoi(argv[++i]);
     else return false;
   }
@@ -88,6 +97,9 @@ std::string prog_dir_for(const Options& o, std::size_t config) {
     std::fprintf(stderr, "soak: the setup program failed for %s\n", dir.c_str());
     std::exit(2);
   }
+  // The configuration as the setup program wrote it: every run starts from
+  // it, whatever the Options dialogs of the run before saved.
+  fs::copy_file(dir + "bom.cnf", o.work + "/cnf" + std::to_string(config), fs::copy_options::overwrite_existing);
   made[config] = dir;
   return dir;
 }
@@ -117,30 +129,71 @@ void write_document(const std::string& path, std::mt19937& random, bool wansung)
   std::fclose(f);
 }
 
-// The kind of a failure, which a shrunk sequence must keep.
-int failure_kind(const RunResult& r) {
-  if (r.hang) return 1;
-  if (r.signal != 0) return 2;
-  if (r.broken_edit_line) return 3;
-  if (r.broken_invariant) return 4;
-  if (r.exit_status != 0) return 5;
-  if (r.broken_file_pairs != 0) return 6;
-  return 0;
+// The kind of a failure, which a shrunk sequence must keep: a broken
+// invariant keeps its name (its words before the first number).
+std::string failure_kind(const RunResult& r) {
+  if (r.hang) return "hang";
+  if (r.signal != 0) return "signal";
+  if (r.broken_edit_line) return "edit line";
+  if (r.broken_invariant) return r.detail.substr(0, r.detail.find_first_of("0123456789"));
+  if (r.exit_status != 0) return "exit status";
+  if (r.broken_file_pairs != 0) return "file pairs";
+  return {};
 }
 
-// Files the run made, so that every try of a shrink starts as the run did.
-void reset_work_dir(const RunSetup& setup, const std::string& document_copy) {
-  remove_tree(setup.work_dir);
-  fs::create_directories(setup.work_dir);
-  if (!document_copy.empty()) fs::copy_file(document_copy, fs::path(setup.work_dir) / "DOC.TXT");
+// The keys of a key script as the shrink prints it ("key 0x1C0D 0x0",
+// "shift 0x2"); other lines are left out.
+std::vector<KeyStroke> read_script(const std::string& path) {
+  std::vector<KeyStroke> keys;
+  std::FILE* f = std::fopen(path.c_str(), "r");
+  if (!f) return keys;
+  char line[200];
+  while (std::fgets(line, sizeof line, f)) {
+    unsigned word = 0, flags = 0;
+    if (std::sscanf(line, " key %x %x", &word, &flags) == 2)
+      keys.push_back({static_cast<std::uint16_t>(word), static_cast<std::uint16_t>(flags)});
+    else if (std::sscanf(line, " shift %x", &flags) == 1)
+      keys.push_back({0, static_cast<std::uint16_t>(flags)});
+  }
+  std::fclose(f);
+  return keys;
+}
+
+// What a run starts from besides its keys: its document, the recent list
+// the runs before it left (positions and blocks of DOC.TXT, which each run
+// writes anew), and the configuration the setup program wrote.
+struct RunStart {
+  std::string document_copy;  // empty: no document
+  std::string recent_copy;    // empty: no recent list yet
+  std::string config_copy;
+};
+
+void copy_over(const std::string& from, const fs::path& to) {
+  fs::copy_file(from, to, fs::copy_options::overwrite_existing);
+}
+
+// Puts the program directory as the run found it.
+void reset_program_dir(const RunSetup& setup, const RunStart& start) {
+  copy_over(start.config_copy, fs::path(setup.prog_dir) / "bom.cnf");
+  std::error_code ec;
+  if (start.recent_copy.empty()) fs::remove(fs::path(setup.prog_dir) / "bom.pik", ec);
+  else copy_over(start.recent_copy, fs::path(setup.prog_dir) / "bom.pik");
   for (const auto& entry : fs::directory_iterator(setup.prog_dir)) {
     if (entry.path().filename().string().rfind("BOM-RESCUE", 0) == 0) fs::remove(entry.path());
   }
 }
 
+// Files the run made, so that every try of a shrink starts as the run did.
+void reset_work_dir(const RunSetup& setup, const RunStart& start) {
+  remove_tree(setup.work_dir);
+  fs::create_directories(setup.work_dir);
+  if (!start.document_copy.empty()) fs::copy_file(start.document_copy, fs::path(setup.work_dir) / "DOC.TXT");
+  reset_program_dir(setup, start);
+}
+
 // Deletes chunks of the keys, halving the chunk, while the run still fails
 // the same way; prints what is left as a key script.
-void shrink(RunSetup setup, int kind, const std::string& document_copy) {
+void shrink(RunSetup setup, const std::string& kind, const RunStart& start) {
   std::vector<KeyStroke> keys = keys_of(setup);
   setup.work_dir += "-shrink";
   setup.timeout_s = std::min(setup.timeout_s, 20.0);
@@ -152,7 +205,7 @@ void shrink(RunSetup setup, int kind, const std::string& document_copy) {
                    keys.end());
       if (fewer.empty()) break;
       setup.fixed_keys = fewer;
-      reset_work_dir(setup, document_copy);
+      reset_work_dir(setup, start);
       ++tries;
       if (failure_kind(soak_run(setup)) == kind) keys = std::move(fewer);
       else at += chunk;
@@ -183,6 +236,16 @@ int soak(const Options& o) {
     setup.wansung = CONFIGS[config].wansung;
     setup.timeout_s = o.timeout_s;
     setup.check_columns = o.columns;
+    setup.trace = o.trace;
+    setup.check_left_edge = o.left_edge;
+    if (!o.script.empty()) {
+      setup.fixed_keys = read_script(o.script);
+      if (setup.fixed_keys.empty()) {
+        std::fprintf(stderr, "soak: no keys in %s\n", o.script.c_str());
+        return 2;
+      }
+      setup.keys = setup.fixed_keys.size();
+    }
     std::mt19937 random(setup.seed);
     const std::string document_copy = o.work + "/doc" + std::to_string(run) + ".txt";
     if (run % 2 == 1) {
@@ -190,6 +253,15 @@ int soak(const Options& o) {
       fs::copy_file(document_copy, setup.work_dir + "/DOC.TXT", fs::copy_options::overwrite_existing);
       setup.document = "C:\\DOC.TXT";
     }
+    RunStart start;
+    start.document_copy = run % 2 == 1 ? document_copy : std::string();
+    start.config_copy = o.work + "/cnf" + std::to_string(config);
+    if (!o.recent.empty()) copy_over(o.recent, fs::path(setup.prog_dir) / "bom.pik");
+    if (fs::exists(setup.prog_dir + "bom.pik")) {
+      start.recent_copy = o.work + "/pik" + std::to_string(run);
+      copy_over(setup.prog_dir + "bom.pik", start.recent_copy);
+    }
+    copy_over(start.config_copy, fs::path(setup.prog_dir) / "bom.cnf");
     const RunResult r = soak_run(setup);
     queued += setup.keys;
     acted += r.keys_acted_on;
@@ -214,11 +286,20 @@ int soak(const Options& o) {
                   setup.seed, config, setup.heap_bytes, r.detail.c_str(), r.detail.empty() ? "failed" : "",
                   r.broken_file_pairs, setup.work_dir.c_str());
       std::fflush(stdout);
-      if (o.shrink) shrink(setup, failure_kind(r), run % 2 == 1 ? document_copy : std::string());
+      if (!start.recent_copy.empty())
+        std::printf("  it started with the recent list %s (--recent)\n", start.recent_copy.c_str());
+      // The next run of this configuration finds what this one left.
+      const std::string left = o.work + "/pik-left";
+      std::error_code ec;
+      fs::remove(left, ec);
+      if (fs::exists(setup.prog_dir + "bom.pik")) copy_over(setup.prog_dir + "bom.pik", left);
+      if (o.shrink) shrink(setup, failure_kind(r), start);
+      if (fs::exists(left)) copy_over(left, fs::path(setup.prog_dir) / "bom.pik");
     } else {
       remove_tree(setup.work_dir);
     }
     fs::remove(document_copy);
+    if (!failed && !start.recent_copy.empty()) fs::remove(start.recent_copy);
     std::fflush(stdout);
   }
   std::printf("soak: %d runs, %zu keys queued, %zu acted on; %zu hangs (%zu ended by SIGTERM), %zu crashes, %zu broken "
@@ -270,7 +351,7 @@ int main(int argc, char** argv) {
   Options o;
   if (!parse(argc, argv, o)) {
     std::fprintf(stderr,
-                 "usage: soak [--runs N] [--keys K] [--seed S] [--timeout SECONDS] [--work DIR] [--no-shrink] [--only RUN] [--columns]\n"
+                 "usage: soak [--runs N] [--keys K] [--seed S] [--timeout SECONDS] [--work DIR] [--no-shrink] [--only RUN] [--no-columns] [--script FILE] [--recent FILE] [--trace] [--left-edge]\n"
                  "       soak --kill-trials N [--kind plain|symlink|hardlink] [--seed S] [--work DIR]\n");
     return 2;
   }

@@ -1,5 +1,7 @@
 #include "pair_scan.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <fstream>
 #include <iterator>
 
@@ -34,11 +36,32 @@ std::size_t broken_pairs(std::string_view bytes, bool wansung) {
   return broken;
 }
 
-std::size_t broken_pairs_in_file(const std::string& host_path, bool wansung) {
+std::size_t broken_utf8(std::string_view bytes) {
+  std::size_t broken = 0;
+  for (std::size_t i = 0; i < bytes.size();) {
+    const auto b = static_cast<unsigned char>(bytes[i]);
+    const std::size_t n = b < 0x80 ? 1 : (b & 0xE0) == 0xC0 ? 2 : (b & 0xF0) == 0xE0 ? 3 : (b & 0xF8) == 0xF0 ? 4 : 0;
+    bool whole = n != 0 && i + n <= bytes.size();
+    for (std::size_t k = 1; whole && k < n; ++k) whole = (static_cast<unsigned char>(bytes[i + k]) & 0xC0) == 0x80;
+    if (!whole) {
+      ++broken;
+      ++i;
+    } else {
+      i += n;
+    }
+  }
+  return broken;
+}
+
+std::size_t broken_pairs_in_file(const std::string& host_path, unsigned codes) {
   std::ifstream in(host_path, std::ios::binary);
   if (!in) return 0;
   const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  return broken_pairs(bytes, wansung);
+  std::size_t fewest = SIZE_MAX;
+  if (codes & CODE_JOHAB) fewest = std::min(fewest, broken_pairs(bytes, false));
+  if (codes & CODE_WANSUNG) fewest = std::min(fewest, broken_pairs(bytes, true));
+  if (codes & CODE_UTF8) fewest = std::min(fewest, broken_utf8(bytes));
+  return fewest == SIZE_MAX ? 0 : fewest;
 }
 
 }  // namespace bom::soak

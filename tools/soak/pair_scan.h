@@ -11,7 +11,14 @@ namespace bom::soak {
 // The number of broken pairs in a file's bytes, Johab or Wansung.
 std::size_t broken_pairs(std::string_view bytes, bool wansung);
 
-// The same for the file at a host path (0 when it cannot be read).
-std::size_t broken_pairs_in_file(const std::string& host_path, bool wansung);
+// Bytes of a UTF-8 file that start no whole sequence.
+std::size_t broken_utf8(std::string_view bytes);
+
+// The file codes a run wrote in (the Options menu switches them).
+inline constexpr unsigned CODE_JOHAB = 1, CODE_WANSUNG = 2, CODE_UTF8 = 4;
+
+// The same for the file at a host path (0 when it cannot be read), in the
+// code of those given that leaves the fewest broken.
+std::size_t broken_pairs_in_file(const std::string& host_path, unsigned codes);
 
 }  // namespace bom::soak

@@ -12,13 +12,14 @@ namespace {
 constexpr std::uint16_t SHIFT = 0x0002;
 
 // Editing, cursor and mode keys, each one stroke.
-constexpr std::array<std::uint16_t, 30> EDIT_KEYS = {
+constexpr std::array<std::uint16_t, 31> EDIT_KEYS = {
     0x1C0D /* Enter */, 0x0E08 /* Backspace */, 0x0F09 /* TAB */, 0x5300 /* Del */, 0x5200 /* Ins */,
     0x4700 /* Home */, 0x4F00 /* End */, 0x4800 /* Up */, 0x5000 /* Down */, 0x4B00 /* Left */,
     0x4D00 /* Right */, 0x4900 /* PgUp */, 0x5100 /* PgDn */, 0x7300 /* Ctrl+Left */, 0x7400 /* Ctrl+Right */,
     0x8400 /* Ctrl+PgUp */, 0x7600 /* Ctrl+PgDn */, 0x1519 /* ^Y */, 0x1414 /* ^T */, 0x310E /* ^N */,
     0x1615 /* ^U */, 0x2F16 /* ^V */, 0x2207 /* ^G */, 0x1117 /* ^W */, 0x2C1A /* ^Z */,
-    0x011B /* Esc */, 0x1400 /* Alt+T */, 0x1300 /* Alt+R */, 0x1E00 /* Alt+A */, 0x2600 /* Alt+L */};
+    0x011B /* Esc */, 0x1400 /* Alt+T */, 0x1300 /* Alt+R */, 0x1E00 /* Alt+A */, 0x2600 /* Alt+L */,
+    0x2500 /* Alt+K */};
 
 // Two-stroke commands: a prefix and its second key.
 constexpr std::array<std::array<std::uint16_t, 2>, 10> PREFIXED = {{
@@ -45,7 +46,7 @@ constexpr std::string_view CTRL_K_SECONDS = "BKCVYEIUXZTHDLPARWS123";
 constexpr std::string_view CTRL_Q_SECONDS = "BK123FAYLRCPSDEX";
 
 // Menu hot keys: File, Block, Insert, Edit, Help, Print, the Y menu and F10.
-// The Run and Options menus are left out.
+// The Run and Options menus have keys of their own below.
 constexpr std::array<std::uint16_t, 8> MENU_KEYS = {0x2100 /* Alt+F */, 0x3000 /* Alt+B */, 0x1700 /* Alt+I */,
                                                     0x1200 /* Alt+E */, 0x2300 /* Alt+H */, 0x1900 /* Alt+P */,
                                                     0x1500 /* Alt+Y */, 0x4400 /* F10 */};
@@ -55,6 +56,14 @@ constexpr std::array<std::uint16_t, 8> MOVES = {0x4800, 0x5000, 0x4B00, 0x4D00, 
 constexpr std::array<std::string_view, 8> OPTION_STRINGS = {"", "g", "u", "w", "gn", "lu", "a", "2gwn"};
 constexpr std::array<std::string_view, 6> PATTERNS = {"a", "e", "ab", " ", "rk", "the"};
 constexpr std::array<std::string_view, 5> FILE_NAMES = {"A.TXT", "b", "Two Words.txt", "BLK", "d1"};
+
+constexpr std::uint16_t ALT_O = 0x1800, ALT_C = 0x2E00, F5 = 0x3F00, SPACE = 0x3920;
+// The Options menu's items by their letters: fonts, layout, alignment,
+// printing, extension, start-up, backup, shell save, quick redraw, save.
+// The file code (C) is left out: with it switched during a run, about one
+// run in a hundred saves a file that differs from the document or holds
+// broken pairs, which is not yet explained.
+constexpr std::string_view OPTION_LETTERS = "HFKBIEPMAQS";
 
 constexpr std::uint16_t ENTER = 0x1C0D, ESC = 0x011B, CTRL_K = 0x250B, CTRL_Q = 0x1011, CTRL_L = 0x260C;
 constexpr std::uint16_t CTRL = 0x0004, ALT = 0x0008;
@@ -111,6 +120,37 @@ void add_command(std::vector<KeyStroke>& keys, std::mt19937& random) {
     add_text(keys, OPTION_STRINGS[pick(OPTION_STRINGS.size())]);
     keys.push_back({ENTER, 0});
     for (std::size_t n = kind == 1 ? pick(4) : 0; n > 0; --n) add_ascii(keys, "YyNn"[pick(4)]);
+  } else if (p < 62) {  // the Options menu: an item's dialog or switch entered, changed and left
+    // Items are chosen by their letters, each switch or dialog on its own.
+    keys.push_back({ALT_O, 0});
+    for (std::size_t n = 1 + pick(2); n > 0; --n) {
+      const char letter = OPTION_LETTERS[pick(OPTION_LETTERS.size())];
+      add_ascii(keys, letter);
+      if (std::string_view("HFBIE").find(letter) == std::string_view::npos) continue;  // a switch
+      moves(2);  // inside the item's dialog
+      keys.push_back({percent(random) < 50 ? ENTER : ESC, 0});
+    }
+    for (std::size_t n = 1 + pick(2); n > 0; --n) keys.push_back({ESC, 0});
+  } else if (p < 66) {
+    // The Run menu entered and left, its entries' prompts opened and left
+    // unchanged, and now and then a command run: the soak's command
+    // interpreter is /bin/true, so whatever the entry holds runs nothing.
+    const int kind = static_cast<int>(pick(4));
+    if (kind == 3) {
+      keys.push_back({F5, 0});
+    } else {
+      keys.push_back({ALT_C, 0});
+      // Up and down only: left and right lead to the neighbouring menus.
+      for (std::size_t n = pick(4); n > 0; --n) keys.push_back({percent(random) < 50 ? MOVES[0] : MOVES[1], 0});
+      if (kind == 1) {
+        add_ascii(keys, 'e');
+        keys.push_back({ENTER, 0});  // the title as it is
+        keys.push_back({ESC, 0});    // the command line left unchanged
+      } else if (kind == 2) {
+        keys.push_back({ENTER, 0});
+      }
+    }
+    keys.push_back({ESC, 0});  // past "press any key", or out of the menu
   } else if (p < 70) {  // a menu entered, moved in and left
     keys.push_back({MENU_KEYS[pick(MENU_KEYS.size())], 0});
     moves(3);

@@ -15,8 +15,9 @@ struct KeyStroke {
   std::uint16_t shift_flags;
 };
 
-// `count` strokes from the generator. Keys that would run a command
-// interpreter are never produced.
+// `count` strokes from the generator. The Run menu's commands and F5 are
+// among them: a soak run's command interpreter is /bin/true, so they run
+// nothing, and no command is ever typed from random keys.
 std::vector<KeyStroke> random_keys(std::mt19937& random, std::size_t count);
 
 }  // namespace bom::soak

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -19,6 +20,7 @@
 #include "pair_scan.h"
 #include "pc/pc.h"
 #include "random_keys.h"
+#include "saved_file_check.h"
 #include "text/line_pairs.h"
 
 namespace bom::soak {
@@ -45,7 +47,7 @@ void write_report(int fd, const ChildReport& report) {
   (void)ignored;
 }
 
-void scan_files(const std::string& dir, bool wansung, bool only_rescues, ChildReport& report) {
+void scan_files(const std::string& dir, unsigned codes, bool only_rescues, ChildReport& report) {
   std::error_code ec;
   for (const auto& entry : fs::directory_iterator(dir, ec)) {
     if (!entry.is_regular_file(ec) || entry.is_symlink(ec)) continue;
@@ -53,8 +55,22 @@ void scan_files(const std::string& dir, bool wansung, bool only_rescues, ChildRe
     if (only_rescues && name.rfind("BOM-RESCUE", 0) != 0) continue;
     if (name == "lpt1.out" || name == "stdout.txt" || name == "stderr.txt") continue;
     ++report.files_checked;
-    report.broken_file_pairs += broken_pairs_in_file(entry.path().string(), wansung);
+    report.broken_file_pairs += broken_pairs_in_file(entry.path().string(), codes);
   }
+}
+
+// One line in the run's trace.txt per key: where the cursor and the block
+// stand, and the current line's bytes.
+void trace_key(std::FILE* out, const Editor& e, std::uint64_t key) {
+  const BlockState& b = e.block;
+  std::fprintf(out, "key %llu: line %u/%u col %u (x %u char_x %u view %u) block %u %u:%u-%u:%u shown %u |",
+               static_cast<unsigned long long>(key), e.store.cur_line, e.store.line_count, e.cursor.column(),
+               e.cursor.cursor_x, e.cursor.cursor_char_x, e.cursor.view_col, b.block_kind, b.block_start_line,
+               b.block_start_col, b.block_end_line, b.block_end_col, b.block_shown);
+  const EditLine& line = e.store.edit_line;
+  for (int c = 1, n = std::max(stored_length(line), 1); c <= n; ++c) std::fprintf(out, " %02X%c", line.text[c], "sLT"[line.kind[c]]);
+  std::fprintf(out, "\n");
+  std::fflush(out);
 }
 
 [[noreturn]] void run_child(const RunSetup& setup, int report_fd) {
@@ -89,15 +105,24 @@ void scan_files(const std::string& dir, bool wansung, bool only_rescues, ChildRe
   argv.push_back(nullptr);
 
   ChildReport report;
+  // A document keeps the code it was found in, whatever the configuration
+  // says, and so do its backups and rescue files: a file is whole when it is
+  // whole in one of the codes (a file of mixed codes is not).
+  const unsigned codes = CODE_JOHAB | CODE_WANSUNG | CODE_UTF8;
+  SavedFileCheck saved_files;
+  std::FILE* trace = setup.trace ? std::fopen((setup.work_dir + "/trace.txt").c_str(), "w") : nullptr;
   run_editor_on(pc, setup.prog_dir, static_cast<int>(words.size()), argv.data(), [&](Editor& ed) {
     ed.after_each_key = [&](Editor& e) {
       ++report.keys;
+      if (trace) trace_key(trace, e, report.keys);
       if (const int broken = first_broken_column(e.store.edit_line); broken != 0) {
         report.broken_column = broken;
         write_report(report_fd, report);
         ::_exit(EXIT_BROKEN_EDIT_LINE);
       }
-      if (const std::string broken = broken_invariant(e, setup.check_columns); !broken.empty()) {
+      std::string broken = broken_invariant(e, setup.check_columns, setup.check_left_edge);
+      if (broken.empty()) broken = saved_files.check(e);
+      if (!broken.empty()) {
         broken.copy(report.broken, sizeof report.broken - 1);
         write_report(report_fd, report);
         ::_exit(EXIT_BROKEN_INVARIANT);
@@ -105,8 +130,8 @@ void scan_files(const std::string& dir, bool wansung, bool only_rescues, ChildRe
     };
     editor_main_loop(ed);
   });
-  scan_files(setup.work_dir, setup.wansung, false, report);
-  scan_files(setup.prog_dir, setup.wansung, true, report);
+  scan_files(setup.work_dir, codes, false, report);
+  scan_files(setup.prog_dir, codes, true, report);
   write_report(report_fd, report);
   std::fflush(nullptr);
   ::_exit(0);

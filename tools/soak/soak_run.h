@@ -25,6 +25,8 @@ struct RunSetup {
   // The keys to type instead of `keys` random ones from the seed (a shrink).
   std::vector<KeyStroke> fixed_keys;
   bool check_columns = false;  // cursor and block start off second bytes too
+  bool check_left_edge = false;  // the window's left edge off the cursor line's second bytes
+  bool trace = false;          // a line per key in the run's trace.txt
 };
 
 // The keys a run types: its fixed keys, or those its seed gives.

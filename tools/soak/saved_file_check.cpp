@@ -1,0 +1,98 @@
+#include "saved_file_check.h"
+
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+#include "edit/editor.h"
+#include "files/document_format.h"
+#include "pc/dos_file_stamp.h"
+#include "text/line_access.h"
+
+namespace bom::soak {
+
+namespace {
+
+std::string file_bytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// The document's lines as the writer writes them; the current line from the
+// edit line, which a save stored first.
+std::string written_form(const Editor& ed, bool& ok) {
+  const LineStore& store = ed.store;
+  const EditLine& line = store.edit_line;
+  const std::string current(reinterpret_cast<const char*>(line.text.data() + 1),
+                            static_cast<std::size_t>(stored_length(line)));
+  const LineTextOf line_text = [&](std::uint16_t i) {
+    return i == store.cur_line ? std::string_view(current) : store.line_text(i);
+  };
+  std::string out;
+  std::vector<std::uint8_t> buffer(IO_BUFFER_SIZE);
+  const DosError error = write_document(
+      store.line_count, line_text, code_to_write(ed.doc_files.file_code, ed.settings().file_code), buffer.data(),
+      buffer.size(), [&](const std::uint8_t* bytes, std::size_t count) {
+        out.append(reinterpret_cast<const char*>(bytes), count);
+        return DosError::kNone;
+      });
+  ok = error == DosError::kNone;
+  return out;
+}
+
+// The lines of a file's text as the reader takes them: end-of-text bytes and
+// NULs left out, each line without its line end and without the blanks after
+// its text (which the editor does not keep).
+std::vector<std::string> text_lines(std::string_view raw) {
+  std::string text;
+  for (const char c : raw)
+    if (c != '\x1A' && c != '\0') text += c;
+  std::string_view bytes = text;
+  std::vector<std::string> lines;
+  while (!bytes.empty()) {
+    const std::size_t end = bytes.find('\n');
+    std::string_view line = bytes.substr(0, end);
+    while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.remove_suffix(1);
+    lines.emplace_back(line);
+    bytes = end == std::string_view::npos ? std::string_view() : bytes.substr(end + 1);
+  }
+  // An empty file holds the one empty line of an empty document.
+  while (!lines.empty() && lines.back().empty()) lines.pop_back();
+  return lines;
+}
+
+}  // namespace
+
+std::string SavedFileCheck::check(const Editor& ed) {
+  const bool saved = was_modified_ && last_area_ == ed.cur_area && !ed.doc.modified;
+  was_modified_ = ed.doc.modified != 0;
+  last_area_ = ed.cur_area;
+  if (!saved || !ed.doc.doc_named || ed.doc_files.partial) return {};
+  // Only a file as the editor's own last load or save of this document left
+  // it: one that another command or program wrote since (a block written
+  // over it, the run's own output files) is not the document's.
+  const FileStamp& then = ed.disk_stamps[ed.cur_area];
+  const FileStamp now = file_stamp(ed.pc.paths(), ed.doc.doc_name.data());
+  if (!now.exists || !now.same_contents_as(then)) return {};
+  const std::string& path = now.host_path;
+  if (ed.cur_area >= seen_.size()) return {};
+  Seen& seen = seen_[ed.cur_area];
+  if (path == seen.path && now.modified_ns == seen.mtime_ns && static_cast<std::int64_t>(now.size) == seen.size)
+    return {};
+  seen = {path, now.modified_ns, static_cast<std::int64_t>(now.size)};
+  bool ok = false;
+  const std::string want = written_form(ed, ok);
+  if (!ok) return {};
+  const std::vector<std::string> got = text_lines(file_bytes(path));
+  const std::vector<std::string> lines = text_lines(want);
+  if (got == lines) return {};
+  std::size_t at = 0;
+  while (at < got.size() && at < lines.size() && got[at] == lines[at]) ++at;
+  const auto length = [&](const std::vector<std::string>& v) {
+    return at < v.size() ? std::to_string(v[at].size()) : std::string("none");
+  };
+  return "saved file " + std::string(ed.doc.doc_name.data()) + " differs from the document at line " +
+         std::to_string(at + 1) + " (" + length(got) + " bytes there, " + length(lines) + " in the editor)";
+}
+
+}  // namespace bom::soak
