@@ -93,14 +93,15 @@ BOM_FUZZ_TARGET(document_reader) {
         read_all(files, "C:\\WRITTEN.TXT", capacity, wansung ? WANSUNG_LINE_READ_LIMIT : LINE_READ_LIMIT));
     std::vector<std::string> expected = lines;
     if (wansung) {
+      unsigned read_blanks = 0;
       for (std::string& line : read_back)
-        line.resize(line_to_johab(reinterpret_cast<std::uint8_t*>(line.data()), line.size()));
+        line.resize(line_to_johab(reinterpret_cast<std::uint8_t*>(line.data()), line.size(), read_blanks));
       for (std::string& line : expected) {
         std::string out(line.size() * (WANSUNG_CHAR_LIMIT / 2), '\0');
         unsigned blanks = 0;
         out.resize(line_to_wansung(reinterpret_cast<const std::uint8_t*>(line.data()), line.size(),
                                    reinterpret_cast<std::uint8_t*>(out.data()), blanks));
-        out.resize(line_to_johab(reinterpret_cast<std::uint8_t*>(out.data()), out.size()));
+        out.resize(line_to_johab(reinterpret_cast<std::uint8_t*>(out.data()), out.size(), read_blanks));
         line = out;
       }
     }

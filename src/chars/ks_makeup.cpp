@@ -124,7 +124,7 @@ unsigned wansung_blank_count(const std::uint8_t* text, std::size_t length) {
   return blanks;
 }
 
-std::size_t line_to_johab(std::uint8_t* text, std::size_t length) {
+std::size_t line_to_johab(std::uint8_t* text, std::size_t length, unsigned& blanks) {
   std::size_t n = 0;
   for (std::size_t i = 0; i < length;) {
     if (text[i] < 0x80 || i + 1 == length) {
@@ -139,7 +139,9 @@ std::size_t line_to_johab(std::uint8_t* text, std::size_t length) {
     } else if (const char32_t letter = letter_of(text[i], text[i + 1]); letter != 0) {
       johab = johab_of_hangul(letter);
     } else {
-      johab = johab_of_wansung(static_cast<std::uint16_t>(text[i] << 8 | text[i + 1]));
+      const auto wansung = static_cast<std::uint16_t>(text[i] << 8 | text[i + 1]);
+      johab = johab_of_wansung(wansung);
+      if (johab == JOHAB_FALLBACK && wansung != WANSUNG_FALLBACK) ++blanks;
     }
     text[n++] = static_cast<std::uint8_t>(johab >> 8);
     text[n++] = static_cast<std::uint8_t>(johab);

@@ -32,7 +32,8 @@ std::size_t line_to_wansung(const std::uint8_t* text, std::size_t length, std::u
 unsigned wansung_blank_count(const std::uint8_t* text, std::size_t length);
 
 // A Wansung line turned into Johab in place; returns its new length (never
-// more than before).
-std::size_t line_to_johab(std::uint8_t* text, std::size_t length);
+// more than before). A code outside the KS C 5601 cells becomes the
+// full-width space and is counted in `blanks`.
+std::size_t line_to_johab(std::uint8_t* text, std::size_t length, unsigned& blanks);
 
 }  // namespace bom

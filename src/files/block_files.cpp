@@ -262,7 +262,7 @@ int read_file_lines(FilesContext& ed) {
   if (read.out_of_memory || heap.free_bytes() < LOAD_MEMORY_RESERVE) show_message(ed, WORKSPACE_SHORT.view());
   if (store.line_count == store.max_lines) show_message(ed, TOO_MANY_LINES_IN_FILE.view());
   if (read.cut_line) show_message(ed, LONG_LINES_CUT.view());
-  if (read.stand_ins > 0) show_message(ed, stand_in_notice(read.stand_ins));
+  if (const std::string notice = unkept_notice(read); !notice.empty()) show_message(ed, notice);
   return 1;
 }
 

@@ -20,6 +20,8 @@ namespace {
 
 constexpr auto STAND_INS_BEFORE = " 글자는 조합형에 없어 "_j;
 constexpr auto STAND_INS_AFTER = " 로 읽었습니다."_j;
+constexpr auto BLANKED_BEFORE = "완성형에 없는 글자 "_j;
+constexpr auto BLANKED_AFTER = "개를 빈칸으로 읽었습니다."_j;
 
 }  // namespace
 
@@ -29,6 +31,16 @@ std::string stand_in_notice(unsigned count) {
   text += static_cast<char>(mark >> 8);
   text += static_cast<char>(mark & 0xFF);
   return text + std::string(STAND_INS_AFTER.view());
+}
+
+std::string blanked_notice(unsigned count) {
+  return std::string(BLANKED_BEFORE.view()) + std::to_string(count) + std::string(BLANKED_AFTER.view());
+}
+
+std::string unkept_notice(const LinesRead& read) {
+  if (read.stand_ins > 0) return stand_in_notice(read.stand_ins);
+  if (read.blanked > 0) return blanked_notice(read.blanked);
+  return {};
 }
 
 std::string reading_text_with_code(std::string_view reading, const DocumentCode& code) {
@@ -88,7 +100,7 @@ LinesRead read_document_lines(FilesContext& ed, DosHandle handle, const Document
     }
     if (line.got_bytes) {
       outcome.cut_line |= line.cut;
-      const std::size_t length = wansung ? line_to_johab(text, line.length) : line.length;
+      const std::size_t length = wansung ? line_to_johab(text, line.length, outcome.blanked) : line.length;
       // What is longer than a line holds is cut into lines of their own.
       std::size_t start = 0;
       do {

@@ -24,6 +24,7 @@ struct LinesRead {
   bool partial = false;        // stopped with text left in the file
   bool out_of_memory = false;  // a line read had no room and was dropped
   unsigned stand_ins = 0;      // UTF-8 characters without a Johab form
+  unsigned blanked = 0;        // Wansung codes outside the KS cells, read as blanks
   DosError read_error = DosError::kNone;
 };
 
@@ -51,5 +52,11 @@ std::string reading_text_with_code(std::string_view reading, const DocumentCode&
 
 // "N 글자는 조합형에 없어 〓 로 읽었습니다."
 std::string stand_in_notice(unsigned count);
+// "완성형에 없는 글자 N개를 빈칸으로 읽었습니다."
+std::string blanked_notice(unsigned count);
+
+// What the user is told about characters a read could not keep as they
+// were: the notice, or empty when every character was kept.
+std::string unkept_notice(const LinesRead& read);
 
 }  // namespace bom

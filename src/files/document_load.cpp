@@ -119,7 +119,8 @@ int read_document(FilesContext& ed, const std::string* source = nullptr) {
     store.line_count = 1;
     store.line_table.set(1, nullptr);
   }
-  ed.doc_files.partial = outcome.partial || outcome.stand_ins > 0 ? 1 : 0;
+  // A character not kept as it was makes saving over the file a question.
+  ed.doc_files.partial = outcome.partial || outcome.stand_ins > 0 || outcome.blanked > 0 ? 1 : 0;
   ed.doc_files.file_code = code;
 
   // A scattered heap can refuse a line with more than the reserve free.
@@ -127,7 +128,7 @@ int read_document(FilesContext& ed, const std::string* source = nullptr) {
     show_message(ed, WORKSPACE_SHORT.view());
   if (store.line_count == store.max_lines) show_message(ed, TOO_MANY_LINES_IN_FILE.view());
   if (outcome.cut_line) show_message(ed, LONG_LINES_CUT.view());
-  if (outcome.stand_ins > 0) show_message(ed, stand_in_notice(outcome.stand_ins));
+  if (const std::string notice = unkept_notice(outcome); !notice.empty()) show_message(ed, notice);
 
   keep_empty_extension(ed);
   remember_disk_state(ed);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "chars/johab_hangul.h"
+#include "chars/korean_literal.h"
 #include "chars/utf8.h"
 #include "chars/ks_conversion.h"
 #include "chars/ks_makeup.h"
@@ -87,7 +88,9 @@ TEST(KsMakeupTest, ReadsBackWhatPythonWritesAsTheSameCharacters) {
   std::string python = python_euc_kr("encode", s.utf8);
   ASSERT_FALSE(python.empty());
   auto* bytes = reinterpret_cast<std::uint8_t*>(python.data());
-  python.resize(line_to_johab(bytes, python.size()));
+  unsigned read_blanks = 0;
+  python.resize(line_to_johab(bytes, python.size(), read_blanks));
+  EXPECT_EQ(read_blanks, 0u);
   EXPECT_TRUE(std::vector<std::uint8_t>(python.begin(), python.end()) == s.johab);
   // And Python reads what we write as the same text.
   unsigned blanks = 0;
@@ -114,7 +117,9 @@ TEST(KsMakeupTest, TheFormsOfOneCharacter) {
     const std::size_t n = wansung_bytes_of(code, out);
     EXPECT_EQ(std::string(reinterpret_cast<char*>(out), n), c.wansung) << static_cast<unsigned>(c.c);
     std::string back = c.wansung;
-    back.resize(line_to_johab(reinterpret_cast<std::uint8_t*>(back.data()), back.size()));
+    unsigned blanks = 0;
+    back.resize(line_to_johab(reinterpret_cast<std::uint8_t*>(back.data()), back.size(), blanks));
+    EXPECT_EQ(blanks, 0u);
     EXPECT_EQ(back, std::string({static_cast<char>(code >> 8), static_cast<char>(code)}));
   }
 }
@@ -134,11 +139,23 @@ TEST(KsMakeupTest, OnlyACodeWithNeitherFormBecomesABlankAndIsCounted) {
 TEST(KsMakeupTest, AnIncompleteSequenceIsReadAsItsPairs) {
   // The fill code followed by something that is no syllable: each pair stands alone.
   std::string text = "\xA4\xD4\xA4\xBF\xA4\xA1\xA4\xD4";  // fill, a vowel where the initial goes
-  const std::size_t n = line_to_johab(reinterpret_cast<std::uint8_t*>(text.data()), text.size());
+  unsigned blanks = 0;
+  const std::size_t n = line_to_johab(reinterpret_cast<std::uint8_t*>(text.data()), text.size(), blanks);
   EXPECT_EQ(n, 8u);
   // Cut short by the line's end: the same.
   std::string cut = "\xA4\xD4\xA4\xBE\xA4\xC0";
-  EXPECT_EQ(line_to_johab(reinterpret_cast<std::uint8_t*>(cut.data()), cut.size()), 6u);
+  EXPECT_EQ(line_to_johab(reinterpret_cast<std::uint8_t*>(cut.data()), cut.size(), blanks), 6u);
+  EXPECT_EQ(blanks, 0u);
+}
+
+TEST(KsMakeupTest, ReadingCountsTheCodesOutsideTheCellsButNotTheFullWidthSpace) {
+  // Row 0xAD is empty, 0xC9 0x41 has a second byte outside the cells; the
+  // full-width space itself is a character like any other.
+  std::string text = "\xAD\xA1\xA1\xA1\xC9\x41\xB0\xA1";
+  unsigned blanks = 0;
+  const std::size_t n = line_to_johab(reinterpret_cast<std::uint8_t*>(text.data()), text.size(), blanks);
+  EXPECT_EQ(blanks, 2u);
+  EXPECT_EQ(text.substr(0, n), "\xD9\x31\xD9\x31\xD9\x31" + std::string("가"_j.view()));
 }
 
 }  // namespace

@@ -169,10 +169,21 @@ TEST_F(LoadTest, AFileOfExactlyTheLimitIsWholeAndSavesWithoutAsking) {
 
 TEST_F(LoadTest, InvalidWansungCodesBecomeTheFallbackAndKeepTheirLength) {
   ed->settings().file_code = 1;
-  dir.write("BAD.TXT", "\xAD\xA1\xB0" "A\xC9\x41x\xB0\r\n");
-  ASSERT_EQ(load_named("BAD.TXT"), 1);
+  const std::string bad = "\xAD\xA1\xB0" "A\xC9\x41x\xB0\r\n";
+  dir.write("BAD.TXT", bad);
+  int notices = 0;
+  ASSERT_EQ(load_named("BAD.TXT", &notices), 1);
   ASSERT_EQ(lines().size(), 1u);
   EXPECT_EQ(lines()[0], "\xD9\x31\xD9\x31\xD9\x31x\xB0");  // the full-width space
+  // The user is told, and the file is not written over without a question:
+  // a Johab file read as Wansung would lose every syllable.
+  EXPECT_EQ(notices, 1);
+  EXPECT_EQ(ed->doc_files.partial, 1);
+  mem->reset();
+  ed->doc.modified = 1;
+  keys({K_ENTER});
+  EXPECT_EQ(save_document(*ed), 0);
+  EXPECT_EQ(dir.read("BAD.TXT"), bad);
 }
 
 TEST_F(LoadTest, AMissingCommandLineFileBecomesANewDocumentUnderItsName) {

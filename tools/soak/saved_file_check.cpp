@@ -75,11 +75,9 @@ std::string SavedFileCheck::check(const Editor& ed) {
   const FileStamp now = file_stamp(ed.pc.paths(), ed.doc.doc_name.data());
   if (!now.exists || !now.same_contents_as(then)) return {};
   const std::string& path = now.host_path;
-  if (ed.cur_area >= seen_.size()) return {};
-  Seen& seen = seen_[ed.cur_area];
-  if (path == seen.path && now.modified_ns == seen.mtime_ns && static_cast<std::int64_t>(now.size) == seen.size)
-    return {};
-  seen = {path, now.modified_ns, static_cast<std::int64_t>(now.size)};
+  Seen& seen = seen_[path];
+  if (now.modified_ns == seen.mtime_ns && static_cast<std::int64_t>(now.size) == seen.size) return {};
+  seen = {now.modified_ns, static_cast<std::int64_t>(now.size)};
   bool ok = false;
   const std::string want = written_form(ed, ok);
   if (!ok) return {};

@@ -4,7 +4,7 @@
 // file is as that save left it), the file read back must hold the lines the
 // editor holds. A load is not checked: a file read in another code than the
 // setting's is the user's choice.
-#include <array>
+#include <map>
 #include <cstdint>
 #include <string>
 
@@ -20,14 +20,14 @@ class SavedFileCheck {
   std::string check(const Editor& ed);
 
  private:
-  // What each work area's file was at the last look: a switch back to an
-  // area is no new save (and the code setting may have changed since).
+  // What each file was at the last look, by its host path: a switch back to
+  // an area, or a load of a file saved before, is no new save (and the code
+  // setting may have changed since).
   struct Seen {
-    std::string path;
     std::int64_t mtime_ns = -1;
     std::int64_t size = -1;
   };
-  std::array<Seen, 16> seen_{};
+  std::map<std::string, Seen> seen_;
   int last_area_ = -1;
   bool was_modified_ = false;
 };
