@@ -1,0 +1,36 @@
+#pragma once
+// Faults at the host's own file calls, for the files the editor and the
+// setup program write without the virtual PC (bom.cnf, bom.pik, rescue files
+// in the program directory). The test binary is linked with --wrap for
+// each call, so the calls of the code under test come here first; while
+// armed they are counted, and the one chosen fails.
+#include <cstdint>
+#include <vector>
+
+namespace bom::test {
+
+enum class HostCall { kOpen, kCreate, kWrite, kFlush, kClose, kRename, kDelete };
+inline constexpr int HOST_CALL_KINDS = 7;
+
+const char* host_call_name(HostCall call);
+
+// Counting and faults last while an object lives; one at a time.
+class HostFaults {
+ public:
+  HostFaults();
+  ~HostFaults();
+  HostFaults(const HostFaults&) = delete;
+  HostFaults& operator=(const HostFaults&) = delete;
+
+  // Lets `pass` calls of the kind through, then fails the next with host_errno.
+  void fail_after(HostCall call, int pass, int host_errno);
+  // Writes find the disk full once `bytes` more bytes are written: a write
+  // is cut short, the next one fails with ENOSPC.
+  void set_free_space(std::uint64_t bytes);
+
+  int count(HostCall call) const;
+  // The bytes written by the end of each write.
+  const std::vector<std::uint64_t>& write_ends() const;
+};
+
+}  // namespace bom::test
