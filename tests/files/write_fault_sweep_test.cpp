@@ -60,6 +60,22 @@ std::string mixed_differences(const Snapshot& before, const Snapshot& after, con
   return out;
 }
 
+// The bytes of the one file that is new, or a note of what else changed.
+std::string one_new_file(const Snapshot& before, const Snapshot& now) {
+  std::string bytes;
+  int fresh = 0;
+  for (const auto& [name, contents] : now) {
+    auto old_file = before.find(name);
+    if (old_file == before.end()) {
+      ++fresh;
+      bytes = contents;
+    } else if (old_file->second != contents) {
+      return "changed: " + name;
+    }
+  }
+  return fresh == 1 ? bytes : std::to_string(fresh) + " new files";
+}
+
 bool is_leftover(const std::string& name) {
   return name.ends_with(".bom-old") || name.ends_with(".bom-new");
 }
@@ -108,6 +124,8 @@ class WriteFaultSweep : public FilesFixture {
     // Several files, each written whole or not at all (save all stops at
     // the first failure, the files before it saved).
     bool several_files = false;
+    // A success may land in another place than a clean run's (a rescue).
+    bool lands_anywhere = false;
   };
 
   Snapshot disk() const {
@@ -172,7 +190,12 @@ class WriteFaultSweep : public FilesFixture {
       Snapshot left = now;
       if (cleanup_fault)
         std::erase_if(left, [&](const auto& file) { return !clean.after.count(file.first) && is_leftover(file.first); });
-      EXPECT_EQ(differences(clean.after, left), "") << at << ": reported written, but the files differ";
+      if (path.lands_anywhere) {
+        EXPECT_EQ(one_new_file(clean.before, left), one_new_file(clean.before, clean.after))
+            << at << ": not one whole new file";
+      } else {
+        EXPECT_EQ(differences(clean.after, left), "") << at << ": reported written, but the files differ";
+      }
     } else if (path.several_files) {
       EXPECT_EQ(mixed_differences(clean.before, clean.after, now), "") << at << ": a file is neither old nor new";
       EXPECT_GT(answered, own_keys) << at << ": the failure was not shown";
@@ -359,6 +382,24 @@ TEST_F(WriteFaultSweep, BlockAppend) {
            },
            [](WriteFaultSweep& t) { return append_block_file(*t.ed); }, nullptr});
   }
+}
+
+TEST_F(WriteFaultSweep, Rescue) {
+  // A rescue that fails beside the document goes on to the program
+  // directory: wherever it lands, one new file holds the whole text.
+  sweep({"rescue",
+         [](WriteFaultSweep& t) {
+           t.dir.write("DOC.TXT", OLD);
+           t.set_lines(text("rescued"));
+           t.name_document("C:\\DOC.TXT");
+           t.ed->doc.modified = 1;
+         },
+         [](WriteFaultSweep&) {},
+         [](WriteFaultSweep& t) {
+           const std::vector<RescueOutcome> rescued = rescue_modified_areas(*t.ed);
+           return rescued.size() == 1 && !rescued[0].path.empty() && fs::exists(rescued[0].path) ? 1 : 0;
+         },
+         nullptr, false, true});
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <optional>
+#include <string>
 
 extern "C" {
 int __real_open(const char* path, int flags, ...);
@@ -72,6 +73,57 @@ void HostFaults::fail_after(HostCall call, int pass, int host_errno) {
 void HostFaults::set_free_space(std::uint64_t bytes) { state().free_space = bytes; }
 int HostFaults::count(HostCall call) const { return state().counts[static_cast<int>(call)]; }
 const std::vector<std::uint64_t>& HostFaults::write_ends() const { return state().write_ends; }
+
+void HostFaultPlan::apply(HostFaults& faults) const {
+  if (call) faults.fail_after(*call, pass, host_errno);
+  if (free_space) faults.set_free_space(*free_space);
+}
+
+void HostFaultPlan::record(const HostFaults& faults) const {
+  if (counts)
+    for (int i = 0; i < HOST_CALL_KINDS; ++i) (*counts)[i] = faults.count(static_cast<HostCall>(i));
+  if (write_ends) *write_ends = faults.write_ends();
+}
+
+int sweep_host_faults(const std::function<void(const HostFaultPlan&)>& attempt) {
+  std::array<int, HOST_CALL_KINDS> counts{};
+  std::vector<std::uint64_t> write_ends;
+  HostFaultPlan clean;
+  clean.at = "clean run";
+  clean.counts = &counts;
+  clean.write_ends = &write_ends;
+  attempt(clean);
+  int tried = 0;
+  for (int kind = 0; kind < HOST_CALL_KINDS; ++kind) {
+    const HostCall call = static_cast<HostCall>(kind);
+    for (int k = 0; k < counts[kind]; ++k) {
+      for (int host_errno : {EIO, call == HostCall::kWrite ? ENOSPC : EACCES}) {
+        HostFaultPlan plan;
+        plan.at = std::string(host_call_name(call)) + " " + std::to_string(k + 1) + " of " +
+                  std::to_string(counts[kind]) + (host_errno == EIO ? " (EIO)" : host_errno == ENOSPC ? " (ENOSPC)" : " (EACCES)");
+        plan.call = call;
+        plan.pass = k;
+        plan.host_errno = host_errno;
+        attempt(plan);
+        ++tried;
+      }
+    }
+  }
+  std::uint64_t start = 0;
+  for (std::size_t w = 0; w < write_ends.size(); ++w) {
+    for (bool mid : {false, true}) {
+      if (mid && write_ends[w] - start < 2) continue;
+      HostFaultPlan plan;
+      plan.at = "disk full at write " + std::to_string(w + 1) + " of " + std::to_string(write_ends.size()) +
+                (mid ? " (mid-write)" : "");
+      plan.free_space = mid ? start + (write_ends[w] - start) / 2 : start;
+      attempt(plan);
+      ++tried;
+    }
+    start = write_ends[w];
+  }
+  return tried;
+}
 
 }  // namespace bom::test
 
