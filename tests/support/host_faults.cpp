@@ -71,6 +71,7 @@ void HostFaults::fail_after(HostCall call, int pass, int host_errno) {
   state().fail_errno = host_errno;
 }
 void HostFaults::set_free_space(std::uint64_t bytes) { state().free_space = bytes; }
+void HostFaults::clear_free_space() { state().free_space.reset(); }
 int HostFaults::count(HostCall call) const { return state().counts[static_cast<int>(call)]; }
 const std::vector<std::uint64_t>& HostFaults::write_ends() const { return state().write_ends; }
 

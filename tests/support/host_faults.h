@@ -31,6 +31,8 @@ class HostFaults {
   // Writes find the disk full once `bytes` more bytes are written: a write
   // is cut short, the next one fails with ENOSPC.
   void set_free_space(std::uint64_t bytes);
+  // Room on the disk again (the user made some).
+  void clear_free_space();
 
   int count(HostCall call) const;
   // The bytes written by the end of each write.
