@@ -15,8 +15,8 @@ void FaultInjector::fail_next(FaultOperation operation, int host_errno, int coun
   if (count > 0) rules_.push_back({operation, host_errno, count, drive_letter(drive)});
 }
 
-void FaultInjector::fail_after(FaultOperation operation, int host_errno, int pass, char drive) {
-  rules_.push_back({operation, host_errno, 1, drive_letter(drive), pass < 0 ? 0 : pass});
+void FaultInjector::fail_after(FaultOperation operation, int host_errno, int pass, int count, char drive) {
+  if (count > 0) rules_.push_back({operation, host_errno, count, drive_letter(drive), pass < 0 ? 0 : pass});
 }
 
 void FaultInjector::reset_counts() {

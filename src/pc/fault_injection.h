@@ -20,9 +20,9 @@ class FaultInjector {
   // on every drive when drive is 0. The operation is not carried out; a Retry
   // from the critical-error handler counts as the next operation.
   void fail_next(FaultOperation operation, int host_errno, int count = 1, char drive = 0);
-  // Lets `pass` operations of that kind through, then fails the next one:
-  // with the counts below, a test fails each step of a path in turn.
-  void fail_after(FaultOperation operation, int host_errno, int pass, char drive = 0);
+  // Lets `pass` operations of that kind through, then fails the next
+  // `count`: with the counts below, a test fails each step of a path in turn.
+  void fail_after(FaultOperation operation, int host_errno, int pass, int count = 1, char drive = 0);
 
   // Writes on the drive find the disk full once `bytes` more bytes are written.
   void set_free_space(char drive, std::uint64_t bytes);
