@@ -262,7 +262,7 @@ class WriteFaultSweep : public FilesFixture {
   static std::vector<std::string> text(const std::string& tag) {
     std::vector<std::string> lines;
     // Past the I/O buffer, so that a save takes several writes.
-    for (int i = 0; i < 160; ++i) lines.push_back(tag + " " + std::to_string(i) + std::string(120, '.'));
+    for (int i = 0; i < 450; ++i) lines.push_back(tag + " " + std::to_string(i) + std::string(120, '.'));
     return lines;
   }
 
@@ -358,7 +358,7 @@ TEST_F(WriteFaultSweep, BlockWrite) {
              t.ed->settings().backup_on_save = 0;
              if (exists) t.dir.write("BLOCK.TXT", OLD);
              t.set_lines(text("block"));
-             t.mark_lines(2, 150);
+             t.mark_lines(2, 440);
            },
            [](WriteFaultSweep& t) {
              t.type("block.txt");
@@ -374,7 +374,7 @@ TEST_F(WriteFaultSweep, BlockAppend) {
            [exists](WriteFaultSweep& t) {
              if (exists) t.dir.write("LOG.TXT", OLD);
              t.set_lines(text("appended"));
-             t.mark_lines(1, 160);
+             t.mark_lines(1, 450);
            },
            [](WriteFaultSweep& t) {
              t.type("log.txt");
