@@ -41,6 +41,8 @@ TEST(ConfigWriteFaults, TheSetupProgramNeverLeavesACutFile) {
       }
       if (plan.clean()) {
         ASSERT_TRUE(ok) << error;
+        // Through a temporary file put in the old one's place.
+        EXPECT_EQ((*plan.counts)[static_cast<int>(test::HostCall::kRename)], 1);
       }
       if (ok) {
         EXPECT_EQ(read_bytes(dir.file("bom.cnf")), std::vector<std::uint8_t>(CONFIG_FILE_SIZE, 0x22)) << plan.at;

@@ -94,6 +94,8 @@ TEST_F(HostWriteFaults, RecentList) {
     }
     if (plan.clean()) {
       ASSERT_EQ(result, 1);
+      // Through a temporary file put in the old one's place.
+      EXPECT_EQ((*plan.counts)[static_cast<int>(HostCall::kRename)], 1);
       saved = prog_dir.read(RECENT_LIST_FILE);
       ASSERT_EQ(saved.size(), RECENT_IMAGE_BYTES);
       ASSERT_NE(saved, old_list);

@@ -1,5 +1,7 @@
 #include "host_faults.h"
 
+#include <gtest/gtest.h>
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -94,6 +96,8 @@ int sweep_host_faults(const std::function<void(const HostFaultPlan&)>& attempt) 
   clean.counts = &counts;
   clean.write_ends = &write_ends;
   attempt(clean);
+  // A path whose writes are not seen here would pass without a fault tried.
+  EXPECT_GT(counts[static_cast<int>(HostCall::kWrite)], 0) << "the clean run made no write through the host calls";
   int tried = 0;
   for (int kind = 0; kind < HOST_CALL_KINDS; ++kind) {
     const HostCall call = static_cast<HostCall>(kind);
