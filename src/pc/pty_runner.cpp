@@ -74,6 +74,10 @@ PtyRunner::PtyRunner(int columns, int rows) : columns_(columns), rows_(rows) {
   vterm_screen_set_callbacks(screen_, &callbacks, this);
   vterm_screen_set_damage_merge(screen_, VTERM_DAMAGE_SCREEN);
   vterm_screen_reset(screen_, 1);
+  // libvterm loops for ever on a repeat (CSI b) before any character was
+  // printed, so a command writing one would hang the editor: a blank
+  // printed over the blank first cell (and the cursor back) gives it one.
+  vterm_input_write(vterm_, " \r", 2);
 }
 
 PtyRunner::~PtyRunner() {

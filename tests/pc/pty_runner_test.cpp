@@ -67,6 +67,25 @@ TEST(PtyRunnerTest, TextShownBeforeTheCommandComesFirst) {
   EXPECT_EQ(screen.row(1), U"second");
 }
 
+TEST(PtyRunnerTest, ARepeatBeforeAnyCharacterDoesNotHang) {
+  // libvterm alone loops for ever on these; the runner must come back.
+  for (const char* output : {"\x1b[b", "\x1b[5b", "\x1b[?1049h\x1b[b", "\x1b" "c\x1b[b"}) {
+    PtyRunner runner(40, 5);
+    runner.show(output);
+    runner.show("after");
+    Screen screen;
+    runner.draw_all(screen.sink());
+    EXPECT_EQ(screen.row(0).substr(screen.row(0).find_first_not_of(U' ')), U"after") << output;
+    EXPECT_EQ(runner.cursor_row(), 0);
+  }
+  // The first cell is blank, and text shown first starts there.
+  PtyRunner runner(40, 5);
+  runner.show("x");
+  Screen screen;
+  runner.draw_all(screen.sink());
+  EXPECT_EQ(screen.row(0), U"x");
+}
+
 TEST(PtyRunnerTest, KeysFedReachAnInteractiveShell) {
   PtyRunner runner(60, 10);
   ASSERT_EQ(runner.start("/bin/sh", ""), 0);
