@@ -165,10 +165,17 @@ void PtyRunner::read_cell(int row, int column, const TerminalCellSink& sink) {
   VTermScreenCell cell{};
   if (!vterm_screen_get_cell(screen_, VTermPos{row, column}, &cell)) return;
   // The second cell of a wide character has no character of its own.
-  if (cell.chars[0] == static_cast<std::uint32_t>(-1)) return;
   if (column > 0) {
     VTermScreenCell before{};
-    if (vterm_screen_get_cell(screen_, VTermPos{row, column - 1}, &before) && before.width == 2) return;
+    if (vterm_screen_get_cell(screen_, VTermPos{row, column - 1}, &before) && before.width == 2 &&
+        before.chars[0] != static_cast<std::uint32_t>(-1))
+      return;
+  }
+  // libvterm keeps that mark when the wide character's first cell is written
+  // over: the cell is blank, and must be drawn so, not left showing a half.
+  if (cell.chars[0] == static_cast<std::uint32_t>(-1)) {
+    cell.chars[0] = 0;
+    cell.width = 1;
   }
   TerminalCell out;
   out.column = column;
@@ -182,10 +189,12 @@ void PtyRunner::read_cell(int row, int column, const TerminalCellSink& sink) {
 void PtyRunner::flush_damage(const TerminalCellSink& sink) {
   vterm_screen_flush_damage(screen_);
   if (damage_top_ > damage_bottom_) return;
-  // A wide character's first cell may lie just left of the damage.
+  // A wide character's first cell may lie just left of the damage, and the
+  // second half of one written over just right of it.
   const int left = std::max(0, damage_left_ - 1);
+  const int right = std::min(columns_ - 1, damage_right_ + 1);
   for (int row = damage_top_; row <= damage_bottom_; ++row) {
-    for (int column = left; column <= damage_right_; ++column) read_cell(row, column, sink);
+    for (int column = left; column <= right; ++column) read_cell(row, column, sink);
   }
   damage_top_ = 1;
   damage_bottom_ = 0;

@@ -86,6 +86,21 @@ TEST(PtyRunnerTest, ARepeatBeforeAnyCharacterDoesNotHang) {
   EXPECT_EQ(screen.row(0), U"x");
 }
 
+TEST(PtyRunnerTest, AWideCharacterWrittenOverLeavesNoHalfBehind) {
+  PtyRunner runner(20, 3);
+  runner.show("ab\xea\xb8\x80\r");  // 글 in columns 2 and 3
+  Screen screen;
+  runner.draw_all(screen.sink());
+  ASSERT_EQ(screen.at(0, 2), U'글');
+  runner.show("a\xea\xb8\x80");  // 글 again, in columns 1 and 2: column 3 is blank now
+  Screen after;
+  runner.draw_all(after.sink());
+  EXPECT_EQ(after.at(0, 1), U'글');
+  ASSERT_TRUE(after.cells.count({0, 3})) << "the cell the old character's second half held is drawn";
+  EXPECT_EQ(after.at(0, 3), U' ');
+  EXPECT_EQ(after.cells.at({0, 3}).width, 1);
+}
+
 TEST(PtyRunnerTest, KeysFedReachAnInteractiveShell) {
   PtyRunner runner(60, 10);
   ASSERT_EQ(runner.start("/bin/sh", ""), 0);
