@@ -121,7 +121,12 @@ int PtyRunner::start(const std::string& interpreter, const std::string& command_
   return 0;
 }
 
-void PtyRunner::show(std::string_view text) { vterm_input_write(vterm_, text.data(), text.size()); }
+void PtyRunner::show(std::string_view text) { write_to_emulator(text); }
+
+void PtyRunner::write_to_emulator(std::string_view bytes) {
+  const std::string safe = csi_limit_.filter(bytes);
+  vterm_input_write(vterm_, safe.data(), safe.size());
+}
 
 void PtyRunner::feed(std::string_view bytes) {
   if (master_ >= 0) write_all(master_, bytes);
@@ -136,7 +141,7 @@ bool PtyRunner::pump(int timeout_ms, const TerminalCellSink& sink) {
       for (;;) {
         const ssize_t n = read(master_, buffer, sizeof buffer);
         if (n > 0) {
-          vterm_input_write(vterm_, buffer, static_cast<std::size_t>(n));
+          write_to_emulator(std::string_view(buffer, static_cast<std::size_t>(n)));
           continue;
         }
         if (n < 0 && errno == EINTR) continue;

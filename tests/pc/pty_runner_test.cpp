@@ -101,6 +101,31 @@ TEST(PtyRunnerTest, AWideCharacterWrittenOverLeavesNoHalfBehind) {
   EXPECT_EQ(after.cells.at({0, 3}).width, 1);
 }
 
+TEST(PtyRunnerTest, ASequenceWithTooManyArgumentsIsCutNotOverrun) {
+  // libvterm alone writes past its table of arguments on these.
+  for (const std::string& output : {"\x1b[" + std::string(20, ';'), "\x1b[" + std::string(40, ':') + "m",
+                                    "\xc2\x9b" + std::string(30, ';') + "1m"}) {
+    PtyRunner runner(40, 5);
+    runner.show(output);
+    runner.show("\x1b[0mafter");
+    Screen screen;
+    runner.draw_all(screen.sink());
+    EXPECT_NE(screen.row(0).find(U"after"), std::u32string::npos);
+  }
+}
+
+TEST(CsiArgumentLimitTest, KeepsFifteenSeparatorsAcrossPieces) {
+  CsiArgumentLimit limit;
+  const std::string args = std::string(10, ';');
+  EXPECT_EQ(limit.filter("a\x1b[1" + args), "a\x1b[1" + args);
+  EXPECT_EQ(limit.filter(args + "2m"), std::string(5, ';') + "m");
+  EXPECT_EQ(limit.filter("\x1b[" + std::string(15, ';') + "5;6H text ;;;"),
+            "\x1b[" + std::string(15, ';') + "5H text ;;;");
+  // Escape sequences other than CSI and plain text go as they are.
+  const std::string other = "\x1b]0;" + std::string(40, ';') + "\x07 \xc2\xa0 ;;;";
+  EXPECT_EQ(limit.filter(other), other);
+}
+
 TEST(PtyRunnerTest, KeysFedReachAnInteractiveShell) {
   PtyRunner runner(60, 10);
   ASSERT_EQ(runner.start("/bin/sh", ""), 0);
