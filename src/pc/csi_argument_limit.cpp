@@ -32,6 +32,13 @@ std::string CsiArgumentLimit::filter(std::string_view bytes) {
       out += ch;
       continue;
     }
+    // The emulator stays after an ESC through controls and bytes that are
+    // no part of an escape sequence (0x80 and above): the next '[' may still
+    // open a sequence.
+    if (state_ == State::kEscape && (b < 0x20 || b >= 0x7F) && b != 0x18 && b != 0x1A) {
+      out += ch;
+      continue;
+    }
     state_ = b == 0x1B ? State::kEscape : b == 0xC2 ? State::kC2 : State::kText;
     out += ch;
   }

@@ -104,7 +104,8 @@ TEST(PtyRunnerTest, AWideCharacterWrittenOverLeavesNoHalfBehind) {
 TEST(PtyRunnerTest, ASequenceWithTooManyArgumentsIsCutNotOverrun) {
   // libvterm alone writes past its table of arguments on these.
   for (const std::string& output : {"\x1b[" + std::string(20, ';'), "\x1b[" + std::string(40, ':') + "m",
-                                    "\xc2\x9b" + std::string(30, ';') + "1m"}) {
+                                    "\xc2\x9b" + std::string(30, ';') + "1m",
+                                    "\x1b\xff\x01[" + std::string(20, ';')}) {
     PtyRunner runner(40, 5);
     runner.show(output);
     runner.show("\x1b[0mafter");
@@ -121,6 +122,8 @@ TEST(CsiArgumentLimitTest, KeepsFifteenSeparatorsAcrossPieces) {
   EXPECT_EQ(limit.filter(args + "2m"), std::string(5, ';') + "m");
   EXPECT_EQ(limit.filter("\x1b[" + std::string(15, ';') + "5;6H text ;;;"),
             "\x1b[" + std::string(15, ';') + "5H text ;;;");
+  // An ESC still opens a sequence after a control or a byte of 0x80 and above.
+  EXPECT_EQ(limit.filter("\x1b\xff\x01[" + std::string(20, ';') + "m"), "\x1b\xff\x01[" + std::string(15, ';') + "m");
   // Escape sequences other than CSI and plain text go as they are.
   const std::string other = "\x1b]0;" + std::string(40, ';') + "\x07 \xc2\xa0 ;;;";
   EXPECT_EQ(limit.filter(other), other);
