@@ -83,6 +83,9 @@ LoadOutcome read_lines(FilesContext& ed, DosHandle handle, const DocumentCode& c
   std::uint8_t text[UTF8_LINE_READ_LIMIT * 2];
   std::uint8_t raw[UTF8_LINE_READ_LIMIT];
   std::size_t carried = 0;
+  // The Johab of a Wansung line read in parts that did not fill a line:
+  // it goes on with the next part instead of standing as a short line.
+  std::size_t carried_johab = 0;
   const std::size_t read_limit = wansung ? WANSUNG_LINE_READ_LIMIT : utf8 ? UTF8_LINE_READ_LIMIT : LINE_READ_LIMIT;
   LoadOutcome outcome;
   bool reached_end = false;
@@ -90,7 +93,9 @@ LoadOutcome read_lines(FilesContext& ed, DosHandle handle, const DocumentCode& c
   store.line_count = 0;
   while (store.line_count < limit && !stopped) {
     const std::uint16_t i = ++store.line_count;
-    ReadLine line = utf8 ? reader.read_line(raw + carried, read_limit - carried) : reader.read_line(text, read_limit);
+    ReadLine line = utf8 ? reader.read_line(raw + carried, read_limit - carried)
+                         : reader.read_line(text + carried_johab, read_limit);
+    if (carried_johab > 0) line.got_bytes = true;
     if (utf8) {
       if (carried > 0) line.got_bytes = true;
       const std::size_t n = carried + line.length;
@@ -107,10 +112,17 @@ LoadOutcome read_lines(FilesContext& ed, DosHandle handle, const DocumentCode& c
     }
     if (line.got_bytes) {
       outcome.cut_line |= line.cut;
-      const std::size_t length = wansung ? line_to_johab(text, line.length) : line.length;
+      const std::size_t length =
+          wansung ? carried_johab + line_to_johab(text + carried_johab, line.length) : line.length;
+      carried_johab = 0;
       // What is longer than a line holds is cut into lines of their own.
       std::size_t start = 0;
       do {
+        if (wansung && line.cut && start > 0 && length - start < LINE_READ_LIMIT - 1) {
+          carried_johab = length - start;
+          std::memmove(text, text + start, carried_johab);
+          break;
+        }
         if (start > 0) {
           outcome.cut_line = true;
           if (store.line_count >= limit) {
