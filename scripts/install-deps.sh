@@ -16,11 +16,16 @@ PACKAGES=(
   unifont xfonts-baekmuk console-setup-linux libhangul-data unicode-data bzip2
   # The benchmarks run vim beside the editor: bench_files, bench_startup.
   vim
+  # iconv, the floor of the conversion and document benchmarks.
+  libc-bin
   # The fuzzers, fuzz/run_fuzzers.sh: clang and its libFuzzer runtime.
   clang libclang-rt-14-dev
   # Trying the editor by hand: an X display for the SDL driver without a
   # screen, and a terminal multiplexer for the terminal driver.
   xvfb xauth tmux
+  # Typing Korean through a system input method in the SDL window: ibus with
+  # its Hangul engine, xdotool to type into the window, xwd to take a picture.
+  ibus ibus-hangul xdotool x11-apps
 )
 
 missing=()

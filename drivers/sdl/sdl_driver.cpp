@@ -10,6 +10,7 @@
 
 #include "bom_driver.h"
 #include "common/pixel_drawing.h"
+#include "sdl/sdl_composition.h"
 #include "sdl/sdl_keys.h"
 #include "sdl/sdl_text_input.h"
 #include "sdl/sdl_tone.h"
@@ -29,6 +30,10 @@ struct SdlDriver {
   bool insert = false;  // the BIOS's Insert toggle
   std::uint16_t shift_flags = 0xFFFF;  // last reported; none yet
   SdlTextInput text_input;
+  // The cell of the editor's cursor, where the input method's composition
+  // is shown and its candidate window goes; -1 before the first.
+  int cursor_x = -1;
+  int cursor_y = -1;
   // Key words the full keyboard buffer refused (committed text is longer
   // than the buffer's 15 words); later keys queue behind them, in order.
   std::deque<std::uint16_t> waiting;
@@ -63,9 +68,26 @@ void push_text_word(std::uint16_t word) {
   deliver_waiting();
 }
 
+// A key word in order behind any text still waiting; a text word is never lost.
+void push_word(std::uint16_t word) {
+  SdlDriver& d = sdl();
+  if (is_text_key_word(word)) {
+    push_text_word(word);
+  } else if (!d.waiting.empty()) {
+    d.waiting.push_back(word);
+  } else if (d.host.push_key) {
+    d.host.push_key(d.host.context, word);
+  }
+}
+
 void handle_event(const SDL_Event& e) {
   SdlDriver& d = sdl();
-  for (std::uint16_t word : d.text_input.handle(e)) push_text_word(word);
+  if (e.type == SDL_KEYDOWN) {
+    const PcKey key = pc_key_of_scancode(e.key.keysym.scancode);
+    if (key.scan == SCAN_INSERT && !e.key.repeat) d.insert = !d.insert;
+    report_shift_flags();
+  }
+  for (std::uint16_t word : d.text_input.handle(e)) push_word(word);
   switch (e.type) {
     case SDL_QUIT:
       if (d.host.hang_up) d.host.hang_up(d.host.context);
@@ -78,16 +100,6 @@ void handle_event(const SDL_Event& e) {
         d.window.present(d.drawing.screen(), true);
       }
       break;
-    case SDL_KEYDOWN: {
-      const PcKey key = pc_key_of_scancode(e.key.keysym.scancode);
-      if (key.scan == SCAN_INSERT && !e.key.repeat) d.insert = !d.insert;
-      report_shift_flags();
-      const std::uint16_t word = key_word_of_scancode(e.key.keysym.scancode, e.key.keysym.mod);
-      if (!word) break;
-      if (!d.waiting.empty()) d.waiting.push_back(word);  // behind the text still waiting
-      else if (d.host.push_key) d.host.push_key(d.host.context, word);
-      break;
-    }
     case SDL_KEYUP:
       report_shift_flags();
       break;
@@ -99,14 +111,32 @@ void handle_event(const SDL_Event& e) {
 void graphics_on() {
   sdl().drawing.clear_screen();
   sdl().window.show();
+  // Committed text of the host's input method comes as SDL_TEXTINPUT; the
+  // keys it does not take still come as key presses.
+  SDL_StartTextInput();
   sdl().window.present(sdl().drawing.screen(), true);
 }
 void graphics_off() { sdl().window.hide(); }
 void clear_screen() { sdl().drawing.clear_screen(); }
 void put_char(int x, int y, std::uint8_t code) { sdl().drawing.put_char(x, y, code); }
 void put_wide_char(int x, int y, std::uint16_t code) { sdl().drawing.put_wide_char(x, y, code); }
-void cursor_latin(int x, int y) { sdl().drawing.cursor_latin(x, y); }
-void cursor_hangul(int x, int y) { sdl().drawing.cursor_hangul(x, y); }
+// The input method places its candidate window by the cursor's cell.
+void follow_cursor(int x, int y) {
+  SdlDriver& d = sdl();
+  if (x == d.cursor_x && y == d.cursor_y) return;
+  d.cursor_x = x;
+  d.cursor_y = y;
+  SDL_Rect rect{x * CELL_WIDTH, y * CELL_HEIGHT, 2 * CELL_WIDTH, CELL_HEIGHT};
+  SDL_SetTextInputRect(&rect);
+}
+void cursor_latin(int x, int y) {
+  follow_cursor(x, y);
+  sdl().drawing.cursor_latin(x, y);
+}
+void cursor_hangul(int x, int y) {
+  follow_cursor(x, y);
+  sdl().drawing.cursor_hangul(x, y);
+}
 void scroll_up(int x1, int y1, int x2, int y2) { sdl().drawing.scroll_up(x1, y1, x2, y2); }
 void save_area(int x1, int y1, int x2, int y2, std::uint8_t* buffer) {
   sdl().drawing.save_area(x1, y1, x2, y2, buffer);
@@ -154,9 +184,18 @@ void pump_events() {
   deliver_waiting();
   SDL_Event e;
   while (SDL_PollEvent(&e)) handle_event(e);
+  // SDL queues an input method's commit in the same pump as the key that
+  // caused it: a key still waiting for one has none coming.
+  for (std::uint16_t word : sdl().text_input.take_waiting_keys()) push_word(word);
 }
 void present() {
-  if (sdl().opened) sdl().window.present(sdl().drawing.screen());
+  SdlDriver& d = sdl();
+  if (!d.opened) return;
+  if (d.text_input.composition().empty() || d.cursor_x < 0) {
+    d.window.present(d.drawing.screen());
+    return;
+  }
+  present_with_composition(d.drawing, d.window, d.cursor_x, d.cursor_y, d.text_input.composition());
 }
 void wait_events(std::uint32_t timeout_ms) {
   if (!sdl().opened) {

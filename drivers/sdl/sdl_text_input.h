@@ -1,29 +1,48 @@
 #pragma once
-// SDL's text input (SDL_TEXTINPUT: what an input method such as ibus or
-// fcitx commits, and the text of ordinary key presses) as the driver ABI's
-// text key words. Keys keep coming as key words from SDL_KEYDOWN; the text
-// event SDL sends right after a key press that gave a character is that
-// key's echo and is dropped, so a key is never typed twice. Text without
-// such a key press (a committed syllable, a character the input method
-// made) becomes text key words. The composition in progress
-// (SDL_TEXTEDITING) is left to the input method's own window: only
-// committed text enters. Pure: no window or SDL state is needed.
+// Key presses and SDL's text input (SDL_TEXTINPUT: what an input method such
+// as ibus or fcitx commits, and the text of ordinary key presses) as the key
+// words the driver pushes, in the order the user typed them.
+//
+// Keys come as key words from SDL_KEYDOWN; the text event SDL sends right
+// after a key press that gave a character is that key's echo and is dropped,
+// so a key is never typed twice. Text without such a key press (a committed
+// syllable, a character the input method made) becomes text key words.
+//
+// While the input method composes (SDL_TEXTEDITING with text), a key it does
+// not take (a blank, Enter, an arrow) ends the syllable: SDL reports the key
+// first and the commit after it (ibus: the key, its echo, the composition
+// cleared, then the commit), so the key waits until the commit has come or
+// the events of the pump ran out, and then follows it. Pure: no window or SDL state is needed.
 
 #include <SDL_events.h>
 
 #include <cstdint>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace bom {
 
+// The two-byte codes (lead byte low) of a composition's characters that
+// have a Johab form, in order.
+std::vector<std::uint16_t> composition_codes(std::string_view utf8);
+
 class SdlTextInput {
  public:
-  // Every event passes here in order; returns the text key words to push
-  // (empty for all but SDL_TEXTINPUT).
+  // Every event passes here in order; returns the key words to push, in
+  // order (empty for events that give none, or while a key waits).
   std::vector<std::uint16_t> handle(const SDL_Event& e);
+
+  // When no event is left: the keys still waiting, in order.
+  std::vector<std::uint16_t> take_waiting_keys();
+
+  // The input method's composition in progress (UTF-8), empty when none.
+  const std::string& composition() const { return composition_; }
 
  private:
   bool echo_expected_ = false;  // the last event was a key press that gave a character
+  std::string composition_;
+  std::vector<std::uint16_t> waiting_keys_;
 };
 
 }  // namespace bom

@@ -52,8 +52,6 @@ bool SdlWindow::open() {
     return false;
   }
   SDL_SetWindowMinimumSize(window_, SCREEN_WIDTH, SCREEN_HEIGHT);
-  // The editor composes Hangul itself: keep the host's input method out.
-  SDL_StopTextInput();
   return true;
 }
 
@@ -72,7 +70,6 @@ void SdlWindow::show() {
   if (!window_) return;
   SDL_ShowWindow(window_);
   SDL_RaiseWindow(window_);
-  SDL_StopTextInput();
   shown_generation_ = ~0ULL;
 }
 

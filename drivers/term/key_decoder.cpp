@@ -332,6 +332,11 @@ Parse parse_one(KeyDecoderState& state, std::string_view text, std::size_t& used
       state.paste_cr = false;
       return Parse::kDone;
     }
+    if (seq.final == 'R' && seq.prefix == 0 && seq.params.size() == 2 && seq.param(0) >= 2) {
+      state.reported_row = seq.param(0);  // a cursor position report, never a key
+      state.reported_column = seq.param(1);
+      return Parse::kDone;
+    }
     push(out, csi_key(seq));
     return Parse::kDone;
   }

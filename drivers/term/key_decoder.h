@@ -31,6 +31,10 @@ struct KeyDecoderState {
   std::string pending;  // bytes of an escape sequence not finished yet
   bool in_paste = false;   // between ESC [ 200 ~ and ESC [ 201 ~
   bool paste_cr = false;   // the last pasted byte was CR (an LF after it is the same line end)
+  // The terminal's last cursor position report (ESC [ row ; column R) for a
+  // row other than 1 (row 1 would be F3 with modifiers); 0 when none.
+  int reported_row = 0;
+  int reported_column = 0;
 };
 
 // Decodes bytes, appending finished keys to out. A sequence cut at the end of

@@ -57,6 +57,40 @@ char32_t right_cell_filler(char32_t c) {
   return U' ';
 }
 
+bool is_ambiguous_single(char32_t c) {
+  if (c >= 0x2500 && c <= 0x254B) return true;
+  switch (c) {
+    case U'\u2665': case U'\u2663': case U'\u2660': case U'\u2022': case U'\u25CB': case U'\u2642':
+    case U'\u2640': case U'\u266A': case U'\u2195': case U'\u00B6': case U'\u00A7': case U'\u2191':
+    case U'\u2193': case U'\u2192': case U'\u2190': case U'\u221F': case U'\u2194': case U'\u25B2':
+    case U'\u25BC': case U'\u2550': case U'\u2551': case U'\u2592':
+      return true;
+    default:
+      return false;
+  }
+}
+
+char ascii_stand_in(char32_t c) {
+  switch (c) {
+    case U'\u2500': return '-';
+    case U'\u2550': return '=';
+    case U'\u2502': case U'\u2551': case U'\u2195': return '|';
+    case U'\u2191': case U'\u25B2': return '^';
+    case U'\u2193': case U'\u25BC': return 'v';
+    case U'\u2192': return '>';
+    case U'\u2190': return '<';
+    case U'\u2194': return '-';
+    case U'\u25CB': return 'o';
+    case U'\u2592': return '#';
+    case U'\u00B6': return 'P';
+    case U'\u00A7': return 'S';
+    case U'\u221F': return 'L';
+    default: break;
+  }
+  if (c >= 0x2500 && c <= 0x254B) return '+';  // corners, tees, crossings
+  return '*';
+}
+
 void ScreenPainter::move_to(int x, int y, std::string& out) {
   if (x == cursor_x_ && y == cursor_y_) return;
   out += "\x1b[" + std::to_string(y + 1) + ';' + std::to_string(x + 1) + 'H';
@@ -94,7 +128,8 @@ void ScreenPainter::send_cell(const CellGrid& wanted, int x, int y, int terminal
   }
   set_attrs(cell.attrs, out);
   move_to(x, y, out);
-  append_utf8(out, c);
+  if (ambiguous_wide_ && is_ambiguous_single(c)) out += ascii_stand_in(c);
+  else append_utf8(out, c);
   if (c < 0x80 && x + 1 < terminal_columns) {
     ++cursor_x_;
   } else {

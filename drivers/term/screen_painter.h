@@ -24,12 +24,30 @@ bool is_surely_wide(char32_t c);
 // cell wide.
 char32_t right_cell_filler(char32_t c);
 
+// True for the East Asian Ambiguous characters of the one-cell pictures
+// (frame pieces, arrows, card suits): a terminal set to show those two cells
+// wide would let one cover its neighbour.
+bool is_ambiguous_single(char32_t c);
+
+// The ASCII look-alike such a picture is shown as in that terminal.
+char ascii_stand_in(char32_t c);
+
 class ScreenPainter {
  public:
   ScreenPainter(int columns, int rows) : shown_(columns, rows) {}
 
   // Forget what the terminal shows: the next paint sends every cell.
   void invalidate() { valid_ = false; }
+
+  // The terminal shows East Asian Ambiguous characters two cells wide (as
+  // its cursor report after one said): one-cell pictures of that kind are
+  // sent as ASCII look-alikes. Two-byte characters take their two cells
+  // either way.
+  void set_ambiguous_wide(bool wide) {
+    if (wide != ambiguous_wide_) valid_ = false;
+    ambiguous_wide_ = wide;
+  }
+  bool ambiguous_wide() const { return ambiguous_wide_; }
 
   // Appends to out what makes the terminal show wanted, within the
   // terminal's current size (cells beyond it are sent once it grows).
@@ -45,6 +63,7 @@ class ScreenPainter {
   int cursor_x_ = -1;  // where the terminal's cursor is; -1 unknown
   int cursor_y_ = -1;
   int sgr_ = -1;       // display attributes last sent; -1 unknown
+  bool ambiguous_wide_ = false;
 };
 
 }  // namespace bom::term

@@ -47,6 +47,9 @@ void TermDriver::close() {
 void TermDriver::graphics_on() {
   if (hung_up_ || !grid_) return;
   terminal_.enter();
+  // How wide the terminal shows an ambiguous character: the cursor's column
+  // after a frame piece at row 2, column 1 (the screen is painted over it).
+  terminal_.write("\x1b[2;1H\xe2\x94\x80\x1b[6n");
   painter_->invalidate();
   too_small_ = {};  // the terminal was cleared: a notice is written again
   present();
@@ -146,6 +149,15 @@ void TermDriver::present() {
   terminal_.write(out);
 }
 
+void TermDriver::take_width_report() {
+  if (decoder_.reported_row != 2) return;
+  const bool wide = decoder_.reported_column == 3;
+  decoder_.reported_row = 0;
+  if (wide == painter_->ambiguous_wide()) return;
+  painter_->set_ambiguous_wide(wide);
+  redraw_all();
+}
+
 void TermDriver::redraw_all() {
   if (!showing()) return;
   terminal_.write("\x1b[0m\x1b[2J");
@@ -199,6 +211,7 @@ void TermDriver::pump_events() {
     if (!bytes.empty()) {
       decode_keys(decoder_, bytes, decoded);
       last_input_ms_ = now;
+      take_width_report();
     } else if (decoder_.in_paste ? now - last_input_ms_ >= kPasteTimeoutMs
                                  : !decoder_.pending.empty() && now - last_input_ms_ >= kEscapeTimeoutMs) {
       flush_pending(decoder_, decoded);

@@ -66,6 +66,8 @@ class TermDriver {
   void handle_signals();
   void hang_up();
   void redraw_all();
+  // Acts on the terminal's answer to the width question graphics_on asks.
+  void take_width_report();
   // Moves decoded keys into the BIOS buffer; returns how many. The shift
   // flags change only before the first key of a call, and only when the last
   // push is kFlagSettleMs old, so each key is read with its own flags.

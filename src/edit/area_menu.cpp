@@ -33,6 +33,7 @@ constexpr PullDownLayout kLayout{24, 1, 38, 7, kEntries};
 void choose_work_area(Editor& ed) {
   open_message(ed, kWhichArea);
   ed.keyboard.get_key();
+  ed.keyboard.give_back_text();  // text names no area: it enters as text after
   ed.keyboard.check_hot_key();
   close_window(ed);
   const KeyCode key = ed.keyboard.key_code;

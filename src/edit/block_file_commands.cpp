@@ -1,22 +1,11 @@
 #include "edit/block_file_commands.h"
 
-#include "chars/korean_literal.h"
-#include "chars/ks_conversion.h"
 #include "edit/block_move.h"
 #include "edit/editor.h"
 #include "files/block_files.h"
 #include "text/block_text.h"
-#include "text/line_record.h"
-#include "ui/messages.h"
-#include "ui/window_stack.h"
 
 namespace bom {
-
-namespace {
-
-constexpr auto CONVERTING = " 코드 변환 중입니다. "_j;
-
-}  // namespace
 
 int read_block_file(Editor& ed) {
   LineStore& store = ed.store;
@@ -32,14 +21,7 @@ int read_block_file(Editor& ed) {
   BlockState& b = ed.block;
   b.block_start_line = static_cast<std::uint16_t>(before + 1);
   b.block_end_line = store.line_count;
-  if (ed.settings().file_code == 1) {
-    open_message(ed, CONVERTING.view());
-    for (std::uint32_t i = b.block_start_line; i <= b.block_end_line; ++i) {
-      std::uint8_t* record = store.line_table.get(i);
-      if (record != nullptr) text_to_johab(record + 1, record_length(record));
-    }
-    close_window(ed);
-  }
+  // (The lines came in Johab: read_file_lines converts as it reads.)
   const std::string_view last = store.line_text(b.block_end_line);
   std::uint16_t end_col = static_cast<std::uint16_t>(last.size());
   if (end_col > 0 && TextKinds(last).at(end_col) == kSecondByte) --end_col;

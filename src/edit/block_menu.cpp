@@ -128,7 +128,7 @@ void shift_block(Editor& ed) {
     set_cursor_char_x(ed);
     kb.wait_key_cursor(ed.cursor.cursor_char_x - 1, ed.cursor.cursor_y - 1,
                        kb.hangul_mode ? CursorShape::kHangul : CursorShape::kLatin, CursorSpan::kOneCell);
-    kb.get_key();
+    kb.get_command_key();
     if (kb.check_hot_key()) break;
     const KeyCode key = kb.key_code;
     if (key == KEY_ESC || key == KEY_ENTER) break;
@@ -147,6 +147,7 @@ void shift_block(Editor& ed) {
 void with_area_key(Editor& ed, std::string_view question, MenuCommand command) {
   open_message(ed, question);
   ed.keyboard.get_key();
+  ed.keyboard.give_back_text();  // text names no area: it enters as text after
   ed.keyboard.check_hot_key();
   close_window(ed);
   const KeyCode key = ed.keyboard.key_code;

@@ -86,10 +86,13 @@ void with_stored_line(Editor& ed, Command command) {
 // The status row shows a prefix while its second key is awaited. A letter
 // becomes its control code, so that B, b and ^B are the same second key;
 // digits stay. (^O upper-cases its key as well, which changes nothing once
-// every letter is a control code.)
+// every letter is a control code.) Text (a paste, an input method) is no
+// second key: the prefix ends as for an unknown key and the text is read
+// again as text.
 KeyCode read_prefix_key(Editor& ed, std::string_view prefix) {
   draw_text(ed, 0, ed.crt().last_row(), prefix);
   KeyCode key = ed.keyboard.get_key();
+  if (ed.keyboard.give_back_text()) key = KEY_NONE;
   if ((key >= 'A' && key <= 'Z') || (key >= 'a' && key <= 'z')) key = static_cast<KeyCode>(key & 0x1F);
   ed.keyboard.key_code = key;
   return key;
@@ -328,8 +331,13 @@ void dispatch_key(Editor& ed) {
     return;
   }
   if (marks_modified(kb.key_code)) mark_modified(ed);
-  if (ed.hangul.input_state == INPUT_SYLLABLE_DONE) step_back_onto_syllable(ed);
+  const bool syllable_done = ed.hangul.input_state == INPUT_SYLLABLE_DONE;
+  const int column_after_syllable = ed.cursor.column();
+  if (syllable_done) step_back_onto_syllable(ed);
   run_bound_command(ed);
+  // A prefix that text ended did nothing: the text follows the syllable.
+  if (syllable_done && kb.key_code == KEY_NONE && kb.text_given_back())
+    move_cursor_to(ed, column_after_syllable, ed.store.cur_line);
   run_menu_loop(ed);
 }
 

@@ -30,7 +30,7 @@ class FontList {
     draw_all();
     invert();
     for (;;) {
-      kb.get_key();
+      kb.get_command_key();
       if (kb.check_hot_key()) return 0;
       const KeyCode key = kb.key_code;
       const int last = lib_.count - 1;

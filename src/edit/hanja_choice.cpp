@@ -91,7 +91,7 @@ int choose_hanja(Editor& ed, const HanjaCandidates& candidates, HanjaChoicePlace
     }
     previous = cell;
     kb.wait_key_cursor(cc - 11 + 3 * cell.col, top + 1 + cell.row, CursorShape::kHangul, CursorSpan::kTwoCells);
-    kb.get_key();
+    kb.get_command_key();
     if (kb.check_hot_key()) break;
     const int at = cell.row * GRID_COLS + cell.col;
     switch (kb.key_code) {

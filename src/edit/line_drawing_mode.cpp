@@ -132,7 +132,7 @@ void LineDrawing::wait_key() {
   const CursorState& c = ed_.cursor;
   const CursorShape shape = d_.draw_mode == DRAW_MOVE ? CursorShape::kLatin : CursorShape::kHangul;
   ed_.keyboard.wait_key_cursor(c.cursor_char_x - 1, c.cursor_y - 1, shape, CursorSpan::kTwoCells);
-  ed_.keyboard.get_key();
+  ed_.keyboard.get_command_key();
 }
 
 // Whether the place the key moves to (as the next round clamps it) differs

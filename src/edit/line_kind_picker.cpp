@@ -48,7 +48,7 @@ int pick_line_kind(Editor& ed) {
   invert_sample(ed, kind);
   int chosen = 0;
   for (bool done = false; !done;) {
-    kb.get_key();
+    kb.get_command_key();
     if (kb.check_hot_key()) break;
     int next = kind;
     switch (kb.key_code) {

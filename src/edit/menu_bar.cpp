@@ -91,7 +91,7 @@ Selection select_entry(Editor& ed) {
   for (;;) {
     invert_entry(ed, entry);
     show_hint(ed, kEntryHints[entry]);
-    kb.get_key();
+    kb.get_command_key();
     kb.check_hot_key();
     invert_entry(ed, entry);
     if (kb.key_code == KEY_ESC || kb.menu_active) return Selection::kLeave;
@@ -123,7 +123,7 @@ void open_title_entry(Editor& ed, bool from_selection) {
     return;
   }
   show_hint(ed, kTitleHint);
-  kb.get_key();
+  kb.get_command_key();
   kb.check_hot_key();
 }
 

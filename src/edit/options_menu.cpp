@@ -3,6 +3,7 @@
 #include "edit/pull_down.h"
 #include "edit/editor.h"
 #include "chars/korean_literal.h"
+#include "files/code_names.h"
 #include "screen/drawing.h"
 
 namespace bom {
@@ -34,9 +35,6 @@ constexpr auto kQuickHint = "화면 갱신중에 글쇠(키) 입력이 있다면
 constexpr auto kSaveLabel = " S 환경 저장"_j;
 constexpr auto kSaveHint = "선택,실행,입력 차림판과 관련된 내용을 저장하여 봄의 기동시에 읽어 들입니다."_j;
 
-constexpr auto kJohab = "조합"_j;
-constexpr auto kWansung = "완성"_j;
-constexpr std::string_view kUtf8 = "UTF-8";
 constexpr auto kOn = "켬"_j;
 constexpr auto kOff = "끔"_j;
 constexpr auto kQuickOff = "끔 "_j;
@@ -64,13 +62,7 @@ constexpr PullDownLayout kLayout{16, 1, 36, 17, kEntries};
 constexpr int kValueColumn = 31;
 
 // The label of each file code the configuration accepts (FILE_CODES).
-std::string_view file_code_label(std::uint16_t code) {
-  switch (code) {
-    case 1: return kWansung;
-    case 2: return kUtf8;
-    default: return kJohab;
-  }
-}
+std::string_view file_code_label(std::uint16_t code) { return code_name(code); }
 
 std::string_view on_off(std::uint16_t value) { return value ? std::string_view(kOn) : std::string_view(kOff); }
 

@@ -37,7 +37,8 @@ void wait_with_cursor(Editor& ed) {
 void quick_move(Editor& ed) {
   const int status_row = ed.crt().last_row();
   draw_text(ed, 0, status_row, "^Q");
-  const KeyCode second = as_control_code(ed.keyboard.get_key());
+  KeyCode second = as_control_code(ed.keyboard.get_key());
+  if (ed.keyboard.give_back_text()) second = KEY_NONE;  // text is no second key
   draw_text(ed, 0, status_row, "  ");
   switch (second) {
     case ctrl_key('C'): doc_end(ed); break;
@@ -102,7 +103,7 @@ int pick_position(Editor& ed, std::string_view prompt) {
     sample_position(ed);
     draw_status_numbers(ed);
     wait_with_cursor(ed);
-    const KeyCode key = ed.keyboard.get_key();
+    const KeyCode key = ed.keyboard.get_command_key();
     if (key == KEY_ENTER) {
       confirmed = 1;
       break;

@@ -84,7 +84,7 @@ void show_progress(Editor& ed, unsigned done, unsigned total) {
 // Esc or a menu hot key waiting between two lines stops the job.
 bool stop_requested(Editor& ed) {
   if (!ed.keyboard.key_waiting()) return false;
-  const KeyCode key = ed.keyboard.get_key();
+  const KeyCode key = ed.keyboard.get_command_key();
   ed.keyboard.check_hot_key();
   return key == KEY_ESC || ed.keyboard.menu_active;
 }

@@ -69,7 +69,7 @@ void run_menu(Editor& ed) {
   bool run_chosen = false;
   for (;;) {
     invert_item(ed, current);
-    kb.get_key();
+    kb.get_command_key();
     invert_item(ed, current);
     if (kb.check_hot_key()) break;
     const KeyCode key = kb.key_code;

@@ -84,6 +84,17 @@ class ShellWindow {
       kb.hangul_mode = kb.hangul_mode ? 0 : 1;
       return;
     }
+    if (kb.key_code == KEY_TEXT) {  // pasted text goes to the program as UTF-8
+      std::string bytes;
+      if (kb.key_text_bytes == 2) {
+        append_utf8(bytes, johab_to_unicode(static_cast<std::uint8_t>(kb.key_text & 0xFF),
+                                            static_cast<std::uint8_t>(kb.key_text >> 8)));
+      } else {
+        bytes += static_cast<char>(kb.key_text);
+      }
+      runner_.feed(bytes);
+      return;
+    }
     runner_.feed(terminal_bytes_of_key(kb.key_code));
   }
 

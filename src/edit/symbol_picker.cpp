@@ -166,7 +166,7 @@ std::uint16_t pick_symbol(Editor& ed) {
   for (bool done = false; !done;) {
     kb.wait_key_cursor(GRID_COL + 2 * d.symbol_col, GRID_ROW + d.symbol_row, CursorShape::kHangul,
                        CursorSpan::kTwoCells);
-    kb.get_key();
+    kb.get_command_key();
     if (kb.check_hot_key()) break;
     const int row = d.symbol_row, col = d.symbol_col;
     switch (kb.key_code) {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "config/file_codes.h"
+#include "files/code_names.h"
 
 #include <cstdio>
 
@@ -51,7 +51,7 @@ void show_compaction_progress(void* context, std::uint16_t line) {
 // The code the document is written in: "문서 코드 : UTF-8 LF BOM".
 std::string document_code_label(FilesContext& ed) {
   const DocumentCode code = code_to_write(ed.doc_files.file_code, ed.settings().file_code);
-  std::string text = std::string(CODE_LABEL.view()) + std::string(file_code_name(code.code));
+  std::string text = std::string(CODE_LABEL.view()) + std::string(code_name(code.code));
   if (code.code == FILE_CODE_UTF8) {
     text += code.crlf ? " CR LF" : " LF";
     if (code.bom) text += " BOM";

@@ -1,20 +1,23 @@
 #include "files/block_files.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
 #include "chars/korean_literal.h"
 #include "files/browser.h"
+#include "config/file_codes.h"
 #include "files/document_format.h"
+#include "files/document_lines.h"
 #include "files/document_load.h"
 #include "files/document_names.h"
+#include "files/document_save.h"
 #include "files/files_context.h"
 #include "files/paths.h"
 #include "files/safe_save.h"
 #include "pc/host_names.h"
 #include "screen/drawing.h"
 #include "text/block_text.h"
-#include "text/line_record.h"
 #include "ui/messages.h"
 #include "ui/prompt.h"
 #include "ui/window_stack.h"
@@ -50,13 +53,13 @@ bool ask_name(FilesContext& ed, std::string_view question, std::string& name) {
   return true;
 }
 
-// The name to write: upper case, absolute, with the default extension when
-// it has none. A file that exists under the name as typed (a host name with
+// The name to write: absolute, spelled as typed, with the default extension
+// when it has none. A file that exists under the name as typed (a host name with
 // blanks or without an extension) keeps that name. Empty, with the error
 // recorded, when the name cannot be a file.
 std::string write_name(FilesContext& ed, const std::string& typed, SplitPath& parts) {
-  std::string name = upper_ascii(typed);
-  if (!normalize_path(ed, name)) return {};
+  std::string name = typed;
+  if (!normalize_document_name(ed, name)) return {};
   const bool exists = !has_wildcards(name) && ed.pc.files().exists(file_path_of(name));
   parts = exists ? split_path_as_is(name) : split_path(name);
   if (parts.name.empty() || has_wildcards(parts.name) || has_wildcards(parts.extension)) {
@@ -70,17 +73,88 @@ std::string write_name(FilesContext& ed, const std::string& typed, SplitPath& pa
   return parts.joined();
 }
 
-DosError write_block_lines(FilesContext& ed, DosHandle handle) {
-  const LineStore& store = ed.store;
-  const BlockState& block = ed.block;
-  std::string current;
-  const LineTextOf line_text = [&](std::uint16_t k) -> std::string_view {
-    current = block_text_of_line(store, block, static_cast<std::uint16_t>(block.block_start_line + k - 1));
+// The code a block is written in: the document's. A UTF-8 block file ends
+// its last line too and has no byte order mark (the block is not the
+// document's start).
+DocumentCode block_code(const DocumentCode& code) {
+  DocumentCode c = code;
+  c.bom = 0;
+  c.final_eol = 1;
+  return c;
+}
+
+DocumentCode document_block_code(FilesContext& ed) {
+  return block_code(code_to_write(ed.doc_files.file_code, ed.settings().file_code));
+}
+
+LineTextOf block_line_text(FilesContext& ed, std::string& current) {
+  return [&ed, &current](std::uint16_t k) -> std::string_view {
+    const BlockState& block = ed.block;
+    current = block_text_of_line(ed.store, block, static_cast<std::uint16_t>(block.block_start_line + k - 1));
     return current;
   };
-  const auto count = static_cast<std::uint16_t>(block.block_end_line - block.block_start_line + 1);
-  return write_document(count, line_text, ed.settings().file_code == 1, ed.io_buffer, IO_BUFFER_SIZE,
-                        dos_file_sink(ed.pc.files(), handle));
+}
+
+std::uint16_t block_line_count(const BlockState& block) {
+  return static_cast<std::uint16_t>(block.block_end_line - block.block_start_line + 1);
+}
+
+// In Wansung the characters it cannot hold become blanks: the user says first.
+bool confirm_block_code(FilesContext& ed, const DocumentCode& code) {
+  if (code.code != FILE_CODE_WANSUNG) return true;
+  std::string current;
+  return confirm_wansung_blanks(ed, block_line_count(ed.block), block_line_text(ed, current)) == 1;
+}
+
+DosError write_block_lines(FilesContext& ed, DosHandle handle, const DocumentCode& code) {
+  std::string current;
+  return write_document(block_line_count(ed.block), block_line_text(ed, current), code, ed.io_buffer,
+                        IO_BUFFER_SIZE, dos_file_sink(ed.pc.files(), handle));
+}
+
+// How a block is added to an existing file: never in another code than
+// the file's own.
+struct AppendCode {
+  DocumentCode code;
+  bool line_end_first = false;  // a UTF-8 file whose last line has no line end
+  DosError error = DosError::kNone;
+};
+
+AppendCode append_code(FilesContext& ed, const std::string& path, bool exists) {
+  AppendCode append;
+  append.code = document_block_code(ed);
+  if (!exists) return append;
+  DosFiles& files = ed.pc.files();
+  auto opened = files.open(path, OpenMode::kRead);
+  if (!opened.ok()) {
+    append.error = opened.error;
+    return append;
+  }
+  const FileCode found = decide_file_code(ed, opened.value);
+  files.close(opened.value);
+  const CodeScan& scan = found.scan;
+  if (scan.error != DosError::kNone) {
+    append.error = scan.error;
+    return append;
+  }
+  // An empty file takes the block as a new one would.
+  if (scan.empty) return append;
+  DocumentCode code = block_code(found.code);
+  // Plain ASCII is in no code of its own: a UTF-8 document's block goes in
+  // as UTF-8 unless the file ends as a DOS document does.
+  const bool plain = scan.valid_utf8 && !scan.multi_byte;
+  if (plain && append.code.code == FILE_CODE_UTF8 && !scan.ends_in_end_marker) {
+    code = block_code(decide_document_code(scan, FILE_CODE_UTF8));
+    if (!scan.lf_seen) code.crlf = append.code.crlf;
+  }
+  append.code = code;
+  append.line_end_first = code.code == FILE_CODE_UTF8 && !scan.ends_in_lf;
+  return append;
+}
+
+DosError write_line_end(FilesContext& ed, DosHandle handle, bool crlf) {
+  static constexpr std::uint8_t CR_LF[] = {0x0D, 0x0A};
+  return dos_file_sink(ed.pc.files(), handle)(crlf ? CR_LF : CR_LF + 1, crlf ? 2 : 1);
 }
 
 // Copies the file at path into the open handle from its start.
@@ -126,7 +200,7 @@ std::string read_name(FilesContext& ed, const std::string& typed) {
   }
   if (split_path(name).extension.empty()) name += "." + first_default_extension(ed);
   if (!browse_directory(ed, name)) return {};
-  return upper_ascii(name);
+  return name;
 }
 
 }  // namespace
@@ -161,44 +235,20 @@ int read_file_lines(FilesContext& ed) {
   LineStore& store = ed.store;
   FarHeap& heap = ed.pc.far_heap();
   const std::uint16_t before = store.line_count;
-  const std::size_t table_room = store.line_table.count() > 0 ? store.line_table.count() - 1 : 0;
-  const std::size_t limit = std::min<std::size_t>(store.max_lines, table_room);
-  DocumentReader reader(files, opened.value, ed.io_buffer, IO_BUFFER_SIZE);
-  std::uint8_t text[LINE_READ_LIMIT];
-  bool cut = false;
-  bool nul = false;
-  bool no_room = false;
-  DosError error = DosError::kNone;
-  while (store.line_count < limit) {
-    const ReadLine line = reader.read_line(text);
-    if (line.nul_byte) {
-      nul = true;
-      break;
-    }
-    if (!line.got_bytes) {
-      if (line.error != DosError::kNone) {
-        error = line.error;
-        break;
-      }
-      if (!line.at_end_marker) break;
-      reader.skip_end_marker();
-      continue;
-    }
-    cut = cut || line.cut;
-    std::uint8_t* record = new_line_record(heap, text, line.length);
-    if (record == nullptr) {
-      no_room = true;
-      break;
-    }
-    store.line_table.set(++store.line_count, record);
-    if ((store.line_count - before) % PROGRESS_STEP == 0) show_count(ed, store.line_count);
-    if (heap.free_bytes() <= LOAD_MEMORY_RESERVE) break;
-  }
+  // The file's code is decided as a document load decides it.
+  const FileCode found = decide_file_code(ed, opened.value);
+  // The window says the code the file is read in.
+  close_window(ed);
+  open_message(ed, reading_text_with_code(READING.view(), found.code));
+  LinesRead read;
+  if (found.scan.error != DosError::kNone) read.read_error = found.scan.error;
+  else read = read_document_lines(ed, opened.value, found.code, PROGRESS_STEP,
+                                  [&](unsigned count) { show_count(ed, count); });
   show_count(ed, store.line_count);
   files.close(opened.value);
   close_window(ed);
 
-  if (nul) {
+  if (read.nul_byte) {
     // A line's text ends at a NUL: the file cannot be held whole, so none of it is.
     for (std::uint32_t i = before + 1u; i <= store.line_count; ++i) {
       heap.free(store.line_table.get(i));
@@ -208,10 +258,11 @@ int read_file_lines(FilesContext& ed) {
     show_message(ed, NUL_IN_FILE.view());
     return 0;
   }
-  if (error != DosError::kNone) show_error(ed, error);
-  if (no_room || heap.free_bytes() < LOAD_MEMORY_RESERVE) show_message(ed, WORKSPACE_SHORT.view());
+  if (read.read_error != DosError::kNone) show_error(ed, read.read_error);
+  if (read.out_of_memory || heap.free_bytes() < LOAD_MEMORY_RESERVE) show_message(ed, WORKSPACE_SHORT.view());
   if (store.line_count == store.max_lines) show_message(ed, TOO_MANY_LINES_IN_FILE.view());
-  if (cut) show_message(ed, LONG_LINES_CUT.view());
+  if (read.cut_line) show_message(ed, LONG_LINES_CUT.view());
+  if (read.stand_ins > 0) show_message(ed, stand_in_notice(read.stand_ins));
   return 1;
 }
 
@@ -222,13 +273,15 @@ int write_block_to_file(FilesContext& ed) {
   SplitPath parts;
   const std::string name = write_name(ed, typed, parts);
   if (name.empty()) return show_error(ed);
+  const DocumentCode code = document_block_code(ed);
+  if (!confirm_block_code(ed, code)) return 0;
   SafeSave save;
   save.path = file_path_of(name);
   if (ed.settings().backup_on_save && !is_backup_extension(parts.extension) && ed.pc.files().exists(save.path))
     save.backup_path = parts.drive + parts.directory + parts.name + ".BAK";
   open_message(ed, WRITING.view());
   const DosError error = save_file_safely(
-      ed.pc, save, [&](DosHandle handle) { return write_block_lines(ed, handle); }, ed.io_buffer, IO_BUFFER_SIZE);
+      ed.pc, save, [&](DosHandle handle) { return write_block_lines(ed, handle, code); }, ed.io_buffer, IO_BUFFER_SIZE);
   close_window(ed);
   if (error != DosError::kNone) return show_error(ed, error);
   return 1;
@@ -244,6 +297,9 @@ int append_block_to_file(FilesContext& ed) {
   SafeSave save;
   save.path = file_path_of(name);
   const bool exists = ed.pc.files().exists(save.path);
+  const AppendCode append = append_code(ed, save.path, exists);
+  if (append.error != DosError::kNone) return show_error(ed, append.error);
+  if (!confirm_block_code(ed, append.code)) return 0;
   open_message(ed, exists ? APPENDING.view() : WRITING.view());
   const DosError error = save_file_safely(
       ed.pc, save,
@@ -251,8 +307,12 @@ int append_block_to_file(FilesContext& ed) {
         if (exists) {
           const DosError copied = copy_old_contents(ed, save.path, handle);
           if (copied != DosError::kNone) return copied;
+          if (append.line_end_first) {
+            const DosError ended = write_line_end(ed, handle, append.code.crlf != 0);
+            if (ended != DosError::kNone) return ended;
+          }
         }
-        return write_block_lines(ed, handle);
+        return write_block_lines(ed, handle, append.code);
       },
       ed.io_buffer, IO_BUFFER_SIZE);
   close_window(ed);

@@ -1,8 +1,17 @@
 #pragma once
-// The file side of the block commands: reading a document's lines onto the
-// end of the active document, and writing or appending the block to a file,
-// in the document file format (CR LF, a closing 0x1A, Johab or Wansung by
-// file_code). The three prompts offer the last name typed.
+// The file side of the block commands: reading a file's lines onto the end
+// of the active document, and writing or appending the block to a file.
+// The three prompts offer the last name typed.
+//
+// A file read in has its code decided as a document load decides it (valid
+// UTF-8 with a multi-byte sequence is UTF-8, else the file_code setting's
+// code); its lines come in as Johab, a byte order mark is skipped, and the
+// characters without a Johab form are held as the stand-in and counted in
+// a notice. A block is written in the active document's code: the document
+// file format (CR LF, a closing 0x1A, Johab or Wansung) or UTF-8 with the
+// document's line ends, without a byte order mark or a 0x1A. A block is
+// added to an existing file in that file's own code and line ends, so that
+// one file never mixes two codes.
 //
 // Writing over an existing file goes through the safe save of documents:
 // the old file stays whole until the new one is complete. Appending does

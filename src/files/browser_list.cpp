@@ -169,7 +169,7 @@ bool BrowserList::delete_highlighted() {
 ListResult BrowserList::run() {
   Keyboard& kb = ed_.keyboard;
   for (;;) {
-    kb.get_key();
+    kb.get_command_key();
     if (kb.check_hot_key()) return ListResult::kCancelled;
     const std::size_t n = view_.index();
     const std::size_t last = table_.entries.size() - 1;

@@ -11,7 +11,6 @@ CodeScan scan_document_code(DosFiles& files, DosHandle handle, std::uint8_t* buf
   std::uint8_t head[3] = {};
   std::size_t head_bytes = 0;
   std::uint8_t previous = 0;
-  bool lf_seen = false;
   bool lone_lf = false;
   for (;;) {
     const auto got = files.read(handle, buffer, capacity);
@@ -26,7 +25,7 @@ CodeScan scan_document_code(DosFiles& files, DosHandle handle, std::uint8_t* buf
       const std::uint8_t b = buffer[i];
       if (head_bytes < 3) head[head_bytes++] = b;
       if (b == 0x0A) {
-        lf_seen = true;
+        scan.lf_seen = true;
         if (previous != 0x0D) lone_lf = true;
       }
       previous = b;
@@ -35,15 +34,17 @@ CodeScan scan_document_code(DosFiles& files, DosHandle handle, std::uint8_t* buf
   scan.valid_utf8 = check.valid();
   scan.multi_byte = check.multi_byte();
   scan.bom = head_bytes == 3 && head[0] == 0xEF && head[1] == 0xBB && head[2] == 0xBF;
-  scan.every_lf_crlf = lf_seen && !lone_lf;
+  scan.every_lf_crlf = scan.lf_seen && !lone_lf;
   scan.ends_in_lf = previous == 0x0A;
+  scan.ends_in_end_marker = previous == 0x1A;
   const auto back = files.seek(handle, 0, SeekOrigin::kStart);
   if (!back.ok() && scan.error == DosError::kNone) scan.error = back.error;
   return scan;
 }
 
 DocumentCode decide_document_code(const CodeScan& scan, std::uint16_t setting) {
-  const bool utf8 = scan.valid_utf8 && (scan.multi_byte || setting == FILE_CODE_UTF8);
+  // A file of plain ASCII ending in 0x1A is a DOS document, whatever the setting.
+  const bool utf8 = scan.valid_utf8 && (scan.multi_byte || (setting == FILE_CODE_UTF8 && !scan.ends_in_end_marker));
   if (!utf8) {
     DocumentCode code;
     // A file that is not UTF-8 under the UTF-8 setting is read as Johab.

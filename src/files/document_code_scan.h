@@ -16,6 +16,8 @@ struct CodeScan {
   bool bom = false;          // begins with EF BB BF
   bool every_lf_crlf = false;  // at least one LF, and a CR before each
   bool ends_in_lf = false;
+  bool ends_in_end_marker = false;  // the last byte is 0x1A, as a DOS document's
+  bool lf_seen = false;
   bool empty = true;
   DosError error = DosError::kNone;
 };

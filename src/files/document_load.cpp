@@ -1,19 +1,15 @@
 #include "files/document_load.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
 
 #include "chars/korean_literal.h"
-#include "chars/ks_makeup.h"
-#include "chars/unicode_johab.h"
-#include "chars/utf8_johab.h"
 #include "config/file_codes.h"
 #include "files/browser.h"
 #include "files/disk_change.h"
-#include "files/document_code_scan.h"
 #include "files/document_format.h"
+#include "files/document_lines.h"
 #include "files/document_names.h"
 #include "files/document_new.h"
 #include "files/document_save.h"
@@ -24,7 +20,6 @@
 #include "files/work_area_switch.h"
 #include "pc/host_names.h"
 #include "screen/drawing.h"
-#include "text/line_record.h"
 #include "ui/messages.h"
 #include "ui/prompt.h"
 #include "ui/status_line.h"
@@ -42,133 +37,9 @@ constexpr auto WORKSPACE_SHORT = "작업영역이 부족합니다."_j;
 constexpr auto TOO_MANY_LINES_IN_FILE = "너무 많은 행이 있는 문서네요."_j;
 constexpr auto LONG_LINES_CUT = "254 칸을 넘는 줄이 문서내 존재합니다."_j;
 constexpr auto IS_A_DIRECTORY = "화일이 아니라 디렉토리입니다."_j;
-constexpr auto STAND_INS_BEFORE = " 글자는 조합형에 없어 "_j;
-constexpr auto STAND_INS_AFTER = " 로 읽었습니다."_j;
-
-// "N 글자는 조합형에 없어 〓 로 읽었습니다."
-std::string stand_in_notice(unsigned count) {
-  const std::uint16_t mark = johab_of_unicode(UTF8_STAND_IN);
-  std::string text = std::to_string(count) + std::string(STAND_INS_BEFORE.view());
-  text += static_cast<char>(mark >> 8);
-  text += static_cast<char>(mark & 0xFF);
-  return text + std::string(STAND_INS_AFTER.view());
-}
 constexpr auto NUL_IN_FILE = "널 문자가 들어 있는 화일이라 읽지 않았습니다."_j;
 
 void show_line_count(FilesContext& ed, unsigned count) { draw_line_count(ed, count); }
-
-// What the line loop ended with.
-struct LoadOutcome {
-  bool cut_line = false;
-  bool nul_byte = false;
-  bool partial = false;  // stopped with text left in the file
-  bool out_of_memory = false;  // a line read had no room and was dropped
-  unsigned stand_ins = 0;  // UTF-8 characters without a Johab form
-  DosError read_error = DosError::kNone;
-};
-
-// Reads the open file into the cleared area, one record per line.
-LoadOutcome read_lines(FilesContext& ed, DosHandle handle, const DocumentCode& code) {
-  const bool wansung = code.code == FILE_CODE_WANSUNG;
-  const bool utf8 = code.code == FILE_CODE_UTF8;
-  LineStore& store = ed.store;
-  FarHeap& heap = ed.pc.far_heap();
-  const std::size_t table_room = store.line_table.count() > 0 ? store.line_table.count() - 1 : 0;
-  const std::uint16_t limit = static_cast<std::uint16_t>(std::min<std::size_t>(store.max_lines, table_room));
-  DocumentReader reader(ed.pc.files(), handle, ed.io_buffer, IO_BUFFER_SIZE);
-  // A Wansung line is converted as it is read: its make-up sequences shrink
-  // to one syllable each, so it is read up to four times as long.
-  // A UTF-8 line is read into raw and converted into text; the bytes of a
-  // character that a cut line parts are carried to the next piece.
-  std::uint8_t text[UTF8_LINE_READ_LIMIT * 2];
-  std::uint8_t raw[UTF8_LINE_READ_LIMIT];
-  std::size_t carried = 0;
-  // The Johab of a Wansung line read in parts that did not fill a line:
-  // it goes on with the next part instead of standing as a short line.
-  std::size_t carried_johab = 0;
-  const std::size_t read_limit = wansung ? WANSUNG_LINE_READ_LIMIT : utf8 ? UTF8_LINE_READ_LIMIT : LINE_READ_LIMIT;
-  LoadOutcome outcome;
-  bool reached_end = false;
-  bool stopped = false;
-  store.line_count = 0;
-  while (store.line_count < limit && !stopped) {
-    const std::uint16_t i = ++store.line_count;
-    ReadLine line = utf8 ? reader.read_line(raw + carried, read_limit - carried)
-                         : reader.read_line(text + carried_johab, read_limit);
-    if (carried_johab > 0) line.got_bytes = true;
-    if (utf8) {
-      if (carried > 0) line.got_bytes = true;
-      const std::size_t n = carried + line.length;
-      const Utf8Converted converted = utf8_to_johab(raw, n, text, line.cut);
-      outcome.stand_ins += converted.stand_ins;
-      carried = n - converted.consumed;
-      std::memmove(raw, raw + converted.consumed, carried);
-      line.length = converted.length;
-    }
-    if (line.nul_byte) {
-      outcome.nul_byte = true;
-      --store.line_count;
-      break;
-    }
-    if (line.got_bytes) {
-      outcome.cut_line |= line.cut;
-      const std::size_t length =
-          wansung ? carried_johab + line_to_johab(text + carried_johab, line.length) : line.length;
-      carried_johab = 0;
-      // What is longer than a line holds is cut into lines of their own.
-      std::size_t start = 0;
-      do {
-        if (wansung && line.cut && start > 0 && length - start < LINE_READ_LIMIT - 1) {
-          carried_johab = length - start;
-          std::memmove(text, text + start, carried_johab);
-          break;
-        }
-        if (start > 0) {
-          outcome.cut_line = true;
-          if (store.line_count >= limit) {
-            outcome.partial = true;
-            stopped = true;
-            break;
-          }
-          ++store.line_count;
-        }
-        const std::size_t piece = whole_prefix(text + start, length - start, LINE_READ_LIMIT);
-        std::uint8_t* record = new_line_record(heap, text + start, piece);
-        if (record == nullptr) {
-          // The line is already taken from the stream: whatever follows, the
-          // document is not the whole file any more.
-          outcome.out_of_memory = true;
-          --store.line_count;
-          stopped = true;
-          break;
-        }
-        store.line_table.set(store.line_count, record);
-        start += piece;
-      } while (start < length);
-      if (stopped) break;
-      if (store.line_count == store.max_lines) break;
-    } else {
-      if (line.error != DosError::kNone) {
-        outcome.read_error = line.error;
-        --store.line_count;
-        break;
-      }
-      if (i == 1) store.line_table.set(1, new_line_record(heap, nullptr, 0));
-      else --store.line_count;
-      if (!line.at_end_marker) {
-        reached_end = true;
-        break;
-      }
-      reader.skip_end_marker();
-    }
-    if (store.line_count % LOAD_PROGRESS_STEP == 0 && store.line_count != 0) show_line_count(ed, store.line_count);
-    if (heap.free_bytes() <= LOAD_MEMORY_RESERVE) break;
-  }
-  if (outcome.out_of_memory) outcome.partial = true;
-  else if (!outcome.partial && !reached_end && !outcome.nul_byte && outcome.read_error == DosError::kNone)
-    outcome.partial = !reader.at_end_of_text();
-  return outcome;
-}
 
 // True when the name is a file (a directory of that name is not read).
 bool is_plain_file(FilesContext& ed, const std::string& path) {
@@ -216,13 +87,19 @@ int read_document(FilesContext& ed, const std::string* source = nullptr) {
     return 0;
   }
   open_message(ed, READING.view());
-  const CodeScan scan = scan_document_code(ed.pc.files(), opened.value, ed.io_buffer, IO_BUFFER_SIZE);
-  const DocumentCode code = decide_document_code(scan, ed.settings().file_code);
-  // The byte order mark is not text; it is written back by the code.
-  if (code.bom) ed.pc.files().seek(opened.value, 3, SeekOrigin::kStart);
-  LoadOutcome outcome;
-  if (scan.error != DosError::kNone) outcome.read_error = scan.error;
-  else outcome = read_lines(ed, opened.value, code);
+  // A file once read or written as UTF-8 stays UTF-8 while it is valid
+  // UTF-8, even when it holds plain ASCII now.
+  const bool known_utf8 = recent_code_mark(ed) == FILE_CODE_UTF8 + 1;
+  const FileCode found = decide_file_code(ed, opened.value, known_utf8);
+  // The window says the code the file is read in.
+  close_window(ed);
+  open_message(ed, reading_text_with_code(READING.view(), found.code));
+  const DocumentCode& code = found.code;
+  LinesRead outcome;
+  store.line_count = 0;
+  if (found.scan.error != DosError::kNone) outcome.read_error = found.scan.error;
+  else outcome = read_document_lines(ed, opened.value, code, LOAD_PROGRESS_STEP,
+                                     [&](unsigned count) { show_line_count(ed, count); });
   show_line_count(ed, store.line_count);
   ed.pc.files().close(opened.value);
   close_window(ed);

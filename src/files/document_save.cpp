@@ -36,8 +36,8 @@ constexpr auto OVERWRITE_PARTIAL = "다 읽지 못한 문서입니다. 원래 �
 constexpr auto BLANKS_BEFORE = "완성형에 없는 글자 "_j;
 constexpr auto BLANKS_AFTER = "개가 빈칸으로 저장됩니다. 그래도 저장할까요?"_j;
 
-// Characters a Wansung file cannot hold at all become blanks: the user is
-// told how many first and decides (No preselected). 1 to go on.
+}  // namespace
+
 int confirm_wansung_blanks(FilesContext& ed, std::uint16_t count, const LineTextOf& line_text) {
   unsigned long blanks = 0;
   for (std::uint32_t i = 1; i <= count; ++i) {
@@ -51,6 +51,8 @@ int confirm_wansung_blanks(FilesContext& ed, std::uint16_t count, const LineText
   int answer = 0;
   return ask_yes_no(ed, question, answer) == 1 && answer == 1 ? 1 : 0;
 }
+
+namespace {
 
 bool is_blank(std::string_view text) { return text.find_first_not_of(' ') == std::string_view::npos; }
 

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "files/document_format.h"
+
 namespace bom {
 
 class FilesContext;
@@ -15,6 +17,11 @@ struct LineOverride {
   std::uint16_t line = 0;
   std::string_view text;
 };
+
+// Characters a Wansung file cannot hold at all become blanks: the user is
+// told how many first and decides (No preselected). 1 to go on (also when
+// there are none).
+int confirm_wansung_blanks(FilesContext& ed, std::uint16_t count, const LineTextOf& line_text);
 
 // Writes the active document, asking for a name first when it has none.
 // The previous file stays intact until the new one is complete (see

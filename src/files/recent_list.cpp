@@ -64,6 +64,10 @@ void drop_damaged_entries(std::uint8_t* image) {
   }
 }
 
+std::uint8_t code_mark_of(const DocumentCode& code) {
+  return code.decided ? static_cast<std::uint8_t>(code.code + 1) : 0;
+}
+
 void bring_area_document_to_front(FilesContext& ed) {
   if (ed.doc.doc_named == 0) return;
   bring_to_front(ed);
@@ -86,13 +90,15 @@ RecentEntry read_recent_entry(const std::uint8_t* image, int i) {
   entry.cursor.view_top = get16(e + OFF_VIEW_TOP);
   entry.cursor.cursor_x = get16(e + OFF_CURSOR_X);
   entry.cursor.cursor_y = get16(e + OFF_CURSOR_Y);
+  entry.code_mark = entry.path.size() < RECENT_CODE_MARK_OFFSET ? e[RECENT_CODE_MARK_OFFSET] : 0;
   return entry;
 }
 
 void write_recent_entry(std::uint8_t* image, int i, const RecentEntry& entry) {
   std::uint8_t* e = entry_at(image, i);
   std::memset(e, 0, RECENT_PATH_BYTES);
-  std::memcpy(e, entry.path.data(), std::min(entry.path.size(), RECENT_PATH_BYTES - 1));
+  std::memcpy(e, entry.path.data(), std::min(entry.path.size(), RECENT_CODE_MARK_OFFSET - 1));
+  e[RECENT_CODE_MARK_OFFSET] = entry.code_mark;
   put16(e + OFF_BLOCK_START_LINE, entry.block.block_start_line);
   put16(e + OFF_BLOCK_START_COL, entry.block.block_start_col);
   put16(e + OFF_BLOCK_END_LINE, entry.block.block_end_line);
@@ -163,7 +169,14 @@ void remember_position(FilesContext& ed) {
   RecentEntry entry = read_recent_entry(ed.recent_buffer, i);
   entry.block = ed.block;
   entry.cursor = ed.cursor;
+  entry.code_mark = code_mark_of(ed.doc_files.file_code);
   write_recent_entry(ed.recent_buffer, i, entry);
+}
+
+std::uint8_t recent_code_mark(const FilesContext& ed) {
+  if (!ed.recent_buffer) return 0;
+  const int i = find_recent_entry(ed.recent_buffer, name_text(ed.doc.doc_name));
+  return i < 0 ? 0 : read_recent_entry(ed.recent_buffer, i).code_mark;
 }
 
 void bring_to_front(FilesContext& ed) {
@@ -182,6 +195,7 @@ void bring_to_front(FilesContext& ed) {
     entry.cursor.cursor_x = static_cast<std::uint16_t>(ed.geo.win_left);
     entry.cursor.cursor_y = static_cast<std::uint16_t>(ed.geo.win_top);
   }
+  entry.code_mark = code_mark_of(ed.doc_files.file_code);
   std::memmove(entry_at(ed.recent_buffer, 1), entry_at(ed.recent_buffer, 0),
                static_cast<std::size_t>(RECENT_ENTRIES - 1) * RECENT_ENTRY_BYTES);
   write_recent_entry(ed.recent_buffer, 0, entry);

@@ -6,6 +6,7 @@
 //
 // Entry layout (102 bytes, 16-bit fields little-endian):
 //   0   82  document path, zero-terminated, upper case; first byte 0 = empty
+//           (a path holds at most 79 bytes: byte 81 holds the code mark)
 //   82  2   block_start_line     84  2   block_start_col
 //   86  2   block_end_line       88  2   block_end_col
 //   90  2   block_kind           92  2   block_shown
@@ -35,11 +36,17 @@ struct RecentEntry {
   // kept: the block's start, end, kind and shown flag; the view and cursor.
   BlockState block;
   CursorState cursor;
+  // 1 + the document's code when its file showed it (a UTF-8 document,
+  // also one of plain ASCII), else 0: a load gives such a file the code
+  // again. Older lists hold 0 there.
+  std::uint8_t code_mark = 0;
 };
+
+inline constexpr std::size_t RECENT_CODE_MARK_OFFSET = RECENT_PATH_BYTES - 1;
 
 // Entry i of a list image.
 RecentEntry read_recent_entry(const std::uint8_t* image, int i);
-// The path is cut to 81 bytes.
+// The path is cut to 80 bytes.
 void write_recent_entry(std::uint8_t* image, int i, const RecentEntry& entry);
 // The index of the entry of a path (compared without regard to case), or -1.
 int find_recent_entry(const std::uint8_t* image, std::string_view path);
@@ -60,7 +67,11 @@ int save_recent_list(FilesContext& ed, int* error = nullptr);
 // The line printed after the editor's screen is gone when that failed.
 std::string recent_list_failure(const FilesContext& ed, int error);
 
-// Stores the block, view and cursor into the entry of doc_name, if it has one.
+// The code mark of doc_name's entry (0 without one).
+std::uint8_t recent_code_mark(const FilesContext& ed);
+
+// Stores the block, view, cursor and code mark into the entry of doc_name,
+// if it has one.
 void remember_position(FilesContext& ed);
 // Moves the entry of doc_name to the front, or makes a new one there (the
 // cursor at the window's top left), the last entry falling off. Nothing

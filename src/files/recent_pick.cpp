@@ -58,7 +58,7 @@ int PickWindow::choose() {
   Keyboard& kb = ed.keyboard;
   int& current = current_;
   for (;;) {
-    kb.get_key();
+    kb.get_command_key();
     if (kb.check_hot_key()) return -1;
     int next = current;
     switch (kb.key_code) {

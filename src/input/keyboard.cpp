@@ -38,7 +38,7 @@ void Keyboard::low_tone() { port_.sound_tone(3000, 80); }
 void Keyboard::beep() { port_.sound_tone(5000, 50); }
 
 int Keyboard::key_waiting() {
-  if (macros_.replaying()) return 1;
+  if (given_back_ || macros_.replaying()) return 1;
 
   std::optional<std::uint16_t> waiting = port_.key_status();
   std::uint16_t flags = port_.shift_flags();
@@ -84,6 +84,7 @@ int Keyboard::key_waiting() {
 }
 
 KeyCode Keyboard::get_key() {
+  if (given_back_) return take_given_back();
   // key_waiting may itself start a replay, so look at the player again after it.
   while (!macros_.replaying() && !key_waiting()) port_.wait_for_input();
 
@@ -138,12 +139,14 @@ std::uint16_t Keyboard::second_text_word(bool replayed) {
 }
 
 int Keyboard::text_waiting() {
+  if (given_back_) return 1;
   if (macros_.replaying()) return 0;
   std::optional<std::uint16_t> waiting = port_.key_status();
   return waiting && is_text_key_word(*waiting) ? 1 : 0;
 }
 
 KeyCode Keyboard::read_bios_key() {
+  if (given_back_) return take_given_back();
   std::uint16_t word = port_.read_key();
   last_key_replayed_ = false;
   const std::uint16_t second = key_scan_code(word) == TEXT_SCAN_LEAD ? second_text_word(false) : 0;
@@ -183,6 +186,34 @@ void Keyboard::decode(std::uint16_t key_word, std::uint16_t second_word) {
     key_char = c;
     key_extended = 0;
   }
+}
+
+int Keyboard::give_back_text() {
+  if (key_code != KEY_TEXT) return 0;
+  given_back_ = true;
+  given_back_raw_ = key_raw;
+  given_back_text_ = key_text;
+  given_back_bytes_ = key_text_bytes;
+  return 1;
+}
+
+KeyCode Keyboard::take_given_back() {
+  given_back_ = false;
+  key_code = KEY_TEXT;
+  key_char = 0;
+  key_extended = 0;
+  key_raw = given_back_raw_;
+  key_text = given_back_text_;
+  key_text_bytes = given_back_bytes_;
+  return key_code;
+}
+
+KeyCode Keyboard::get_command_key() {
+  while (get_key() == KEY_TEXT) {
+    ++refused_characters;
+    if (!text_waiting()) beep();
+  }
+  return key_code;
 }
 
 int Keyboard::check_hot_key() {

@@ -46,6 +46,9 @@ class Keyboard {
   // and text characters that found no room, since the editor last said so.
   int unheld_characters = 0;
   int unplaced_characters = 0;
+  // Text characters that came while the editor waited for a command key
+  // where an unknown key does nothing (a question, a menu, a choice window).
+  int refused_characters = 0;
 
   // Hangul input on (1) or off (0); a replayed macro runs in the mode it
   // was recorded in.
@@ -81,6 +84,20 @@ class Keyboard {
   // The same as the two Shift bits of the flags word.
   std::uint8_t shift_state() const;
 
+  // Text is never a command key. Where an unknown key ends what waits for
+  // it (a prefix such as ^K, a one-key question), that ends as for an
+  // unknown key and the text is given back: when the last key read is text,
+  // the next get_key (or read_bios_key) returns it again, unrecorded, and
+  // this returns 1; else 0.
+  int give_back_text();
+  // 1 while a text key given back waits to be read again.
+  int text_given_back() const { return given_back_ ? 1 : 0; }
+
+  // Waits for a key that is not text, for the places where an unknown key
+  // does nothing: text arriving meanwhile is refused, counted in
+  // refused_characters, with one beep once no more text is waiting.
+  KeyCode get_command_key();
+
   // Blinks the cursor at cell (x, y) (and x+1 for two cells), on for 3 of
   // every 6 ticks, until a key is waiting; hides it and returns without
   // reading the key.
@@ -101,6 +118,8 @@ class Keyboard {
   void high_tone();
   void low_tone();
   std::uint8_t live_shift_state() const;
+  // Returns the text key given back, as get_key would have read it.
+  KeyCode take_given_back();
 
   InputPort& port_;
   CursorDisplay& cursor_;
@@ -109,6 +128,11 @@ class Keyboard {
   // The last key came from a macro; shift_held then reports its recorded state.
   bool last_key_replayed_ = false;
   std::uint8_t replayed_shift_state_ = 0;
+  // A text key given back by give_back_text, read again next.
+  bool given_back_ = false;
+  std::uint16_t given_back_raw_ = 0;
+  std::uint16_t given_back_text_ = 0;
+  std::uint16_t given_back_bytes_ = 0;
 };
 
 }  // namespace bom

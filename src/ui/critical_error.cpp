@@ -70,7 +70,7 @@ CriticalAnswer critical_error_handler(UiContext& ed, CriticalCode code) {
 
   CriticalAnswer answer = CriticalAnswer::kFail;
   for (;;) {
-    const KeyCode key = kb.get_key();
+    const KeyCode key = kb.get_command_key();  // a pasted r is no Retry
     if (key == 'R' || key == 'r') {
       answer = CriticalAnswer::kRetry;
       break;

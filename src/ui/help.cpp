@@ -156,7 +156,7 @@ void show_help(UiContext& ed) {
   show_hint(ed, HELP_HINT.view());
   for (bool done = false; !done;) {
     draw_help_page(ed);
-    const KeyCode key = ed.keyboard.get_key();
+    const KeyCode key = ed.keyboard.get_command_key();
     if (ed.keyboard.check_hot_key()) break;
     int top = help.help_top;
     switch (key) {

@@ -131,7 +131,7 @@ int choose_menu_item(UiContext& ed) {
   }
   for (;;) {
     if (static_cast<std::size_t>(selected) < m.menu_hints.size()) show_hint(ed, m.menu_hints[selected]);
-    kb.get_key();
+    kb.get_command_key();  // pasted text is no hot letter
     if (kb.check_hot_key()) {
       m.menu_choice = selected;
       return 0;

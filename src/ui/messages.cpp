@@ -62,6 +62,7 @@ int bottom_message(UiContext& ed, std::string_view text) {
   const int cursor_col = ed.geo.center_col + n - (n + 1) / 2 + 1;
   ed.keyboard.wait_key_cursor(cursor_col, last_row, CursorShape::kLatin, CursorSpan::kOneCell);
   ed.keyboard.get_key();
+  ed.keyboard.give_back_text();  // text ends the message, then enters as text
   if (saved) {
     crt.drv_restore_area(0, last_row, last_col, last_row, saved);
   } else {
@@ -75,6 +76,7 @@ int bottom_message(UiContext& ed, std::string_view text) {
 KeyCode wait_any_key(UiContext& ed, bool silent) {
   if (silent) {
     ed.keyboard.get_key();
+    ed.keyboard.give_back_text();
     ed.keyboard.check_hot_key();
   } else {
     bottom_message(ed, PRESS_ANY_KEY);

@@ -1,7 +1,8 @@
 #pragma once
 // The notice after text that arrived as characters (a paste, an input
 // method): how many characters had no Johab form and went in as the
-// stand-in, and how many found no room. Shown on the bottom row, without
+// stand-in, how many found no room, and how many came where only a command
+// key was taken (a question, a menu) and were left out. Shown on the bottom row, without
 // waiting for a key, once the text has stopped arriving; the row comes back
 // after the next key.
 #include <cstdint>
@@ -12,8 +13,8 @@ namespace bom {
 
 class UiContext;
 
-// The notice's text (Johab) for the two counts; empty when both are 0.
-std::string text_notice(int unheld, int unplaced);
+// The notice's text (Johab) for the counts; empty when all are 0.
+std::string text_notice(int unheld, int unplaced, int refused = 0);
 
 // One loop's notice (the main loop's, a prompt's).
 class TextNotice {

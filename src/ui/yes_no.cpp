@@ -38,7 +38,7 @@ int ask_yes_no(UiContext& ed, std::string_view question, int& answer) {
   Keyboard& kb = ed.keyboard;
   bool answered = false;
   for (;;) {
-    kb.get_key();
+    kb.get_command_key();  // pasted text is no answer
     if (kb.check_hot_key()) break;
     KeyCode key = kb.key_code;
     if (key == 'Y') key = 'y';

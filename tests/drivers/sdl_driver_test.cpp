@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <string>
 
@@ -99,6 +100,45 @@ TEST_F(SdlDriverEvents, OpensAndTakesTonesWithoutAnyAudioDevice) {
   press(SDL_SCANCODE_B, 0);
   driver_->pump_events();
   EXPECT_EQ(test_host_.keys, (std::vector<std::uint16_t>{0x3062}));
+}
+
+void push_text_event(std::uint32_t type, const char* utf8) {
+  SDL_Event e{};
+  e.type = type;
+  if (type == SDL_TEXTINPUT) std::strncpy(e.text.text, utf8, sizeof e.text.text - 1);
+  else std::strncpy(e.edit.text, utf8, sizeof e.edit.text - 1);
+  SDL_PushEvent(&e);
+}
+
+TEST_F(SdlDriverEvents, AnInputMethodsCommitComesBeforeTheKeyThatEndedIt) {
+  // What ibus-hangul gives for 한 and a blank: the composition, the blank's
+  // key press and echo, the composition cleared, the commit. Text input must
+  // be on after graphics_on, or the window system's text never comes.
+  EXPECT_TRUE(SDL_IsTextInputActive());
+  push_text_event(SDL_TEXTEDITING, "한");
+  SDL_Event space{};
+  space.type = SDL_KEYDOWN;
+  space.key.state = SDL_PRESSED;
+  space.key.keysym.scancode = SDL_SCANCODE_SPACE;
+  SDL_PushEvent(&space);
+  push_text_event(SDL_TEXTINPUT, " ");
+  push_text_event(SDL_TEXTEDITING, "");
+  push_text_event(SDL_TEXTINPUT, "한");
+  driver_->pump_events();
+  EXPECT_EQ(test_host_.keys, (std::vector<std::uint16_t>{0xF1D0, 0xF265, 0x3920}));
+}
+
+TEST_F(SdlDriverEvents, TheCompositionIsShownButNeverKeptInThePicture) {
+  driver_->drv_cursor_hangul(10, 5);
+  driver_->drv_cursor_hangul(10, 5);  // blinked off again
+  std::uint8_t before[2 * 16], after[2 * 16];
+  driver_->drv_save_area(10, 5, 11, 5, before);
+  push_text_event(SDL_TEXTEDITING, "하");
+  driver_->pump_events();
+  driver_->present();
+  driver_->drv_save_area(10, 5, 11, 5, after);
+  EXPECT_EQ(std::memcmp(before, after, sizeof before), 0);
+  EXPECT_TRUE(test_host_.keys.empty());
 }
 
 }  // namespace

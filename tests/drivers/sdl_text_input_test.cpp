@@ -46,17 +46,33 @@ TEST(SdlTextInput, EventsInOrderGiveTheTextKeyWords) {
     std::vector<SDL_Event> events;
     Words words;
   };
+  // Key words: A 1E61, Y 1579, blank 3920, Enter 1C0D, F1 3B00.
   const Case cases[] = {
-      {"a key's own text is its echo", {key_down(SDL_SCANCODE_A), text_input("a")}, {}},
-      {"the echo in another layout is still the echo", {key_down(SDL_SCANCODE_Y), text_input("z")}, {}},
+      {"a key's own text is its echo", {key_down(SDL_SCANCODE_A), text_input("a")}, {0x1E61}},
+      {"the echo in another layout is still the echo", {key_down(SDL_SCANCODE_Y), text_input("z")}, {0x1579}},
       {"an input method's committed syllable", {editing("ㅎ"), editing("하"), editing("한"), text_input("한")},
        {0xF1D0, 0xF265}},
       {"a commit after the key that ended it", {key_down(SDL_SCANCODE_SPACE), text_input(" "), text_input("한")},
-       {0xF1D0, 0xF265}},
+       {0x3920, 0xF1D0, 0xF265}},
+      {"a key that ends a composition follows its commit",
+       {editing("한"), key_down(SDL_SCANCODE_SPACE), text_input(" "), text_input("한"), editing("")},
+       {0xF1D0, 0xF265, 0x3920}},
+      {"Enter after a composition: the commit is no echo of it",
+       {editing("입"), key_down(SDL_SCANCODE_RETURN), text_input("입"), editing("")}, {0xF1B7, 0xF2B3, 0x1C0D}},
+      {"keys while composing keep their order", {editing("가"), key_down(SDL_SCANCODE_RETURN),
+       key_down(SDL_SCANCODE_SPACE), text_input(" "), text_input("가")}, {0xF188, 0xF261, 0x1C0D, 0x3920}},
+      {"ibus: the key, its echo, the composition cleared, then the commit",
+       {editing("한"), key_down(SDL_SCANCODE_SPACE), text_input(" "), editing(""), text_input("한"), editing("")},
+       {0xF1D0, 0xF265, 0x3920}},
+      {"a composition ended without a commit lets the key go at the end",
+       {editing("ㄱ"), key_down(SDL_SCANCODE_F1), editing("")}, {0x3B00}},
+      {"a key that no commit follows goes when the events run out", {editing("ㄱ"), key_down(SDL_SCANCODE_F1)},
+       {0x3B00}},
       {"a commit of several characters", {text_input("한글")}, {0xF1D0, 0xF265, 0xF18B, 0xF269}},
-      {"a key without a character gives no echo", {key_down(SDL_SCANCODE_F1), text_input("가")}, {0xF188, 0xF261}},
+      {"a key without a character gives no echo", {key_down(SDL_SCANCODE_F1), text_input("가")},
+       {0x3B00, 0xF188, 0xF261}},
       {"text after a key up is not an echo", {key_down(SDL_SCANCODE_A), key_up(SDL_SCANCODE_A), text_input("b")},
-       {0xF062}},
+       {0x1E61, 0xF062}},
       {"an emoji is the unheld word", {text_input("\xf0\x9f\x98\x80")}, {0xF301}},
       {"a KS symbol", {text_input("※")}, {0xF1D9, 0xF268}},
       {"composition alone enters nothing", {editing("ㄱ"), editing("가")}, {}},
@@ -66,8 +82,23 @@ TEST(SdlTextInput, EventsInOrderGiveTheTextKeyWords) {
     Words words;
     for (const SDL_Event& e : c.events)
       for (std::uint16_t w : input.handle(e)) words.push_back(w);
+    for (std::uint16_t w : input.take_waiting_keys()) words.push_back(w);
     EXPECT_EQ(words, c.words) << c.name;
   }
+}
+
+TEST(SdlTextInput, TheCompositionIsKeptForShowingAtTheCursor) {
+  SdlTextInput input;
+  input.handle(editing("하"));
+  EXPECT_EQ(input.composition(), "하");
+  input.handle(text_input("한"));
+  EXPECT_EQ(input.composition(), "");
+  input.handle(editing("ㄱ"));
+  input.handle(editing(""));
+  EXPECT_EQ(input.composition(), "");
+  // 한 D0 65, ㄱ 88 41 (lead byte low); an emoji has no code and is left out.
+  EXPECT_EQ(composition_codes("한\xf0\x9f\x98\x80ㄱ"), (std::vector<std::uint16_t>{0x65D0, 0x4188}));
+  EXPECT_EQ(composition_codes(""), std::vector<std::uint16_t>{});
 }
 
 }  // namespace

@@ -5,6 +5,9 @@
 #include <filesystem>
 
 #include "chars/korean_literal.h"
+#include "chars/ks_makeup.h"
+#include "chars/utf8_johab.h"
+#include "config/file_codes.h"
 #include "edit/block_file_commands.h"
 #include "files_fixture.h"
 
@@ -145,6 +148,19 @@ TEST_F(BlockFilesTest, ANameWithBlanksAndLowerCaseIsWrittenAsTyped) {
   EXPECT_EQ(dir.read("my notes"), "new\r\n\x1A");
 }
 
+// A new block file gets the spelling typed, as a new document does; the
+// host never sees an upper-cased twin of it.
+TEST_F(BlockFilesTest, ANewBlockFileKeepsTheSpellingTyped) {
+  set_lines({"new"});
+  mark(BLOCK_LINE, 1, 0, 1, 0);
+  ASSERT_EQ(write("C:\\Out.txt"), 1);
+  ASSERT_EQ(append("C:\\Joined.txt"), 1);
+  EXPECT_EQ(dir.read("Out.txt"), "new\r\n\x1A");
+  EXPECT_EQ(dir.read("Joined.txt"), "new\r\n\x1A");
+  EXPECT_FALSE(std::filesystem::exists(host("OUT.TXT")));
+  EXPECT_FALSE(std::filesystem::exists(host("JOINED.TXT")));
+}
+
 TEST_F(BlockFilesTest, AFileWithANulByteIsNotRead) {
   dir.write("NUL.TXT", std::string("AB\r\nC\0D\r\n", 9));
   set_lines({"keep"});
@@ -195,6 +211,203 @@ TEST_F(BlockFilesTest, AppendingThroughASymbolicLinkKeepsTheLink) {
   ASSERT_EQ(append("C:\\LINK.TXT"), 1);
   EXPECT_TRUE(std::filesystem::is_symlink(host("LINK.TXT")));
   EXPECT_EQ(dir.read("TARGET.TXT"), "old\r\n\x1A" "new\r\n\x1A");
+}
+
+}  // namespace
+}  // namespace bom::test
+
+// Block files in UTF-8: a file read in is decided as a document load
+// decides it, a block is written in the document's code, and one added to
+// a file goes in that file's own code.
+namespace bom::test {
+namespace {
+
+DocumentCode utf8_document(bool crlf, bool bom = false) {
+  DocumentCode c;
+  c.code = FILE_CODE_UTF8;
+  c.crlf = crlf ? 1 : 0;
+  c.bom = bom ? 1 : 0;
+  c.decided = 1;
+  return c;
+}
+
+// Johab of a UTF-8 text (the literal _j takes Hangul and ASCII only).
+std::string johab(const std::string& utf8) {
+  std::string out(utf8.size() * 2, '\0');
+  const Utf8Converted c = utf8_to_johab(reinterpret_cast<const std::uint8_t*>(utf8.data()), utf8.size(),
+                                        reinterpret_cast<std::uint8_t*>(out.data()), false);
+  out.resize(c.length);
+  return out;
+}
+
+const std::string JOHAB_HAN(std::string("한"_j.view()));
+const std::string JOHAB_GA(std::string("가"_j.view()));
+const std::string MARK = "\xD9\x7B";  // 〓 in Johab
+
+std::string wansung_of(const std::string& johab) {
+  std::string out(johab.size() * 4, '\0');
+  unsigned blanks = 0;
+  out.resize(line_to_wansung(reinterpret_cast<const std::uint8_t*>(johab.data()), johab.size(),
+                             reinterpret_cast<std::uint8_t*>(out.data()), blanks));
+  return out;
+}
+
+struct ReadCase {
+  const char* title;
+  std::uint16_t setting;
+  std::string bytes;
+  std::vector<std::string> lines;
+  int notices;
+};
+
+void PrintTo(const ReadCase& c, std::ostream* out) { *out << c.title; }
+
+class BlockReadCases : public BlockFilesTest, public testing::WithParamInterface<ReadCase> {};
+
+TEST_P(BlockReadCases, TheFileIsReadInItsOwnCode) {
+  const ReadCase& c = GetParam();
+  ed->settings().file_code = c.setting;
+  const DocumentCode before = ed->doc_files.file_code;
+  dir.write("IN.TXT", c.bytes);
+  set_lines({"top"});
+  answer("C:\\IN.TXT");
+  const std::size_t typed = keys_left();
+  for (int i = 0; i < 4; ++i) keys({K_ENTER});
+  ASSERT_EQ(read_block_file(*ed), 1);
+  EXPECT_EQ(static_cast<int>(typed + 4 - keys_left()) - static_cast<int>(typed), c.notices) << screen_text();
+  std::vector<std::string> want = {"top"};
+  want.insert(want.end(), c.lines.begin(), c.lines.end());
+  EXPECT_EQ(lines(), want);
+  // The document keeps its own code.
+  EXPECT_EQ(ed->doc_files.file_code.code, before.code);
+  EXPECT_EQ(ed->doc_files.partial, 0);
+  EXPECT_EQ(ed->windows.open_count(), 0);
+}
+
+const std::string HAENG = std::string("햏"_j.view());  // a make-up sequence in Wansung
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, BlockReadCases,
+    testing::Values(
+        ReadCase{"utf8_into_johab", 0, "한글 漢字\n※ x\n", {johab("한글 漢字"), johab("※ x")}, 0},
+        ReadCase{"utf8_crlf", 0, "한\r\n가\r\n", {JOHAB_HAN, JOHAB_GA}, 0},
+        ReadCase{"utf8_no_final_line_end", 1, "한\n가", {JOHAB_HAN, JOHAB_GA}, 0},
+        // A byte order mark only starts a file; it is no text in the middle of a document.
+        ReadCase{"utf8_bom_skipped", 0, "\xEF\xBB\xBF한\n", {JOHAB_HAN}, 0},
+        ReadCase{"stand_ins_counted", 0, "웃음 \xF0\x9F\x98\x80 caf\xC3\xA9\n",
+                 {std::string("웃음 "_j.view()) + MARK + " caf" + MARK}, 1},
+        ReadCase{"jamo_composed", 0, "\xE1\x84\x92\xE1\x85\xA1\xE1\x86\xAB\n", {JOHAB_HAN}, 0},
+        ReadCase{"wansung_with_makeup", 1, wansung_of(JOHAB_HAN + HAENG) + "\r\n\x1A", {JOHAB_HAN + HAENG}, 0},
+        ReadCase{"johab_under_utf8_setting", 2, JOHAB_HAN + "\r\n\x1A", {JOHAB_HAN}, 0},
+        ReadCase{"ascii_under_utf8_setting", 2, "ab\ncd\n", {"ab", "cd"}, 0}),
+    [](const testing::TestParamInfo<ReadCase>& info) { return std::string(info.param.title); });
+
+TEST_F(BlockFilesTest, ABlockIsWrittenInTheDocumentsCode) {
+  struct Case {
+    const char* name;
+    DocumentCode code;
+    std::uint16_t setting;
+    std::string bytes;
+  };
+  const Case cases[] = {
+      {"utf8 lf", utf8_document(false), 0, "한\nx\n"},
+      {"utf8 crlf with bom", utf8_document(true, true), 1, "한\r\nx\r\n"},
+      {"johab", new_document_code(0), 0, JOHAB_HAN + "\r\nx\r\n\x1A"},
+      {"johab document, wansung setting", new_document_code(0), 1, "\xC7\xD1\r\nx\r\n\x1A"},
+      {"johab document, utf8 setting", new_document_code(0), 2, "한\nx\n"},
+  };
+  for (const Case& c : cases) {
+    ed->settings().file_code = c.setting;
+    set_lines({JOHAB_HAN, "x", "not in the block"});
+    ed->doc_files.file_code = c.code;
+    mark(BLOCK_LINE, 1, 0, 2, 0);
+    ASSERT_EQ(write("C:\\OUT.TXT"), 1) << c.name;
+    EXPECT_EQ(dir.read("OUT.TXT"), c.bytes) << c.name;
+  }
+}
+
+TEST_F(BlockFilesTest, ABlockIsAddedInTheCodeOfTheFileItJoins) {
+  const std::string block_utf8_lf = "한\nx\n";
+  const std::string block_johab = JOHAB_HAN + "\r\nx\r\n\x1A";
+  const std::string johab_file = JOHAB_GA + "\r\n\x1A";
+  const std::string wansung_file = "\xB0\xA1\r\n\x1A";
+  struct Case {
+    const char* name;
+    DocumentCode code;
+    std::uint16_t setting;
+    const char* before;  // nullptr: no file
+    std::string after;
+  };
+  const Case cases[] = {
+      {"johab doc to utf8 file", new_document_code(0), 0, "하나\n", "하나\n" + block_utf8_lf},
+      {"to utf8 crlf file without last line end", new_document_code(0), 0, "둘\r\n하나", "둘\r\n하나\r\n한\r\nx\r\n"},
+      {"to utf8 file with bom", new_document_code(0), 1, "\xEF\xBB\xBF하나\n", "\xEF\xBB\xBF하나\n" + block_utf8_lf},
+      {"utf8 doc to johab file", utf8_document(false), 0, johab_file.c_str(), johab_file + block_johab},
+      {"utf8 doc to wansung file", utf8_document(false), 1, wansung_file.c_str(),
+       wansung_file + "\xC7\xD1\r\nx\r\n\x1A"},
+      {"utf8 doc to ascii lf file", utf8_document(true), 0, "todo\n", "todo\n" + block_utf8_lf},
+      {"utf8 doc to ascii without line end", utf8_document(true), 0, "todo", "todo\r\n한\r\nx\r\n"},
+      {"utf8 doc to ascii dos file", utf8_document(false), 0, "todo\r\n\x1A", "todo\r\n\x1A" + block_johab},
+      {"johab doc to ascii lf file", new_document_code(0), 0, "todo\n", "todo\n" + block_johab},
+      {"utf8 doc to empty file", utf8_document(false), 0, "", block_utf8_lf},
+      {"utf8 doc to new file", utf8_document(false), 0, nullptr, block_utf8_lf},
+      {"johab doc to new file, utf8 setting", new_document_code(0), 2, nullptr, block_utf8_lf},
+  };
+  for (const Case& c : cases) {
+    ed->settings().file_code = c.setting;
+    set_lines({JOHAB_HAN, "x"});
+    ed->doc_files.file_code = c.code;
+    mark(BLOCK_LINE, 1, 0, 2, 0);
+    std::filesystem::remove(host("ADD.TXT"));
+    if (c.before) dir.write("ADD.TXT", c.before);
+    ASSERT_EQ(append("C:\\ADD.TXT"), 1) << c.name;
+    EXPECT_EQ(dir.read("ADD.TXT"), c.after) << c.name;
+    EXPECT_EQ(ed->windows.open_count(), 0) << c.name;
+  }
+}
+
+TEST_F(BlockFilesTest, WhatIsWrittenInEveryCodeReadsBackTheSame) {
+  const std::vector<std::string> text = {johab("한 漢字 ※"), "", "plain", HAENG};
+  struct Case {
+    const char* name;
+    DocumentCode code;
+    std::uint16_t setting;
+  };
+  const Case cases[] = {{"utf8 lf", utf8_document(false), 0},
+                        {"utf8 crlf", utf8_document(true), 1},
+                        {"johab", new_document_code(0), 0},
+                        {"wansung", new_document_code(1), 1}};
+  for (const Case& c : cases) {
+    ed->settings().file_code = c.setting;
+    set_lines(text);
+    ed->doc_files.file_code = c.code;
+    mark(BLOCK_LINE, 1, 0, 4, 0);
+    ASSERT_EQ(write("C:\\BACK.TXT"), 1) << c.name;
+    // Read into a document of the other kind.
+    ed->doc_files.file_code = c.code.code == FILE_CODE_UTF8 ? new_document_code(0) : utf8_document(false);
+    set_lines({"top"});
+    ed->block = BlockState{};
+    answer("C:\\BACK.TXT");
+    ASSERT_EQ(read_block_file(*ed), 1) << c.name;
+    std::vector<std::string> want = {"top"};
+    want.insert(want.end(), text.begin(), text.end());
+    EXPECT_EQ(lines(), want) << c.name;
+  }
+}
+
+TEST_F(BlockFilesTest, CharactersWansungCannotHoldAreAskedAboutFirst) {
+  ed->settings().file_code = 1;
+  const std::string lost = "\x88\x45";  // an initial and a final without a medial
+  set_lines({"a" + lost});
+  mark(BLOCK_LINE, 1, 0, 1, 0);
+  answer("C:\\LOST.TXT");
+  keys({K_ENTER});  // No is preselected
+  EXPECT_EQ(write_block_file(*ed), 0);
+  EXPECT_FALSE(dir.exists("LOST.TXT"));
+  answer("C:\\LOST.TXT");
+  keys({K_Y});
+  EXPECT_EQ(write_block_file(*ed), 1);
+  EXPECT_EQ(dir.read("LOST.TXT"), "a\xA1\xA1\r\n\x1A");  // the full-width space
 }
 
 }  // namespace

@@ -4,25 +4,12 @@
 #include "chars/korean_literal.h"
 #include "files/document_load.h"
 #include "files/document_save.h"
-#include "files_fixture.h"
+#include "load_fixture.h"
 
 namespace bom::test {
 namespace {
 
-class LoadTest : public FilesFixture {
- protected:
-  // Loads C:\name by name, answering every notice with Enter. Returns the
-  // result and how many key waits (notices) there were.
-  int load_named(const std::string& name, int* notices = nullptr) {
-    name_document("C:\\" + name);
-    ed->doc_files.load_from_pick = 1;
-    for (int i = 0; i < 8; ++i) keys({K_ENTER});
-    const std::size_t before = keys_left();
-    const int result = load_document(*ed);
-    if (notices) *notices = static_cast<int>(before - keys_left());
-    return result;
-  }
-};
+using LoadTest = LoadFixture;
 
 struct LoadCase {
   const char* title;

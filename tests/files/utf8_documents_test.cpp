@@ -4,25 +4,15 @@
 #include "config/file_codes.h"
 #include "files/document_load.h"
 #include "files/document_save.h"
-#include "files_fixture.h"
+#include "files/recent_list.h"
+#include "files/rescue.h"
+#include "files/work_area_switch.h"
+#include "load_fixture.h"
 
 namespace bom::test {
 namespace {
 
-class Utf8Documents : public FilesFixture {
- protected:
-  // Loads C:\name; the count of notices shown (each takes an Enter).
-  int load_named(const std::string& name, int* notices = nullptr) {
-    name_document("C:\\" + name);
-    ed->doc_files.load_from_pick = 1;
-    for (int i = 0; i < 8; ++i) keys({K_ENTER});
-    const std::size_t before = keys_left();
-    const int result = load_document(*ed);
-    if (notices) *notices = static_cast<int>(before - keys_left());
-    mem->reset();
-    return result;
-  }
-};
+using Utf8Documents = LoadFixture;
 
 TEST_F(Utf8Documents, RoundTripsAreByteExact) {
   ed->settings().backup_on_save = 0;
@@ -126,6 +116,138 @@ TEST_F(Utf8Documents, ANewDocumentUnderTheUtf8SettingGetsLf) {
   ASSERT_EQ(save_document(*ed), 1);
   EXPECT_EQ(dir.read("NEW.TXT"), "새 문서\nx\n");
 }
+
+
+// The recent list's record keeps the code of a UTF-8 document: one that
+// holds plain ASCII now comes back as UTF-8 under another setting, and a
+// save gives the same bytes back.
+TEST_F(Utf8Documents, TheRecentListKeepsTheCodeOfAPlainAsciiUtf8Document) {
+  ed->settings().backup_on_save = 0;
+  ed->settings().file_code = FILE_CODE_UTF8;
+  dir.write("A.TXT", "plain\nascii\n");
+  ASSERT_EQ(load_named("A.TXT"), 1);
+  ASSERT_EQ(ed->doc_files.file_code.code, FILE_CODE_UTF8);
+  const int entry = find_recent_entry(ed->recent_buffer, "C:\\A.TXT");
+  ASSERT_GE(entry, 0);
+  EXPECT_EQ(read_recent_entry(ed->recent_buffer, entry).code_mark, FILE_CODE_UTF8 + 1);
+  // The mark lies in the path field, past any path a document can have.
+  EXPECT_EQ(ed->recent_buffer[entry * RECENT_ENTRY_BYTES + 81], FILE_CODE_UTF8 + 1);
+
+  // bom.pik written and read back, the setting changed: the code comes back.
+  ASSERT_EQ(save_recent_list(*ed), 1);
+  ASSERT_EQ(load_recent_list(*ed), 1);
+  ed->settings().file_code = FILE_CODE_JOHAB;
+  ASSERT_EQ(load_named("A.TXT"), 1);
+  EXPECT_EQ(ed->doc_files.file_code.code, FILE_CODE_UTF8);
+  ed->doc.modified = 1;
+  ASSERT_EQ(save_document(*ed), 1);
+  EXPECT_EQ(dir.read("A.TXT"), "plain\nascii\n");
+
+  // Without the mark (a list from an older version) the setting decides.
+  std::fill(ed->recent_buffer, ed->recent_buffer + RECENT_IMAGE_BYTES, 0);
+  ASSERT_EQ(load_named("A.TXT"), 1);
+  EXPECT_EQ(ed->doc_files.file_code.code, FILE_CODE_JOHAB);
+}
+
+TEST_F(Utf8Documents, TheMarkGivesWayToAFileThatIsNoLongerUtf8) {
+  ed->settings().file_code = FILE_CODE_UTF8;
+  dir.write("A.TXT", "plain\n");
+  ASSERT_EQ(load_named("A.TXT"), 1);
+  ed->settings().file_code = FILE_CODE_WANSUNG;
+  // Another program wrote it in Wansung, or as a DOS document.
+  dir.write("A.TXT", "\xB0\xA1\r\n");
+  ASSERT_EQ(load_named("A.TXT"), 1);
+  EXPECT_EQ(ed->doc_files.file_code.code, FILE_CODE_WANSUNG);
+  EXPECT_EQ(lines(), std::vector<std::string>{std::string("가"_j.view())});
+  // Marked again, then written as a DOS document of plain ASCII.
+  ed->settings().file_code = FILE_CODE_UTF8;
+  dir.write("A.TXT", "plain\n");
+  ASSERT_EQ(load_named("A.TXT"), 1);
+  ASSERT_EQ(recent_code_mark(*ed), FILE_CODE_UTF8 + 1);
+  dir.write("A.TXT", "plain\r\n\x1A");
+  ed->settings().file_code = FILE_CODE_JOHAB;
+  ASSERT_EQ(load_named("A.TXT"), 1);
+  EXPECT_EQ(ed->doc_files.file_code.code, FILE_CODE_JOHAB);
+}
+
+// Plain ASCII that ends as a DOS document does is no UTF-8 document, even
+// under the UTF-8 setting: its closing 0x1A is not taken for text.
+TEST_F(Utf8Documents, PlainAsciiEndingInTheEndMarkerIsADosDocument) {
+  ed->settings().file_code = FILE_CODE_UTF8;
+  dir.write("D.TXT", "dos\r\n\x1A");
+  ASSERT_EQ(load_named("D.TXT"), 1);
+  EXPECT_EQ(ed->doc_files.file_code.code, FILE_CODE_JOHAB);
+  EXPECT_EQ(ed->doc_files.file_code.decided, 0);
+}
+
+struct CodeCase {
+  const char* title;
+  std::uint16_t setting;
+  bool utf8_document;  // else a Johab document (read under the Johab setting)
+  std::string bytes;   // what is written for the lines 가 and x
+};
+
+const std::string UTF8_GA_X = "가\nx\n";
+const std::string JOHAB_GA_X = std::string("가"_j.view()) + "\r\nx\r\n\x1A";
+const std::string WANSUNG_GA_X = "\xB0\xA1\r\nx\r\n\x1A";
+
+// Every way of writing a document: F2, save-as, save-all and the rescue.
+class WriteCodes : public LoadFixture, public testing::WithParamInterface<CodeCase> {
+ protected:
+  void SetUp() override {
+    LoadFixture::SetUp();
+    ed->settings().backup_on_save = 0;
+    const CodeCase& c = GetParam();
+    ed->settings().file_code = FILE_CODE_JOHAB;
+    dir.write("DOC.TXT", c.utf8_document ? UTF8_GA_X : JOHAB_GA_X);
+    ASSERT_EQ(load_named("DOC.TXT"), 1);
+    ASSERT_EQ(lines(), (std::vector<std::string>{std::string("가"_j.view()), "x"}));
+    ed->settings().file_code = c.setting;
+    ed->doc.modified = 1;
+  }
+};
+
+void PrintTo(const CodeCase& c, std::ostream* out) { *out << c.title; }
+
+TEST_P(WriteCodes, Save) {
+  ASSERT_EQ(save_document(*ed), 1);
+  EXPECT_EQ(dir.read("DOC.TXT"), GetParam().bytes);
+}
+
+TEST_P(WriteCodes, SaveAs) {
+  type("C:\\OTHER.TXT");
+  keys({K_ENTER});
+  ASSERT_EQ(save_document_as(*ed), 1);
+  EXPECT_EQ(dir.read("OTHER.TXT"), GetParam().bytes);
+}
+
+TEST_P(WriteCodes, SaveAllFromAnotherArea) {
+  switch_area(*ed, 1);
+  ASSERT_EQ(save_all_documents(*ed), 1);
+  EXPECT_EQ(dir.read("DOC.TXT"), GetParam().bytes);
+  EXPECT_EQ(ed->cur_area, 1);
+}
+
+TEST_P(WriteCodes, RescueFromAnotherArea) {
+  for (const bool active : {true, false}) {
+    if (!active) switch_area(*ed, 1);
+    const std::vector<RescueOutcome> rescued = rescue_modified_areas(*ed);
+    ASSERT_EQ(rescued.size(), 1u);
+    EXPECT_EQ(dir.read(active ? "DOC.TXT.rescue" : "DOC.TXT.rescue2"), GetParam().bytes);
+  }
+}
+
+// A UTF-8 document stays UTF-8 whatever the setting; a Johab one is
+// written in the setting's code as it stands at the save (switching the
+// setting converts), UTF-8 only under the UTF-8 setting.
+INSTANTIATE_TEST_SUITE_P(
+    Files, WriteCodes,
+    testing::Values(CodeCase{"utf8_doc_johab_setting", FILE_CODE_JOHAB, true, UTF8_GA_X},
+                    CodeCase{"utf8_doc_wansung_setting", FILE_CODE_WANSUNG, true, UTF8_GA_X},
+                    CodeCase{"johab_doc_johab_setting", FILE_CODE_JOHAB, false, JOHAB_GA_X},
+                    CodeCase{"johab_doc_wansung_setting", FILE_CODE_WANSUNG, false, WANSUNG_GA_X},
+                    CodeCase{"johab_doc_utf8_setting", FILE_CODE_UTF8, false, UTF8_GA_X}),
+    [](const testing::TestParamInfo<CodeCase>& info) { return std::string(info.param.title); });
 
 }  // namespace
 }  // namespace bom::test

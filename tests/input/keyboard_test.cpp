@@ -345,4 +345,34 @@ TEST(KeyMacros, ATextPairIsRecordedAndReplayedWhole) {
   EXPECT_EQ(rig.keyboard.macros().slot_length(0), 2);
 }
 
+// Text is never a command key: given back it is read again whole, not
+// recorded twice; refused it is counted and the key after it is read.
+TEST(KeyCodes, TextGivenBackIsReadAgainAndRefusedTextIsCounted) {
+  KeyboardRig rig;
+  rig.start_or_stop_recording();
+  rig.port.press(0xF1D0, 0);
+  rig.port.press(0xF265, 0);
+  rig.port.press(0x1E61, 0);
+  EXPECT_EQ(rig.keyboard.get_key(), KEY_TEXT);
+  EXPECT_EQ(rig.keyboard.give_back_text(), 1);
+  EXPECT_EQ(rig.keyboard.text_waiting(), 1);
+  EXPECT_EQ(rig.keyboard.key_waiting(), 1);
+  rig.keyboard.key_code = KEY_NONE;  // what a prefix leaves
+  EXPECT_EQ(rig.keyboard.get_key(), KEY_TEXT);
+  EXPECT_EQ(rig.keyboard.key_text, 0x65D0);
+  EXPECT_EQ(rig.keyboard.key_text_bytes, 2);
+  EXPECT_EQ(rig.keyboard.give_back_text() + rig.keyboard.give_back_text(), 2);  // once is enough
+  EXPECT_EQ(rig.keyboard.get_key(), KEY_TEXT);
+  EXPECT_EQ(rig.keyboard.get_key(), 'a');
+  EXPECT_EQ(rig.keyboard.give_back_text(), 0);  // a key is not text
+  rig.start_or_stop_recording();
+  rig.keyboard.key_waiting();  // reads the chord that ends the recording
+  EXPECT_EQ(rig.keyboard.macros().slot_length(0), 3);  // the pair and a, once each
+
+  KeyboardRig refusing;
+  for (std::uint16_t w : {0xF079, 0xF1D0, 0xF265, 0x1C0D}) refusing.port.press(w, 0);  // y, 한, Enter
+  EXPECT_EQ(refusing.keyboard.get_command_key(), 13);  // Enter
+  EXPECT_EQ(refusing.keyboard.refused_characters, 2);
+}
+
 }  // namespace bom::testing

@@ -175,6 +175,7 @@ TEST(KeyDecoder, BracketedPasteIsTextNeverKeys) {
       {"ESC and control bytes are characters, not commands", "\x1b[200~\x1b[A\x03\x18\x7f\x1b[201~",
        {kUnheld, T(0xF05B), T(0xF041), kUnheld, kUnheld, kUnheld}},
       {"an emoji", "\x1b[200~\xf0\x9f\x98\x80\x1b[201~", {kUnheld}},
+      {"Esc typed just before a paste stays the Esc key", "\x1b\x1b[200~b\x1b[201~", {{0x011B, 0}, T(0xF062)}},
       {"a paste that never ends is text to the end", "\x1b[200~x\x1b[20", {T(0xF078), kUnheld, T(0xF05B), T(0xF032), T(0xF030)}},
   });
 }
@@ -192,6 +193,21 @@ TEST(KeyDecoder, PasteAndCharactersCutAcrossReads) {
     flush_pending(state, out);
     EXPECT_EQ(out, whole) << "cut at " << cut;
   }
+}
+
+TEST(KeyDecoder, ACursorPositionReportIsNoKey) {
+  KeyDecoderState state;
+  std::vector<KeyEvent> out;
+  decode_keys(state, "\x1b[2;3Rx", out);
+  EXPECT_EQ(out, (std::vector<KeyEvent>{{0x2D78, 0}}));
+  EXPECT_EQ(state.reported_row, 2);
+  EXPECT_EQ(state.reported_column, 3);
+  // Row 1 is how xterm sends F3 with modifiers: Shift+F3 stays a key.
+  KeyDecoderState f3;
+  out.clear();
+  decode_keys(f3, "\x1b[1;2R", out);
+  EXPECT_EQ(out.size(), 1u);
+  EXPECT_EQ(f3.reported_row, 0);
 }
 
 }  // namespace

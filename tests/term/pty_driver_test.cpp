@@ -219,6 +219,31 @@ TEST(TermDriverOnPty, PastedAndInputMethodTextArrivesAsTextKeyWords) {
   EXPECT_LT(off, leave);
 }
 
+TEST(TermDriverOnPty, AsksHowWideAmbiguousCharactersAreAndFollowsTheAnswer) {
+  const ChildResult r = run_on_pty(80, 30, [](BomDriver& d) {
+    if (!d.open(&kHost)) _exit(5);
+    d.graphics_on();
+    d.put_char(4, 0, 0x80);  // a frame corner, one cell
+    d.present();
+    report("ready");
+    wait_for_keys(d, 1);
+    d.close();
+  }, [](int master) {
+    // The answer of a terminal that shows them two cells wide, then a key.
+    const char bytes[] = "\x1b[2;3Rx";
+    return write(master, bytes, sizeof bytes - 1) > 0;
+  });
+  ASSERT_TRUE(WIFEXITED(r.status)) << r.report;
+  EXPECT_NE(r.report.find("key 2D78 0\n"), std::string::npos) << r.report;  // the report was no key
+  const std::size_t question = r.screen.find("\x1b[2;1H\xe2\x94\x80\x1b[6n");
+  ASSERT_NE(question, std::string::npos);
+  const std::size_t corner = r.screen.find("\x1b[1;5H\xe2\x94\x8c");  // ┌ before the answer
+  const std::size_t look_alike = r.screen.find("\x1b[1;1H    +");         // + after it, all drawn anew
+  EXPECT_LT(question, corner);
+  EXPECT_NE(look_alike, std::string::npos);
+  EXPECT_LT(corner, look_alike);
+}
+
 TEST(TermDriverOnPty, RefusesASmallTerminal) {
   const ChildResult r = run_on_pty(79, 25, [](BomDriver& d) {
     report(d.open(&kHost) ? "opened" : "refused");

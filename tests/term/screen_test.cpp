@@ -44,11 +44,19 @@ class FakeTerminal {
   std::u32string row(int y) const { return text_.substr(static_cast<std::size_t>(y * columns_), columns_); }
 
  private:
+  // As xterm and VTE do: writing over either half of a wide character
+  // blanks its other half.
   void put(char32_t c) {
     const bool wide = is_surely_wide(c) || (ambiguous_wide_ && c >= 0x80);
     if (x_ >= columns_ || y_ >= rows_) return;
-    text_[y_ * columns_ + x_] = c;
-    if (wide && x_ + 1 < columns_) text_[y_ * columns_ + x_ + 1] = U'\0';
+    char32_t* row = &text_[static_cast<std::size_t>(y_ * columns_)];
+    if (row[x_] == U'\0' && x_ > 0) row[x_ - 1] = U' ';
+    if (x_ + 1 < columns_ && row[x_ + 1] == U'\0') row[x_ + 1] = U' ';
+    row[x_] = c;
+    if (wide && x_ + 1 < columns_) {
+      if (x_ + 2 < columns_ && row[x_ + 2] == U'\0') row[x_ + 2] = U' ';
+      row[x_ + 1] = U'\0';
+    }
     x_ = std::min(x_ + (wide ? 2 : 1), columns_ - 1);
   }
 
@@ -72,15 +80,31 @@ TEST(ScreenPainter, TwoByteCharactersTakeTwoCellsWhateverTheirWidth) {
     grid.put_single(8, 0, 'x', false);
     grid.put_single(9, 0, 0x80, false);  // frame corner
     ScreenPainter painter(12, 2);
+    painter.set_ambiguous_wide(ambiguous_wide);  // as the terminal's report said
     std::string out;
     painter.paint(grid, 12, 2, out);
     FakeTerminal terminal(12, 2, ambiguous_wide);
     terminal.feed(out);
     const std::u32string narrow(U"한\0──│ ☆ x┌  ", 12);
-    const std::u32string wide(U"한\0─\0│\0☆\0x┌  ", 12);
+    // The frame corner, one cell, as its look-alike: shown wide it would be
+    // blanked by the cell painted after it.
+    const std::u32string wide(U"한\0─\0│\0☆\0x+  ", 12);
     EXPECT_EQ(terminal.row(0), ambiguous_wide ? wide : narrow)
         << ambiguous_wide;
   }
+}
+
+TEST(ScreenPainter, UntoldAWideTerminalLosesOneCellPictures) {
+  // What the painter must be told for: a frame piece shown two cells wide is
+  // blanked by the cell painted after it.
+  CellGrid grid(4, 1);
+  grid.put_single(1, 0, 0x80, false);
+  ScreenPainter painter(4, 1);
+  std::string out;
+  painter.paint(grid, 4, 1, out);
+  FakeTerminal terminal(4, 1, true);
+  terminal.feed(out);
+  EXPECT_EQ(terminal.row(0), std::u32string(U"    "));
 }
 
 TEST(ScreenPainter, SendsOnlyWhatChanged) {

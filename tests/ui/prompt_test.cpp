@@ -375,6 +375,8 @@ TEST(TextNotice, SaysBothCountsOrNothing) {
                                    std::string(" 로 넣었습니다. "_j.view()));
   EXPECT_EQ(text_notice(0, 5), std::string(" 줄에 자리가 없어 5자를 넣지 못했습니다. "_j.view()));
   EXPECT_EQ(text_notice(1, 1), text_notice(1, 0) + text_notice(0, 1));
+  EXPECT_EQ(text_notice(0, 0, 3), std::string(" 글자를 받지 않는 곳이라 3자를 버렸습니다. "_j.view()));
+  EXPECT_EQ(text_notice(1, 1, 1), text_notice(1, 1) + text_notice(0, 0, 1));
 }
 
 }  // namespace

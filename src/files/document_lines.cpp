@@ -1,0 +1,156 @@
+#include "files/document_lines.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "chars/korean_literal.h"
+#include "chars/ks_makeup.h"
+#include "chars/unicode_johab.h"
+#include "chars/utf8_johab.h"
+#include "config/file_codes.h"
+#include "files/code_names.h"
+#include "files/document_format.h"
+#include "files/document_load.h"
+#include "files/files_context.h"
+#include "text/line_record.h"
+
+namespace bom {
+
+namespace {
+
+constexpr auto STAND_INS_BEFORE = " 글자는 조합형에 없어 "_j;
+constexpr auto STAND_INS_AFTER = " 로 읽었습니다."_j;
+
+}  // namespace
+
+std::string stand_in_notice(unsigned count) {
+  const std::uint16_t mark = johab_of_unicode(UTF8_STAND_IN);
+  std::string text = std::to_string(count) + std::string(STAND_INS_BEFORE.view());
+  text += static_cast<char>(mark >> 8);
+  text += static_cast<char>(mark & 0xFF);
+  return text + std::string(STAND_INS_AFTER.view());
+}
+
+std::string reading_text_with_code(std::string_view reading, const DocumentCode& code) {
+  return std::string(reading) + " (" + std::string(code_name(code.code)) + ")";
+}
+
+FileCode decide_file_code(FilesContext& ed, DosHandle handle, bool known_utf8) {
+  FileCode found;
+  found.scan = scan_document_code(ed.pc.files(), handle, ed.io_buffer, IO_BUFFER_SIZE);
+  const bool utf8 = known_utf8 && found.scan.valid_utf8;
+  found.code = decide_document_code(found.scan, utf8 ? FILE_CODE_UTF8 : ed.settings().file_code);
+  // The byte order mark is not text; a document writes it back by its code.
+  if (found.scan.error == DosError::kNone && found.code.bom) {
+    const auto moved = ed.pc.files().seek(handle, 3, SeekOrigin::kStart);
+    if (!moved.ok()) found.scan.error = moved.error;
+  }
+  return found;
+}
+
+LinesRead read_document_lines(FilesContext& ed, DosHandle handle, const DocumentCode& code, int step,
+                              const std::function<void(unsigned)>& progress) {
+  const bool wansung = code.code == FILE_CODE_WANSUNG;
+  const bool utf8 = code.code == FILE_CODE_UTF8;
+  LineStore& store = ed.store;
+  FarHeap& heap = ed.pc.far_heap();
+  const std::size_t table_room = store.line_table.count() > 0 ? store.line_table.count() - 1 : 0;
+  const std::uint16_t limit = static_cast<std::uint16_t>(std::min<std::size_t>(store.max_lines, table_room));
+  const std::uint16_t before = store.line_count;
+  DocumentReader reader(ed.pc.files(), handle, ed.io_buffer, IO_BUFFER_SIZE);
+  // A Wansung line is converted as it is read: its make-up sequences shrink
+  // to one syllable each, so it is read up to four times as long.
+  // A UTF-8 line is read into raw and converted into text; the bytes of a
+  // character that a cut line parts are carried to the next piece.
+  std::uint8_t text[UTF8_LINE_READ_LIMIT * 2];
+  std::uint8_t raw[UTF8_LINE_READ_LIMIT];
+  std::size_t carried = 0;
+  // The Johab of a Wansung line read in parts that did not fill a line:
+  // it goes on with the next part instead of standing as a short line.
+  std::size_t carried_johab = 0;
+  const std::size_t read_limit = wansung ? WANSUNG_LINE_READ_LIMIT : utf8 ? UTF8_LINE_READ_LIMIT : LINE_READ_LIMIT;
+  LinesRead outcome;
+  bool reached_end = false;
+  bool stopped = false;
+  while (store.line_count < limit && !stopped) {
+    const std::uint16_t i = ++store.line_count;
+    ReadLine line = utf8 ? reader.read_line(raw + carried, read_limit - carried)
+                         : reader.read_line(text + carried_johab, read_limit);
+    if (carried_johab > 0) line.got_bytes = true;
+    if (utf8) {
+      if (carried > 0) line.got_bytes = true;
+      const std::size_t n = carried + line.length;
+      const Utf8Converted converted = utf8_to_johab(raw, n, text, line.cut);
+      outcome.stand_ins += converted.stand_ins;
+      carried = n - converted.consumed;
+      std::memmove(raw, raw + converted.consumed, carried);
+      line.length = converted.length;
+    }
+    if (line.nul_byte) {
+      outcome.nul_byte = true;
+      --store.line_count;
+      break;
+    }
+    if (line.got_bytes) {
+      outcome.cut_line |= line.cut;
+      const std::size_t length =
+          wansung ? carried_johab + line_to_johab(text + carried_johab, line.length) : line.length;
+      carried_johab = 0;
+      // What is longer than a line holds is cut into lines of their own.
+      std::size_t start = 0;
+      do {
+        if (wansung && line.cut && start > 0 && length - start < LINE_READ_LIMIT - 1) {
+          carried_johab = length - start;
+          std::memmove(text, text + start, carried_johab);
+          break;
+        }
+        if (start > 0) {
+          outcome.cut_line = true;
+          if (store.line_count >= limit) {
+            outcome.partial = true;
+            stopped = true;
+            break;
+          }
+          ++store.line_count;
+        }
+        const std::size_t piece = whole_prefix(text + start, length - start, LINE_READ_LIMIT);
+        std::uint8_t* record = new_line_record(heap, text + start, piece);
+        if (record == nullptr) {
+          // The line is already taken from the stream: whatever follows, the
+          // text is not the whole file any more.
+          outcome.out_of_memory = true;
+          --store.line_count;
+          stopped = true;
+          break;
+        }
+        store.line_table.set(store.line_count, record);
+        start += piece;
+      } while (start < length);
+      if (stopped) break;
+      if (store.line_count == store.max_lines) break;
+    } else {
+      if (line.error != DosError::kNone) {
+        outcome.read_error = line.error;
+        --store.line_count;
+        break;
+      }
+      // A document has its first line even when the file gives none.
+      if (i == 1) store.line_table.set(1, new_line_record(heap, nullptr, 0));
+      else --store.line_count;
+      if (!line.at_end_marker) {
+        reached_end = true;
+        break;
+      }
+      reader.skip_end_marker();
+    }
+    if (step > 0 && (store.line_count - before) % step == 0 && store.line_count != before)
+      progress(store.line_count);
+    if (heap.free_bytes() <= LOAD_MEMORY_RESERVE) break;
+  }
+  if (outcome.out_of_memory) outcome.partial = true;
+  else if (!outcome.partial && !reached_end && !outcome.nul_byte && outcome.read_error == DosError::kNone)
+    outcome.partial = !reader.at_end_of_text();
+  return outcome;
+}
+
+}  // namespace bom

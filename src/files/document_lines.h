@@ -1,0 +1,55 @@
+#pragma once
+// Reading a file's lines into the line store in the code decided for the
+// file, for a document load and for a file read into the text (^K R) alike:
+// Wansung and UTF-8 are turned into Johab line by line, characters without
+// a Johab form are held as the stand-in and counted, lines longer than a
+// line holds are cut into lines of their own without parting a character.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "files/document_code_scan.h"
+#include "pc/dos_files.h"
+#include "text/document_state.h"
+
+namespace bom {
+
+class FilesContext;
+
+// What the line loop ended with.
+struct LinesRead {
+  bool cut_line = false;
+  bool nul_byte = false;       // the lines read so far stay for the caller to drop
+  bool partial = false;        // stopped with text left in the file
+  bool out_of_memory = false;  // a line read had no room and was dropped
+  unsigned stand_ins = 0;      // UTF-8 characters without a Johab form
+  DosError read_error = DosError::kNone;
+};
+
+// A file's code as a load decides it.
+struct FileCode {
+  CodeScan scan;
+  DocumentCode code;
+};
+
+// Scans the open file, decides its code by the setting and leaves the file
+// position on its first text byte (after a byte order mark). known_utf8:
+// the file was a UTF-8 document before (the recent list says so), which
+// it stays while it is valid UTF-8, even without a multi-byte sequence.
+FileCode decide_file_code(FilesContext& ed, DosHandle handle, bool known_utf8 = false);
+
+// Reads the open file's lines after line_count, in `code`, through the I/O
+// buffer, until the file ends, max_lines is reached or the far heap is down
+// to its reserve. A first line of the document is made even from an empty
+// read. progress(line_count) is called every `step` lines.
+LinesRead read_document_lines(FilesContext& ed, DosHandle handle, const DocumentCode& code, int step,
+                              const std::function<void(unsigned)>& progress);
+
+// A reading window's text with the code the file is read in: "... (UTF-8)".
+std::string reading_text_with_code(std::string_view reading, const DocumentCode& code);
+
+// "N 글자는 조합형에 없어 〓 로 읽었습니다."
+std::string stand_in_notice(unsigned count);
+
+}  // namespace bom

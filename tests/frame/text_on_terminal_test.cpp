@@ -1,0 +1,67 @@
+// Korean text pasted into the terminal (bracketed paste) or sent by an input
+// method (plain UTF-8 bytes), through the terminal driver on a pseudo-terminal
+// as a user runs the editor: in the document, after a prefix key, and in a
+// prompt, with the stand-in for a character Johab has no form for.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+#include <thread>
+
+#include "frame/child_process.h"
+#include "frame/program_dir.h"
+
+namespace bom::test {
+namespace {
+
+std::string read_file(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+void pause_ms(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+
+constexpr const char* kPasteStart = "\033[200~";
+constexpr const char* kPasteEnd = "\033[201~";
+
+TEST(TextOnTerminalTest, PastedAndInputMethodTextAfterAPrefixAndInAPrompt) {
+  ProgramDir dir("term");
+  ASSERT_TRUE(dir.ok()) << dir.error();
+  Launch launch = dir.launch({"t.txt"});
+  launch.on_pty = true;
+  launch.env["TERM"] = "xterm-256color";
+  ChildProcess bom(launch);
+  ASSERT_TRUE(bom.started());
+  ASSERT_TRUE(bom.output_shows("\033[?2004h", 5000)) << bom.out();
+  pause_ms(300);
+  bom.type("\033");  // past the new file's notice
+  pause_ms(150);
+  bom.type("xyz\033[H");  // Home
+  pause_ms(150);
+  // ^K, then a paste whose b would be ^K B; ^K again, then 글 as an input
+  // method sends it (plain bytes), and a paste with an emoji and a line end.
+  bom.type(std::string("\x0b") + kPasteStart + "b\xed\x95\x9c" + kPasteEnd);
+  pause_ms(150);
+  bom.type("\x0b\xea\xb8\x80");
+  pause_ms(150);
+  bom.type(std::string(kPasteStart) + "\xf0\x9f\x98\x80\r\n" + kPasteEnd);
+  pause_ms(150);
+  bom.type("\033OQ");  // F2
+  pause_ms(300);
+  // Alt+W: the save-as prompt; a paste, then input-method bytes, then keys.
+  bom.type("\033w");
+  pause_ms(300);
+  bom.type(std::string(kPasteStart) + "\xec\x83\x88" + kPasteEnd + "\xea\xb8\x80" + ".txt\r");
+  pause_ms(300);
+  bom.type("\033x");
+  const Ending end = bom.wait(5000);
+  EXPECT_TRUE(end.exited) << bom.out();
+  EXPECT_EQ(end.status, 0);
+  // 한 D0 65, 글 8B 69, the stand-in 〓 D9 7B; a new document is Johab.
+  const std::string expected = "b\xD0\x65\x8B\x69\xD9\x7B\r\nxyz\r\n\x1a";
+  EXPECT_EQ(read_file(dir.docs().path() + "/t.txt"), expected);
+  EXPECT_EQ(read_file(dir.docs().path() + "/새글.txt"), expected);
+}
+
+}  // namespace
+}  // namespace bom::test
