@@ -1,28 +1,25 @@
 #pragma once
-// What the document benchmarks share: the 65000-line Korean document, the
-// editor on a virtual PC with the mem driver, timing by the median of runs.
+// What the document benchmarks share: the 65000-line Korean document (of
+// bench/support), the editor on a virtual PC whose C: is the work directory,
+// and timing by the median of runs.
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <memory>
-#include <random>
 #include <string>
 #include <vector>
 
-#include "chars/ks_conversion.h"
-#include "chars/ks_tables.h"
+#include "bench_document.h"
+#include "bench_timing.h"
 #include "edit/editor.h"
 #include "files/document_load.h"
 #include "files/document_save.h"
 #include "files/work_area_switch.h"
-#include "mem/bom_mem_control.h"
-#include "screen/crt_driver.h"
+#include "headless_editor.h"
 #include "text/work_areas.h"
 #include "ui/window_stack.h"
 
@@ -32,52 +29,13 @@ namespace fs = std::filesystem;
 
 inline constexpr int LINES = 65000;
 
-// Lines of Latin words and KS C 5601 syllables, in Johab.
-inline std::vector<std::string> make_document() {
-  std::mt19937 random(2026);
-  const char* words[] = {"the", "editor", "BOM", "line", "of", "text", "1992", "KS", "C", "5601"};
-  std::vector<std::string> lines;
-  for (int i = 0; i < LINES; ++i) {
-    std::string line;
-    const int length = 20 + static_cast<int>(random() % 80);
-    while (static_cast<int>(line.size()) < length) {
-      if (random() % 3 == 0) {
-        line += words[random() % 10];
-      } else {
-        for (int k = 0; k < 1 + static_cast<int>(random() % 4); ++k) {
-          const std::uint16_t code = SyllableTable[random() % SyllableTable.size()];
-          line += static_cast<char>(code >> 8);
-          line += static_cast<char>(code & 0xFF);
-        }
-      }
-      line += ' ';
-    }
-    lines.push_back(line);
-  }
-  return lines;
-}
+using bench::median_of;
+
+// The shared benchmark document at this folder's size.
+inline std::vector<std::string> make_document() { return bench::make_document(LINES); }
 
 inline void write_file(const fs::path& path, const std::vector<std::string>& lines, bool wansung) {
-  std::string bytes;
-  for (std::string line : lines) {
-    if (wansung) text_to_wansung(reinterpret_cast<std::uint8_t*>(line.data()), line.size());
-    bytes += line + "\r\n";
-  }
-  bytes += '\x1A';
-  std::ofstream(path, std::ios::binary) << bytes;
-}
-
-inline double seconds_of(const std::function<void()>& run) {
-  const auto start = std::chrono::steady_clock::now();
-  run();
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-inline double median_of(int runs, const std::function<void()>& run) {
-  std::vector<double> times;
-  for (int i = 0; i < runs; ++i) times.push_back(seconds_of(run));
-  std::sort(times.begin(), times.end());
-  return times[times.size() / 2];
+  bench::write_document(path, lines, wansung);
 }
 
 // The editor on a virtual PC whose C: is the work directory.
@@ -88,17 +46,7 @@ struct Bench {
     settings.start_directory = work.string();
     pc = std::make_unique<Pc>(settings);
     ed = std::make_unique<Editor>(*pc, work.string() + "/");
-    CrtLoad load = load_crt_driver_file(std::string(BOM_PROG_DIR) + "mem.drv");
-    if (!load.driver) {
-      std::fprintf(stderr, "no mem driver: %s\n", load.detail.c_str());
-      std::exit(1);
-    }
-    mem = static_cast<const BomMemControl*>(load.driver->symbol(BOM_MEM_CONTROL_SYMBOL));
-    mem->reset();
-    load.driver->open(*pc->host());
-    ed->bind_driver(std::move(load.driver));
-    ed->crt().drv_graphics_on();
-    ed->geo.set_from_screen(ed->crt().last_col(), ed->crt().last_row());
+    mem = bench::bind_mem_driver(*pc, *ed);
     FarHeap& heap = pc->far_heap();
     allocate_window_buffer(*ed);
     ed->store.undelete_ring.allocate();
@@ -157,6 +105,5 @@ inline bool same_file(const fs::path& a, const fs::path& b) {
   std::ifstream x(a, std::ios::binary), y(b, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(x), {}) == std::string(std::istreambuf_iterator<char>(y), {});
 }
-
 
 }  // namespace bom::bench_files

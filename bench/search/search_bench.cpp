@@ -21,22 +21,23 @@
 #include <string>
 #include <vector>
 
+#include "bench_document.h"
+#include "bench_timing.h"
+#include "headless_editor.h"
 #include "edit/find_next.h"
 #include "edit/paragraph_format.h"
 #include "edit/search_loops.h"
 #include "edit/search_options.h"
 #include "edit/editor.h"
-#include "mem/bom_mem_control.h"
-#include "screen/crt_driver.h"
 #include "chars/korean_literal.h"
 #include "chars/ks_conversion.h"
-#include "chars/ks_tables.h"
 #include "ui/window_stack.h"
 
 extern char** environ;
 
 namespace fs = std::filesystem;
 using namespace bom;
+using bom::bench::median_of;
 
 namespace {
 
@@ -45,59 +46,6 @@ constexpr int FORMAT_LINES = 2000;
 // Formatting needs room for the old and the new lines at once: the largest
 // document it can reflow 2000 lines of is below the 65000-line capacity.
 constexpr int FORMAT_DOC_LIMIT = 63000;
-
-// Lines of Latin words and KS C 5601 syllables, in Johab (as the files bench).
-std::vector<std::string> make_document(int count) {
-  std::mt19937 random(2026);
-  const char* words[] = {"the", "editor", "BOM", "line", "of", "text", "1992", "KS", "C", "5601"};
-  std::vector<std::string> lines;
-  for (int i = 0; i < count; ++i) {
-    std::string line;
-    const int length = 20 + static_cast<int>(random() % 80);
-    while (static_cast<int>(line.size()) < length) {
-      if (random() % 3 == 0) {
-        line += words[random() % 10];
-      } else {
-        for (int k = 0; k < 1 + static_cast<int>(random() % 4); ++k) {
-          const std::uint16_t code = SyllableTable[random() % SyllableTable.size()];
-          line += static_cast<char>(code >> 8);
-          line += static_cast<char>(code & 0xFF);
-        }
-      }
-      line += ' ';
-    }
-    lines.push_back(line);
-  }
-  return lines;
-}
-
-std::size_t write_wansung(const fs::path& path, const std::vector<std::string>& lines) {
-  std::string bytes;
-  for (std::string line : lines) {
-    text_to_wansung(reinterpret_cast<std::uint8_t*>(line.data()), line.size());
-    bytes += line + "\r\n";
-  }
-  bytes += '\x1A';
-  std::ofstream(path, std::ios::binary) << bytes;
-  return bytes.size();
-}
-
-double seconds_of(const std::function<void()>& run) {
-  const auto start = std::chrono::steady_clock::now();
-  run();
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-// The median of the runs; prepare runs untimed before each.
-double median_of(int runs, const std::function<void()>& prepare, const std::function<void()>& run) {
-  std::vector<double> times;
-  for (int i = 0; i < runs; ++i) {
-    prepare();
-    times.push_back(seconds_of(run));
-  }
-  std::sort(times.begin(), times.end());
-  return times[times.size() / 2];
-}
 
 // grep -c run directly (no shell); its output goes to out_path.
 int run_grep(const std::string& pattern, const std::string& file, const std::string& out_path) {
@@ -128,17 +76,7 @@ struct Bench {
     settings.heap_bytes = 64u << 20;
     pc = std::make_unique<Pc>(settings);
     ed = std::make_unique<Editor>(*pc, std::string(BOM_PROG_DIR));
-    CrtLoad load = load_crt_driver_file(std::string(BOM_PROG_DIR) + "mem.drv");
-    if (!load.driver) {
-      std::fprintf(stderr, "no mem driver: %s\n", load.detail.c_str());
-      std::exit(1);
-    }
-    mem = static_cast<const BomMemControl*>(load.driver->symbol(BOM_MEM_CONTROL_SYMBOL));
-    mem->reset();
-    load.driver->open(*pc->host());
-    ed->bind_driver(std::move(load.driver));
-    ed->crt().drv_graphics_on();
-    ed->geo.set_from_screen(ed->crt().last_col(), ed->crt().last_row());
+    mem = bench::bind_mem_driver(*pc, *ed);
     allocate_window_buffer(*ed);
     ed->store.undelete_ring.allocate();
     ed->store.max_lines = MAX_AREA_LINES;
@@ -203,9 +141,9 @@ int main(int argc, char** argv) {
   std::printf("%7s %9s | %10s %10s %9s %6s | %9s %9s %8s | %11s %6s\n", "lines", "bytes", "bom find", "grep -c",
               "bom MB/s", "ratio", "replace", "same len", "replaced", "format 2000", "of");
   for (int count : SIZES) {
-    const std::vector<std::string> lines = make_document(count);
+    const std::vector<std::string> lines = bench::make_document(count);
     const fs::path file = work / ("DOC" + std::to_string(count) + ".TXT");
-    const std::size_t file_bytes = write_wansung(file, lines);
+    const std::size_t file_bytes = bench::write_document(file, lines, true);
     std::size_t text_bytes = 0;
     for (const std::string& l : lines) text_bytes += l.size();
     bench.set_document(lines);
@@ -271,11 +209,11 @@ int main(int argc, char** argv) {
   }
   // grep's scanning speed without its start-up: the largest file 16 times over.
   {
-    const std::vector<std::string> lines = make_document(SIZES[2]);
+    const std::vector<std::string> lines = bench::make_document(SIZES[2]);
     std::vector<std::string> many;
     for (int k = 0; k < 16; ++k) many.insert(many.end(), lines.begin(), lines.end());
     const fs::path file = work / "MANY.TXT";
-    const std::size_t bytes = write_wansung(file, many);
+    const std::size_t bytes = bench::write_document(file, many, true);
     const std::string grep_out = (work / "grep.out").string();
     const double grep_many = median_of(runs, [] {}, [&] { run_grep(absent_wansung, file.string(), grep_out); });
     std::printf("\ngrep -c over %zu bytes (65000 lines 16 times): %.1fms, %.0f MB/s (bom above: MB/s of line text)\n",

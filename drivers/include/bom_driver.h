@@ -2,7 +2,7 @@
  * and what the editor writes into it.
  *
  * A driver is a shared object exporting one symbol, BOM_DRIVER_SYMBOL, a
- * BomDriver table. The editor checks magic, ABI version and size, writes the
+ * BomDriver table. The editor checks it (bom_driver_fault), writes the
  * font pointers and the Hanja hook, calls open() with its host services, and
  * then only calls the entries below.
  *
@@ -137,8 +137,72 @@ typedef struct BomDriver {
   uint64_t (*now_ms)(void);
 } BomDriver;
 
+/* The header of a table: what the loader checks, the screen's size, and
+ * null in the fields the editor writes and in slot 0. */
+#define BOM_DRIVER_HEADER(NAME, LAST_COL, LAST_ROW)                                          \
+  .magic = BOM_DRIVER_MAGIC, .abi_version = BOM_DRIVER_ABI_VERSION, .size = sizeof(BomDriver),    \
+  .name = (NAME), .last_col = (LAST_COL), .last_row = (LAST_ROW), .reverse_video = 0,              \
+  .hangul_font = 0, .single_font = 0, .symbol_font = 0, .hanja_glyph_hook = 0,                    \
+  .hanja_glyph_context = 0, .slot0_unused = 0
+#define BOM_DRIVER_EXPORT __attribute__((visibility("default")))
+
+/* What keeps a loader from using a table it found; checked in one place. */
+typedef enum BomDriverFault {
+  BOM_DRIVER_FIT = 0,
+  BOM_DRIVER_NO_MAGIC,        /* no table, or not a BOM screen driver's */
+  BOM_DRIVER_WRONG_VERSION,   /* another ABI version, or a table too short */
+  BOM_DRIVER_ENTRY_MISSING,   /* a slot the editor calls or a console service is null */
+} BomDriverFault;
+
+static inline BomDriverFault bom_driver_fault(const BomDriver *t) {
+  if (!t || t->magic != BOM_DRIVER_MAGIC) return BOM_DRIVER_NO_MAGIC;
+  if (t->abi_version != BOM_DRIVER_ABI_VERSION || t->size < sizeof(BomDriver)) return BOM_DRIVER_WRONG_VERSION;
+  if (!(t->graphics_on && t->graphics_off && t->clear_screen && t->put_char && t->put_wide_char &&
+        t->cursor_latin && t->cursor_hangul && t->scroll_up && t->save_area && t->restore_area &&
+        t->invert_area && t->clear_area && t->shadow_right && t->shadow_bottom && t->shadow_corner &&
+        t->open && t->close && t->pump_events && t->wait_events && t->present && t->tone && t->now_ms))
+    return BOM_DRIVER_ENTRY_MISSING;
+  return BOM_DRIVER_FIT;
+}
+
 #ifdef __cplusplus
 }
+#endif
+
+#ifdef __cplusplus
+/* Every driver fills its table the same way: its entries are the functions
+ * of one namespace named after their slots, and
+ *
+ *   BOM_DRIVER_EXPORT BomDriver bom_driver_table = BOM_DRIVER_TABLE("mem", 79, 24, bom);
+ *
+ * puts each in its slot, with null in slots 0 and 9. */
+#define BOM_DRIVER_TABLE(NAME, LAST_COL, LAST_ROW, NS) \
+  { \
+      BOM_DRIVER_HEADER(NAME, LAST_COL, LAST_ROW), \
+      .graphics_on = NS::graphics_on, \
+      .graphics_off = NS::graphics_off, \
+      .clear_screen = NS::clear_screen, \
+      .put_char = NS::put_char, \
+      .put_wide_char = NS::put_wide_char, \
+      .cursor_latin = NS::cursor_latin, \
+      .cursor_hangul = NS::cursor_hangul, \
+      .scroll_up = NS::scroll_up, \
+      .slot9_unused = nullptr, \
+      .save_area = NS::save_area, \
+      .restore_area = NS::restore_area, \
+      .invert_area = NS::invert_area, \
+      .clear_area = NS::clear_area, \
+      .shadow_right = NS::shadow_right, \
+      .shadow_bottom = NS::shadow_bottom, \
+      .shadow_corner = NS::shadow_corner, \
+      .open = NS::open, \
+      .close = NS::close, \
+      .pump_events = NS::pump_events, \
+      .wait_events = NS::wait_events, \
+      .present = NS::present, \
+      .tone = NS::tone, \
+      .now_ms = NS::now_ms, \
+  }
 #endif
 
 #ifdef __cplusplus

@@ -195,17 +195,8 @@ int control_tone_at(std::size_t index, std::uint16_t* frequency_hz, std::uint16_
 
 extern "C" {
 
-__attribute__((visibility("default"))) BomDriver bom_driver_table = {
-    BOM_DRIVER_MAGIC, BOM_DRIVER_ABI_VERSION, sizeof(BomDriver), "mem",
-    bom::SCREEN_COLUMNS - 1, bom::SCREEN_ROWS - 1, 0,
-    nullptr, nullptr, nullptr, nullptr, nullptr,
-    nullptr, bom::graphics_on, bom::graphics_off, bom::clear_screen, bom::put_char,
-    bom::put_wide_char, bom::cursor_latin, bom::cursor_hangul, bom::scroll_up, nullptr,
-    bom::save_area, bom::restore_area, bom::invert_area, bom::clear_area, bom::shadow_right,
-    bom::shadow_bottom, bom::shadow_corner,
-    bom::open, bom::close, bom::pump_events, bom::wait_events, bom::present, bom::tone,
-    bom::now_ms,
-};
+BOM_DRIVER_EXPORT BomDriver bom_driver_table =
+    BOM_DRIVER_TABLE("mem", bom::SCREEN_COLUMNS - 1, bom::SCREEN_ROWS - 1, bom);
 
 __attribute__((visibility("default"))) BomMemControl bom_mem_control = {
     BOM_MEM_CONTROL_MAGIC, sizeof(BomMemControl),

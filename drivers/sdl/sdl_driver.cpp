@@ -221,16 +221,7 @@ std::uint64_t now_ms() { return SDL_GetTicks64(); }
 
 extern "C" {
 
-__attribute__((visibility("default"))) BomDriver bom_driver_table = {
-    BOM_DRIVER_MAGIC, BOM_DRIVER_ABI_VERSION, sizeof(BomDriver), "sdl",
-    bom::SCREEN_COLUMNS - 1, bom::SCREEN_ROWS - 1, 0,
-    nullptr, nullptr, nullptr, nullptr, nullptr,
-    nullptr, bom::graphics_on, bom::graphics_off, bom::clear_screen, bom::put_char,
-    bom::put_wide_char, bom::cursor_latin, bom::cursor_hangul, bom::scroll_up, nullptr,
-    bom::save_area, bom::restore_area, bom::invert_area, bom::clear_area, bom::shadow_right,
-    bom::shadow_bottom, bom::shadow_corner,
-    bom::open, bom::close, bom::pump_events, bom::wait_events, bom::present, bom::tone,
-    bom::now_ms,
-};
+BOM_DRIVER_EXPORT BomDriver bom_driver_table =
+    BOM_DRIVER_TABLE("sdl", bom::SCREEN_COLUMNS - 1, bom::SCREEN_ROWS - 1, bom);
 
 }  // extern "C"

@@ -1,8 +1,8 @@
 #pragma once
 // The editor's settings as the running program uses them. Every value here
 // is within its working range: the configuration file may hold anything, and
-// its values are checked once, when the file is read (config_image.cpp),
-// against the bounds the Options dialog itself keeps.
+// its values are checked once, when the file is read, against the bounds of
+// the configuration table (config/config_fields.h).
 #include <array>
 #include <cstdint>
 #include <string_view>
@@ -48,38 +48,42 @@ struct MacroSlot {
   bool operator==(const MacroSlot&) const = default;
 };
 
-// The defaults are the values a setting holds before the file is read.
+// Every field starts at zero and the constructor gives it its initial value
+// from the configuration table (config/config_fields.h), which also holds
+// the range each value read from the file is brought into.
 struct Settings {
-  std::uint16_t insert_mode = 1;
-  std::uint16_t auto_indent = 1;
+  Settings();
+
+  std::uint16_t insert_mode{};
+  std::uint16_t auto_indent{};
   NameField<13> hangul_font_file{};
   NameField<13> english_font_file{};
   NameField<13> symbol_font_file{};
-  NameField<80> default_extensions{};  // separated by ";"
-  std::array<std::uint16_t, 3> area_max_lines{1, 1, 1};  // max_lines of work areas 1..3
-  std::uint16_t left_margin = 4;
-  std::uint16_t right_margin = 75;
-  std::int16_t first_line_indent = 2;
-  std::uint16_t format_unit = 0;  // 0 by characters, 1 by words, 2 words cut
-  std::uint16_t auto_load_last = 1;
-  std::uint16_t backup_on_save = 1;
-  std::uint16_t save_before_shell = 0;
-  std::uint16_t line_protect = 0;
-  std::uint16_t print_mode = 0;  // 0..9
-  std::uint16_t keyboard_layout = 2;  // 2 two-set, 3 three-set
+  NameField<80> default_extensions{};          // separated by ";"
+  std::array<std::uint16_t, 3> area_max_lines{};  // max_lines of work areas 1..3
+  std::uint16_t left_margin{};
+  std::uint16_t right_margin{};
+  std::int16_t first_line_indent{};
+  std::uint16_t format_unit{};  // 0 by characters, 1 by words, 2 words cut
+  std::uint16_t auto_load_last{};
+  std::uint16_t backup_on_save{};
+  std::uint16_t save_before_shell{};
+  std::uint16_t line_protect{};
+  std::uint16_t print_mode{};
+  std::uint16_t keyboard_layout{};  // 2 two-set, 3 three-set
   std::array<NameField<80>, USER_COMMANDS> user_commands{};
   std::array<NameField<19>, USER_COMMANDS> user_command_titles{};
-  std::uint16_t quick_update = 1;  // 0, 1 or 2
-  std::uint16_t file_code = 0;     // 0 Johab, 1 Wansung, 2 UTF-8 (config/file_codes.h)
-  std::uint16_t length_limit = 0;
-  std::uint16_t print_left_col = 1;  // 1..300
-  std::uint16_t printer_port = 1;    // 1 or 2
-  std::uint16_t line_spacing = 0;    // 0..10
+  std::uint16_t quick_update{};
+  std::uint16_t file_code{};  // 0 Johab, 1 Wansung, 2 UTF-8 (config/file_codes.h)
+  std::uint16_t length_limit{};
+  std::uint16_t print_left_col{};
+  std::uint16_t printer_port{};  // LPT1 or LPT2
+  std::uint16_t line_spacing{};
   std::array<MacroSlot, MACRO_SLOTS> macros{};
-  std::uint16_t paper_lines = 1;       // 1..400
-  std::uint16_t first_print_line = 1;  // 1..paper_lines
-  std::uint16_t last_print_line = 1;   // 1..paper_lines
-  std::uint16_t line_gap = 0;          // 0..200
+  std::uint16_t paper_lines{};
+  std::uint16_t first_print_line{};
+  std::uint16_t last_print_line{};
+  std::uint16_t line_gap{};
 
   bool operator==(const Settings&) const = default;
 };

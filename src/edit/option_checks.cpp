@@ -1,6 +1,7 @@
 #include "edit/option_checks.h"
 
 #include "chars/korean_literal.h"
+#include "config/config_fields.h"
 #include "config/settings.h"
 
 namespace bom {
@@ -26,20 +27,20 @@ std::string_view check_align_value(const Settings& s, AlignField field, long v) 
   const long left = s.left_margin, right = s.right_margin, indent = s.first_line_indent;
   switch (field) {
     case AlignField::kLeftMargin:
-      if (v < 1) return kLeftTooSmall;
-      if (v > right - 5) return kLeftTooLarge;
-      if (right - v < indent + 5) return kAgainstIndent;
+      if (v < config_entry("right_margin").low) return kLeftTooSmall;
+      if (v > right - MIN_MARGIN_GAP) return kLeftTooLarge;
+      if (right - v < indent + MIN_MARGIN_GAP) return kAgainstIndent;
       return {};
     case AlignField::kRightMargin:
-      if (v > 254) return kRightTooLarge;
-      if (v < left + 5) return kRightTooSmall;
-      if (v - left < indent + 5) return kAgainstIndent;
+      if (v > config_entry("right_margin").high) return kRightTooLarge;
+      if (v < left + MIN_MARGIN_GAP) return kRightTooSmall;
+      if (v - left < indent + MIN_MARGIN_GAP) return kAgainstIndent;
       return {};
     case AlignField::kFirstLineIndent:
-      if (v > right - left - 5) return kIndentTooLarge;
+      if (v > right - left - MIN_MARGIN_GAP) return kIndentTooLarge;
       return {};
     case AlignField::kLineSpacing:
-      if (v > 10) return kSpacingTooLarge;
+      if (v > config_entry("line_spacing").high) return kSpacingTooLarge;
       // Formatting needs 0..10; a negative count is refused like a negative gap.
       if (v < 0) return kSpacingNegative;
       return {};
@@ -51,11 +52,11 @@ std::string_view check_print_value(const Settings& s, PrintField field, long v) 
   switch (field) {
     case PrintField::kLeftColumn:
       if (v < 1) return kAboveZero;
-      if (v > 300) return kTooLarge;
+      if (v > config_entry("print_left_col").high) return kTooLarge;
       return {};
     case PrintField::kPaperLines:
       if (v < 1) return kAboveZero;
-      if (v > 400) return kTooLarge;
+      if (v > config_entry("paper_lines").high) return kTooLarge;
       return {};
     case PrintField::kFirstLine:
     case PrintField::kLastLine:
@@ -64,7 +65,7 @@ std::string_view check_print_value(const Settings& s, PrintField field, long v) 
       return {};
     case PrintField::kLineGap:
       if (v < 0) return kSpacingNegative;
-      if (v > 200) return kGapTooLarge;
+      if (v > config_entry("line_gap").high) return kGapTooLarge;
       return {};
   }
   return {};

@@ -144,28 +144,12 @@ bool same_host_file(Pc& pc, std::string_view a, std::string_view b) {
   return one.st_dev == two.st_dev && one.st_ino == two.st_ino;
 }
 
-DosStatus make_hard_link(Pc& pc, std::string_view from, std::string_view to) {
-  auto source = pc.paths().resolve(from);
-  if (!source.ok()) return {source.error};
-  if (!source.value.exists) return {DosError::kFileNotFound};
-  auto target = pc.paths().resolve(to);
-  if (!target.ok()) return {target.error};
-  if (target.value.drive != source.value.drive) return {DosError::kNotSameDevice};
-  const std::string& from_host = source.value.host_path;
-  const std::string& to_host = target.value.host_path;
-  DosError error = run_host_call(pc.hooks(), pc.faults(),
-                                 {FaultOperation::kRename, HostOperation::kWrite, source.value.drive}, [&] {
-                                   if (::linkat(AT_FDCWD, from_host.c_str(), AT_FDCWD, to_host.c_str(),
-                                                AT_SYMLINK_FOLLOW) == 0)
-                                     return 0;
-                                   // A file system without links (or with too many): not a fault.
-                                   if (errno == EMLINK || errno == ENOTSUP || errno == EOPNOTSUPP) return EPERM;
-                                   return errno;
-                                 });
-  return {error};
-}
+namespace {
 
-DosStatus replace_file(Pc& pc, std::string_view from, std::string_view to) {
+// Runs a host call that takes an existing file's host path and another
+// host path on the same drive, as a rename fault point.
+template <typename HostCall>
+DosStatus with_paths_on_one_drive(Pc& pc, std::string_view from, std::string_view to, HostCall call) {
   auto source = pc.paths().resolve(from);
   if (!source.ok()) return {source.error};
   if (!source.value.exists) return {DosError::kFileNotFound};
@@ -176,8 +160,25 @@ DosStatus replace_file(Pc& pc, std::string_view from, std::string_view to) {
   const std::string& to_host = target.value.host_path;
   DosError error = run_host_call(pc.hooks(), pc.faults(),
                                  {FaultOperation::kRename, HostOperation::kWrite, source.value.drive},
-                                 [&] { return ::rename(from_host.c_str(), to_host.c_str()) == 0 ? 0 : errno; });
+                                 [&] { return call(from_host.c_str(), to_host.c_str()); });
   return {error};
+}
+
+}  // namespace
+
+DosStatus make_hard_link(Pc& pc, std::string_view from, std::string_view to) {
+  return with_paths_on_one_drive(pc, from, to, [](const char* from_host, const char* to_host) {
+    if (::linkat(AT_FDCWD, from_host, AT_FDCWD, to_host, AT_SYMLINK_FOLLOW) == 0) return 0;
+    // A file system without links (or with too many): not a fault.
+    if (errno == EMLINK || errno == ENOTSUP || errno == EOPNOTSUPP) return EPERM;
+    return errno;
+  });
+}
+
+DosStatus replace_file(Pc& pc, std::string_view from, std::string_view to) {
+  return with_paths_on_one_drive(pc, from, to, [](const char* from_host, const char* to_host) {
+    return ::rename(from_host, to_host) == 0 ? 0 : errno;
+  });
 }
 
 }  // namespace bom

@@ -16,14 +16,6 @@ CrtLoad failure(CrtLoadError error, std::string detail) {
   return result;
 }
 
-// Every slot the editor calls, and every console service, must be there.
-bool entries_complete(const BomDriver& t) {
-  return t.graphics_on && t.graphics_off && t.clear_screen && t.put_char && t.put_wide_char &&
-         t.cursor_latin && t.cursor_hangul && t.scroll_up && t.save_area && t.restore_area &&
-         t.invert_area && t.clear_area && t.shadow_right && t.shadow_bottom && t.shadow_corner &&
-         t.open && t.close && t.pump_events && t.wait_events && t.present && t.tone && t.now_ms;
-}
-
 }  // namespace
 
 CrtDriver::CrtDriver(void* handle, BomDriver* table) : handle_(handle), table_(table) {}
@@ -77,21 +69,23 @@ CrtLoad load_crt_driver_file(const std::string& path) {
   }
   auto* table = static_cast<BomDriver*>(dlsym(handle, BOM_DRIVER_SYMBOL));
   CrtLoad result;
-  if (!table) {
-    result = failure(CrtLoadError::kNotADriver, file + ": no " BOM_DRIVER_SYMBOL);
-  } else if (table->magic != BOM_DRIVER_MAGIC) {
-    result = failure(CrtLoadError::kNotADriver, file + ": not a BOM screen driver");
-  } else if (table->abi_version != BOM_DRIVER_ABI_VERSION || table->size < sizeof(BomDriver)) {
-    result = failure(CrtLoadError::kWrongVersion,
-                     file + ": driver ABI version " + std::to_string(table->abi_version) +
-                         " size " + std::to_string(table->size) + ", expected version " +
-                         std::to_string(BOM_DRIVER_ABI_VERSION) + " size " +
-                         std::to_string(sizeof(BomDriver)));
-  } else if (!entries_complete(*table)) {
-    result = failure(CrtLoadError::kNotADriver, file + ": driver entries missing");
-  } else {
-    result.driver = std::make_unique<CrtDriver>(handle, table);
-    return result;
+  switch (bom_driver_fault(table)) {
+    case BOM_DRIVER_FIT:
+      result.driver = std::make_unique<CrtDriver>(handle, table);
+      return result;
+    case BOM_DRIVER_NO_MAGIC:
+      result = failure(CrtLoadError::kNotADriver,
+                       file + (table ? ": not a BOM screen driver" : ": no " BOM_DRIVER_SYMBOL));
+      break;
+    case BOM_DRIVER_WRONG_VERSION:
+      result = failure(CrtLoadError::kWrongVersion,
+                       file + ": driver ABI version " + std::to_string(table->abi_version) + " size " +
+                           std::to_string(table->size) + ", expected version " +
+                           std::to_string(BOM_DRIVER_ABI_VERSION) + " size " + std::to_string(sizeof(BomDriver)));
+      break;
+    case BOM_DRIVER_ENTRY_MISSING:
+      result = failure(CrtLoadError::kNotADriver, file + ": driver entries missing");
+      break;
   }
   dlclose(handle);
   return result;

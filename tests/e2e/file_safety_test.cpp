@@ -17,15 +17,35 @@ constexpr std::uint16_t KW_ALT_W = 0x1100;
 constexpr std::uint16_t KW_ALT_1 = 0x7800;
 constexpr std::uint16_t KW_ALT_2 = 0x7900;
 
-std::string tail_of(const std::array<char, DOC_NAME_BYTES>& name) {
-  const std::string text = name.data();
-  return text.substr(text.find_last_of('\\') + 1);
-}
+// Each test runs the editor on files of its own; these are the setups
+// several of them share.
+class FileSafetyTest : public testing::Test {
+ protected:
+  static std::string tail_of(const std::array<char, DOC_NAME_BYTES>& name) {
+    const std::string text = name.data();
+    return text.substr(text.find_last_of('\\') + 1);
+  }
 
-TEST(FileSafetyTest, TheFileNamedWinsOverOneThatDiffersOnlyInCase) {
+  // Two files whose names differ only in case.
+  static void write_two_spellings(EditorRun& run) {
+    run.docs().write("Case.txt", "mixed case file\r\n\x1a");
+    run.docs().write("CASE.TXT", "UPPER CASE FILE\r\n\x1a");
+  }
+
+  // shared.txt, to be opened in area 1, and F3 in area 2 asking for it as
+  // well: the question whether to go to area 1 comes next.
+  static void load_shared_again_in_area_two(EditorRun& run) {
+    run.docs().write("shared.txt", "shared\r\n\x1a");
+    run.key(KW_ALT_2);
+    run.key(KW_F3);
+    type_latin(run, "shared.txt");
+    run.key(KW_ENTER);
+  }
+};
+
+TEST_F(FileSafetyTest, TheFileNamedWinsOverOneThatDiffersOnlyInCase) {
   EditorRun run;
-  run.docs().write("Case.txt", "mixed case file\r\n\x1a");
-  run.docs().write("CASE.TXT", "UPPER CASE FILE\r\n\x1a");
+  write_two_spellings(run);
   type_latin(run, "X");
   run.key(KW_F2);
   run.key(KW_ALT_X);
@@ -36,10 +56,9 @@ TEST(FileSafetyTest, TheFileNamedWinsOverOneThatDiffersOnlyInCase) {
   EXPECT_EQ(run.docs().read("CASE.TXT"), "UPPER CASE FILE\r\n\x1a");
 }
 
-TEST(FileSafetyTest, TheBrowserOpensTheEntryItListed) {
+TEST_F(FileSafetyTest, TheBrowserOpensTheEntryItListed) {
   EditorRun run;
-  run.docs().write("Case.txt", "mixed case file\r\n\x1a");
-  run.docs().write("CASE.TXT", "UPPER CASE FILE\r\n\x1a");
+  write_two_spellings(run);
   // Listed in byte order: CASE.TXT, then Case.txt.
   run.key(KW_DOWN);
   run.key(KW_ENTER);
@@ -51,7 +70,7 @@ TEST(FileSafetyTest, TheBrowserOpensTheEntryItListed) {
   EXPECT_EQ(run.docs().read("CASE.TXT"), "UPPER CASE FILE\r\n\x1a");
 }
 
-TEST(FileSafetyTest, SaveAsAsksBeforeWritingOverAnotherFile) {
+TEST_F(FileSafetyTest, SaveAsAsksBeforeWritingOverAnotherFile) {
   for (const bool yes : {false, true}) {
     SCOPED_TRACE(yes ? "yes" : "no");
     EditorRun run;
@@ -70,7 +89,7 @@ TEST(FileSafetyTest, SaveAsAsksBeforeWritingOverAnotherFile) {
   }
 }
 
-TEST(FileSafetyTest, AFailedSaveAsKeepsTheOldName) {
+TEST_F(FileSafetyTest, AFailedSaveAsKeepsTheOldName) {
   EditorRun run;
   run.docs().write("mine.txt", "mine\r\n\x1a");
   run.key(KW_ALT_W);
@@ -92,13 +111,9 @@ TEST(FileSafetyTest, AFailedSaveAsKeepsTheOldName) {
   EXPECT_EQ(pik.find("x.txt"), std::string::npos);
 }
 
-TEST(FileSafetyTest, AFileOpenInAnotherAreaOffersThatArea) {
+TEST_F(FileSafetyTest, AFileOpenInAnotherAreaOffersThatArea) {
   EditorRun run;
-  run.docs().write("shared.txt", "shared\r\n\x1a");
-  run.key(KW_ALT_2);
-  run.key(KW_F3);
-  type_latin(run, "shared.txt");
-  run.key(KW_ENTER);
+  load_shared_again_in_area_two(run);
   run.key(KW_ENTER);  // Yes: go to area 1
   type_latin(run, "A");
   run.key(KW_F2);
@@ -115,17 +130,13 @@ TEST(FileSafetyTest, AFileOpenInAnotherAreaOffersThatArea) {
   EXPECT_EQ(run.mem().pending_keys(), 0u);
 }
 
-TEST(FileSafetyTest, SavingOverAFileWrittenSinceItWasReadAsksFirst) {
+TEST_F(FileSafetyTest, SavingOverAFileWrittenSinceItWasReadAsksFirst) {
   for (const bool yes : {false, true}) {
     SCOPED_TRACE(yes ? "yes" : "no");
     EditorRun run;
-    run.docs().write("shared.txt", "shared\r\n\x1a");
     // Area 2 reads the file too (No: read it here as well), changes it and
     // saves; area 1's copy is then older than the file.
-    run.key(KW_ALT_2);
-    run.key(KW_F3);
-    type_latin(run, "shared.txt");
-    run.key(KW_ENTER);
+    load_shared_again_in_area_two(run);
     run.key(KW_N);
     type_latin(run, "B");
     run.key(KW_F2);
@@ -141,7 +152,7 @@ TEST(FileSafetyTest, SavingOverAFileWrittenSinceItWasReadAsksFirst) {
   }
 }
 
-TEST(FileSafetyTest, NewFilesGetTheSpellingTyped) {
+TEST_F(FileSafetyTest, NewFilesGetTheSpellingTyped) {
   EditorRun run;
   run.key(KW_ESC);  // the new-document notice
   type_latin(run, "new");
@@ -157,7 +168,7 @@ TEST(FileSafetyTest, NewFilesGetTheSpellingTyped) {
   EXPECT_FALSE(run.docs().exists("AREA2.TXT"));
 }
 
-TEST(FileSafetyTest, ADirectoryNamedAtStartIsSaidToBeOne) {
+TEST_F(FileSafetyTest, ADirectoryNamedAtStartIsSaidToBeOne) {
   EditorRun run;
   run.docs().make_dir("letters");
   const std::string screen = screen_when_keys_run_out(run, nullptr, {"letters"});
@@ -165,17 +176,11 @@ TEST(FileSafetyTest, ADirectoryNamedAtStartIsSaidToBeOne) {
   EXPECT_EQ(screen.find("Permission denied"), std::string::npos) << screen;
 }
 
-}  // namespace
-}  // namespace bom::test
-
-namespace bom::test {
-namespace {
-
-TEST(FileSafetyTest, ADirectoryWithBlanksKeepsThemInTheNextLoadPattern) {
+TEST_F(FileSafetyTest, ADirectoryWithBlanksKeepsThemInTheNextLoadPattern) {
   EditorRun run;
   run.docs().write("first.txt", "first\r\n\x1a");
   run.docs().write("my docs/a.txt", "inside\r\n\x1a");
-  run.key(0x3D00);  // F3
+  run.key(KW_F3);
   type_latin(run, "*.*");
   run.key(KW_ENTER);
   run.key(KW_END);    // the list: first.txt, then .. and "my docs"
@@ -183,7 +188,7 @@ TEST(FileSafetyTest, ADirectoryWithBlanksKeepsThemInTheNextLoadPattern) {
   run.key(KW_HOME);
   run.key(KW_ENTER);
   // The next F3 offers the directory as it is spelt, and Enter lists it.
-  run.key(0x3D00);
+  run.key(KW_F3);
   run.key(KW_ENTER);
   run.key(KW_HOME);
   run.key(KW_ENTER);
@@ -199,34 +204,22 @@ TEST(FileSafetyTest, ADirectoryWithBlanksKeepsThemInTheNextLoadPattern) {
   EXPECT_EQ(run.mem().pending_keys(), 0u);
 }
 
-}  // namespace
-}  // namespace bom::test
-
-namespace bom::test {
-namespace {
-
-TEST(FileSafetyTest, TheLoadPromptShowsAKoreanNameWhole) {
+TEST_F(FileSafetyTest, TheLoadPromptShowsAKoreanNameWhole) {
   EditorRun run;
   run.docs().write("안쪽.txt", "text\r\n\x1a");
-  run.key(0x3D00);  // F3: the prompt offers the document's name
+  run.key(KW_F3);  // the prompt offers the document's name
   const std::string screen = screen_when_keys_run_out(run, nullptr, {"안쪽.txt"});
   const std::size_t row_start = screen.rfind('\n', screen.find("읽기를 원하시는")) + 1;
   const std::string rows = screen.substr(row_start);
   EXPECT_NE(rows.find("안쪽.txt"), std::string::npos) << screen;
 }
 
-}  // namespace
-}  // namespace bom::test
-
-namespace bom::test {
-namespace {
-
-TEST(FileSafetyTest, TheRecentListOffersTheAreaThatHoldsTheFileToo) {
+TEST_F(FileSafetyTest, TheRecentListOffersTheAreaThatHoldsTheFileToo) {
   for (const bool go_there : {true, false}) {
     SCOPED_TRACE(go_there ? "yes" : "no");
     EditorRun run;
     run.docs().write("shared.txt", "shared\r\n\x1a");
-    run.key(0x7900);  // Alt+2
+    run.key(KW_ALT_2);
     run.key(0x6A00);  // Alt+F3: the list starts on entry 1
     run.key(KW_UP);   // entry 0, shared.txt
     run.key(KW_ENTER);

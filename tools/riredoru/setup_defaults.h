@@ -12,14 +12,16 @@ namespace bom::setup {
 // lines this needs about 27 MB of far heap, inside the virtual PC's default.
 inline constexpr std::array<std::uint16_t, 3> DEFAULT_AREA_LINES = {65000, 16000, 16000};
 
-// What the user may choose; the rest of the configuration is fixed.
+// What the user may choose; the rest of the configuration is fixed. Each
+// choice starts as the configuration table installs it.
 struct SetupChoices {
-  std::uint16_t keyboard_layout = 2;
-  std::uint16_t file_code = 0;
+  SetupChoices();
+  std::uint16_t keyboard_layout;
+  std::uint16_t file_code;
   std::array<std::uint16_t, 3> area_lines = DEFAULT_AREA_LINES;
-  std::string hangul_font_file = "HANGUL.FNT";
-  std::string english_font_file = "ENGLISH.FNT";
-  std::string symbol_font_file = "SYMBOL.FNT";
+  std::string hangul_font_file;
+  std::string english_font_file;
+  std::string symbol_font_file;
 };
 
 // The configuration image a fresh installation starts with.

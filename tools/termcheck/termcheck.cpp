@@ -87,7 +87,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   auto* d = static_cast<BomDriver*>(dlsym(module, BOM_DRIVER_SYMBOL));
-  if (!d || d->magic != BOM_DRIVER_MAGIC || d->abi_version != BOM_DRIVER_ABI_VERSION) {
+  if (bom_driver_fault(d) != BOM_DRIVER_FIT) {
     std::fprintf(stderr, "termcheck: %s is not a screen driver\n", path.c_str());
     return 1;
   }
