@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "chars/ks_conversion.h"
+#include "config/file_codes.h"
 #include "files/document_load.h"
 #include "fuzz_machine.h"
 #include "fuzz_target.h"
@@ -32,6 +33,28 @@ bool ends_in_lone_lead(const std::string& text) {
     }
   }
   return lone;
+}
+
+// Valid UTF-8 (no overlong form, surrogate or code past U+10FFFF) holding
+// at least one multi-byte sequence: such a file is read as UTF-8.
+bool utf8_with_multi_byte(const std::string& text) {
+  bool multi = false;
+  for (std::size_t i = 0; i < text.size();) {
+    const auto b = static_cast<std::uint8_t>(text[i]);
+    const int n = b < 0x80 ? 1 : (b >> 5) == 6 ? 2 : (b >> 4) == 14 ? 3 : (b >> 3) == 30 ? 4 : 0;
+    if (n == 0 || i + n > text.size()) return false;
+    char32_t c = n == 1 ? b : b & (0x7F >> n);
+    for (int k = 1; k < n; ++k) {
+      const auto t = static_cast<std::uint8_t>(text[i + k]);
+      if ((t & 0xC0) != 0x80) return false;
+      c = (c << 6) | (t & 0x3F);
+    }
+    static constexpr char32_t least[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (c < least[n] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return false;
+    multi = multi || n > 1;
+    i += n;
+  }
+  return multi;
 }
 
 std::string as_johab(std::string piece) {
@@ -99,7 +122,15 @@ BOM_FUZZ_TARGET(document_load) {
   FUZZ_CHECK(store.cur_line >= 1 && store.cur_line <= store.line_count, "cur_line " + std::to_string(store.cur_line));
 
   const bool limited = store.line_count == store.max_lines || ed.pc.far_heap().free_bytes() <= LOAD_MEMORY_RESERVE + 300;
-  if (file.find('\0') != std::string::npos && ed.doc.doc_named == 0) {
+  if (utf8_with_multi_byte(file)) {
+    // Read as UTF-8 and converted (the utf8_document target follows the
+    // text): here only the lines' limits hold.
+    FUZZ_CHECK(ed.doc_files.file_code.code == FILE_CODE_UTF8 || ed.doc.doc_named == 0, "UTF-8 read in another code");
+    for (const std::string& line : lines) {
+      FUZZ_CHECK(line.size() <= LINE_LIMIT, "a line of " + std::to_string(line.size()) + " bytes");
+      FUZZ_CHECK(line.find_first_of(std::string("\0\r\n", 3)) == std::string::npos, "a line end or NUL in a line");
+    }
+  } else if (file.find('\0') != std::string::npos && ed.doc.doc_named == 0) {
     FUZZ_CHECK(lines.size() == 1 && lines[0].empty(), "a file with a NUL gives an empty document");
   } else {
     FUZZ_CHECK(file.find('\0') == std::string::npos || limited, "a file with a NUL was taken");

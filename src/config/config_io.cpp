@@ -76,7 +76,13 @@ bool write_file_safely(const std::string& path, std::span<const std::uint8_t> by
   TemporaryFile temp(target + ".XXXXXX");
   temp.fd = mkstemp(temp.name().data());
   if (temp.fd < 0) return fail(error, errno);
+  // A new file gets the bits any new file would get, not mkstemp's 0600.
   if (exists) (void)fchmod(temp.fd, old.st_mode & 07777);
+  else {
+    const mode_t mask = umask(0);
+    umask(mask);
+    (void)fchmod(temp.fd, 0666 & ~mask);
+  }
   std::size_t done = 0;
   while (done < bytes.size()) {
     const ssize_t n = write(temp.fd, bytes.data() + done, bytes.size() - done);

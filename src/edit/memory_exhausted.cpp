@@ -82,11 +82,13 @@ void emergency_exit(Editor& ed) {
   }
 
   ed.hanja_font_file.close();
-  save_recent_list(ed);
+  int recent_error = 0;
+  const bool recent_saved = save_recent_list(ed, &recent_error) == 1;
   crt.drv_graphics_off();
   crt.present();
   if (isatty(STDOUT_FILENO)) std::fputs("\033[H\033[2J", stdout);
   std::printf("%s\n", BANNER);
+  if (!recent_saved && recent_error != 0) std::printf("%s\n", recent_list_failure(ed, recent_error).c_str());
   std::fflush(stdout);
   // Nothing is left to restore: the program ends here, and with it the
   // handlers it installed.

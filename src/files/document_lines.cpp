@@ -77,13 +77,18 @@ LinesRead read_document_lines(FilesContext& ed, DosHandle handle, const Document
   std::uint8_t text[UTF8_LINE_READ_LIMIT * 2];
   std::uint8_t raw[UTF8_LINE_READ_LIMIT];
   std::size_t carried = 0;
+  // The Johab of a Wansung line read in parts that did not fill a line:
+  // it goes on with the next part instead of standing as a short line.
+  std::size_t carried_johab = 0;
   const std::size_t read_limit = wansung ? WANSUNG_LINE_READ_LIMIT : utf8 ? UTF8_LINE_READ_LIMIT : LINE_READ_LIMIT;
   LinesRead outcome;
   bool reached_end = false;
   bool stopped = false;
   while (store.line_count < limit && !stopped) {
     const std::uint16_t i = ++store.line_count;
-    ReadLine line = utf8 ? reader.read_line(raw + carried, read_limit - carried) : reader.read_line(text, read_limit);
+    ReadLine line = utf8 ? reader.read_line(raw + carried, read_limit - carried)
+                         : reader.read_line(text + carried_johab, read_limit);
+    if (carried_johab > 0) line.got_bytes = true;
     if (utf8) {
       if (carried > 0) line.got_bytes = true;
       const std::size_t n = carried + line.length;
@@ -100,10 +105,17 @@ LinesRead read_document_lines(FilesContext& ed, DosHandle handle, const Document
     }
     if (line.got_bytes) {
       outcome.cut_line |= line.cut;
-      const std::size_t length = wansung ? line_to_johab(text, line.length, outcome.blanked) : line.length;
+      const std::size_t length =
+          wansung ? carried_johab + line_to_johab(text + carried_johab, line.length, outcome.blanked) : line.length;
+      carried_johab = 0;
       // What is longer than a line holds is cut into lines of their own.
       std::size_t start = 0;
       do {
+        if (wansung && line.cut && start > 0 && length - start < LINE_READ_LIMIT - 1) {
+          carried_johab = length - start;
+          std::memmove(text, text + start, carried_johab);
+          break;
+        }
         if (start > 0) {
           outcome.cut_line = true;
           if (store.line_count >= limit) {

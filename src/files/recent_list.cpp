@@ -140,7 +140,7 @@ int load_recent_list(FilesContext& ed) {
   return 1;
 }
 
-int save_recent_list(FilesContext& ed) {
+int save_recent_list(FilesContext& ed, int* error) {
   if (!ed.recent_buffer) return 0;
   const int active = ed.cur_area;
   // Other areas are visited only when the active one's edit line is safe.
@@ -153,8 +153,14 @@ int save_recent_list(FilesContext& ed) {
     switch_area(ed, active);
   }
   bring_area_document_to_front(ed);
-  return write_whole_file(bom_pik_path(ed), std::span<const std::uint8_t>(ed.recent_buffer, RECENT_IMAGE_BYTES)) ? 1
-                                                                                                                : 0;
+  // A cut file would be refused at the next start, and the whole list lost.
+  return write_file_safely(bom_pik_path(ed), std::span<const std::uint8_t>(ed.recent_buffer, RECENT_IMAGE_BYTES), error)
+             ? 1
+             : 0;
+}
+
+std::string recent_list_failure(const FilesContext& ed, int error) {
+  return "The list of recent documents could not be written to " + bom_pik_path(ed) + ": " + std::strerror(error);
 }
 
 void remember_position(FilesContext& ed) {

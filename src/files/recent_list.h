@@ -61,8 +61,11 @@ int load_recent_list(FilesContext& ed);
 
 // Brings every work area's named document to the front with its position
 // (the active area last, so that it ends first), then writes "bom.pik".
-// Returns 1 when written, 0 when the file cannot be created or written.
-int save_recent_list(FilesContext& ed);
+// Returns 1 when written (through a temporary file and a rename), 0 when the
+// file cannot be created or written, with *error (when given) the errno.
+int save_recent_list(FilesContext& ed, int* error = nullptr);
+// The line printed after the editor's screen is gone when that failed.
+std::string recent_list_failure(const FilesContext& ed, int error);
 
 // The code mark of doc_name's entry (0 without one).
 std::uint8_t recent_code_mark(const FilesContext& ed);

@@ -65,17 +65,39 @@ DosError copy_to_new_file(Pc& pc, std::string_view from, const std::vector<std::
 // The backup of the file at `from` under the backup name, made before the
 // file is replaced: a second name for it where the file system has them
 // (nothing is copied, and the document never stops existing), else a copy.
-DosError make_backup(Pc& pc, std::string_view from, const std::string& backup, std::uint8_t* buffer,
-                     std::size_t capacity) {
-  pc.files().delete_file(backup);  // an old backup may be missing
+// An older backup is moved aside first (its name in `aside`), not deleted,
+// so that a save failing later can put it back.
+DosError make_backup(Pc& pc, std::string_view from, const std::string& backup, std::string& aside,
+                     std::uint8_t* buffer, std::size_t capacity) {
+  aside.clear();
+  if (pc.files().exists(backup)) {
+    for (const std::string& name : leftover_names(host_spelled(pc, backup), SaveLeftover::kOldText)) {
+      if (pc.files().exists(name)) continue;
+      DosError moved = pc.files().rename(backup, name).error;
+      if (moved != DosError::kNone) return moved;
+      aside = name;
+      break;
+    }
+    if (aside.empty()) return DosError::kCannotMake;
+  }
   DosError error = make_hard_link(pc, from, backup).error;
   if (error == DosError::kNone) return error;
   // A device fault is a fault; only a file system without links (or another
   // drive) falls back to a copy.
-  if (error != DosError::kAccessDenied && error != DosError::kNotSameDevice && error != DosError::kInvalidFunction)
-    return error;
-  std::string made;
-  return copy_to_new_file(pc, from, {backup}, made, buffer, capacity);
+  if (error == DosError::kAccessDenied || error == DosError::kNotSameDevice || error == DosError::kInvalidFunction) {
+    std::string made;
+    error = copy_to_new_file(pc, from, {backup}, made, buffer, capacity);
+  }
+  return error;
+}
+
+// The older backup back under its name, after a save that did not happen.
+// had_backup: there was one before the save (which stays where it is unless
+// it was moved aside).
+void restore_backup(Pc& pc, const std::string& backup, const std::string& aside, bool had_backup) {
+  if (had_backup && aside.empty()) return;
+  if (pc.files().exists(backup)) pc.files().delete_file(backup);
+  if (!aside.empty()) pc.files().rename(aside, backup);
 }
 
 // Writes over the file where it is (its name, links and owner stay).
@@ -152,9 +174,12 @@ DosError save_by_rename(Pc& pc, const std::string& target_path, const SafeSave& 
     return error;
   }
   pc.faults().checkpoint("new text written");
+  std::string aside;
+  const bool had_backup = !save.backup_path.empty() && pc.files().exists(save.backup_path);
   if (old_file.exists && !save.backup_path.empty()) {
-    error = make_backup(pc, target, save.backup_path, buffer, capacity);
+    error = make_backup(pc, target, save.backup_path, aside, buffer, capacity);
     if (error != DosError::kNone) {
+      restore_backup(pc, save.backup_path, aside, had_backup);
       pc.files().delete_file(temporary);
       return error;
     }
@@ -162,10 +187,12 @@ DosError save_by_rename(Pc& pc, const std::string& target_path, const SafeSave& 
   }
   error = replace_file(pc, temporary, target).error;
   if (error != DosError::kNone) {
-    if (old_file.exists && !save.backup_path.empty()) pc.files().delete_file(save.backup_path);  // no backup from a save that did not happen
+    // No backup from a save that did not happen: the older one is back.
+    if (old_file.exists && !save.backup_path.empty()) restore_backup(pc, save.backup_path, aside, had_backup);
     pc.files().delete_file(temporary);
     return error;
   }
+  if (!aside.empty()) pc.files().delete_file(aside);
   pc.faults().checkpoint("replaced");
   return sync_directory_of(pc, target).error;
 }

@@ -90,11 +90,13 @@ void shutdown(Editor& ed, const SavedVectors& vectors) {
     std::fclose(ed.hanja_dic_file);
     ed.hanja_dic_file = nullptr;
   }
-  save_recent_list(ed);
+  int recent_error = 0;
+  const bool recent_saved = save_recent_list(ed, &recent_error) == 1;
   ed.crt().drv_graphics_off();
   ed.crt().present();
   if (isatty(STDOUT_FILENO)) std::fputs("\033[H\033[2J", stdout);
   std::printf("%s\n", BANNER);
+  if (!recent_saved && recent_error != 0) std::printf("%s\n", recent_list_failure(ed, recent_error).c_str());
   std::fflush(stdout);
   restore_break_handler(ed, vectors);
 }

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <utility>
 
@@ -162,8 +163,15 @@ DosResult<std::size_t> DosFiles::write(DosHandle handle, const void* buffer, std
   std::size_t done = 0;
   bool disk_full = false;
   int late_errno = 0;  // an error after part of the data went out
+  // Bytes written over the file's present contents take no new space.
+  std::size_t in_place = 0;
+  struct stat info;
+  const off_t position = lseek(file->fd, 0, SEEK_CUR);
+  if (position >= 0 && fstat(file->fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > position)
+    in_place = static_cast<std::size_t>(std::min<off_t>(info.st_size - position, static_cast<off_t>(count)));
   DosError error = run_host_call(hooks_, faults_, what, [&] {
-    std::size_t fits = faults_.space_for(file->drive, count - done);
+    const std::size_t free_in_place = in_place > done ? in_place - done : 0;
+    std::size_t fits = free_in_place + faults_.space_for(file->drive, count - done - free_in_place);
     disk_full = fits < count - done;
     std::size_t goal = done + fits;
     while (done < goal) {
@@ -179,7 +187,9 @@ DosResult<std::size_t> DosFiles::write(DosHandle handle, const void* buffer, std
         late_errno = errno;
         return 0;
       }
-      faults_.use_space(file->drive, static_cast<std::size_t>(put));
+      const std::size_t grown_from = std::max(done, in_place);
+      if (done + static_cast<std::size_t>(put) > grown_from)
+        faults_.use_space(file->drive, done + static_cast<std::size_t>(put) - grown_from);
       done += static_cast<std::size_t>(put);
     }
     return 0;

@@ -15,6 +15,15 @@ void FaultInjector::fail_next(FaultOperation operation, int host_errno, int coun
   if (count > 0) rules_.push_back({operation, host_errno, count, drive_letter(drive)});
 }
 
+void FaultInjector::fail_after(FaultOperation operation, int host_errno, int pass, int count, char drive) {
+  if (count > 0) rules_.push_back({operation, host_errno, count, drive_letter(drive), pass < 0 ? 0 : pass});
+}
+
+void FaultInjector::reset_counts() {
+  counts_.fill(0);
+  bytes_written_ = 0;
+}
+
 void FaultInjector::set_free_space(char drive, std::uint64_t bytes) {
   int index = index_of(drive);
   if (index >= 0) free_space_[index] = bytes;
@@ -32,8 +41,13 @@ void FaultInjector::clear() {
 
 std::optional<int> FaultInjector::take_failure(FaultOperation operation, char drive) {
   char upper = drive_letter(drive);
+  ++counts_[static_cast<std::size_t>(operation)];
   for (auto it = rules_.begin(); it != rules_.end(); ++it) {
     if (it->operation != operation || (it->drive && it->drive != upper)) continue;
+    if (it->pass > 0) {
+      --it->pass;
+      continue;
+    }
     int host_errno = it->host_errno;
     if (--it->remaining == 0) rules_.erase(it);
     return host_errno;
@@ -48,6 +62,7 @@ std::size_t FaultInjector::space_for(char drive, std::size_t n) const {
 }
 
 void FaultInjector::use_space(char drive, std::size_t n) {
+  bytes_written_ += n;
   int index = index_of(drive);
   if (index < 0 || !free_space_[index]) return;
   *free_space_[index] -= std::min<std::uint64_t>(n, *free_space_[index]);

@@ -120,31 +120,41 @@ PrinterPort::Flush PrinterPort::flush() {
   return result;
 }
 
-void PrinterPort::close_sink(bool abandon) {
+bool PrinterPort::close_sink(bool abandon) {
   if (fd_ >= 0) ::close(fd_);
   fd_ = -1;
-  if (child_ > 0) end_command(child_, abandon ? 0 : COMMAND_GRACE_MS);
+  bool finished = true;
+  if (child_ > 0) finished = end_command(child_, abandon ? 0 : COMMAND_GRACE_MS);
   child_ = -1;
+  return finished;
 }
 
-void PrinterPort::end_command(int pid, int grace_ms) {
+bool PrinterPort::end_command(int pid, int grace_ms) {
   // The command has its input's end: it is given a while to finish its
-  // work (lp hands the job over), then told to stop, then stopped.
-  auto exited_within = [pid](int ms) {
+  // work (lp hands the job over), then told to stop, then stopped. Only a
+  // command that ended by itself with status 0 did its work (a command
+  // that is not there makes the shell end with 127).
+  int status = 0;
+  auto exited_within = [pid, &status](int ms) {
     for (int waited = 0;; waited += 10) {
-      int status = 0;
       const pid_t got = waitpid(pid, &status, WNOHANG);
-      if (got == pid || (got < 0 && errno != EINTR)) return true;
+      if (got == pid) return true;
+      if (got < 0 && errno != EINTR) {
+        status = 0;  // reaped elsewhere: nothing is known against it
+        return true;
+      }
       if (waited >= ms) return false;
       usleep(10 * 1000);
     }
   };
-  if (exited_within(grace_ms)) return;
+  if (exited_within(grace_ms)) return WIFEXITED(status) && WEXITSTATUS(status) == 0;
   kill(pid, SIGTERM);
-  if (exited_within(500)) return;
-  kill(pid, SIGKILL);
-  while (waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
+  if (!exited_within(500)) {
+    kill(pid, SIGKILL);
+    while (waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
+    }
   }
+  return false;
 }
 
 std::uint8_t PrinterPort::status_of(Flush result) {
@@ -187,7 +197,8 @@ std::uint8_t PrinterPort::end_job() {
     const Flush result = flush();
     if (result != Flush::kDone) return status_of(result);
   }
-  close_sink();
+  // A command that failed or had to be stopped did not print the job.
+  if (!close_sink()) return PRINTER_IO_ERROR | PRINTER_SELECTED;
   return status();
 }
 

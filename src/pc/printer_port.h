@@ -52,7 +52,9 @@ class PrinterPort {
 
   // Sends what is buffered and ends the job: a file is closed, a command gets
   // the end of its input and is waited for. Returns the status; after a
-  // time-out or an error the bytes not sent are kept for the next try.
+  // time-out or an error the bytes not sent are kept for the next try. A
+  // command that fails (a status other than 0, or stopped after its time)
+  // is an I/O error.
   std::uint8_t end_job();
 
   // Tests: the port reports the paper out (or back in).
@@ -65,10 +67,11 @@ class PrinterPort {
   bool open_sink();
   bool spawn_sink(std::vector<std::string> args);
   Flush flush();
-  // abandon: a command still running is stopped at once.
-  void close_sink(bool abandon = false);
+  // abandon: a command still running is stopped at once. False when a
+  // command did not end by itself with status 0.
+  bool close_sink(bool abandon = false);
   static std::uint8_t status_of(Flush result);
-  static void end_command(int pid, int grace_ms);
+  static bool end_command(int pid, int grace_ms);
 
   std::string sink_;
   std::string program_dir_;

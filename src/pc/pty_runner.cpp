@@ -78,6 +78,10 @@ PtyRunner::PtyRunner(int columns, int rows) : columns_(columns), rows_(rows) {
   // and leave the command's own lines as they were when they end.
   vterm_screen_enable_altscreen(screen_, 1);
   vterm_screen_reset(screen_, 1);
+  // libvterm loops for ever on a repeat (CSI b) before any character was
+  // printed, so a command writing one would hang the editor: a blank
+  // printed over the blank first cell (and the cursor back) gives it one.
+  vterm_input_write(vterm_, " \r", 2);
 }
 
 PtyRunner::~PtyRunner() {
@@ -121,7 +125,12 @@ int PtyRunner::start(const std::string& interpreter, const std::string& command_
   return 0;
 }
 
-void PtyRunner::show(std::string_view text) { vterm_input_write(vterm_, text.data(), text.size()); }
+void PtyRunner::show(std::string_view text) { write_to_emulator(text); }
+
+void PtyRunner::write_to_emulator(std::string_view bytes) {
+  const std::string safe = csi_limit_.filter(bytes);
+  vterm_input_write(vterm_, safe.data(), safe.size());
+}
 
 void PtyRunner::feed(std::string_view bytes) {
   if (master_ >= 0) write_all(master_, bytes);
@@ -136,7 +145,7 @@ bool PtyRunner::pump(int timeout_ms, const TerminalCellSink& sink) {
       for (;;) {
         const ssize_t n = read(master_, buffer, sizeof buffer);
         if (n > 0) {
-          vterm_input_write(vterm_, buffer, static_cast<std::size_t>(n));
+          write_to_emulator(std::string_view(buffer, static_cast<std::size_t>(n)));
           continue;
         }
         if (n < 0 && errno == EINTR) continue;
@@ -165,10 +174,17 @@ void PtyRunner::read_cell(int row, int column, const TerminalCellSink& sink) {
   VTermScreenCell cell{};
   if (!vterm_screen_get_cell(screen_, VTermPos{row, column}, &cell)) return;
   // The second cell of a wide character has no character of its own.
-  if (cell.chars[0] == static_cast<std::uint32_t>(-1)) return;
   if (column > 0) {
     VTermScreenCell before{};
-    if (vterm_screen_get_cell(screen_, VTermPos{row, column - 1}, &before) && before.width == 2) return;
+    if (vterm_screen_get_cell(screen_, VTermPos{row, column - 1}, &before) && before.width == 2 &&
+        before.chars[0] != static_cast<std::uint32_t>(-1))
+      return;
+  }
+  // libvterm keeps that mark when the wide character's first cell is written
+  // over: the cell is blank, and must be drawn so, not left showing a half.
+  if (cell.chars[0] == static_cast<std::uint32_t>(-1)) {
+    cell.chars[0] = 0;
+    cell.width = 1;
   }
   TerminalCell out;
   out.column = column;
@@ -182,10 +198,12 @@ void PtyRunner::read_cell(int row, int column, const TerminalCellSink& sink) {
 void PtyRunner::flush_damage(const TerminalCellSink& sink) {
   vterm_screen_flush_damage(screen_);
   if (damage_top_ > damage_bottom_) return;
-  // A wide character's first cell may lie just left of the damage.
+  // A wide character's first cell may lie just left of the damage, and the
+  // second half of one written over just right of it.
   const int left = std::max(0, damage_left_ - 1);
+  const int right = std::min(columns_ - 1, damage_right_ + 1);
   for (int row = damage_top_; row <= damage_bottom_; ++row) {
-    for (int column = left; column <= damage_right_; ++column) read_cell(row, column, sink);
+    for (int column = left; column <= right; ++column) read_cell(row, column, sink);
   }
   damage_top_ = 1;
   damage_bottom_ = 0;

@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "pc/csi_argument_limit.h"
+
 struct VTerm;
 struct VTermScreen;
 
@@ -74,6 +76,8 @@ class PtyRunner {
   int master_fd() const { return master_; }
 
  private:
+  // Every byte for libvterm goes through here.
+  void write_to_emulator(std::string_view bytes);
   void read_cell(int row, int column, const TerminalCellSink& sink);
   void flush_damage(const TerminalCellSink& sink);
   static int on_damage(int start_row, int end_row, int start_col, int end_col, void* self);
@@ -89,6 +93,7 @@ class PtyRunner {
   pid_t child_ = -1;
   bool ended_ = false;
   int exit_status_ = -1;
+  CsiArgumentLimit csi_limit_;
   int cursor_row_ = 0;
   int cursor_col_ = 0;
   bool cursor_visible_ = true;

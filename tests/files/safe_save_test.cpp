@@ -142,8 +142,16 @@ TEST_F(SafeSaveTest, AnOverwriteInPlaceThatFailsKeepsTheOldContents) {
   pc->faults().set_free_space('C', OLD.size() + 2000);
   EXPECT_EQ(save_expecting_error(), 0);
   EXPECT_EQ(ed->doc.modified, 1);
-  // Copying the old contents back needs room too, which this disk lacks:
-  // the copy beside the document, named after it, keeps them.
+  // Copying the old contents back takes no new room: they are in place again.
+  EXPECT_EQ(files_on_c(), (std::vector<std::string>{"A.TXT", "B.TXT"}));
+  EXPECT_EQ(dir.read("A.TXT"), OLD);
+
+  // When they cannot be copied back (every write after the copy's write
+  // and flush fails), the copy beside the document, named after it, keeps them.
+  pc->faults().clear();
+  pc->faults().fail_after(FaultOperation::kWrite, EACCES, 2, 1000);
+  EXPECT_EQ(save_expecting_error(), 0);
+  EXPECT_EQ(ed->doc.modified, 1);
   EXPECT_EQ(files_on_c(), (std::vector<std::string>{"A.TXT", "A.TXT.bom-old", "B.TXT"}));
   EXPECT_EQ(dir.read("A.TXT.bom-old"), OLD);
 

@@ -67,6 +67,68 @@ TEST(PtyRunnerTest, TextShownBeforeTheCommandComesFirst) {
   EXPECT_EQ(screen.row(1), U"second");
 }
 
+TEST(PtyRunnerTest, ARepeatBeforeAnyCharacterDoesNotHang) {
+  // libvterm alone loops for ever on these; the runner must come back.
+  for (const char* output : {"\x1b[b", "\x1b[5b", "\x1b[?1049h\x1b[b", "\x1b" "c\x1b[b"}) {
+    PtyRunner runner(40, 5);
+    runner.show(output);
+    runner.show("after");
+    Screen screen;
+    runner.draw_all(screen.sink());
+    EXPECT_EQ(screen.row(0).substr(screen.row(0).find_first_not_of(U' ')), U"after") << output;
+    EXPECT_EQ(runner.cursor_row(), 0);
+  }
+  // The first cell is blank, and text shown first starts there.
+  PtyRunner runner(40, 5);
+  runner.show("x");
+  Screen screen;
+  runner.draw_all(screen.sink());
+  EXPECT_EQ(screen.row(0), U"x");
+}
+
+TEST(PtyRunnerTest, AWideCharacterWrittenOverLeavesNoHalfBehind) {
+  PtyRunner runner(20, 3);
+  runner.show("ab\xea\xb8\x80\r");  // 글 in columns 2 and 3
+  Screen screen;
+  runner.draw_all(screen.sink());
+  ASSERT_EQ(screen.at(0, 2), U'글');
+  runner.show("a\xea\xb8\x80");  // 글 again, in columns 1 and 2: column 3 is blank now
+  Screen after;
+  runner.draw_all(after.sink());
+  EXPECT_EQ(after.at(0, 1), U'글');
+  ASSERT_TRUE(after.cells.count({0, 3})) << "the cell the old character's second half held is drawn";
+  EXPECT_EQ(after.at(0, 3), U' ');
+  EXPECT_EQ(after.cells.at({0, 3}).width, 1);
+}
+
+TEST(PtyRunnerTest, ASequenceWithTooManyArgumentsIsCutNotOverrun) {
+  // libvterm alone writes past its table of arguments on these.
+  for (const std::string& output : {"\x1b[" + std::string(20, ';'), "\x1b[" + std::string(40, ':') + "m",
+                                    "\xc2\x9b" + std::string(30, ';') + "1m",
+                                    "\x1b\xff\x01[" + std::string(20, ';')}) {
+    PtyRunner runner(40, 5);
+    runner.show(output);
+    runner.show("\x1b[0mafter");
+    Screen screen;
+    runner.draw_all(screen.sink());
+    EXPECT_NE(screen.row(0).find(U"after"), std::u32string::npos);
+  }
+}
+
+TEST(CsiArgumentLimitTest, KeepsFifteenSeparatorsAcrossPieces) {
+  CsiArgumentLimit limit;
+  const std::string args = std::string(10, ';');
+  EXPECT_EQ(limit.filter("a\x1b[1" + args), "a\x1b[1" + args);
+  EXPECT_EQ(limit.filter(args + "2m"), std::string(5, ';') + "m");
+  EXPECT_EQ(limit.filter("\x1b[" + std::string(15, ';') + "5;6H text ;;;"),
+            "\x1b[" + std::string(15, ';') + "5H text ;;;");
+  // An ESC still opens a sequence after a control or a byte of 0x80 and above.
+  EXPECT_EQ(limit.filter("\x1b\xff\x01[" + std::string(20, ';') + "m"), "\x1b\xff\x01[" + std::string(15, ';') + "m");
+  // Escape sequences other than CSI and plain text go as they are.
+  const std::string other = "\x1b]0;" + std::string(40, ';') + "\x07 \xc2\xa0 ;;;";
+  EXPECT_EQ(limit.filter(other), other);
+}
+
 TEST(PtyRunnerTest, KeysFedReachAnInteractiveShell) {
   PtyRunner runner(60, 10);
   ASSERT_EQ(runner.start("/bin/sh", ""), 0);

@@ -50,9 +50,11 @@ bool install_driver(const std::string& dir, const std::string& name, std::string
 
 bool write_configuration(const std::string& dir, const ConfigImage& image, std::string& error) {
   std::string path = config_file_path(dir);
-  errno = 0;
-  if (!write_whole_file(path, image)) {
-    error = "cannot write " + path + (errno != 0 ? std::string(": ") + std::strerror(errno) : std::string());
+  // Through a temporary file and a rename, as the editor saves it: a full
+  // disk must not leave a cut bom.cnf behind, which the editor would refuse.
+  int host_errno = 0;
+  if (!write_file_safely(path, image, &host_errno)) {
+    error = "cannot write " + path + (host_errno != 0 ? std::string(": ") + std::strerror(host_errno) : std::string());
     return false;
   }
   return true;
