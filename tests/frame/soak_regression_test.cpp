@@ -77,6 +77,15 @@ TEST(SoakRegression, TheWrapThatCannotSplitKeepsEveryPairWhole) {
 
 // Keys that never stop coming: the editor never waits, so the signal must
 // be served by the main loop itself.
+// The symbol picker's first page gives all 128 graphic characters, 0xD4 0x80
+// to 0xD4 0xFF; a rescue holding the last of them is whole.
+TEST(SoakRegression, EveryGraphicCharacterIsAWholePair) {
+  std::string all;
+  for (int second = 0x80; second <= 0xFF; ++second) all += {'\xD4', static_cast<char>(second)};
+  EXPECT_EQ(soak::broken_pairs(all, false), 0u);
+  EXPECT_EQ(soak::broken_pairs("\xD4\x7F", false), 1u);
+}
+
 TEST(SoakRegression, SigtermIsServedWhileKeysKeepComing) {
   ProgramDir dir;
   ASSERT_TRUE(dir.ok()) << dir.error();

@@ -15,7 +15,7 @@ bool in(unsigned b, unsigned low, unsigned high) { return b >= low && b <= high;
 bool pair_fits(unsigned lead, unsigned second, bool wansung) {
   if (wansung) return in(lead, 0xA1, 0xFE) && in(second, 0xA1, 0xFE);
   if (in(lead, 0x84, 0xD3)) return in(second, 0x41, 0x7E) || in(second, 0x81, 0xFE);  // Hangul
-  if (lead == 0xD4) return in(second, 0x80, 0xFE);                                     // line characters
+  if (lead == 0xD4) return in(second, 0x80, 0xFF);  // the graphic characters, lines among them
   if (in(lead, 0xD8, 0xF9)) return in(second, 0x31, 0x7E) || in(second, 0x91, 0xFE);  // symbols, Hanja
   return false;
 }
