@@ -40,13 +40,13 @@ std::string written_form(const Editor& ed, bool& ok) {
   return out;
 }
 
-// The lines of a file's text as the reader takes them: end-of-text bytes and
-// NULs left out, each line without its line end and without the blanks after
-// its text (which the editor does not keep).
+// The lines of a file's text as the reader takes them: every CR (a line's
+// own too, typed with ^B), end-of-text bytes and NULs left out, each line
+// without the blanks after its text (which the editor does not keep).
 std::vector<std::string> text_lines(std::string_view raw) {
   std::string text;
   for (const char c : raw)
-    if (c != '\x1A' && c != '\0') text += c;
+    if (c != '\x1A' && c != '\0' && c != '\r') text += c;
   std::string_view bytes = text;
   std::vector<std::string> lines;
   while (!bytes.empty()) {
