@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "text/cursor_motion.h"
+#include "edit/line_editing.h"
 #include "edit/line_kind_picker.h"
 #include "edit/line_tables.h"
 #include "edit/line_writing.h"
@@ -17,7 +18,6 @@ namespace bom {
 
 namespace {
 
-constexpr auto LINE_TOO_LONG = "너무 긴 줄이 생깁니다."_j;
 constexpr auto NO_ROOM_FOR_BORDER = "테두리를 그릴 여유가 없습니다."_j;
 constexpr auto ASK_BORDER_KIND = "테두리 종류를 선택하세요 [L/1..8] [G/F4]"_j;
 

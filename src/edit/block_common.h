@@ -7,6 +7,7 @@
 
 #include "chars/korean_literal.h"
 #include "edit/block_region.h"
+#include "edit/line_editing.h"
 #include "text/block_state.h"
 #include "text/far_pointer_slots.h"
 
@@ -14,7 +15,6 @@ namespace bom {
 
 class Editor;
 
-inline constexpr auto LINE_TOO_LONG = "너무 긴 줄이 생깁니다."_j;
 inline constexpr auto DOCUMENT_TOO_LONG = "문서가 너무 길어집니다."_j;
 inline constexpr auto WORK_AREA_SHORT = "작업 영역이 부족합니다."_j;
 

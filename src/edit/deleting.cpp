@@ -42,6 +42,12 @@ void follow_join_at(Editor& ed, int c) {
     // A start past the end of the joined text stays a column of the line.
     b.block_start_col = u16(std::min(b.block_start_col + c - 1, LINE_COLUMNS));
   }
+  // The anchor of a block being marked comes up with its text, or the
+  // next cursor move would rebuild the block from the line after.
+  if (b.block_marking && b.mark_anchor_line == next) {
+    b.mark_anchor_line = cur;
+    b.mark_anchor_col = u16(std::min(b.mark_anchor_col + c - 1, LINE_COLUMNS));
+  }
   if (b.block_end_line == next) {
     b.block_end_line = cur;
     b.block_end_col = u16(std::min(b.block_end_col + c - 1, LINE_COLUMNS));
@@ -100,6 +106,10 @@ void join_with_line_above(Editor& ed) {
     if (b.block_end_line == cur) {
       b.block_end_line = above;
       b.block_end_col = u16(std::min(b.block_end_col + length, static_cast<int>(BLOCK_END_OF_LINE)));
+    }
+    if (b.block_marking && b.mark_anchor_line == cur) {
+      b.mark_anchor_line = above;
+      b.mark_anchor_col = u16(std::min(b.mark_anchor_col + length, LINE_COLUMNS));
     }
   }
   store.load_edit_line();

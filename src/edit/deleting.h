@@ -3,14 +3,9 @@
 // Deletion inside a line goes through delete_columns, so with line
 // protection on it stops at the next line-drawing character.
 
-#include "chars/korean_literal.h"
-
 namespace bom {
 
 class Editor;
-
-// Shown when joining lines would make a line longer than 254 columns.
-inline constexpr auto LINE_TOO_LONG = "너무 긴 줄이 생깁니다."_j;
 
 // ^G, Del: the character at the cursor; at the end of the text the next
 // line is joined (as delete_word does).

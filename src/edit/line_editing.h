@@ -10,11 +10,15 @@
 // (one past the line). Columns from e on never move.
 #include <cstdint>
 
+#include "chars/korean_literal.h"
 #include "text/edit_line.h"
 
 namespace bom {
 
 class Editor;
+
+// Shown when an edit would make a line longer than 254 columns.
+inline constexpr auto LINE_TOO_LONG = "너무 긴 줄이 생깁니다."_j;
 
 // True when column a - 1 holds a lead byte without its second byte (the
 // last byte of a loaded line can be one): a byte written at a would become

@@ -6,6 +6,7 @@
 #include "edit/block_commands.h"
 #include "edit/block_common.h"
 #include "edit/cursor_commands.h"
+#include "edit/deleting.h"
 #include "edit/line_breaks.h"
 #include "edit/line_drawing_mode.h"
 #include "edit/line_editing.h"
@@ -105,6 +106,30 @@ TEST_F(MarksOnLeadTest, AnUndeletedLineAboveTheAnchorTakesItDown) {
   at(1, 2);
   EXPECT_EQ(marks(), (Marks{BLOCK_CHAR, 2, 1, 2, 5}));
   EXPECT_TRUE(marks_on_leads());
+}
+
+// A join brings the anchor up with its text; left behind, it would stand on
+// the line after, and the next cursor move would rebuild the block there.
+TEST_F(MarksOnLeadTest, AJoinedLineTakesTheAnchorAlong) {
+  struct Case {
+    const char* name;
+    void (*join)(Editor&);
+    std::uint16_t cursor_col, cursor_line;
+  };
+  for (const Case& c : {Case{"^T at the end of the text", delete_word, 3, 1},
+                        Case{"Backspace in column 1", delete_left, 1, 2}}) {
+    SCOPED_TRACE(c.name);
+    doc({"ab", GA + "cd", GA + GA});
+    at(3, 2);
+    start_char_block(ed);  // anchored on 'c' of line 2
+    at(c.cursor_col, c.cursor_line);
+    c.join(ed);  // "ab" + GA + "cd" / GA + GA
+    EXPECT_EQ(ed.block.mark_anchor_line, 1);
+    EXPECT_EQ(ed.block.mark_anchor_col, 5);
+    char_right(ed);
+    EXPECT_TRUE(marks_on_leads());
+    EXPECT_EQ(ed.block.block_end_line, 1);
+  }
 }
 
 TEST_F(MarksOnLeadTest, ExpandedTabsTakeTheMarksAlongWithTheirText) {
