@@ -2,20 +2,12 @@
 // both while it loads and once it is in.
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 
 #include "e2e/scenario.h"
 
 namespace bom::test {
 namespace {
-
-std::string status_row_of(const std::string& screen) {
-  std::istringstream rows(screen);
-  std::string row, last;
-  while (std::getline(rows, row)) last = row;
-  return last;
-}
 
 TEST(LineCountField, AFullAreaOf65000LinesShowsFiveDigits) {
   EditorRun run;

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <sstream>
 
 #include "pc/temp_dir.h"
 
@@ -18,6 +19,13 @@ void type_hangul(EditorRun& run, const std::string& keys) {
 
 void press(EditorRun& run, std::uint16_t key_word, int times) {
   for (int k = 0; k < times; ++k) run.key(key_word);
+}
+
+std::string status_row_of(const std::string& screen) {
+  std::istringstream rows(screen);
+  std::string row, last;
+  while (std::getline(rows, row)) last = row;
+  return last;
 }
 
 std::vector<std::string> document_lines(Editor& ed) {

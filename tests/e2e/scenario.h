@@ -33,6 +33,9 @@ void press(EditorRun& run, std::uint16_t key_word, int times = 1);
 std::string screen_when_keys_run_out(EditorRun& run, std::vector<std::string>* lines = nullptr,
                                      const std::vector<std::string>& args = {});
 
+// The last row of a screen text: the status line.
+std::string status_row_of(const std::string& screen);
+
 // The document's lines after the main loop.
 std::vector<std::string> document_lines(Editor& ed);
 

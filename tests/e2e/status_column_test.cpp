@@ -3,20 +3,12 @@
 // in, and so does the column number, from the same key on.
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 
 #include "e2e/scenario.h"
 
 namespace bom::test {
 namespace {
-
-std::string status_row_of(const std::string& screen) {
-  std::istringstream rows(screen);
-  std::string row, last;
-  while (std::getline(rows, row)) last = row;
-  return last;
-}
 
 TEST(StatusColumn, AnUndeletedLineUnderTheCursorShowsTheColumnOfItsPair) {
   EditorRun run;
