@@ -78,9 +78,14 @@ TEST(Pc, WaitingForAKeySleepsInTheDriverUntilEachTick) {
   const std::vector<std::uint32_t>& waits = FakeDriver::state().waits;
   ASSERT_EQ(waits.size(), 3u);  // one wait per tick, no polling in between
   EXPECT_EQ(pc.ticks(), 3u);    // the virtual clock drives the count
-  for (std::uint32_t wait : waits) {
-    EXPECT_GE(wait, 54u);
-    EXPECT_LE(wait, 56u);
+  // The clock keeps the real time that passed before the driver was bound,
+  // so the first wait is that much shorter on a slow machine; from the
+  // second on each wait is one whole tick.
+  EXPECT_GE(waits[0], 1u);
+  EXPECT_LE(waits[0], 56u);
+  for (std::size_t i = 1; i < waits.size(); ++i) {
+    EXPECT_GE(waits[i], 54u);
+    EXPECT_LE(waits[i], 56u);
   }
 }
 
