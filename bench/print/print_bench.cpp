@@ -40,7 +40,7 @@ class PortLink : public bom::PrinterLink {
 
 void print_document(benchmark::State& state) {
   const auto mode = static_cast<std::uint16_t>(state.range(0));
-  const prnview::PrintFonts fonts(BOM_PROG_DIR);
+  const prnview::PrintFonts fonts(bom::portable_places(BOM_PROG_DIR));
   const auto lines = korean_document();
   char path[] = "/tmp/bom-print-bench-XXXXXX";
   const int fd = mkstemp(path);

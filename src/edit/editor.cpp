@@ -8,6 +8,7 @@
 namespace bom {
 
 Editor::Editor(Pc& pc_in, std::string prog_dir_in) : FilesContext(pc_in, std::move(prog_dir_in)) {}
+Editor::Editor(Pc& pc_in, ProgramPlaces places_in) : FilesContext(pc_in, std::move(places_in)) {}
 
 Editor::~Editor() {
   pc.bind_driver(nullptr);

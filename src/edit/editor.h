@@ -25,6 +25,8 @@ class Editor : public FilesContext {
  public:
   // prog_dir: the program directory as a host path ending in '/'.
   Editor(Pc& pc, std::string prog_dir);
+  // places: where the program's and the user's files are (either layout).
+  Editor(Pc& pc, ProgramPlaces places);
   ~Editor() override;
 
   // Binds a loaded and opened driver: fonts, Hanja hook, keyboard cursor, the PC.

@@ -33,7 +33,7 @@ void cycle_quick_update(Editor& ed) {
 
 void save_options(Editor& ed) {
   int error = 0;
-  if (!ed.config.save_configuration(ed.prog_dir, &error)) {
+  if (!ed.config.save_configuration(ed.config_dir(), &error)) {
     show_error(ed, dos_error_of_errno(error));
     return;
   }

@@ -51,7 +51,7 @@ std::string_view path_of(const std::uint8_t* entry) {
 }
 
 std::string bom_pik_path(const FilesContext& ed) {
-  const std::string& dir = ed.prog_dir;
+  const std::string& dir = ed.config_dir();
   if (dir.empty() || dir.back() == '/') return dir + RECENT_LIST_FILE;
   return dir + "/" + RECENT_LIST_FILE;
 }

@@ -12,6 +12,7 @@
 #include "files/document_names.h"
 #include "files/files_context.h"
 #include "files/paths.h"
+#include "config/program_places.h"
 #include "files/safe_save.h"
 #include "pc/dos_safe_write.h"
 #include "text/line_pairs.h"
@@ -103,10 +104,14 @@ std::string rescue_as_dos_file(FilesContext& ed, const std::vector<std::string>&
   return {};
 }
 
-// In the program directory, through the host's own calls.
+// In the program directory (installed: the user's state directory, made
+// when first needed), through the host's own calls.
 std::string rescue_in_program_directory(FilesContext& ed, int area_index, const AreaText& area,
                                         std::vector<std::uint8_t>& buffer) {
-  for (const std::string& path : rescue_names(ed.prog_dir + unnamed_stem(area_index), "-", ".TXT")) {
+  const std::string& dir = ed.places.state_dir;
+  std::string why;
+  if (ed.places.layout == Layout::kInstalled && !make_private_directory(dir, why)) return {};
+  for (const std::string& path : rescue_names(dir + unnamed_stem(area_index), "-", ".TXT")) {
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd < 0 && errno == EEXIST) continue;
     if (fd < 0) return {};

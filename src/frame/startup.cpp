@@ -10,8 +10,11 @@
 #include <string_view>
 #include <vector>
 
+#include "config/program_places.h"
 #include "edit/editor.h"
+#include "frame/command_line.h"
 #include "frame/stderr_capture.h"
+#include "frame/user_settings.h"
 #include "edit/main_loop.h"
 #include "files/recent_list.h"
 #include "files/rescue.h"
@@ -75,9 +78,10 @@ int load_fonts(Editor& ed) {
 void take_command_line(Editor& ed, int argc, char** argv) {
   ed.doc.doc_name.fill(0);
   ed.doc.doc_named = 0;
-  if (argc < 2) return;
+  const char* document = parse_command_line(argc, argv).document;
+  if (document == nullptr) return;
   // The name comes from the host (UTF-8): the editor holds it in Johab.
-  const std::string name = ed.pc.paths().names().dos_name(argv[1]);
+  const std::string name = ed.pc.paths().names().dos_name(document);
   const std::size_t n = name.size();
   if (n >= DOC_NAME_BYTES) return;
   std::memcpy(ed.doc.doc_name.data(), name.data(), n);
@@ -103,31 +107,31 @@ void shutdown(Editor& ed, const SavedVectors& vectors) {
 
 }  // namespace
 
-std::string program_directory(const char* argv0) {
-  std::error_code ec;
-  std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-  if (ec && argv0) exe = std::filesystem::absolute(argv0, ec);
-  std::string dir = exe.parent_path().string();
-  if (dir.empty() || dir.back() != '/') dir += '/';
-  return dir;
-}
-
 int run_editor_on(Pc& pc, const std::string& prog_dir, int argc, char** argv,
                   const std::function<void(Editor&)>& main_loop) {
-  Editor ed(pc, prog_dir);
+  return run_editor_on(pc, portable_places(prog_dir), argc, argv, main_loop);
+}
+
+int run_editor_on(Pc& pc, const ProgramPlaces& places, int argc, char** argv,
+                  const std::function<void(Editor&)>& main_loop) {
+  Editor ed(pc, places);
+  const std::string& prog_dir = ed.prog_dir;
   // File names may hold the symbols and Hanja of the character tables too.
   pc.paths().set_name_characters(ks_name_characters());
   // The preview printer's renderer is one of the program's files.
-  pc.printer(0).set_program_directory(prog_dir);
-  pc.printer(1).set_program_directory(prog_dir);
+  pc.printer(0).set_program_directory(places.lib_dir);
+  pc.printer(1).set_program_directory(places.lib_dir);
   // The Hercules configuration switch (port 0x3BF := 2) has no adapter to
   // reach on this machine.
 
-  if (!ed.config.load_configuration(prog_dir))
+  if (!ed.config.load_configuration(ed.config_dir()))
     return fail(nullptr, {"\nOccurred error in CONFIGURATION.", RUN_SETUP});
   if (!load_help(ed)) return fail(nullptr, {"\nOccurred error in reading HELP FILE."});
 
-  CrtLoad load = load_crt_driver(prog_dir);
+  std::string no_driver;
+  const std::string driver_path = driver_file(places, no_driver);
+  CrtLoad load = driver_path.empty() ? CrtLoad{nullptr, CrtLoadError::kFileMissing, no_driver}
+                                     : load_crt_driver_file(driver_path);
   if (!load.driver) {
     if (!load.detail.empty()) std::fprintf(stderr, "%s\n", load.detail.c_str());
     return fail(nullptr, {"\nError in reading CRT Driver.", RUN_SETUP});
@@ -187,10 +191,38 @@ int run_editor(int argc, char** argv) {
   std::signal(SIGINT, SIG_IGN);
   std::signal(SIGQUIT, SIG_IGN);
   watch_termination_signals();
+  const ProgramPlaces places = places_of_this_program(argc > 0 ? argv[0] : nullptr);
+  const CommandLine line = parse_command_line(argc, argv);
+  switch (line.action) {
+    case CommandAction::kHelp:
+      std::fputs(usage_text(places).c_str(), stdout);
+      return 0;
+    case CommandAction::kVersion:
+      std::fputs(version_text(places).c_str(), stdout);
+      return 0;
+    case CommandAction::kBadOption:
+      std::fprintf(stderr, "bom: unknown option '%s'\n\n%s", line.bad_option.c_str(), usage_text(places).c_str());
+      return EXIT_BAD_OPTION;
+    case CommandAction::kEdit:
+      break;
+  }
+  // The installed editor makes the user's settings on its first start; the
+  // note saying so comes under the banner at the end.
+  std::string first_start_note;
+  if (places.layout == Layout::kInstalled) {
+    const UserSettingsOutcome prepared = prepare_user_settings(places);
+    if (!prepared.ok) {
+      const std::string why = "The settings cannot be made: " + prepared.why + ".";
+      return fail(nullptr, {"\nOccurred error in CONFIGURATION.", why});
+    }
+    first_start_note = prepared.note;
+  }
   PcSettings settings = pc_settings_from_environment();
   for (const std::string& warning : settings.warnings) std::fprintf(stderr, "%s\n", warning.c_str());
   Pc pc(settings);
-  return run_editor_on(pc, program_directory(argc > 0 ? argv[0] : nullptr), argc, argv, editor_main_loop);
+  const int status = run_editor_on(pc, places, argc, argv, editor_main_loop);
+  if (!first_start_note.empty()) std::printf("%s\n", first_start_note.c_str());
+  return status;
 }
 
 }  // namespace bom

@@ -9,13 +9,14 @@ namespace bom {
 
 class Editor;
 class Pc;
-
-// The program directory (host path, ending in '/') of the running executable.
-std::string program_directory(const char* argv0);
+struct ProgramPlaces;
 
 // Runs start-up on pc with the program directory prog_dir, then main_loop,
 // then shutdown. Diagnostics go to stdout. Returns the exit status.
 int run_editor_on(Pc& pc, const std::string& prog_dir, int argc, char** argv,
+                  const std::function<void(Editor&)>& main_loop);
+// The same with the program's and the user's files where places says.
+int run_editor_on(Pc& pc, const ProgramPlaces& places, int argc, char** argv,
                   const std::function<void(Editor&)>& main_loop);
 
 // Runs the editor from start-up to shutdown; returns the process exit status.

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "config/config_file.h"
+#include "config/program_places.h"
 #include "pc/pc.h"
 #include "text/block_state.h"
 #include "text/cursor_state.h"
@@ -26,9 +27,11 @@ inline constexpr std::size_t RECENT_LIST_BYTES = 1530;
 
 class TextContext : private LineStoreServices {
  public:
-  // prog_dir: the program directory as a host path ending in '/'.
-  TextContext(Pc& pc_in, std::string prog_dir_in)
-      : pc(pc_in), prog_dir(std::move(prog_dir_in)), store(pc_in.far_heap(), block, redraw_all, *this) {}
+  // prog_dir: the program directory as a host path ending in '/', holding
+  // everything (the portable layout).
+  TextContext(Pc& pc_in, const std::string& prog_dir_in) : TextContext(pc_in, portable_places(prog_dir_in)) {}
+  TextContext(Pc& pc_in, ProgramPlaces places_in)
+      : pc(pc_in), places(std::move(places_in)), store(pc_in.far_heap(), block, redraw_all, *this) {}
   TextContext(const TextContext&) = delete;
   TextContext& operator=(const TextContext&) = delete;
   ~TextContext() override = default;
@@ -36,8 +39,15 @@ class TextContext : private LineStoreServices {
   Settings& settings() { return config.settings; }
   const Settings& settings() const { return config.settings; }
 
+  // Where bom.cnf, bom.pik and every other file of the user's settings live
+  // (the program directory when portable, ~/.config/bom/ when installed).
+  const std::string& config_dir() const { return places.config_dir; }
+
   Pc& pc;
-  std::string prog_dir;
+  ProgramPlaces places;
+  // The directory the program's own files are read from: fonts, the font
+  // library, help, title, Hanja files (places.data_dir).
+  const std::string& prog_dir = places.data_dir;
   ConfigFile config;
 
   ScreenGeometry geo;

@@ -98,7 +98,9 @@ TEST(OptionChecks, ReadNumber) {
   for (const Case& c : cases) {
     long v = -12345;
     EXPECT_EQ(read_number(c.text, v), c.ok) << c.text;
-    if (c.ok) EXPECT_EQ(v, c.value) << c.text;
+    if (c.ok) {
+      EXPECT_EQ(v, c.value) << c.text;
+    }
   }
 }
 

@@ -62,7 +62,9 @@ TEST_F(ParagraphTest, HangulAndLatinBetweenMargins10And60) {
     const std::string& l = out[i];
     EXPECT_EQ(l.find_first_not_of(' '), 9u) << l;
     EXPECT_LE(width(l), 60) << l;
-    if (i + 2 < out.size()) EXPECT_EQ(width(l), 60) << l;  // justified
+    if (i + 2 < out.size()) {
+      EXPECT_EQ(width(l), 60) << l;  // justified
+    }
     // never a word cut: every word is whole
     for (std::size_t p = l.find_first_not_of(' '); p < l.size();) {
       std::size_t q = l.find(' ', p);

@@ -94,8 +94,12 @@ TEST_P(InterruptedSave, LeavesTheDocumentWholeOrItsOldTextBesideIt) {
 
   // The name never stands empty, and links are as they were.
   ASSERT_TRUE(fs::exists(dir / "DOC.TXT"));
-  if (k.kind == Kind::kSymlink) EXPECT_TRUE(fs::is_symlink(dir / "DOC.TXT"));
-  if (k.kind == Kind::kHardLink) EXPECT_TRUE(fs::equivalent(dir / "DOC.TXT", dir / "OTHER.TXT"));
+  if (k.kind == Kind::kSymlink) {
+    EXPECT_TRUE(fs::is_symlink(dir / "DOC.TXT"));
+  }
+  if (k.kind == Kind::kHardLink) {
+    EXPECT_TRUE(fs::equivalent(dir / "DOC.TXT", dir / "OTHER.TXT"));
+  }
   const std::string now = dir.read(holder);
   const bool whole = now == OLD || now == expected_new;
   std::vector<LeftoverFile> leftovers = find_save_leftovers(*pc, "C:\\DOC.TXT");
@@ -108,8 +112,12 @@ TEST_P(InterruptedSave, LeavesTheDocumentWholeOrItsOldTextBesideIt) {
   } else {
     EXPECT_TRUE(whole) << "torn: " << now.size() << " bytes";
   }
-  if (k.kind == Kind::kHardLink && std::string_view(k.step) == "write") EXPECT_FALSE(whole) << "not cut";
-  if (std::string_view(k.step) == "backup made") EXPECT_EQ(dir.read("DOC.BAK"), OLD);
+  if (k.kind == Kind::kHardLink && std::string_view(k.step) == "write") {
+    EXPECT_FALSE(whole) << "not cut";
+  }
+  if (std::string_view(k.step) == "backup made") {
+    EXPECT_EQ(dir.read("DOC.BAK"), OLD);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(

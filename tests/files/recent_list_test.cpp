@@ -225,7 +225,7 @@ TEST_F(RecentListTest, SaveCapturesEveryNamedAreaAndTheActiveOneEndsFirst) {
 }
 
 TEST_F(RecentListTest, SaveFailsWhenTheFileCannotBeWritten) {
-  ed->prog_dir = prog / "missing/";
+  ed->places.config_dir = prog / "missing/";
   EXPECT_EQ(save_recent_list(*ed), 0);
 }
 

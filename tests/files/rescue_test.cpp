@@ -73,7 +73,7 @@ TEST_F(RescueTest, ADirectoryThatCannotBeWrittenSendsTheRescueToTheProgramDirect
 TEST_F(RescueTest, WithoutAProgramDirectoryToWriteTheCurrentDirectoryTakesIt) {
   set_lines({"unnamed"});
   ed->doc.modified = 1;
-  ed->prog_dir = dir / "no-such-directory/";
+  ed->places.state_dir = dir / "no-such-directory/";
   rescued = rescue_modified_areas(*ed);
   ASSERT_EQ(rescued.size(), 1u);
   EXPECT_EQ(rescued[0].path, host("BOM-RESCUE-1.TXT"));
@@ -112,7 +112,7 @@ TEST_F(RescueTest, TheUnnamedAreasNamesRunOutTooInBothPlaces) {
 TEST_F(RescueTest, WorkThatCanBeWrittenNowhereIsReportedLost) {
   set_lines({"unnamed"});
   ed->doc.modified = 1;
-  ed->prog_dir = dir / "no-such-directory/";
+  ed->places.state_dir = dir / "no-such-directory/";
   pc->faults().fail_next(FaultOperation::kCreate, EROFS, 100);
   rescued = rescue_modified_areas(*ed);
   ASSERT_EQ(rescued.size(), 1u);

@@ -60,7 +60,7 @@ class PreviewGolden : public testing::TestWithParam<int> {};
 
 TEST_P(PreviewGolden, PageMatchesItsReference) {
   const int mode = GetParam();
-  const prnview::PrintFonts fonts(BOM_PROG_DIR);
+  const prnview::PrintFonts fonts(portable_places(BOM_PROG_DIR));
   ASSERT_TRUE(fonts.ok()) << "the built fonts are needed in " << BOM_PROG_DIR;
   const std::string stream = print_stream(static_cast<std::uint16_t>(mode), fonts.glyphs());
   const auto pages = render_print_stream(

@@ -1,9 +1,11 @@
 #pragma once
 // The glyphs a print preview draws text with: the fonts of a program
-// directory, as the editor loads them.
+// directory (or of an installed editor's data and the user's settings), as
+// the editor loads them.
 #include <memory>
 #include <string>
 
+#include "config/program_places.h"
 #include "edit/hanja_glyph.h"
 #include "edit/hanja_glyph_file.h"
 #include "print/printer_job.h"
@@ -13,8 +15,9 @@ namespace prnview {
 
 class PrintFonts {
  public:
-  // prog_dir ends in '/'. ok() tells whether every font file was read.
-  explicit PrintFonts(const std::string& prog_dir);
+  // The fonts bom.cnf of places.config_dir names, read from
+  // places.data_dir. ok() tells whether every font file was read.
+  explicit PrintFonts(const bom::ProgramPlaces& places);
   bool ok() const { return ok_; }
   const bom::PrintGlyphs& glyphs() const { return glyphs_; }
 

@@ -6,7 +6,8 @@
 // FILE is what a printer sink received (standard input when it is left
 // out, as the preview sink runs it). Text is drawn with the fonts of the
 // program directory (the configured Hangul and English fonts, the line and
-// symbol fonts and BOM.HAN), bit images and raster rows as they came.
+// symbol fonts and BOM.HAN; installed, those of the data directory and the
+// user's settings), bit images and raster rows as they came.
 #include <unistd.h>
 
 #include <climits>
@@ -25,14 +26,6 @@
 
 namespace {
 
-std::string own_directory() {
-  char path[PATH_MAX];
-  const ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
-  if (n <= 0) return "./";
-  std::string dir(path, static_cast<std::size_t>(n));
-  return dir.substr(0, dir.rfind('/') + 1);
-}
-
 int usage() {
   std::cerr << "usage: prnview [--out DIR] [--code johab|wansung] [--prog DIR] [FILE]\n";
   return 2;
@@ -42,7 +35,7 @@ int usage() {
 
 int main(int argc, char** argv) {
   std::string out_dir = ".";
-  std::string prog_dir = own_directory();
+  bom::ProgramPlaces places = bom::places_of_this_program(argv[0]);
   std::string file;
   bom::PreviewOptions options;
   for (int i = 1; i < argc; ++i) {
@@ -50,7 +43,7 @@ int main(int argc, char** argv) {
     if ((arg == "--out" || arg == "--code" || arg == "--prog") && i + 1 < argc) {
       const std::string value = argv[++i];
       if (arg == "--out") out_dir = value;
-      else if (arg == "--prog") prog_dir = value.empty() || value.back() == '/' ? value : value + "/";
+      else if (arg == "--prog") places = bom::portable_places(value);
       else if (value == "johab") options.code = bom::PreviewCode::kJohab;
       else if (value == "wansung") options.code = bom::PreviewCode::kWansung;
       else return usage();
@@ -76,8 +69,9 @@ int main(int argc, char** argv) {
     stream.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   }
 
-  const prnview::PrintFonts fonts(prog_dir);
-  if (!fonts.ok() && !quiet) std::cerr << "prnview: fonts missing in " << prog_dir << "; some text is drawn blank\n";
+  const prnview::PrintFonts fonts(places);
+  if (!fonts.ok() && !quiet)
+    std::cerr << "prnview: fonts missing in " << places.data_dir << "; some text is drawn blank\n";
 
   std::error_code error;
   std::filesystem::create_directories(out_dir, error);

@@ -48,6 +48,22 @@ bool install_driver(const std::string& dir, const std::string& name, std::string
   return true;
 }
 
+bool record_driver(const ProgramPlaces& places, const std::string& name, std::string& error) {
+  const fs::path source = fs::path(places.lib_dir) / (name + ".drv");
+  std::error_code ec;
+  if (!is_driver_name(name) || !fs::is_regular_file(source, ec)) {
+    error = "driver " + source.string() + " not found (drivers are named sdl, term or mem)";
+    return false;
+  }
+  int host_errno = 0;
+  if (!write_driver_record(places, name, &host_errno)) {
+    error = "cannot write " + places.config_dir + DRIVER_RECORD_NAME +
+            (host_errno != 0 ? std::string(": ") + std::strerror(host_errno) : std::string());
+    return false;
+  }
+  return true;
+}
+
 bool write_configuration(const std::string& dir, const ConfigImage& image, std::string& error) {
   std::string path = config_file_path(dir);
   // Through a temporary file and a rename, as the editor saves it: a full

@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "config/config_file.h"
+#include "config/program_places.h"
+#include "edit/banner.h"
 #include "install.h"
-#include "setup_defaults.h"
+#include "config/setup_defaults.h"
 #include "setup_options.h"
 
 namespace {
@@ -24,13 +26,32 @@ int run(int argc, char** argv) {
     return EXIT_BAD_OPTION;
   }
   const SetupOptions& o = *parsed.options;
+  // The editor's layout: the program directory given or the one riredoru
+  // is in (portable), or the user's settings of an installed editor.
+  const bom::ProgramPlaces places =
+      o.dir.empty() ? bom::find_program_places(own_directory(argv[0])) : bom::portable_places(o.dir);
   if (o.help) {
-    std::fputs(USAGE, stdout);
+    std::printf("%s\n%s", USAGE, bom::describe_places(places).c_str());
     return 0;
   }
-  std::string dir = o.dir.empty() ? own_directory(argv[0]) : o.dir;
+  if (o.version) {
+    std::printf("riredoru, the setup program of %s\n%s", bom::BANNER, bom::describe_places(places).c_str());
+    return 0;
+  }
+  const bool installed = places.layout == bom::Layout::kInstalled;
+  const std::string& dir = places.config_dir;
   std::error_code ec;
-  if (!std::filesystem::is_directory(dir, ec)) {
+  std::string error;
+  if (installed) {
+    if (!places.problem.empty()) {
+      std::fprintf(stderr, "riredoru: %s\n", places.problem.c_str());
+      return 1;
+    }
+    if (!bom::make_private_directory(dir, error)) {
+      std::fprintf(stderr, "riredoru: %s\n", error.c_str());
+      return 1;
+    }
+  } else if (!std::filesystem::is_directory(dir, ec)) {
     std::fprintf(stderr, "riredoru: %s is not a directory\n", dir.c_str());
     return EXIT_BAD_OPTION;
   }
@@ -44,12 +65,15 @@ int run(int argc, char** argv) {
     return 1;
   }
 
-  std::string error;
-  if (!o.driver.empty() && !install_driver(dir, o.driver, error)) {
+  if (!o.driver.empty() && !(installed ? record_driver(places, o.driver, error) : install_driver(dir, o.driver, error))) {
     std::fprintf(stderr, "riredoru: %s\n", error.c_str());
     return 1;
   }
-  if (!o.driver.empty()) std::printf("Installed %s.drv as ruzodera.drv in %s\n", o.driver.c_str(), dir.c_str());
+  if (!o.driver.empty() && installed)
+    std::printf("Chose %s%s.drv (recorded in %s%s)\n", places.lib_dir.c_str(), o.driver.c_str(), dir.c_str(),
+                bom::DRIVER_RECORD_NAME);
+  else if (!o.driver.empty())
+    std::printf("Installed %s.drv as ruzodera.drv in %s\n", o.driver.c_str(), dir.c_str());
   if (write_config) {
     if (!write_configuration(dir, initial_image(o.choices), error)) {
       std::fprintf(stderr, "riredoru: %s\n", error.c_str());

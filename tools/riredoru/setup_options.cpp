@@ -8,9 +8,12 @@ namespace bom::setup {
 
 const char* const USAGE =
     "Usage: riredoru [options]\n"
-    "Writes bom.cnf, the configuration of the BOM editor, and installs its screen driver.\n"
+    "Writes bom.cnf, the configuration of the BOM editor, and picks its screen driver.\n"
+    "In a program directory (a portable editor: bom.cnf or the data files beside the\n"
+    "programs) it writes there; for an installed editor it writes the user's settings,\n"
+    "$XDG_CONFIG_HOME/bom/ (default ~/.config/bom/).\n"
     "\n"
-    "  --dir DIR             program directory (default: the directory of riredoru)\n"
+    "  --dir DIR             program directory to set up (a portable editor's)\n"
     "  --keyboard 2|3        Hangul keyboard layout: two-set or three-set (default 2)\n"
     "  --code johab|wansung|utf8  code of new documents on disk (default johab)\n"
     "  --lines N1,N2,N3      line capacity of work areas 1, 2 and 3, each 1..65000\n"
@@ -18,10 +21,16 @@ const char* const USAGE =
     "  --hangul-font NAME    Hangul font file (default HANGUL.FNT)\n"
     "  --english-font NAME   English font file (default ENGLISH.FNT)\n"
     "  --symbol-font NAME    graphic-character font file (default SYMBOL.FNT)\n"
-    "  --driver NAME         install NAME.drv of the program directory as ruzodera.drv\n"
-    "                        (sdl, term or mem); alone, it leaves an existing bom.cnf alone\n"
+    "  --driver NAME         the screen driver: sdl (a window), term (the terminal) or\n"
+    "                        mem (headless, for tests); portable: installs NAME.drv as\n"
+    "                        ruzodera.drv, installed: records NAME in the settings.\n"
+    "                        Alone, it leaves an existing bom.cnf alone\n"
     "  --force               overwrite an existing bom.cnf\n"
-    "  --help                show this text\n";
+    "  --help                show this text and where the files are\n"
+    "  --version             show the version and where the files are\n"
+    "\n"
+    "Exit status: 0 when done, 1 when a file could not be written or bom.cnf exists\n"
+    "without --force, 2 for a bad option.\n";
 
 namespace {
 
@@ -79,6 +88,10 @@ ParseResult parse_setup_options(const std::vector<std::string>& args) {
     };
     if (name == "--help" || name == "-h") {
       o.help = true;
+      continue;
+    }
+    if (name == "--version" || name == "-V") {
+      o.version = true;
       continue;
     }
     if (name == "--force") {

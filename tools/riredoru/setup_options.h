@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "setup_defaults.h"
+#include "config/setup_defaults.h"
 
 namespace bom::setup {
 
@@ -14,6 +14,7 @@ struct SetupOptions {
   std::string driver;                // empty: no driver to install
   bool force = false;
   bool help = false;
+  bool version = false;
 };
 
 // The options, or an error message for the first bad one.
