@@ -36,6 +36,8 @@ function(bom_driver name)
     LIBRARY_OUTPUT_DIRECTORY ${BOM_PROG_DIR})
   target_include_directories(${name}_drv PRIVATE ${PROJECT_SOURCE_DIR}/drivers/include)
   target_link_libraries(${name}_drv PRIVATE bom_chars)
+  install(TARGETS ${name}_drv LIBRARY DESTINATION ${BOM_INSTALL_LIBDIR})
+  set_property(GLOBAL APPEND PROPERTY BOM_EDITOR_TARGETS ${name}_drv)
 endfunction()
 
 # bom_bench(NAME LIBS lib... SOURCES file...) : a Google Benchmark binary.

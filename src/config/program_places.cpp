@@ -59,7 +59,8 @@ std::string home_directory(const EnvironmentGetter& env) {
 
 // PREFIX when program_dir is PREFIX/bin or PREFIX/lib/bom of an installation.
 std::optional<fs::path> installation_prefix(const fs::path& program_dir) {
-  const fs::path dir = program_dir.lexically_normal();
+  fs::path dir = program_dir.lexically_normal();
+  if (dir.filename().empty()) dir = dir.parent_path();  // a trailing '/'
   fs::path prefix;
   if (dir.filename() == "bin") prefix = dir.parent_path();
   else if (dir.filename() == "bom" && dir.parent_path().filename() == "lib") prefix = dir.parent_path().parent_path();
