@@ -24,6 +24,14 @@ bom_require_system_file(${BOM_HANJA_TXT} libhangul-data)
 
 # Programs the build runs.
 bom_require_program(BOM_BZIP2 bzip2 bzip2)
+bom_require_program(BOM_GZIP gzip gzip)
+# Programs the packaging tests run: cpack's dpkg-shlibdeps, dpkg-deb, the
+# desktop entry's and man pages' checkers.
+bom_require_program(BOM_DPKG_SHLIBDEPS dpkg-shlibdeps dpkg-dev)
+bom_require_program(BOM_DPKG_DEB dpkg-deb dpkg)
+bom_require_program(BOM_DESKTOP_FILE_VALIDATE desktop-file-validate desktop-file-utils)
+bom_require_program(BOM_GROFF groff groff-base)
+bom_require_program(BOM_MAN man man-db)
 
 # Libraries.
 bom_require_package(PkgConfig pkg-config)

@@ -20,6 +20,9 @@ PACKAGES=(
   libc-bin
   # The fuzzers, fuzz/run_fuzzers.sh: clang and its libFuzzer runtime.
   clang libclang-rt-14-dev
+  # The installed layout and its tests: dpkg-shlibdeps of dpkg-dev for the
+  # package's dependencies, desktop-file-validate, groff and man for the man pages.
+  dpkg-dev desktop-file-utils groff-base man-db
   # Trying the editor by hand: an X display for the SDL driver without a
   # screen, and a terminal multiplexer for the terminal driver.
   xvfb xauth tmux

@@ -184,9 +184,26 @@ TEST(Riredoru, HelpNamesEveryOption) {
   RunResult run = riredoru(dir, "--help");
   EXPECT_EQ(run.status, 0);
   for (const char* option : {"--dir", "--keyboard", "--code", "--lines", "--hangul-font", "--english-font",
-                             "--symbol-font", "--driver", "--force"}) {
+                             "--symbol-font", "--driver", "--force", "--version"}) {
     EXPECT_NE(run.output.find(option), std::string::npos) << option;
   }
+}
+
+TEST(Riredoru, HelpAndVersionSayWhereTheFilesAreAsTheEditorDoes) {
+  TempDir dir;
+  const std::string prog_dir = BOM_PROG_DIR;
+  for (const std::string& args : {std::string("--help"), std::string("--version"), "--help " + in(dir)}) {
+    RunResult run = riredoru(dir, args);
+    EXPECT_EQ(run.status, 0) << args;
+    const std::string where = args.find("--dir") != std::string::npos ? dir.path() + "/" : prog_dir;
+    EXPECT_NE(run.output.find("Layout: portable, everything in the program directory " + where + "\n"),
+              std::string::npos)
+        << args << "\n" << run.output;
+    EXPECT_NE(run.output.find("Configuration: " + where + "bom.cnf\n"), std::string::npos) << run.output;
+  }
+  EXPECT_EQ(riredoru(dir, "--version").output.rfind("riredoru, the setup program of DerIvi Zuderu BOM Version 1.2-vexo\n", 0),
+            0u);
+  EXPECT_FALSE(std::filesystem::exists(dir.file("bom.cnf")));
 }
 
 }  // namespace

@@ -127,3 +127,18 @@ TEST(CommandLineNames, AHostNameWithBlanksIsSavedUnderItsOwnName) {
 
 }  // namespace
 }  // namespace bom::test
+
+namespace bom::test {
+namespace {
+
+TEST(CommandLineNames, ANameThatBeginsWithADashOpensAfterTwoDashes) {
+  EditorRun run;
+  run.docs().write("-draft.txt", "dashed\r\n\x1a");
+  run.key(KW_ALT_X);
+  std::string line;
+  run.run({"--", "-draft.txt", "ignored.txt"}, [&](Editor& ed) { line = std::string(ed.store.line_text(1)); });
+  EXPECT_EQ(line, "dashed");
+}
+
+}  // namespace
+}  // namespace bom::test
