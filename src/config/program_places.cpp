@@ -182,6 +182,7 @@ std::string describe_places(const ProgramPlaces& p) {
     text += "Configuration: " + p.config_dir + CONFIG_FILE_NAME + "\n";
     text += "Recent documents: " + p.config_dir + RECENT_LIST_NAME + "\n";
     text += "Screen driver: " + p.program_dir + PORTABLE_DRIVER_FILE + "\n";
+    text += "Rescue files of unnamed documents: " + p.state_dir + "\n";
     return text;
   }
   text += "Layout: installed, program files in " + p.data_dir + " and " + p.lib_dir + "\n";

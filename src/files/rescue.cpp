@@ -8,11 +8,11 @@
 #include <optional>
 #include <string_view>
 
+#include "config/program_places.h"
 #include "files/document_format.h"
 #include "files/document_names.h"
 #include "files/files_context.h"
 #include "files/paths.h"
-#include "config/program_places.h"
 #include "files/safe_save.h"
 #include "pc/dos_safe_write.h"
 #include "text/line_pairs.h"

@@ -144,6 +144,32 @@ TEST(InstalledEditor, ASettingsDirectoryOthersCanWriteIsNotRead) {
   EXPECT_EQ(read_all(run.config_dir() + "/driver"), "mem\n");
 }
 
+TEST(InstalledEditor, ADamagedConfigurationIsRefusedAndNeverReplaced) {
+  InstalledRun run(kRoot);
+  ASSERT_EQ(run_to_end(run.launch("riredoru", {"--driver", "mem"})).ending.status, 0);
+  const std::string cut(100, 'x');
+  run.home().write(".config/bom/bom.cnf", cut);
+  const Finished done = run_to_end(run.editor_with_script(QUIT_KEYS));
+  EXPECT_EQ(done.ending.status, 1);
+  EXPECT_NE(done.out.find("Occurred error in CONFIGURATION.\nPlease, run 'RIREDORU' for this version first."),
+            std::string::npos)
+      << done.out;
+  EXPECT_EQ(read_all(run.config_dir() + "/bom.cnf"), cut);
+}
+
+TEST(InstalledEditor, AHomeWhereNoSettingsCanBeMadeStopsWithTheReason) {
+  InstalledRun run(kRoot);
+  run.home().write("plain-file", "");
+  Launch launch = run.editor_with_script(QUIT_KEYS);
+  launch.env["HOME"] = run.home() / "plain-file";
+  const Finished done = run_to_end(launch);
+  EXPECT_EQ(done.ending.status, 1);
+  EXPECT_NE(done.out.find("Occurred error in CONFIGURATION.\nThe settings cannot be made: cannot make the directory " +
+                          run.home() / "plain-file/.config"),
+            std::string::npos)
+      << done.out;
+}
+
 TEST(InstalledEditor, HelpAndVersionSayWhereTheSettingsAre) {
   InstalledRun run(kRoot);
   const std::string prefix = fs::path(kRoot + "/usr").lexically_normal().string();
