@@ -69,6 +69,28 @@ std::optional<fs::path> installation_prefix(const fs::path& program_dir) {
   return prefix;
 }
 
+std::string file_bytes(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Which of the program directory's drivers ruzodera.drv is a copy of; empty
+// when none (or it is missing).
+std::string portable_driver_name(const std::string& dir) {
+  std::error_code ec;
+  const fs::path installed = fs::path(dir) / PORTABLE_DRIVER_FILE;
+  const auto size = fs::file_size(installed, ec);
+  if (ec) return {};
+  const std::string bytes = file_bytes(installed);
+  for (const auto& entry : fs::directory_iterator(dir, ec)) {
+    const fs::path& path = entry.path();
+    if (path.extension() != ".drv" || path.filename() == PORTABLE_DRIVER_FILE) continue;
+    std::error_code size_ec;
+    if (fs::file_size(path, size_ec) == size && !size_ec && file_bytes(path) == bytes) return path.stem().string();
+  }
+  return {};
+}
+
 }  // namespace
 
 ProgramPlaces portable_places(const std::string& dir) {
@@ -181,7 +203,11 @@ std::string describe_places(const ProgramPlaces& p) {
     text += "Layout: portable, everything in the program directory " + p.program_dir + "\n";
     text += "Configuration: " + p.config_dir + CONFIG_FILE_NAME + "\n";
     text += "Recent documents: " + p.config_dir + RECENT_LIST_NAME + "\n";
-    text += "Screen driver: " + p.program_dir + PORTABLE_DRIVER_FILE + "\n";
+    const std::string installed = p.program_dir + PORTABLE_DRIVER_FILE;
+    const std::string driver = portable_driver_name(p.program_dir);
+    if (!driver.empty()) text += "Screen driver: " + driver + " (installed as " + installed + ")\n";
+    else if (is_file(installed)) text += "Screen driver: " + installed + " (a copy of none of the drivers here)\n";
+    else text += "Screen driver: none installed (" + installed + ")\n";
     text += "Rescue files of unnamed documents: " + p.state_dir + "\n";
     return text;
   }

@@ -19,7 +19,7 @@ TEST(CommandLineOptionsTest, HelpAndVersionSayWhereThePortableEditorReadsFrom) {
   EXPECT_EQ(help.out.rfind("Usage: bom [DOCUMENT]\n", 0), 0u) << help.out;
   for (const std::string& line :
        {"Layout: portable, everything in the program directory " + program_dir + "\n",
-        "Configuration: " + program_dir + "bom.cnf\n", "Screen driver: " + program_dir + "ruzodera.drv\n",
+        "Configuration: " + program_dir + "bom.cnf\n", "Screen driver: mem (installed as " + program_dir + "ruzodera.drv)\n",
         std::string("BOM_PC_HEAP_KB"), std::string("BOM_PC_LPT1"), std::string("COMSPEC"),
         std::string("XDG_CONFIG_HOME"), std::string("Exit status:")})
     EXPECT_NE(help.out.find(line), std::string::npos) << line << "\n" << help.out;
