@@ -93,7 +93,9 @@ TEST(DebianPackage, HoldsTheProgramsDriversDataPagesAndDesktopEntry) {
                         file.rfind("./usr/share/applications/", 0) == 0 || file.rfind("./usr/share/icons/", 0) == 0;
     EXPECT_TRUE(placed) << file;
   }
-  EXPECT_EQ(files.count("./usr/bin/test_e2e"), 0u);
+  // On the PATH only the two programs a user runs.
+  for (const std::string& file : files)
+    if (file.rfind("./usr/bin/", 0) == 0) EXPECT_TRUE(file == "./usr/bin/bom" || file == "./usr/bin/riredoru") << file;
 }
 
 TEST(DebianPackage, UnpackedIntoAThrowawayRootTheEditorRunsAsANewUserWould) {
