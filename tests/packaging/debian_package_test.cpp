@@ -94,8 +94,10 @@ TEST(DebianPackage, HoldsTheProgramsDriversDataPagesAndDesktopEntry) {
     EXPECT_TRUE(placed) << file;
   }
   // On the PATH only the two programs a user runs.
-  for (const std::string& file : files)
-    if (file.rfind("./usr/bin/", 0) == 0) EXPECT_TRUE(file == "./usr/bin/bom" || file == "./usr/bin/riredoru") << file;
+  for (const std::string& file : files) {
+    const bool on_path = file.rfind("./usr/bin/", 0) == 0;
+    EXPECT_TRUE(!on_path || file == "./usr/bin/bom" || file == "./usr/bin/riredoru") << file;
+  }
 }
 
 TEST(DebianPackage, UnpackedIntoAThrowawayRootTheEditorRunsAsANewUserWould) {
