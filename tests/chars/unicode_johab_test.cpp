@@ -83,8 +83,9 @@ TEST(UnicodeToJohab, EverySyllableAndWhatTheScreenShowsComesBack) {
   for (char32_t c = 0xAC00; c <= 0xD7A3; ++c) ASSERT_EQ(unicode_to_johab(c), johab_of_hangul(c)) << static_cast<unsigned>(c);
   // Whatever code it gives, the screen shows as that same character.
   for (char32_t c = 0x80; c < 0x10000; ++c) {
-    if (const std::optional<std::uint16_t> johab = unicode_to_johab(c))
+    if (const std::optional<std::uint16_t> johab = unicode_to_johab(c)) {
       ASSERT_EQ(johab_to_unicode(static_cast<std::uint8_t>(*johab >> 8), static_cast<std::uint8_t>(*johab & 0xFF)), c) << static_cast<unsigned>(c);
+    }
   }
 }
 

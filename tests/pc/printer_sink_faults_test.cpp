@@ -46,10 +46,13 @@ TEST(PrinterSinkFaults, AFileSinkLosesAndDoublesNothing) {
       troubles = send_job(port, job, [&] { faults.clear_free_space(); });
       plan.record(faults);
     }
-    if (plan.clean()) EXPECT_EQ(troubles, 0);
+    if (plan.clean()) {
+      EXPECT_EQ(troubles, 0);
+    }
     // A fault that hit the sending was shown (a close that fails loses nothing of a local file).
-    if (plan.call == test::HostCall::kWrite || plan.call == test::HostCall::kCreate || plan.free_space)
+    if (plan.call == test::HostCall::kWrite || plan.call == test::HostCall::kCreate || plan.free_space) {
       EXPECT_GT(troubles, 0) << plan.at << ": a failed write was reported as printed";
+    }
     EXPECT_LE(troubles, 20) << plan.at;
     EXPECT_EQ(dir.read("out.prn"), "earlier job\f" + job) << plan.at;
   });
