@@ -7,7 +7,8 @@ namespace prnview {
 PrintFonts::PrintFonts(const bom::ProgramPlaces& places) {
   const std::string& prog_dir = places.data_dir;
   bom::ConfigFile config;
-  const bool configured = config.load_configuration(places.config_dir) == 1;
+  // Without a settings directory (no home) the default fonts are taken.
+  const bool configured = !places.config_dir.empty() && config.load_configuration(places.config_dir) == 1;
   const auto& s = config.settings;
   const std::string hangul = configured ? std::string(bom::text_of(s.hangul_font_file)) : "HANGUL.FNT";
   const std::string english = configured ? std::string(bom::text_of(s.english_font_file)) : "ENGLISH.FNT";
