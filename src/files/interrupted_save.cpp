@@ -17,7 +17,12 @@ const char* suffix_of(SaveLeftover kind) { return kind == SaveLeftover::kNewText
 void add_found(Pc& pc, const std::string& document, std::vector<LeftoverFile>& found) {
   for (SaveLeftover kind : {SaveLeftover::kOldText, SaveLeftover::kNewText}) {
     for (const std::string& name : leftover_names(document, kind)) {
-      if (pc.files().exists(name)) found.push_back({name, kind});
+      // Links (also those leading nowhere) are found as names, not followed.
+      auto facts = host_file_facts(pc, name);
+      if (!facts.ok() || !facts.value.exists) continue;
+      const HostFileFacts& file = facts.value;
+      const bool ours = !file.symbolic_link && file.regular && file.name_owned_by_us && file.owned_by_us;
+      found.push_back({name, kind, ours});
     }
   }
 }

@@ -11,6 +11,12 @@
 //
 // When a name is taken (an earlier interrupted save kept), .bom-new2 ...
 // .bom-new9 follow, then a name with the process number.
+//
+// A save writes such a file under a scratch name and gives it one of these
+// names only once it is complete and flushed, so a file found under them
+// holds a whole text. Only a plain file of the user's own, not a link, is
+// ever read: anyone who may write the directory may have put the others
+// there.
 #include <string>
 #include <vector>
 
@@ -27,6 +33,7 @@ std::vector<std::string> leftover_names(const std::string& document, SaveLeftove
 struct LeftoverFile {
   std::string path;  // DOS path
   SaveLeftover kind;
+  bool ours = true;  // a plain file of the user's, not a link: one that may be read
 };
 
 // The leftovers of interrupted saves of the document: beside it and, for a

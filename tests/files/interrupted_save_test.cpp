@@ -169,7 +169,8 @@ TEST_P(LeftoverAtLoad, TheNextLoadOffersTheTextTheSaveLeft) {
   dir.write("DOC.TXT.bom-old", "complete old\r\ntext\r\n\x1A");
   name_document("C:\\DOC.TXT");
   ed->doc_files.load_from_pick = 1;
-  std::vector<std::uint16_t> all{K_ENTER};
+  // The file's name, then its size and time beside the document's.
+  std::vector<std::uint16_t> all{K_ENTER, K_ENTER};
   all.insert(all.end(), a.keys.begin(), a.keys.end());
   for (std::uint16_t k : all) mem->queue_key(k, 0);
   ASSERT_EQ(load_document(*ed), 1);
@@ -192,6 +193,8 @@ TEST_P(LeftoverAtLoad, TheNextLoadOffersTheTextTheSaveLeft) {
 
 INSTANTIATE_TEST_SUITE_P(Files, LeftoverAtLoad,
                          testing::Values(Answer{"recover", {K_Y}, true, true},
+                                         // No is preselected: Enter keeps the document and the file.
+                                         Answer{"enter_keeps_both", {K_ENTER, K_ENTER}, false, true},
                                          Answer{"remove", {K_N, K_Y}, false, false},
                                          Answer{"keep", {K_N, K_N}, false, true},
                                          Answer{"escape_keeps_it", {K_ESC}, false, true}),
