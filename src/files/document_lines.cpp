@@ -24,7 +24,7 @@ constexpr auto STAND_INS_AFTER = " 로 읽었습니다."_j;
 constexpr auto BLANKED_BEFORE = "완성형에 없는 글자 "_j;
 constexpr auto BLANKED_AFTER = "개를 빈칸으로 읽었습니다."_j;
 constexpr auto NOT_PLAIN_FILE = "보통 화일이 아니라 읽지 않았습니다."_j;
-constexpr auto NOT_OUR_FILE = "내 화일이 아니거나 링크라서 읽지 않았습니다."_j;
+constexpr auto NOT_OUR_FILE = "남의 화일이거나 링크라서 읽지 않았습니다."_j;
 
 }  // namespace
 

@@ -95,12 +95,12 @@ DosResult<DosHandle> DosFiles::open_plain_file(std::string_view path, PlainFileR
   // and the user is told why; the open itself checks again.
   const std::string& host_path = where.value.host_path;
   struct stat info;
-  if (rule == PlainFileRule::kOurOwn && ::lstat(host_path.c_str(), &info) == 0 && S_ISLNK(info.st_mode)) {
-    refused = PlainFileRefusal::kLink;
-    return Result::failure(DosError::kAccessDenied);
-  }
   if (::stat(host_path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
     refused = PlainFileRefusal::kNotPlain;
+    return Result::failure(DosError::kAccessDenied);
+  }
+  if (rule == PlainFileRule::kOurOwn && ::lstat(host_path.c_str(), &info) == 0 && S_ISLNK(info.st_mode)) {
+    refused = PlainFileRefusal::kLink;
     return Result::failure(DosError::kAccessDenied);
   }
   // Without O_NONBLOCK the open of a FIFO put in the name's place waits

@@ -7,7 +7,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <random>
+#include <set>
 
 #include "files/document_load.h"
 #include "files/document_save.h"
@@ -150,6 +153,137 @@ TEST_F(InterruptedSave, TheDelayedRenameWindowLeavesTheOldDocumentAndTheNewTextN
   EXPECT_EQ(dir.read("DOC.BAK"), OLD);
   EXPECT_EQ(fs::hard_link_count(dir / "DOC.TXT"), 1u);
   EXPECT_TRUE(dir.exists("DOC.TXT.bom-new"));  // nobody said what to do with it
+}
+
+// The kill trial: a save of a large document killed at every moment it
+// reaches (each write, each step of the careful save), then at random
+// moments of saves in a row. Whatever it left, a name the next load offers
+// holds a whole text, and accepting the offer never gives a shorter one.
+class KillTrial : public InterruptedSave {
+ protected:
+  // The texts a file may hold: the old one and those the saves wrote.
+  bool is_whole(const std::string& bytes) const { return wholes.count(bytes) > 0; }
+
+  // Every leftover is the user's own whole text, and so is the document
+  // after its text is loaded; the description of what was not, else empty.
+  std::string check_leftovers(const std::string& holder) {
+    std::string wrong;
+    const std::vector<LeftoverFile> leftovers = find_save_leftovers(*pc, "C:\\DOC.TXT");
+    // A document written in place may be torn, with its old text beside it.
+    const bool old_text_kept = std::any_of(leftovers.begin(), leftovers.end(), [&](const LeftoverFile& l) {
+      return l.kind == SaveLeftover::kOldText && is_whole(dir.read(l.path.substr(3)));
+    });
+    if (!is_whole(dir.read(holder)) && !old_text_kept) wrong += " the document is torn;";
+    for (const LeftoverFile& leftover : leftovers) {
+      const std::string name = leftover.path.substr(3);
+      if (!leftover.ours) wrong += " " + name + " not ours;";
+      if (!is_whole(dir.read(name))) wrong += " " + name + " partial (" + std::to_string(dir.read(name).size()) + ");";
+      name_document("C:\\DOC.TXT");
+      if (recover_document_text(*ed, leftover.path) != 1 || !whole_lines.count(lines()))
+        wrong += " " + name + " loads as " + std::to_string(lines().size()) + " lines;";
+    }
+    return wrong;
+  }
+
+  void clear_directory() {
+    for (const auto& entry : fs::directory_iterator(dir.path())) fs::remove_all(entry.path());
+  }
+
+  void expect_wholes(const std::vector<std::vector<std::string>>& texts) {
+    wholes = {OLD};
+    whole_lines = {{"the previous contents"}};
+    for (const auto& text : texts) {
+      std::string bytes;
+      for (const std::string& line : text) bytes += line + "\r\n";
+      wholes.insert(bytes + '\x1A');
+      whole_lines.insert(text);
+    }
+  }
+
+  std::set<std::string> wholes;
+  std::set<std::vector<std::string>> whole_lines;
+};
+
+TEST_F(KillTrial, AtEveryMomentOfASaveTheLeftoversAreWholeTexts) {
+  expect_wholes({text});
+  for (Kind kind : {Kind::kPlain, Kind::kHardLink}) {
+    for (int backup : {0, 1}) {
+      ed->settings().backup_on_save = static_cast<std::uint16_t>(backup);
+      // How many moments a clean save has.
+      clear_directory();
+      arrange(kind);
+      name_document("C:\\DOC.TXT");
+      int moments = 0;
+      pc->faults().set_checkpoint_hook([&](std::string_view) { ++moments; });
+      ASSERT_EQ(save_document(*ed), 1);
+      pc->faults().set_checkpoint_hook(nullptr);
+      ed->doc.modified = 1;
+      for (int moment = 1; moment <= moments; ++moment) {
+        clear_directory();
+        const std::string holder = arrange(kind);
+        name_document("C:\\DOC.TXT");
+        const pid_t child = ::fork();
+        if (child == 0) {
+          int seen = 0;
+          pc->faults().set_checkpoint_hook([&](std::string_view) {
+            if (++seen == moment) ::kill(::getpid(), SIGKILL);
+          });
+          save_document(*ed);
+          ::_exit(3);
+        }
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status));
+        EXPECT_EQ(check_leftovers(holder), "")
+            << (kind == Kind::kPlain ? "plain" : "hard link") << (backup ? ", backup" : "") << ", moment " << moment
+            << " of " << moments;
+        set_lines(text);
+        ed->doc.modified = 1;
+      }
+    }
+  }
+}
+
+TEST_F(KillTrial, AtRandomMomentsOfSavesInARowTheLeftoversAreWholeTexts) {
+  // BOM_KILL_TRIALS=500 for a long run by hand.
+  const char* asked = std::getenv("BOM_KILL_TRIALS");
+  const int trials = asked ? std::atoi(asked) : 6;
+  std::vector<std::string> shorter(text.begin(), text.begin() + 250);
+  expect_wholes({text, shorter});
+  std::mt19937 random(std::random_device{}());
+  int with_leftover = 0;
+  for (int trial = 0; trial < trials; ++trial) {
+    ed->settings().backup_on_save = static_cast<std::uint16_t>(trial % 2);
+    clear_directory();
+    const Kind kind = trial % 4 < 2 ? Kind::kPlain : Kind::kHardLink;
+    const std::string holder = arrange(kind);
+    name_document("C:\\DOC.TXT");
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t child = ::fork();
+    if (child == 0) {
+      ::close(ready[0]);
+      for (int round = 0;; ++round) {
+        set_lines(round % 2 ? shorter : text);
+        ed->doc.modified = 1;
+        if (save_document(*ed) != 1) ::_exit(4);
+        if (round == 0 && ::write(ready[1], "x", 1) != 1) ::_exit(5);
+      }
+    }
+    ::close(ready[1]);
+    char byte;
+    ASSERT_EQ(::read(ready[0], &byte, 1), 1) << "the saves did not start";
+    ::close(ready[0]);
+    // Somewhere in the next few saves.
+    ::usleep(std::uniform_int_distribution<unsigned>(0, 3000)(random));
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the saves stopped: " << WEXITSTATUS(status);
+    with_leftover += find_save_leftovers(*pc, "C:\\DOC.TXT").empty() ? 0 : 1;
+    EXPECT_EQ(check_leftovers(holder), "") << "trial " << trial;
+  }
+  std::printf("%d trials, %d left something to offer\n", trials, with_leftover);
 }
 
 struct Answer {
