@@ -21,6 +21,7 @@ constexpr auto LEFTOVER_FOUND = "저장하다 중단된 화일: "_j;
 constexpr auto OLD_TEXT_QUESTION = "문서가 깨졌을 수 있습니다. 저장 전의 내용을 불러올까요?"_j;
 constexpr auto NEW_TEXT_QUESTION = "저장하던 새 내용이 남아 있습니다. 그 내용을 불러올까요?"_j;
 constexpr auto REMOVE_QUESTION = "그 화일을 지울까요?"_j;
+constexpr auto PARTIAL_QUESTION = "다 쓰지 못하고 남은 화일입니다. 지울까요?"_j;
 constexpr auto NOT_OURS = "보통 화일이 아니거나 남의 것이라 읽지 않습니다: "_j;
 constexpr auto LEFT_FILE = "남은 화일 "_j;
 constexpr auto DOCUMENT_FILE = ", 문서 "_j;
@@ -65,6 +66,12 @@ void offer_save_leftovers(FilesContext& ed) {
       continue;
     }
     show_message(ed, std::string(LEFTOVER_FOUND.view()) + name);
+    if (leftover.kind == SaveLeftover::kPartial) {
+      // Incomplete: its text is never offered, only its removal.
+      int remove = 0;
+      if (ask_yes_no(ed, PARTIAL_QUESTION.view(), remove) && remove == 1) ed.pc.files().delete_file(leftover.path);
+      continue;
+    }
     show_message(ed, compared_with_document(ed, leftover.path, document));
     // The document stays what it is unless the user says otherwise.
     int recover = 0;

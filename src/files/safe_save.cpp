@@ -17,7 +17,6 @@ std::string directory_of(std::string_view path) {
 }
 
 constexpr int SCRATCH_TRIES = 32;
-constexpr int SCRATCH_LETTERS = 6;
 
 // A new file beside `stem`, readable by the user alone, under a name no one
 // can have put there in advance: stem + ".bom-part-" + random letters. A
@@ -27,7 +26,7 @@ DosResult<DosHandle> create_scratch(Pc& pc, const std::string& stem, std::string
   static constexpr char LETTERS[] = "abcdefghijklmnopqrstuvwxyz0123456789";
   std::random_device random;
   for (int attempt = 0; attempt < SCRATCH_TRIES; ++attempt) {
-    name = stem + ".bom-part-";
+    name = stem + SCRATCH_SUFFIX;
     for (int i = 0; i < SCRATCH_LETTERS; ++i) name += LETTERS[random() % (sizeof LETTERS - 1)];
     auto created = pc.files().create_new(name, ATTR_ARCHIVE, 0600);
     if (created.error != DosError::kFileExists) return created;

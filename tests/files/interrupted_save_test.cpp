@@ -176,6 +176,11 @@ class KillTrial : public InterruptedSave {
     if (!is_whole(dir.read(holder)) && !old_text_kept) wrong += " the document is torn;";
     for (const LeftoverFile& leftover : leftovers) {
       const std::string name = leftover.path.substr(3);
+      // A save's scratch file: incomplete, offered for removal only.
+      if (leftover.kind == SaveLeftover::kPartial) {
+        ++scratch_files;
+        continue;
+      }
       if (!leftover.ours) wrong += " " + name + " not ours;";
       if (!is_whole(dir.read(name))) wrong += " " + name + " partial (" + std::to_string(dir.read(name).size()) + ");";
       name_document("C:\\DOC.TXT");
@@ -202,6 +207,7 @@ class KillTrial : public InterruptedSave {
 
   std::set<std::string> wholes;
   std::set<std::vector<std::string>> whole_lines;
+  int scratch_files = 0;
 };
 
 TEST_F(KillTrial, AtEveryMomentOfASaveTheLeftoversAreWholeTexts) {
@@ -280,10 +286,13 @@ TEST_F(KillTrial, AtRandomMomentsOfSavesInARowTheLeftoversAreWholeTexts) {
     int status = 0;
     ::waitpid(child, &status, 0);
     ASSERT_TRUE(WIFSIGNALED(status)) << "the saves stopped: " << WEXITSTATUS(status);
-    with_leftover += find_save_leftovers(*pc, "C:\\DOC.TXT").empty() ? 0 : 1;
+    const std::vector<LeftoverFile> found = find_save_leftovers(*pc, "C:\\DOC.TXT");
+    with_leftover += std::any_of(found.begin(), found.end(),
+                                 [](const LeftoverFile& l) { return l.kind != SaveLeftover::kPartial; });
     EXPECT_EQ(check_leftovers(holder), "") << "trial " << trial;
   }
-  std::printf("%d trials, %d left something to offer\n", trials, with_leftover);
+  std::printf("%d trials, %d left a text to offer, %d left a scratch file\n", trials, with_leftover,
+              scratch_files);
 }
 
 struct Answer {
@@ -296,6 +305,7 @@ struct Answer {
 void PrintTo(const Answer& a, std::ostream* out) { *out << a.title; }
 
 class LeftoverAtLoad : public FilesFixture, public testing::WithParamInterface<Answer> {};
+using LeftoverAtLoadOfAScratchFile = FilesFixture;
 
 TEST_P(LeftoverAtLoad, TheNextLoadOffersTheTextTheSaveLeft) {
   const Answer& a = GetParam();
@@ -322,6 +332,21 @@ TEST_P(LeftoverAtLoad, TheNextLoadOffersTheTextTheSaveLeft) {
     ASSERT_EQ(save_document(*ed), 1);
     EXPECT_EQ(dir.read("DOC.TXT"), "complete old\r\ntext\r\n\x1A");
     EXPECT_FALSE(dir.exists("DOC.TXT.bom-old"));
+  }
+}
+
+TEST_F(LeftoverAtLoadOfAScratchFile, IsOfferedForRemovalNeverAsText) {
+  dir.write("DOC.TXT", "the document\r\n\x1A");
+  dir.write("DOC.TXT.bom-part-a1b2c3", "the half of a ");
+  for (bool remove : {false, true}) {
+    name_document("C:\\DOC.TXT");
+    ed->doc_files.load_from_pick = 1;
+    // Its name, then the question (No preselected).
+    keys({K_ENTER, remove ? K_Y : K_ENTER});
+    ASSERT_EQ(load_document(*ed), 1);
+    EXPECT_EQ(keys_left(), 0u);
+    EXPECT_EQ(lines(), std::vector<std::string>{"the document"});
+    EXPECT_EQ(dir.exists("DOC.TXT.bom-part-a1b2c3"), !remove);
   }
 }
 
