@@ -7,6 +7,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <random>
@@ -251,9 +253,20 @@ TEST_F(KillTrial, AtEveryMomentOfASaveTheLeftoversAreWholeTexts) {
 }
 
 TEST_F(KillTrial, AtRandomMomentsOfSavesInARowTheLeftoversAreWholeTexts) {
-  // BOM_KILL_TRIALS=500 for a long run by hand.
+  // BOM_KILL_TRIALS=500 BOM_KILL_LINES=60000 for a long run by hand on a
+  // document of about 2 MB.
   const char* asked = std::getenv("BOM_KILL_TRIALS");
   const int trials = asked ? std::atoi(asked) : 6;
+  if (const char* lines_asked = std::getenv("BOM_KILL_LINES")) {
+    const int count = std::atoi(lines_asked);
+    FilesOptions options;
+    options.max_lines = static_cast<std::uint16_t>(std::min(count + 1, 65000));
+    options.heap_bytes = 64u << 20;
+    start(options);
+    text.clear();
+    for (int i = 0; i < count; ++i) text.push_back("line " + std::to_string(i) + " of the long document");
+    set_lines(text);
+  }
   std::vector<std::string> shorter(text.begin(), text.begin() + 250);
   expect_wholes({text, shorter});
   std::mt19937 random(std::random_device{}());
@@ -266,6 +279,7 @@ TEST_F(KillTrial, AtRandomMomentsOfSavesInARowTheLeftoversAreWholeTexts) {
     name_document("C:\\DOC.TXT");
     int ready[2];
     ASSERT_EQ(::pipe(ready), 0);
+    const auto started = std::chrono::steady_clock::now();
     const pid_t child = ::fork();
     if (child == 0) {
       ::close(ready[0]);
@@ -280,8 +294,10 @@ TEST_F(KillTrial, AtRandomMomentsOfSavesInARowTheLeftoversAreWholeTexts) {
     char byte;
     ASSERT_EQ(::read(ready[0], &byte, 1), 1) << "the saves did not start";
     ::close(ready[0]);
-    // Somewhere in the next few saves.
-    ::usleep(std::uniform_int_distribution<unsigned>(0, 3000)(random));
+    // Somewhere in the next two saves, by how long the first one took (no
+    // bound on anything: only where the kill falls).
+    const auto first_save = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started);
+    ::usleep(std::uniform_int_distribution<unsigned>(0, static_cast<unsigned>(2 * first_save.count()))(random));
     ::kill(child, SIGKILL);
     int status = 0;
     ::waitpid(child, &status, 0);
