@@ -19,7 +19,10 @@ void add_if_there(Pc& pc, const std::string& name, SaveLeftover kind, std::vecto
   auto facts = host_file_facts(pc, name);
   if (!facts.ok() || !facts.value.exists) return;
   const HostFileFacts& file = facts.value;
-  const bool ours = !file.symbolic_link && file.regular && file.name_owned_by_us && file.owned_by_us;
+  // A hard link to the user's file is the user's too: only a file of one
+  // name is what a save left.
+  const bool ours = !file.symbolic_link && file.regular && file.name_owned_by_us && file.owned_by_us &&
+                    file.link_count == 1;
   found.push_back({name, kind, ours});
 }
 

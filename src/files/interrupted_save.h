@@ -19,9 +19,9 @@
 //
 // A save writes such a file under a scratch name and gives it one of these
 // names only once it is complete and flushed, so a file found under them
-// holds a whole text. Only a plain file of the user's own, not a link, is
-// ever read: anyone who may write the directory may have put the others
-// there.
+// holds a whole text. Only a plain file of the user's own, not a link and
+// with no other name (a hard link), is ever read: anyone who may write the
+// directory may have put the others there.
 #include <string>
 #include <vector>
 

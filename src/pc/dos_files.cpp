@@ -116,7 +116,10 @@ DosResult<DosHandle> DosFiles::open_plain_file(std::string_view path, PlainFileR
     return Result::failure(error);
   }
   if (!S_ISREG(info.st_mode)) refused = PlainFileRefusal::kNotPlain;
-  else if (rule == PlainFileRule::kOurOwn && info.st_uid != ::geteuid()) refused = PlainFileRefusal::kNotOurs;
+  // A second name of the user's file may have been made by anyone (where
+  // the kernel allows hard links to others' files): only a file of one name.
+  else if (rule == PlainFileRule::kOurOwn && (info.st_uid != ::geteuid() || info.st_nlink != 1))
+    refused = PlainFileRefusal::kNotOurs;
   if (refused != PlainFileRefusal::kNone) {
     close(opened.value);
     return Result::failure(DosError::kAccessDenied);

@@ -27,7 +27,7 @@ enum class SeekOrigin : std::uint8_t { kStart = 0, kCurrent = 1, kEnd = 2 };
 // save left) must be, beyond being a plain file.
 enum class PlainFileRule : std::uint8_t {
   kAny,      // any plain file; a symbolic link is followed
-  kOurOwn,   // the name itself is no link, and the file is the user's own
+  kOurOwn,   // the name itself is no link, and the file is the user's own and has no other name
 };
 
 // Why open_plain_file refused a file it could open.

@@ -241,6 +241,7 @@ class SharedDirectory : public HostileFiles {
     EXPECT_EQ(dir.read("HOME/SECRET.TXT"), SECRET);
     for (const auto& entry : fs::recursive_directory_iterator(dir / "SH")) {
       if (!entry.is_regular_file() || entry.is_symlink()) continue;
+      if (fs::equivalent(entry.path(), dir / "HOME/SECRET.TXT")) continue;  // a second name of the file itself
       EXPECT_EQ(dir.read(fs::relative(entry.path(), dir.path()).string()).find("private"), std::string::npos)
           << entry.path();
     }
@@ -260,6 +261,10 @@ const Planted PLANTED_LEFTOVERS[] = {
      [](const TempDir& d, const std::string& at) { fs::create_symlink(d / "HOME/SECRET.TXT", at); }},
     {"old_text_linked_to_a_private_file", "DOC.TXT.bom-old",
      [](const TempDir& d, const std::string& at) { fs::create_symlink(d / "HOME/SECRET.TXT", at); }},
+    // The victim's own file under a second name (where the kernel lets
+    // anyone link to others' files; fs.protected_hardlinks is not relied on).
+    {"new_text_hard_linked_to_a_private_file", "DOC.TXT.bom-new",
+     [](const TempDir& d, const std::string& at) { ::link((d / "HOME/SECRET.TXT").c_str(), at.c_str()); }},
     {"new_text_of_another_user", "DOC.TXT.bom-new",
      [](const TempDir&, const std::string& at) { std::ofstream(at) << "the attacker's text\r\n"; }},
     {"new_text_as_a_fifo", "DOC.TXT.bom-new",
@@ -272,7 +277,12 @@ class PlantedLeftover : public SharedDirectory, public testing::WithParamInterfa
 
 TEST_P(PlantedLeftover, IsNamedButNeverRead) {
   const Planted& p = GetParam();
-  ASSERT_TRUE(plant([&] { p.plant(dir, dir / (std::string("SH/") + p.name)); }));
+  const std::string planted = dir / (std::string("SH/") + p.name);
+  ASSERT_TRUE(plant([&] { p.plant(dir, planted); }));
+  // Where the kernel protects hard links the attacker cannot make that one;
+  // made here, it stands for a machine that does not.
+  if (!fs::exists(fs::symlink_status(planted))) p.plant(dir, planted);
+  ASSERT_TRUE(fs::exists(fs::symlink_status(planted)));
   const bool victim_kept_the_document = as_user(VICTIM, [&] {
     name_document("C:\\SH\\DOC.TXT");
     ed->doc_files.load_from_pick = 1;
