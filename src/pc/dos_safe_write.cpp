@@ -177,7 +177,8 @@ DosStatus make_hard_link(Pc& pc, std::string_view from, std::string_view to) {
 }
 
 std::uint32_t new_file_permissions() {
-  // umask can only be read by setting it; nothing else runs meanwhile.
+  // umask can only be read by setting it; a file made meanwhile by another
+  // thread is only the more private for it.
   const mode_t mask = ::umask(077);
   ::umask(mask);
   return 0666 & ~static_cast<std::uint32_t>(mask);
