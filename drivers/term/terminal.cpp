@@ -90,6 +90,13 @@ void on_end(int sig) {
     return;
   }
   g_restore.end_requests = 1;
+  // The editor's own note of the signal, if it keeps one, is taken too: a
+  // long file read asks it without waiting for this driver's events.
+  for (std::size_t i = 0; i < std::size(kEndSignals); ++i) {
+    const struct sigaction& old = g_old_end[i];
+    if (kEndSignals[i] != sig || (old.sa_flags & SA_SIGINFO) != 0) continue;
+    if (old.sa_handler != SIG_DFL && old.sa_handler != SIG_IGN && old.sa_handler != on_end) old.sa_handler(sig);
+  }
   wake();
 }
 

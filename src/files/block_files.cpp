@@ -16,6 +16,7 @@
 #include "files/paths.h"
 #include "files/safe_save.h"
 #include "pc/host_names.h"
+#include "pc/termination_signal.h"
 #include "screen/drawing.h"
 #include "text/block_text.h"
 #include "ui/messages.h"
@@ -118,6 +119,7 @@ struct AppendCode {
   DocumentCode code;
   bool line_end_first = false;  // a UTF-8 file whose last line has no line end
   DosError error = DosError::kNone;
+  bool told = false;  // the user was told of the error already
 };
 
 AppendCode append_code(FilesContext& ed, const std::string& path, bool exists) {
@@ -125,9 +127,10 @@ AppendCode append_code(FilesContext& ed, const std::string& path, bool exists) {
   append.code = document_block_code(ed);
   if (!exists) return append;
   DosFiles& files = ed.pc.files();
-  auto opened = files.open(path, OpenMode::kRead);
+  auto opened = open_text_file(ed, path, PlainFileRule::kAny);
   if (!opened.ok()) {
     append.error = opened.error;
+    append.told = true;
     return append;
   }
   const FileCode found = decide_file_code(ed, opened.value);
@@ -160,7 +163,8 @@ DosError write_line_end(FilesContext& ed, DosHandle handle, bool crlf) {
 // Copies the file at path into the open handle from its start.
 DosError copy_old_contents(FilesContext& ed, const std::string& path, DosHandle to) {
   DosFiles& files = ed.pc.files();
-  auto from = files.open(path, OpenMode::kRead);
+  PlainFileRefusal refused;
+  auto from = files.open_plain_file(path, PlainFileRule::kAny, refused);
   if (!from.ok()) return from.error;
   DosError error = DosError::kNone;
   for (;;) {
@@ -228,8 +232,8 @@ int read_file_lines(FilesContext& ed) {
   const std::string name = read_name(ed, typed);
   if (name.empty()) return 0;
   DosFiles& files = ed.pc.files();
-  auto opened = files.open(file_path_of(name), OpenMode::kRead);
-  if (!opened.ok()) return show_error(ed, opened.error);
+  auto opened = open_text_file(ed, file_path_of(name), PlainFileRule::kAny);
+  if (!opened.ok()) return 0;
   open_message(ed, READING.view());
 
   LineStore& store = ed.store;
@@ -248,13 +252,17 @@ int read_file_lines(FilesContext& ed) {
   files.close(opened.value);
   close_window(ed);
 
-  if (read.nul_byte) {
+  // Told to end: what was read goes again, so that the rescue keeps the
+  // document as it was.
+  const bool ended = termination_requested();
+  if (read.nul_byte || ended) {
     // A line's text ends at a NUL: the file cannot be held whole, so none of it is.
     for (std::uint32_t i = before + 1u; i <= store.line_count; ++i) {
       heap.free(store.line_table.get(i));
       store.line_table.set(i, nullptr);
     }
     store.line_count = before;
+    if (ended) return 0;
     show_message(ed, NUL_IN_FILE.view());
     return 0;
   }
@@ -280,10 +288,13 @@ int write_block_to_file(FilesContext& ed) {
   if (ed.settings().backup_on_save && !is_backup_extension(parts.extension) && ed.pc.files().exists(save.path))
     save.backup_path = parts.drive + parts.directory + parts.name + ".BAK";
   open_message(ed, WRITING.view());
+  BackupNote backup;
   const DosError error = save_file_safely(
-      ed.pc, save, [&](DosHandle handle) { return write_block_lines(ed, handle, code); }, ed.io_buffer, IO_BUFFER_SIZE);
+      ed.pc, save, [&](DosHandle handle) { return write_block_lines(ed, handle, code); }, ed.io_buffer, IO_BUFFER_SIZE,
+      &backup);
   close_window(ed);
   if (error != DosError::kNone) return show_error(ed, error);
+  tell_missing_backup(ed, backup);
   return 1;
 }
 
@@ -298,7 +309,7 @@ int append_block_to_file(FilesContext& ed) {
   save.path = file_path_of(name);
   const bool exists = ed.pc.files().exists(save.path);
   const AppendCode append = append_code(ed, save.path, exists);
-  if (append.error != DosError::kNone) return show_error(ed, append.error);
+  if (append.error != DosError::kNone) return append.told ? 0 : show_error(ed, append.error);
   if (!confirm_block_code(ed, append.code)) return 0;
   open_message(ed, exists ? APPENDING.view() : WRITING.view());
   const DosError error = save_file_safely(

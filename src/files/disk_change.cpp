@@ -14,6 +14,7 @@ namespace {
 
 constexpr auto CHANGED_ON_DISK = "다른 프로그램이 바꾼 화일입니다. 덮어 쓸까요?"_j;
 constexpr auto FILE_EXISTS = "이미 있는 화일입니다. 덮어 쓸까요?"_j;
+constexpr auto REMOVED_ON_DISK = "다른 프로그램이 지운 화일입니다. 다시 만들까요?"_j;
 constexpr auto OPEN_ELSEWHERE_BEFORE = "이 문서는 "_j;
 constexpr auto OPEN_ELSEWHERE_AFTER = "번 작업영역에 열려 있습니다. 그리로 갈까요?"_j;
 
@@ -44,9 +45,13 @@ void forget_disk_state(FilesContext& ed) {
 
 int confirm_write(FilesContext& ed, const std::string& target, bool new_name) {
   const FileStamp now = stamp_of(ed, target);
-  if (!now.exists) return 1;
   const bool known = ed.disk_stamp_known[ed.cur_area];
   const FileStamp& then = ed.disk_stamps[ed.cur_area];
+  if (!now.exists) {
+    // The file the document was read from or saved to has gone since.
+    if (known && then.exists && then.host_path == now.host_path) return ask_no_preselected(ed, REMOVED_ON_DISK.view());
+    return 1;
+  }
   if (known && changed_since(then, now)) return ask_no_preselected(ed, CHANGED_ON_DISK.view());
   const bool own_file = known && (then.same_file(now) || then.host_path == now.host_path);
   if (new_name && !own_file) return ask_no_preselected(ed, FILE_EXISTS.view());

@@ -16,7 +16,9 @@ void forget_disk_state(FilesContext& ed);
 
 // Before writing the active document to `target` (a completed DOS name): 1
 // to go on, 0 when the user declined. Asks, No preselected, when the file
-// there changed on disk since the document's last load or save, or, when
+// there changed on disk since the document's last load or save (its size,
+// its modification time or its inode's change time), when the file it was
+// read from or saved to has been removed since, or, when
 // `new_name` is set, when the target is an existing file other than the
 // document's own.
 int confirm_write(FilesContext& ed, const std::string& target, bool new_name);

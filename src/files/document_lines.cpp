@@ -13,6 +13,7 @@
 #include "files/document_load.h"
 #include "files/files_context.h"
 #include "text/line_record.h"
+#include "ui/messages.h"
 
 namespace bom {
 
@@ -22,6 +23,8 @@ constexpr auto STAND_INS_BEFORE = " 글자는 조합형에 없어 "_j;
 constexpr auto STAND_INS_AFTER = " 로 읽었습니다."_j;
 constexpr auto BLANKED_BEFORE = "완성형에 없는 글자 "_j;
 constexpr auto BLANKED_AFTER = "개를 빈칸으로 읽었습니다."_j;
+constexpr auto NOT_PLAIN_FILE = "보통 화일이 아니라 읽지 않았습니다."_j;
+constexpr auto NOT_OUR_FILE = "남의 화일이거나 링크라서 읽지 않았습니다."_j;
 
 }  // namespace
 
@@ -45,6 +48,17 @@ std::string unkept_notice(const LinesRead& read) {
 
 std::string reading_text_with_code(std::string_view reading, const DocumentCode& code) {
   return std::string(reading) + " (" + std::string(code_name(code.code)) + ")";
+}
+
+DosResult<DosHandle> open_text_file(FilesContext& ed, const std::string& path, PlainFileRule rule) {
+  PlainFileRefusal refused = PlainFileRefusal::kNone;
+  auto opened = ed.pc.files().open_plain_file(path, rule, refused);
+  if (opened.ok()) return opened;
+  ed.last_dos_error = opened.error;
+  if (refused == PlainFileRefusal::kNotPlain) show_message(ed, NOT_PLAIN_FILE.view());
+  else if (refused != PlainFileRefusal::kNone) show_message(ed, NOT_OUR_FILE.view());
+  else show_error(ed);
+  return opened;
 }
 
 FileCode decide_file_code(FilesContext& ed, DosHandle handle, bool known_utf8) {

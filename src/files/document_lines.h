@@ -28,6 +28,11 @@ struct LinesRead {
   DosError read_error = DosError::kNone;
 };
 
+// Opens a file to be read as text (a document, a block file, a leftover of
+// a save) by the rule; what is not a plain file (or breaks the rule) is
+// refused with a message that says why, other errors with the DOS text.
+DosResult<DosHandle> open_text_file(FilesContext& ed, const std::string& path, PlainFileRule rule);
+
 // A file's code as a load decides it.
 struct FileCode {
   CodeScan scan;

@@ -80,9 +80,10 @@ int read_document(FilesContext& ed, const std::string* source = nullptr) {
   // The document takes the spelling of the file it reads, so that saving
   // goes back to that file and to no other that differs only in case.
   set_name_text(ed.doc.doc_name, host_spelling(ed, std::string(name_text(ed.doc.doc_name))));
-  auto opened = ed.pc.files().open(source ? *source : file_path_of(name_text(ed.doc.doc_name)), OpenMode::kRead);
+  // What a save left is read only when it is the user's own plain file.
+  auto opened = open_text_file(ed, source ? *source : file_path_of(name_text(ed.doc.doc_name)),
+                               source ? PlainFileRule::kOurOwn : PlainFileRule::kAny);
   if (!opened.ok()) {
-    show_error(ed, opened.error);
     new_document(ed);
     return 0;
   }

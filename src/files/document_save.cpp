@@ -33,6 +33,9 @@ constexpr auto WRITING = "쓰고 있는 중입니다."_j;
 constexpr auto CONVERTING_AND_WRITING = " 코드 변환과 쓰기 중입니다. "_j;
 constexpr auto OVERWRITE_PARTIAL = "다 읽지 못한 문서입니다. 원래 화일 위에 저장할까요?"_j;
 
+constexpr auto NO_BACKUP = "백업 화일은 남기지 못했습니다: "_j;
+constexpr auto BACKUP_NAME_TAKEN = "그 이름이 남의 화일이나 링크입니다."_j;
+
 constexpr auto BLANKS_BEFORE = "완성형에 없는 글자 "_j;
 constexpr auto BLANKS_AFTER = "개가 빈칸으로 저장됩니다. 그래도 저장할까요?"_j;
 
@@ -50,6 +53,14 @@ int confirm_wansung_blanks(FilesContext& ed, std::uint16_t count, const LineText
   question += BLANKS_AFTER.view();
   int answer = 0;
   return ask_yes_no(ed, question, answer) == 1 && answer == 1 ? 1 : 0;
+}
+
+void tell_missing_backup(FilesContext& ed, const BackupNote& note) {
+  if (note.missing == BackupMissing::kNone) return;
+  std::string text(NO_BACKUP.view());
+  if (note.missing == BackupMissing::kNameTaken) text += BACKUP_NAME_TAKEN.view();
+  else text += dos_error_text(note.error);
+  show_message(ed, text);
 }
 
 namespace {
@@ -134,7 +145,8 @@ int save_under_name(FilesContext& ed, const LineOverride* override_line, bool ne
   };
   if (wansung && !confirm_wansung_blanks(ed, store.line_count, line_text)) return 0;
   open_message(ed, code.code != FILE_CODE_JOHAB ? CONVERTING_AND_WRITING.view() : WRITING.view());
-  const DosError error = save_file_safely(ed.pc, save, write_contents, ed.io_buffer, IO_BUFFER_SIZE);
+  BackupNote backup;
+  const DosError error = save_file_safely(ed.pc, save, write_contents, ed.io_buffer, IO_BUFFER_SIZE, &backup);
   close_window(ed);
   if (error != DosError::kNone) return show_error(ed, error);
 
@@ -150,6 +162,7 @@ int save_under_name(FilesContext& ed, const LineOverride* override_line, bool ne
   remember_disk_state(ed);
   draw_status(ed);
   ed.store.load_edit_line();
+  tell_missing_backup(ed, backup);
   return 1;
 }
 

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "files/document_format.h"
+#include "files/safe_save.h"
 
 namespace bom {
 
@@ -22,6 +23,9 @@ struct LineOverride {
 // told how many first and decides (No preselected). 1 to go on (also when
 // there are none).
 int confirm_wansung_blanks(FilesContext& ed, std::uint16_t count, const LineTextOf& line_text);
+
+// After a save that went ahead without the backup asked for: says so and why.
+void tell_missing_backup(FilesContext& ed, const BackupNote& note);
 
 // Writes the active document, asking for a name first when it has none.
 // The previous file stays intact until the new one is complete (see

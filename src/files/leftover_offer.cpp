@@ -1,6 +1,7 @@
 #include "files/leftover_offer.h"
 
 #include <algorithm>
+#include <ctime>
 
 #include "files/display_name.h"
 #include "files/document_load.h"
@@ -8,6 +9,7 @@
 #include "files/interrupted_save.h"
 #include "chars/korean_literal.h"
 #include "files/files_context.h"
+#include "pc/dos_file_stamp.h"
 #include "ui/messages.h"
 #include "ui/yes_no.h"
 
@@ -19,6 +21,12 @@ constexpr auto LEFTOVER_FOUND = "저장하다 중단된 화일: "_j;
 constexpr auto OLD_TEXT_QUESTION = "문서가 깨졌을 수 있습니다. 저장 전의 내용을 불러올까요?"_j;
 constexpr auto NEW_TEXT_QUESTION = "저장하던 새 내용이 남아 있습니다. 그 내용을 불러올까요?"_j;
 constexpr auto REMOVE_QUESTION = "그 화일을 지울까요?"_j;
+constexpr auto PARTIAL_QUESTION = "다 쓰지 못하고 남은 화일입니다. 지울까요?"_j;
+constexpr auto NOT_OURS = "보통 화일이 아니거나 남의 것이라 읽지 않습니다: "_j;
+constexpr auto LEFT_FILE = "남은 화일 "_j;
+constexpr auto DOCUMENT_FILE = ", 문서 "_j;
+constexpr auto BYTES = "바이트 "_j;
+constexpr auto NO_DOCUMENT_FILE = ", 문서 화일은 없습니다"_j;
 constexpr std::size_t NAME_COLUMNS = 50;
 
 std::string last_component(const std::string& path) {
@@ -26,13 +34,47 @@ std::string last_component(const std::string& path) {
   return cut == std::string::npos ? path : path.substr(cut + 1);
 }
 
+// "N바이트 MM-DD HH:MM:SS" for a file's stamp.
+std::string size_and_time(const FileStamp& stamp) {
+  std::string text = std::to_string(stamp.size) + std::string(BYTES.view());
+  const std::time_t seconds = static_cast<std::time_t>(stamp.modified_ns / 1000000000);
+  std::tm local{};
+  char when[24] = "";
+  if (localtime_r(&seconds, &local)) std::strftime(when, sizeof when, "%m-%d %H:%M:%S", &local);
+  return text + when;
+}
+
+// The leftover's size and time beside the document's, so that the user can
+// tell which text is the newer and the longer.
+std::string compared_with_document(FilesContext& ed, const std::string& leftover, const std::string& document) {
+  std::string text(LEFT_FILE.view());
+  text += size_and_time(file_stamp(ed.pc.paths(), leftover));
+  const FileStamp own = file_stamp(ed.pc.paths(), document);
+  if (!own.exists) return text + std::string(NO_DOCUMENT_FILE.view());
+  return text + std::string(DOCUMENT_FILE.view()) + size_and_time(own);
+}
+
 }  // namespace
 
 void offer_save_leftovers(FilesContext& ed) {
   const std::string document = file_path_of(name_text(ed.doc.doc_name));
   for (const LeftoverFile& leftover : find_save_leftovers(ed.pc, document)) {
-    show_message(ed, std::string(LEFTOVER_FOUND.view()) + display_name(last_component(leftover.path), NAME_COLUMNS));
-    int recover = 1;
+    const std::string name = display_name(last_component(leftover.path), NAME_COLUMNS);
+    if (!leftover.ours) {
+      // Someone else may have put it there: it is neither read nor removed.
+      show_message(ed, std::string(NOT_OURS.view()) + name);
+      continue;
+    }
+    show_message(ed, std::string(LEFTOVER_FOUND.view()) + name);
+    if (leftover.kind == SaveLeftover::kPartial) {
+      // Incomplete: its text is never offered, only its removal.
+      int remove = 0;
+      if (ask_yes_no(ed, PARTIAL_QUESTION.view(), remove) && remove == 1) ed.pc.files().delete_file(leftover.path);
+      continue;
+    }
+    show_message(ed, compared_with_document(ed, leftover.path, document));
+    // The document stays what it is unless the user says otherwise.
+    int recover = 0;
     const auto question = leftover.kind == SaveLeftover::kOldText ? OLD_TEXT_QUESTION.view() : NEW_TEXT_QUESTION.view();
     if (!ask_yes_no(ed, question, recover)) continue;
     if (recover == 1) {

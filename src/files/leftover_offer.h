@@ -2,7 +2,9 @@
 // Telling the user, when a document is loaded, that an earlier save of it
 // was cut short (interrupted_save.h), and offering what it left: its text
 // can be loaded in place of the document (kept on disk until the document
-// is saved) or the file removed, or left alone (Esc).
+// is saved) or the file removed, or left alone (Esc). The offer shows the
+// leftover's size and time beside the document's, and No is preselected.
+// A leftover that is a link or not the user's own file is named, not read.
 #include <string>
 
 namespace bom {

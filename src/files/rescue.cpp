@@ -90,7 +90,8 @@ std::string rescue_as_dos_file(FilesContext& ed, const std::vector<std::string>&
                                std::vector<std::uint8_t>& buffer) {
   DosFiles& files = ed.pc.files();
   for (const std::string& name : names) {
-    auto created = files.create_new(name);
+    // The user's alone, as the document may be private; never a name put there in advance.
+    auto created = files.create_new(name, ATTR_ARCHIVE, 0600);
     if (created.error == DosError::kFileExists) continue;
     if (!created.ok()) return {};
     const std::string host_path = files.host_path_of(created.value);

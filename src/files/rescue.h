@@ -14,6 +14,9 @@
 // When the nine names of a place are taken, a tenth holds the process number
 // and the time. An area that could be written nowhere is reported as lost.
 //
+// Every rescue file is made readable by the user alone (0600) from its
+// creation on, since the document may be private.
+//
 // A rescue file is in the document format and code of a save, so it loads
 // like any document. It runs inside the hang-up report, so it opens no
 // window and waits for no key.

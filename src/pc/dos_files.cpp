@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "pc/dos_critical.h"
+#include "pc/termination_signal.h"
 
 namespace bom {
 
@@ -84,15 +85,64 @@ DosResult<DosHandle> DosFiles::open(std::string_view path, OpenMode mode) {
   return open_host(path, flags, mode, 0, FaultOperation::kOpen);
 }
 
+DosResult<DosHandle> DosFiles::open_plain_file(std::string_view path, PlainFileRule rule, PlainFileRefusal& refused) {
+  using Result = DosResult<DosHandle>;
+  refused = PlainFileRefusal::kNone;
+  auto where = paths_.resolve(path);
+  if (!where.ok()) return Result::failure(where.error);
+  if (!where.value.exists) return Result::failure(DosError::kFileNotFound);
+  // Asked first so that a device is not even opened (some act on an open)
+  // and the user is told why; the open itself checks again.
+  const std::string& host_path = where.value.host_path;
+  struct stat info;
+  if (::stat(host_path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
+    refused = PlainFileRefusal::kNotPlain;
+    return Result::failure(DosError::kAccessDenied);
+  }
+  if (rule == PlainFileRule::kOurOwn && ::lstat(host_path.c_str(), &info) == 0 && S_ISLNK(info.st_mode)) {
+    refused = PlainFileRefusal::kLink;
+    return Result::failure(DosError::kAccessDenied);
+  }
+  // Without O_NONBLOCK the open of a FIFO put in the name's place waits
+  // for a writer; with O_NOFOLLOW a link put there fails to open.
+  int flags = O_RDONLY | O_NONBLOCK | O_NOCTTY;
+  if (rule == PlainFileRule::kOurOwn) flags |= O_NOFOLLOW;
+  auto opened = open_host(path, flags, OpenMode::kRead, 0, FaultOperation::kOpen);
+  if (!opened.ok()) return opened;
+  OpenFile& file = files_[opened.value];
+  if (::fstat(file.fd, &info) != 0) {
+    const DosError error = dos_error_of_errno(errno);
+    close(opened.value);
+    return Result::failure(error);
+  }
+  if (!S_ISREG(info.st_mode)) refused = PlainFileRefusal::kNotPlain;
+  // A second name of the user's file may have been made by anyone (where
+  // the kernel allows hard links to others' files): only a file of one name.
+  else if (rule == PlainFileRule::kOurOwn && (info.st_uid != ::geteuid() || info.st_nlink != 1))
+    refused = PlainFileRefusal::kNotOurs;
+  if (refused != PlainFileRefusal::kNone) {
+    close(opened.value);
+    return Result::failure(DosError::kAccessDenied);
+  }
+  // Reads of a plain file do not block anyway; the flag goes for clarity.
+  ::fcntl(file.fd, F_SETFL, ::fcntl(file.fd, F_GETFL) & ~O_NONBLOCK);
+  file.plain_text = true;
+  file.read_end = std::min<std::uint64_t>(static_cast<std::uint64_t>(info.st_size), PLAIN_FILE_READ_LIMIT);
+  return opened;
+}
+
 DosResult<DosHandle> DosFiles::create(std::string_view path, std::uint8_t attribute) {
-  return open_host(path, O_RDWR | O_CREAT | O_TRUNC, OpenMode::kReadWrite, attribute, FaultOperation::kCreate);
+  const std::uint32_t permissions = (attribute & ATTR_READ_ONLY) ? 0444 : 0666;
+  return open_host(path, O_RDWR | O_CREAT | O_TRUNC, OpenMode::kReadWrite, permissions, FaultOperation::kCreate);
 }
 
-DosResult<DosHandle> DosFiles::create_new(std::string_view path, std::uint8_t attribute) {
-  return open_host(path, O_RDWR | O_CREAT | O_EXCL, OpenMode::kReadWrite, attribute, FaultOperation::kCreate);
+DosResult<DosHandle> DosFiles::create_new(std::string_view path, std::uint8_t attribute,
+                                          std::uint32_t host_permissions) {
+  const std::uint32_t permissions = (attribute & ATTR_READ_ONLY) ? host_permissions & 0444 : host_permissions;
+  return open_host(path, O_RDWR | O_CREAT | O_EXCL, OpenMode::kReadWrite, permissions, FaultOperation::kCreate);
 }
 
-DosResult<DosHandle> DosFiles::open_host(std::string_view path, int flags, OpenMode mode, std::uint8_t attribute,
+DosResult<DosHandle> DosFiles::open_host(std::string_view path, int flags, OpenMode mode, std::uint32_t permissions,
                                          FaultOperation fault) {
   using Result = DosResult<DosHandle>;
   auto where = paths_.resolve(path);
@@ -113,11 +163,10 @@ DosResult<DosHandle> DosFiles::open_host(std::string_view path, int flags, OpenM
   }
   int slot = free_slot();
   if (slot < 0) return Result::failure(DosError::kTooManyOpenFiles);
-  mode_t permissions = (attribute & ATTR_READ_ONLY) ? 0444 : 0666;
   int fd = -1;
   HostCall what{fault, mode == OpenMode::kRead ? HostOperation::kRead : HostOperation::kWrite, host.drive};
   DosError error = run_host_call(hooks_, faults_, what, [&] {
-    fd = ::open(host.host_path.c_str(), flags | O_CLOEXEC, permissions);
+    fd = ::open(host.host_path.c_str(), flags | O_CLOEXEC, static_cast<mode_t>(permissions));
     return fd < 0 ? errno : 0;
   });
   if (error != DosError::kNone) return Result::failure(error);
@@ -130,6 +179,13 @@ DosResult<std::size_t> DosFiles::read(DosHandle handle, void* buffer, std::size_
   OpenFile* file = file_of(handle);
   if (!file) return Result::failure(DosError::kInvalidHandle);
   if (file->mode == OpenMode::kWrite) return Result::failure(DosError::kAccessDenied);
+  if (file->plain_text) {
+    // Told to end: the read stops here, and the editor goes on to rescue its work.
+    if (termination_requested()) return Result::failure(DosError::kReadFault);
+    const off_t position = ::lseek(file->fd, 0, SEEK_CUR);
+    const std::uint64_t at = position < 0 ? 0 : static_cast<std::uint64_t>(position);
+    count = at >= file->read_end ? 0 : static_cast<std::size_t>(std::min<std::uint64_t>(count, file->read_end - at));
+  }
   std::size_t done = 0;
   DosError error = run_host_call(hooks_, faults_, {FaultOperation::kRead, HostOperation::kRead, file->drive}, [&] {
     while (done < count) {
@@ -143,6 +199,7 @@ DosResult<std::size_t> DosFiles::read(DosHandle handle, void* buffer, std::size_
     }
     return 0;
   });
+  if (file->plain_text && done > 0) faults_.checkpoint("read");
   return Result{done, error};
 }
 

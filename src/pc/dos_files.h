@@ -23,6 +23,19 @@ using DosHandle = std::uint16_t;
 enum class OpenMode : std::uint8_t { kRead = 0, kWrite = 1, kReadWrite = 2 };
 enum class SeekOrigin : std::uint8_t { kStart = 0, kCurrent = 1, kEnd = 2 };
 
+// What a file opened to be read as text (a document, a block file, what a
+// save left) must be, beyond being a plain file.
+enum class PlainFileRule : std::uint8_t {
+  kAny,      // any plain file; a symbolic link is followed
+  kOurOwn,   // the name itself is no link, and the file is the user's own and has no other name
+};
+
+// Why open_plain_file refused a file it could open.
+enum class PlainFileRefusal : std::uint8_t { kNone, kNotPlain, kLink, kNotOurs };
+
+// The most a file opened by open_plain_file gives: what the DOS length can say.
+inline constexpr std::uint64_t PLAIN_FILE_READ_LIMIT = 0xFFFFFFFFu;
+
 // File attribute bits.
 inline constexpr std::uint8_t ATTR_READ_ONLY = 0x01;
 inline constexpr std::uint8_t ATTR_HIDDEN = 0x02;
@@ -44,12 +57,24 @@ class DosFiles {
   DosFiles& operator=(const DosFiles&) = delete;
 
   DosResult<DosHandle> open(std::string_view path, OpenMode mode);
+  // Opens a file for reading as text without ever blocking: a FIFO, a
+  // device, a socket or a directory is refused (kAccessDenied, with the
+  // reason in `refused`), as is what the rule forbids; the checks are made
+  // on the file opened, so a name swapped meanwhile changes nothing. Reads
+  // end at the length the file had when opened (at most
+  // PLAIN_FILE_READ_LIMIT), and fail with kReadFault once the editor is
+  // told to end (SIGTERM, SIGHUP), so that no file holds it up.
+  DosResult<DosHandle> open_plain_file(std::string_view path, PlainFileRule rule, PlainFileRefusal& refused);
   // Creates or truncates a file, opened for reading and writing. The
   // read-only bit of the attribute is kept on the host (no write permission);
   // the others have no host form.
   DosResult<DosHandle> create(std::string_view path, std::uint8_t attribute = ATTR_ARCHIVE);
-  // As create, but error 80 when the file exists.
-  DosResult<DosHandle> create_new(std::string_view path, std::uint8_t attribute = ATTR_ARCHIVE);
+  // As create, but error 80 when the file exists (a symbolic link there,
+  // even one leading nowhere, counts as one). host_permissions: the mode it
+  // is made with (before the umask), so that a private file is never
+  // readable by others, not even while it is written.
+  DosResult<DosHandle> create_new(std::string_view path, std::uint8_t attribute = ATTR_ARCHIVE,
+                                  std::uint32_t host_permissions = 0666);
 
   // Reads up to count bytes; 0 at the end of the file.
   DosResult<std::size_t> read(DosHandle handle, void* buffer, std::size_t count);
@@ -80,9 +105,13 @@ class DosFiles {
     OpenMode mode = OpenMode::kRead;
     char drive = 'C';
     std::string host_path;
+    // A file read as text: where its reads end, and that they end when
+    // the editor is told to end.
+    bool plain_text = false;
+    std::uint64_t read_end = 0;
   };
 
-  DosResult<DosHandle> open_host(std::string_view path, int flags, OpenMode mode, std::uint8_t attribute,
+  DosResult<DosHandle> open_host(std::string_view path, int flags, OpenMode mode, std::uint32_t permissions,
                                  FaultOperation fault);
   OpenFile* file_of(DosHandle handle);
   const OpenFile* file_of(DosHandle handle) const;

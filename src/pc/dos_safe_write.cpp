@@ -51,6 +51,7 @@ DosResult<HostFileFacts> host_file_facts(Pc& pc, std::string_view path) {
   if (::lstat(host_path.c_str(), &link_info) != 0) return Result::failure(dos_error_of_errno(errno));
   facts.exists = true;
   facts.symbolic_link = S_ISLNK(link_info.st_mode);
+  facts.name_owned_by_us = link_info.st_uid == ::geteuid();
   struct stat info = link_info;
   // A dangling link names no file yet; writing through it would create one elsewhere.
   if (facts.symbolic_link && ::stat(host_path.c_str(), &info) != 0) return Result::success(facts);
@@ -172,6 +173,26 @@ DosStatus make_hard_link(Pc& pc, std::string_view from, std::string_view to) {
     // A file system without links (or with too many): not a fault.
     if (errno == EMLINK || errno == ENOTSUP || errno == EOPNOTSUPP) return EPERM;
     return errno;
+  });
+}
+
+std::uint32_t new_file_permissions() {
+  // umask can only be read by setting it; a file made meanwhile by another
+  // thread is only the more private for it.
+  const mode_t mask = ::umask(077);
+  ::umask(mask);
+  return 0666 & ~static_cast<std::uint32_t>(mask);
+}
+
+DosStatus rename_to_free_name(Pc& pc, std::string_view from, std::string_view to) {
+  if (pc.files().exists(to) || host_file_facts(pc, to).value.exists) return {DosError::kFileExists};
+  return with_paths_on_one_drive(pc, from, to, [](const char* from_host, const char* to_host) {
+    if (::renameat2(AT_FDCWD, from_host, AT_FDCWD, to_host, RENAME_NOREPLACE) == 0) return 0;
+    if (errno != EINVAL && errno != ENOSYS) return errno;
+    // A file system without that rename: a second name, then the first goes.
+    if (::link(from_host, to_host) != 0) return errno;
+    ::unlink(from_host);
+    return 0;
   });
 }
 

@@ -25,6 +25,7 @@ struct HostFileFacts {
   bool symbolic_link = false;  // the name itself is a symbolic link
   std::uint64_t link_count = 0;
   bool owned_by_us = false;    // the file's owner is the user the editor runs as
+  bool name_owned_by_us = false;  // the same for the name itself (a link is not followed)
   std::uint32_t permissions = 0;  // the mode's permission bits (07777)
   std::uint32_t group = 0;
 };
@@ -49,6 +50,14 @@ DosStatus copy_ownership(Pc& pc, std::string_view path, const HostFileFacts& lik
 // spelled as the host spells it; kPathNotFound when that file lies on no
 // drive of the virtual PC (or the link leads nowhere).
 DosResult<std::string> link_target_path(Pc& pc, std::string_view path);
+
+// The permission bits a new file gets from the user's umask (0666 masked).
+std::uint32_t new_file_permissions();
+
+// Gives the file `from` the name `to` in one step, never replacing a file
+// there: kFileExists when `to` exists (a link leading nowhere counts).
+// Both must be on one drive.
+DosStatus rename_to_free_name(Pc& pc, std::string_view from, std::string_view to);
 
 // True when both names are one host file (the same inode).
 bool same_host_file(Pc& pc, std::string_view a, std::string_view b);

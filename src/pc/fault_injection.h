@@ -38,7 +38,8 @@ class FaultInjector {
   void reset_counts();
 
   // Called at named moments of the file services and of a save ("write"
-  // after each write; the steps of a careful save), so that a test can stop
+  // after each write, "read" after each read of a file read as text; the
+  // steps of a careful save), so that a test can stop
   // the process exactly between two steps. No hook: nothing happens.
   void set_checkpoint_hook(std::function<void(std::string_view step)> hook) { checkpoint_hook_ = std::move(hook); }
   void checkpoint(std::string_view step) const {

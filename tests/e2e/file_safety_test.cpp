@@ -3,6 +3,8 @@
 // their spelling, and nothing is written over without a question.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -174,6 +176,17 @@ TEST_F(FileSafetyTest, ADirectoryNamedAtStartIsSaidToBeOne) {
   const std::string screen = screen_when_keys_run_out(run, nullptr, {"letters"});
   EXPECT_NE(screen.find("화일이 아니라 디렉토리입니다."), std::string::npos) << screen;
   EXPECT_EQ(screen.find("Permission denied"), std::string::npos) << screen;
+}
+
+TEST_F(FileSafetyTest, AFifoOrADeviceNamedAtStartIsRefusedAtOnce) {
+  for (const char* device : {"", "/dev/zero"}) {
+    EditorRun run;
+    if (*device) std::filesystem::create_symlink(device, run.docs().path() + "/zero.txt");
+    else ASSERT_EQ(::mkfifo((run.docs().path() + "/zero.txt").c_str(), 0600), 0);
+    // The open of a FIFO or the read of /dev/zero never ended before.
+    const std::string screen = screen_when_keys_run_out(run, nullptr, {"zero.txt"});
+    EXPECT_NE(screen.find("보통 화일이 아니라 읽지 않았습니다."), std::string::npos) << screen;
+  }
 }
 
 TEST_F(FileSafetyTest, ADirectoryWithBlanksKeepsThemInTheNextLoadPattern) {

@@ -7,7 +7,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
 #include <filesystem>
+#include <random>
+#include <set>
 
 #include "files/document_load.h"
 #include "files/document_save.h"
@@ -160,6 +165,160 @@ TEST_F(InterruptedSave, TheDelayedRenameWindowLeavesTheOldDocumentAndTheNewTextN
   EXPECT_TRUE(dir.exists("DOC.TXT.bom-new"));  // nobody said what to do with it
 }
 
+// The kill trial: a save of a large document killed at every moment it
+// reaches (each write, each step of the careful save), then at random
+// moments of saves in a row. Whatever it left, a name the next load offers
+// holds a whole text, and accepting the offer never gives a shorter one.
+class KillTrial : public InterruptedSave {
+ protected:
+  // The texts a file may hold: the old one and those the saves wrote.
+  bool is_whole(const std::string& bytes) const { return wholes.count(bytes) > 0; }
+
+  // Every leftover is the user's own whole text, and so is the document
+  // after its text is loaded; the description of what was not, else empty.
+  std::string check_leftovers(const std::string& holder) {
+    std::string wrong;
+    const std::vector<LeftoverFile> leftovers = find_save_leftovers(*pc, "C:\\DOC.TXT");
+    // A document written in place may be torn, with its old text beside it.
+    const bool old_text_kept = std::any_of(leftovers.begin(), leftovers.end(), [&](const LeftoverFile& l) {
+      return l.kind == SaveLeftover::kOldText && is_whole(dir.read(l.path.substr(3)));
+    });
+    if (!is_whole(dir.read(holder)) && !old_text_kept) wrong += " the document is torn;";
+    for (const LeftoverFile& leftover : leftovers) {
+      const std::string name = leftover.path.substr(3);
+      // A save's scratch file: incomplete, offered for removal only.
+      if (leftover.kind == SaveLeftover::kPartial) {
+        ++scratch_files;
+        continue;
+      }
+      if (!leftover.ours) wrong += " " + name + " not ours;";
+      if (!is_whole(dir.read(name))) wrong += " " + name + " partial (" + std::to_string(dir.read(name).size()) + ");";
+      name_document("C:\\DOC.TXT");
+      if (recover_document_text(*ed, leftover.path) != 1 || !whole_lines.count(lines()))
+        wrong += " " + name + " loads as " + std::to_string(lines().size()) + " lines;";
+    }
+    return wrong;
+  }
+
+  void clear_directory() {
+    for (const auto& entry : fs::directory_iterator(dir.path())) fs::remove_all(entry.path());
+  }
+
+  void expect_wholes(const std::vector<std::vector<std::string>>& texts) {
+    wholes = {OLD};
+    whole_lines = {{"the previous contents"}};
+    for (const auto& text : texts) {
+      std::string bytes;
+      for (const std::string& line : text) bytes += line + "\r\n";
+      wholes.insert(bytes + '\x1A');
+      whole_lines.insert(text);
+    }
+  }
+
+  std::set<std::string> wholes;
+  std::set<std::vector<std::string>> whole_lines;
+  int scratch_files = 0;
+};
+
+TEST_F(KillTrial, AtEveryMomentOfASaveTheLeftoversAreWholeTexts) {
+  expect_wholes({text});
+  for (Kind kind : {Kind::kPlain, Kind::kHardLink}) {
+    for (int backup : {0, 1}) {
+      ed->settings().backup_on_save = static_cast<std::uint16_t>(backup);
+      // How many moments a clean save has.
+      clear_directory();
+      arrange(kind);
+      name_document("C:\\DOC.TXT");
+      int moments = 0;
+      pc->faults().set_checkpoint_hook([&](std::string_view) { ++moments; });
+      ASSERT_EQ(save_document(*ed), 1);
+      pc->faults().set_checkpoint_hook(nullptr);
+      ed->doc.modified = 1;
+      for (int moment = 1; moment <= moments; ++moment) {
+        clear_directory();
+        const std::string holder = arrange(kind);
+        name_document("C:\\DOC.TXT");
+        const pid_t child = ::fork();
+        if (child == 0) {
+          int seen = 0;
+          pc->faults().set_checkpoint_hook([&](std::string_view) {
+            if (++seen == moment) ::kill(::getpid(), SIGKILL);
+          });
+          save_document(*ed);
+          ::_exit(3);
+        }
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status));
+        EXPECT_EQ(check_leftovers(holder), "")
+            << (kind == Kind::kPlain ? "plain" : "hard link") << (backup ? ", backup" : "") << ", moment " << moment
+            << " of " << moments;
+        set_lines(text);
+        ed->doc.modified = 1;
+      }
+    }
+  }
+}
+
+TEST_F(KillTrial, AtRandomMomentsOfSavesInARowTheLeftoversAreWholeTexts) {
+  // BOM_KILL_TRIALS=500 BOM_KILL_LINES=60000 for a long run by hand on a
+  // document of about 2 MB.
+  const char* asked = std::getenv("BOM_KILL_TRIALS");
+  const int trials = asked ? std::atoi(asked) : 6;
+  if (const char* lines_asked = std::getenv("BOM_KILL_LINES")) {
+    const int count = std::atoi(lines_asked);
+    FilesOptions options;
+    options.max_lines = static_cast<std::uint16_t>(std::min(count + 1, 65000));
+    options.heap_bytes = 64u << 20;
+    start(options);
+    text.clear();
+    for (int i = 0; i < count; ++i) text.push_back("line " + std::to_string(i) + " of the long document");
+    set_lines(text);
+  }
+  std::vector<std::string> shorter(text.begin(), text.begin() + 250);
+  expect_wholes({text, shorter});
+  std::mt19937 random(std::random_device{}());
+  int with_leftover = 0;
+  for (int trial = 0; trial < trials; ++trial) {
+    ed->settings().backup_on_save = static_cast<std::uint16_t>(trial % 2);
+    clear_directory();
+    const Kind kind = trial % 4 < 2 ? Kind::kPlain : Kind::kHardLink;
+    const std::string holder = arrange(kind);
+    name_document("C:\\DOC.TXT");
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const auto started = std::chrono::steady_clock::now();
+    const pid_t child = ::fork();
+    if (child == 0) {
+      ::close(ready[0]);
+      for (int round = 0;; ++round) {
+        set_lines(round % 2 ? shorter : text);
+        ed->doc.modified = 1;
+        if (save_document(*ed) != 1) ::_exit(4);
+        if (round == 0 && ::write(ready[1], "x", 1) != 1) ::_exit(5);
+      }
+    }
+    ::close(ready[1]);
+    char byte;
+    ASSERT_EQ(::read(ready[0], &byte, 1), 1) << "the saves did not start";
+    ::close(ready[0]);
+    // Somewhere in the next two saves, by how long the first one took (no
+    // bound on anything: only where the kill falls).
+    const auto first_save = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started);
+    ::usleep(std::uniform_int_distribution<unsigned>(0, static_cast<unsigned>(2 * first_save.count()))(random));
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the saves stopped: " << WEXITSTATUS(status);
+    const std::vector<LeftoverFile> found = find_save_leftovers(*pc, "C:\\DOC.TXT");
+    with_leftover += std::any_of(found.begin(), found.end(),
+                                 [](const LeftoverFile& l) { return l.kind != SaveLeftover::kPartial; });
+    EXPECT_EQ(check_leftovers(holder), "") << "trial " << trial;
+  }
+  std::printf("%d trials, %d left a text to offer, %d left a scratch file\n", trials, with_leftover,
+              scratch_files);
+}
+
 struct Answer {
   const char* title;
   std::vector<std::uint16_t> keys;  // after the message naming the file
@@ -170,6 +329,7 @@ struct Answer {
 void PrintTo(const Answer& a, std::ostream* out) { *out << a.title; }
 
 class LeftoverAtLoad : public FilesFixture, public testing::WithParamInterface<Answer> {};
+using LeftoverAtLoadOfAScratchFile = FilesFixture;
 
 TEST_P(LeftoverAtLoad, TheNextLoadOffersTheTextTheSaveLeft) {
   const Answer& a = GetParam();
@@ -177,7 +337,8 @@ TEST_P(LeftoverAtLoad, TheNextLoadOffersTheTextTheSaveLeft) {
   dir.write("DOC.TXT.bom-old", "complete old\r\ntext\r\n\x1A");
   name_document("C:\\DOC.TXT");
   ed->doc_files.load_from_pick = 1;
-  std::vector<std::uint16_t> all{K_ENTER};
+  // The file's name, then its size and time beside the document's.
+  std::vector<std::uint16_t> all{K_ENTER, K_ENTER};
   all.insert(all.end(), a.keys.begin(), a.keys.end());
   for (std::uint16_t k : all) mem->queue_key(k, 0);
   ASSERT_EQ(load_document(*ed), 1);
@@ -198,8 +359,25 @@ TEST_P(LeftoverAtLoad, TheNextLoadOffersTheTextTheSaveLeft) {
   }
 }
 
+TEST_F(LeftoverAtLoadOfAScratchFile, IsOfferedForRemovalNeverAsText) {
+  dir.write("DOC.TXT", "the document\r\n\x1A");
+  dir.write("DOC.TXT.bom-part-a1b2c3", "the half of a ");
+  for (bool remove : {false, true}) {
+    name_document("C:\\DOC.TXT");
+    ed->doc_files.load_from_pick = 1;
+    // Its name, then the question (No preselected).
+    keys({K_ENTER, remove ? K_Y : K_ENTER});
+    ASSERT_EQ(load_document(*ed), 1);
+    EXPECT_EQ(keys_left(), 0u);
+    EXPECT_EQ(lines(), std::vector<std::string>{"the document"});
+    EXPECT_EQ(dir.exists("DOC.TXT.bom-part-a1b2c3"), !remove);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Files, LeftoverAtLoad,
                          testing::Values(Answer{"recover", {K_Y}, true, true},
+                                         // No is preselected: Enter keeps the document and the file.
+                                         Answer{"enter_keeps_both", {K_ENTER, K_ENTER}, false, true},
                                          Answer{"remove", {K_N, K_Y}, false, false},
                                          Answer{"keep", {K_N, K_N}, false, true},
                                          Answer{"escape_keeps_it", {K_ESC}, false, true}),

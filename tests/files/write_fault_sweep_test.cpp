@@ -77,8 +77,10 @@ std::string one_new_file(const Snapshot& before, const Snapshot& now) {
 }
 
 bool is_leftover(const std::string& name) {
-  return name.ends_with(".bom-old") || name.ends_with(".bom-new");
+  return name.ends_with(".bom-old") || name.ends_with(".bom-new") || name.find(".bom-part-") != std::string::npos;
 }
+
+bool is_backup(const std::string& name) { return name.ends_with(".BAK"); }
 
 void empty_directory(const TempDir& where) {
   for (const auto& entry : fs::directory_iterator(where.path())) fs::remove_all(entry.path());
@@ -190,6 +192,22 @@ class WriteFaultSweep : public FilesFixture {
       Snapshot left = now;
       if (cleanup_fault)
         std::erase_if(left, [&](const auto& file) { return !clean.after.count(file.first) && is_leftover(file.first); });
+      if (!retry && answered > own_keys) {
+        // A backup refused its name: the save went ahead and said that no
+        // backup was kept. The older backup stays as it was.
+        Snapshot expected = clean.after;
+        for (auto it = expected.begin(); it != expected.end();) {
+          if (!is_backup(it->first)) {
+            ++it;
+            continue;
+          }
+          auto old_backup = clean.before.find(it->first);
+          if (old_backup == clean.before.end()) it = expected.erase(it);
+          else (it++)->second = old_backup->second;
+        }
+        EXPECT_EQ(differences(expected, left), "") << at << ": saved without its backup, but the files differ";
+        return;
+      }
       if (path.lands_anywhere) {
         EXPECT_EQ(one_new_file(clean.before, left), one_new_file(clean.before, clean.after))
             << at << ": not one whole new file";

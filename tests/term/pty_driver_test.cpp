@@ -303,6 +303,29 @@ TEST(TermDriverOnPty, SigtermRestoresThenHangsUp) {
   EXPECT_NE(r.screen.rfind("\x1b[?2004l"), std::string::npos);
 }
 
+volatile sig_atomic_t g_editor_noted = 0;
+
+TEST(TermDriverOnPty, SigtermAlsoReachesTheHandlerItReplaced) {
+  // The editor notes SIGTERM itself, so that a long file read can end at
+  // once; the driver's handler, installed over it, passes the signal on.
+  const ChildResult r = run_on_pty(100, 40, [](BomDriver& d) {
+    struct sigaction note {};
+    note.sa_handler = [](int) { g_editor_noted = 1; };
+    sigemptyset(&note.sa_mask);
+    sigaction(SIGTERM, &note, nullptr);
+    if (!d.open(&kHost)) _exit(5);
+    d.graphics_on();
+    raise(SIGTERM);
+    // Before any event of the driver is handled.
+    report(g_editor_noted ? "noted" : "not noted");
+    for (int i = 0; i < 20 && !g_hung_up; ++i) d.wait_events(50);
+    d.close();
+  });
+  EXPECT_TRUE(WIFEXITED(r.status));
+  EXPECT_NE(r.report.find("noted\nhang_up\n"), std::string::npos) << r.report;
+  EXPECT_EQ(r.report.find("not noted"), std::string::npos) << r.report;
+}
+
 TEST(TermDriverOnPty, CrashRestoresThenDiesOfTheSignal) {
   const ChildResult r = run_on_pty(80, 25, [](BomDriver& d) {
     if (!d.open(&kHost)) _exit(5);

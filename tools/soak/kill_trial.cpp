@@ -176,10 +176,16 @@ KillResult kill_trial(const KillSetup& setup) {
     const std::string name = entry.path().filename().string();
     if (name.find(".bom-new") == std::string::npos && name.find(".bom-old") == std::string::npos) continue;
     ++result.leftovers;
-    if (name.find(".bom-old") != std::string::npos && is_whole(read_file(entry.path()), original))
-      result.old_text_beside = true;
+    const bool whole_text = is_whole(read_file(entry.path()), original);
+    if (name.find(".bom-old") != std::string::npos && whole_text) result.old_text_beside = true;
+    // A name the next load offers must hold a whole text (a save's scratch
+    // file, .bom-part-..., is never offered).
+    if (!whole_text) {
+      ++result.partial_leftovers;
+      result.detail += "partial " + name + "; ";
+    }
   }
-  if (!result.whole) result.detail = "torn: " + std::to_string(read_file(holder).size()) + " bytes";
+  if (!result.whole) result.detail += "torn: " + std::to_string(read_file(holder).size()) + " bytes";
   return result;
 }
 

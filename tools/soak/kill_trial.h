@@ -29,6 +29,7 @@ struct KillResult {
   bool links_intact = false;
   bool old_text_beside = false;  // a torn document's complete old text is beside it
   int leftovers = 0;        // files an interrupted save left
+  int partial_leftovers = 0;  // of those, ones a load would offer that hold no whole text
   std::string detail;
 };
 

@@ -320,7 +320,7 @@ int kill_trials(const Options& o) {
   fs::create_directories(setup.work_dir);
   setup.saving_s = time_saves(setup);
   remove_tree(setup.work_dir);
-  int killed = 0, in_save = 0, torn = 0, links_broken = 0, torn_with_old = 0, with_leftovers = 0;
+  int killed = 0, in_save = 0, torn = 0, links_broken = 0, torn_with_old = 0, with_leftovers = 0, partial = 0;
   for (int trial = 0; trial < o.kill_trials; ++trial) {
     setup.work_dir = o.work + "/kill-" + o.kind + "-" + std::to_string(trial);
     remove_tree(setup.work_dir);
@@ -333,16 +333,18 @@ int kill_trials(const Options& o) {
     if (!r.whole && r.old_text_beside) ++torn_with_old;
     if (!r.links_intact) ++links_broken;
     if (r.leftovers > 0) ++with_leftovers;
-    const bool bad = !r.links_intact || (!r.whole && !r.old_text_beside);
+    if (r.partial_leftovers > 0) ++partial;
+    const bool bad = !r.links_intact || (!r.whole && !r.old_text_beside) || r.partial_leftovers > 0;
     if (bad) std::printf("trial %d: %s%s; kept in %s\n", trial, r.detail.c_str(), r.links_intact ? "" : ", link broken",
                          setup.work_dir.c_str());
     else remove_tree(setup.work_dir);
   }
   std::printf("kill trials (%s, %.0f ms of saves): %d trials, %d killed, %d inside a save; %d torn (%d with the "
-              "complete old text beside), %d links broken, %d left files of the interrupted save\n",
+              "complete old text beside), %d links broken, %d left files of the interrupted save, %d of them "
+              "partial\n",
               o.kind.c_str(), setup.saving_s * 1000, o.kill_trials, killed, in_save, torn, torn_with_old,
-              links_broken, with_leftovers);
-  return links_broken == 0 && torn == torn_with_old ? 0 : 1;
+              links_broken, with_leftovers, partial);
+  return links_broken == 0 && torn == torn_with_old && partial == 0 ? 0 : 1;
 }
 
 }  // namespace
