@@ -332,6 +332,11 @@ Parse parse_one(KeyDecoderState& state, std::string_view text, std::size_t& used
       state.paste_cr = false;
       return Parse::kDone;
     }
+    if ((seq.final == 'M' || seq.final == 'm') && seq.prefix == '<' && seq.params.size() == 3) {
+      const auto event = sgr_mouse_event(seq.param(0), seq.param(1), seq.param(2), seq.final == 'm');
+      if (event) state.mouse.push_back(*event);  // the mouse, never a key
+      return Parse::kDone;
+    }
     if (seq.final == 'R' && seq.prefix == 0 && seq.params.size() == 2 && seq.param(0) >= 2) {
       state.reported_row = seq.param(0);  // a cursor position report, never a key
       state.reported_column = seq.param(1);
@@ -361,6 +366,23 @@ Parse parse_one(KeyDecoderState& state, std::string_view text, std::size_t& used
 constexpr std::size_t kMaxPending = 64;  // longer "sequences" are noise
 
 }  // namespace
+
+std::optional<BomMouseEvent> sgr_mouse_event(int button_code, int column, int row, bool release) {
+  constexpr int kMotion = 32, kWheel = 64;
+  BomMouseEvent event{};
+  event.x = static_cast<std::uint16_t>(column > 1 ? column - 1 : 0);
+  event.y = static_cast<std::uint16_t>(row > 1 ? row - 1 : 0);
+  const int button = button_code & 3;  // the modifier bits 4, 8, 16 do not matter
+  if (button_code & kWheel) {
+    if (release || button > 1) return std::nullopt;
+    event.action = button == 0 ? BOM_MOUSE_WHEEL_UP : BOM_MOUSE_WHEEL_DOWN;
+    return event;
+  }
+  if (button == 3) return std::nullopt;  // a move with no button held
+  event.button = static_cast<std::uint8_t>(button);  // 0 left, 1 middle, 2 right, as the ABI counts
+  event.action = release ? BOM_MOUSE_RELEASE : (button_code & kMotion) ? BOM_MOUSE_DRAG : BOM_MOUSE_PRESS;
+  return event;
+}
 
 void decode_keys(KeyDecoderState& state, std::string_view bytes, std::vector<KeyEvent>& out) {
   std::string text = std::move(state.pending);

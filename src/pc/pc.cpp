@@ -41,6 +41,7 @@ Pc::Pc(const PcSettings& settings)
   host_.push_key = host_push_key;
   host_.set_shift_flags = host_set_shift_flags;
   host_.hang_up = host_hang_up;
+  host_.push_mouse = host_push_mouse;
 }
 
 std::uint16_t Pc::equipment_word() const {
@@ -64,6 +65,10 @@ int Pc::host_push_key(void* context, std::uint16_t key_word) {
 
 void Pc::host_set_shift_flags(void* context, std::uint16_t flags) {
   static_cast<Pc*>(context)->keyboard_.set_shift_flags(flags);
+}
+
+int Pc::host_push_mouse(void* context, const BomMouseEvent* event) {
+  return event && static_cast<Pc*>(context)->mouse_.push(*event) ? 1 : 0;
 }
 
 void Pc::host_hang_up(void* context) {

@@ -1,0 +1,32 @@
+#pragma once
+// The mouse events the driver reported, as a DOS mouse driver (INT 33h)
+// kept them for its program: a small queue of its own, apart from the BIOS
+// keyboard buffer, so that the mouse never stands between a command and the
+// keys it reads.
+#include <cstddef>
+#include <deque>
+#include <optional>
+
+#include "bom_driver.h"
+
+namespace bom {
+
+class MouseQueue {
+ public:
+  // Events beyond this are lost, as keys are when the keyboard buffer is full.
+  static constexpr std::size_t kCapacity = 64;
+
+  // Stores an event at the tail; a drag after a drag only moves it (the
+  // reader wants where the mouse is, not every cell it crossed). Returns
+  // false when the queue is full.
+  bool push(const BomMouseEvent& event);
+  std::optional<BomMouseEvent> peek() const;
+  std::optional<BomMouseEvent> take();
+  void discard_all() { events_.clear(); }
+  bool empty() const { return events_.empty(); }
+
+ private:
+  std::deque<BomMouseEvent> events_;
+};
+
+}  // namespace bom
