@@ -334,7 +334,14 @@ Parse parse_one(KeyDecoderState& state, std::string_view text, std::size_t& used
     }
     if ((seq.final == 'M' || seq.final == 'm') && seq.prefix == '<' && seq.params.size() == 3) {
       const auto event = sgr_mouse_event(seq.param(0), seq.param(1), seq.param(2), seq.final == 'm');
-      if (event) state.mouse.push_back(*event);  // the mouse, never a key
+      if (event) {  // the mouse, never a key
+        KeyEvent mouse;
+        mouse.mouse_action = event->action;
+        mouse.mouse_button = event->button;
+        mouse.mouse_x = event->x;
+        mouse.mouse_y = event->y;
+        out.push_back(mouse);
+      }
       return Parse::kDone;
     }
     if (seq.final == 'R' && seq.prefix == 0 && seq.params.size() == 2 && seq.param(0) >= 2) {

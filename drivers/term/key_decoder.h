@@ -37,8 +37,6 @@ struct KeyDecoderState {
   // row other than 1 (row 1 would be F3 with modifiers); 0 when none.
   int reported_row = 0;
   int reported_column = 0;
-  // Mouse events decoded (0-based cells), for the driver to take.
-  std::vector<BomMouseEvent> mouse;
 };
 
 // The mouse event of an SGR report (button code, 1-based column and row,

@@ -208,6 +208,14 @@ int TermDriver::deliver_keys() {
   int pushed = 0;
   while (!keys_.empty()) {
     const KeyEvent key = keys_.front();
+    if (key.mouse_action != 0) {
+      // In its place among the keys; a full mouse queue loses it.
+      const BomMouseEvent event{key.mouse_action, key.mouse_button, key.mouse_x, key.mouse_y};
+      if (host_.push_mouse) host_.push_mouse(host_.context, &event);
+      keys_.pop_front();
+      ++pushed;
+      continue;
+    }
     if (!key.text && key.shift_flags != shift_flags_) {
       if (pushed > 0 || now_ms() - last_push_ms_ < kFlagSettleMs) break;
       shift_flags_ = key.shift_flags;
@@ -218,15 +226,6 @@ int TermDriver::deliver_keys() {
     ++pushed;
   }
   if (pushed > 0) last_push_ms_ = now_ms();
-  return pushed;
-}
-
-int TermDriver::deliver_mouse() {
-  int pushed = 0;
-  for (const BomMouseEvent& event : decoder_.mouse) {
-    if (host_.push_mouse && host_.push_mouse(host_.context, &event)) ++pushed;  // a full queue loses it
-  }
-  decoder_.mouse.clear();
   return pushed;
 }
 
@@ -255,7 +254,7 @@ void TermDriver::pump_events() {
       flush_pending(decoder_, decoded);
     }
     for (const KeyEvent& key : decoded) {
-      if (key.text || keys_.size() < kMaxQueuedKeys) keys_.push_back(key);
+      if (key.text || key.mouse_action != 0 || keys_.size() < kMaxQueuedKeys) keys_.push_back(key);
     }
     if (!alive) {
       input_gone_ = true;
@@ -267,7 +266,7 @@ void TermDriver::pump_events() {
       return;
     }
   }
-  pushed_by_last_pump_ = deliver_keys() + deliver_mouse();
+  pushed_by_last_pump_ = deliver_keys();
 }
 
 void TermDriver::wait_events(std::uint32_t timeout_ms) {

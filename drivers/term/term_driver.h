@@ -78,12 +78,11 @@ class TermDriver {
   void follow_resize();
   // Acts on the terminal's answer to the width question graphics_on asks.
   void take_width_report();
-  // Moves decoded keys into the BIOS buffer; returns how many. The shift
+  // Moves decoded keys into the BIOS buffer, and mouse events in their
+  // place among them to the host's mouse queue; returns how many. The shift
   // flags change only before the first key of a call, and only when the last
   // push is kFlagSettleMs old, so each key is read with its own flags.
   int deliver_keys();
-  // Hands the decoded mouse events to the host; returns how many.
-  int deliver_mouse();
 
   BomDriver& table_;
   BomHost host_;

@@ -41,6 +41,9 @@ class InputPort {
   // machine without a mouse has none.
   virtual std::optional<BomMouseEvent> mouse_status() { return std::nullopt; }
   virtual void take_mouse() {}
+  // The mouse event at the head came before the key waiting (or no key
+  // waits): the two queues are read in the order the user made them.
+  virtual bool mouse_before_key() { return mouse_status().has_value(); }
 };
 
 // The screen driver's cursor entries: each call inverts the cursor shape

@@ -91,7 +91,9 @@ int Keyboard::key_waiting() {
 KeyCode Keyboard::get_key() {
   if (given_back_) return take_given_back();
   // key_waiting may itself start a replay, so look at the player again after it.
-  while (!macros_.replaying() && !key_waiting()) {
+  for (;;) {
+    if (!macros_.replaying() && mouse_before_key()) return take_mouse();
+    if (macros_.replaying() || key_waiting()) break;
     if (mouse_waiting()) return take_mouse();
     port_.wait_for_input();
   }
@@ -155,7 +157,7 @@ int Keyboard::text_waiting() {
 
 KeyCode Keyboard::read_bios_key() {
   if (given_back_) return take_given_back();
-  while (!port_.key_status()) {
+  while (mouse_before_key() || !port_.key_status()) {
     if (mouse_waiting()) return take_mouse();
     port_.wait_for_input();
   }
@@ -250,6 +252,13 @@ int Keyboard::mouse_waiting() {
     port_.take_mouse();
   }
   return 0;
+}
+
+int Keyboard::mouse_before_key() {
+  // Peek the keys first: that pumps the driver, so a key typed before the
+  // event is in the buffer to compare with.
+  port_.key_status();
+  return mouse_waiting() && port_.mouse_before_key() ? 1 : 0;
 }
 
 KeyCode Keyboard::take_mouse() {

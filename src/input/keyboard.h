@@ -165,6 +165,8 @@ class Keyboard {
   KeyCode take_given_back();
   // Takes the mouse event mouse_waiting found into the last-key variables.
   KeyCode take_mouse();
+  // 1 when a mouse event this reader takes came before the key waiting.
+  int mouse_before_key();
 
   InputPort& port_;
   CursorDisplay& cursor_;

@@ -19,6 +19,7 @@ class PcInputPort : public InputPort {
   void sound_tone(unsigned frequency_hz, unsigned duration_ms) override;
   std::optional<BomMouseEvent> mouse_status() override;
   void take_mouse() override;
+  bool mouse_before_key() override;
 
  private:
   Pc& pc_;

@@ -68,7 +68,14 @@ void Pc::host_set_shift_flags(void* context, std::uint16_t flags) {
 }
 
 int Pc::host_push_mouse(void* context, const BomMouseEvent* event) {
-  return event && static_cast<Pc*>(context)->mouse_.push(*event) ? 1 : 0;
+  Pc* pc = static_cast<Pc*>(context);
+  return event && pc->mouse_.push(*event, pc->keyboard_.pushed_total()) ? 1 : 0;
+}
+
+bool Pc::mouse_before_key() const {
+  const std::optional<std::uint32_t> keys_before = mouse_.peek_keys_before();
+  if (!keys_before) return false;
+  return keyboard_.empty() || *keys_before <= keyboard_.taken_total();
 }
 
 void Pc::host_hang_up(void* context) {

@@ -48,6 +48,9 @@ class Pc {
   InterruptHooks& hooks() { return hooks_; }
   KeyboardBuffer& keyboard() { return keyboard_; }
   MouseQueue& mouse() { return mouse_; }
+  // A mouse event waits that came before the key at the head of the
+  // keyboard buffer (or no key waits).
+  bool mouse_before_key() const;
   TickClock& clock() { return clock_; }
   PcSpeaker& speaker() { return speaker_; }
   // LPT1 is port 0, LPT2 port 1.
