@@ -172,5 +172,33 @@ TEST(EditorOnSmallTerminal, WorksIn24RowsWithTheMouseAndTheClipboard) {
   EXPECT_EQ(read_file(dir.docs().path() + "/t.txt"), "xyQ\xD0\x65z\r\n\x1a");
 }
 
+// On a terminal the font pickers name the fonts (a preview would come out as
+// braille dots) and the hint says where the font is seen.
+TEST(EditorOnSmallTerminal, TheFontPickerNamesTheFonts) {
+  ProgramDir dir("term");
+  ASSERT_TRUE(dir.ok()) << dir.error();
+  Launch launch = dir.launch();
+  launch.on_pty = true;
+  launch.pty_columns = 80;
+  launch.pty_rows = 24;
+  launch.env["TERM"] = "xterm-256color";
+  ChildProcess bom(launch);
+  ASSERT_TRUE(bom.started());
+  Screen screen(80, 24);
+  Watch watch(bom, screen);
+  ASSERT_TRUE(watch.output_shows("\033[?1006h", 0)) << bom.out();
+  bom.type("\033");   // past the title
+  bom.type("\033o");  // Alt+O
+  bom.type("h");      // the Hangul font
+  ASSERT_TRUE(watch.row_shows(23, "창 화면과 인쇄에")) << watch.dump();
+  EXPECT_TRUE(watch.row_shows(2, "HANGUL")) << watch.dump();
+  const std::string shown = watch.dump();
+  for (const char* braille : {"\xe2\xa0", "\xe2\xa1", "\xe2\xa2", "\xe2\xa3"})  // U+2800..U+28FF
+    EXPECT_EQ(shown.find(braille), std::string::npos) << shown;
+  bom.type("\033\033\033x");
+  const Ending end = bom.wait(5000);
+  EXPECT_TRUE(end.exited) << bom.out();
+}
+
 }  // namespace
 }  // namespace bom::test
