@@ -17,8 +17,6 @@ namespace bom {
 
 namespace {
 
-// Waits for a key with the cursor blinking in the shape of the input mode,
-// over two cells while a syllable is composed or on a two-byte character.
 // The driver changed the screen's size (a terminal resized within the
 // rows it can use): the geometry comes from the screen again.
 bool screen_size_changed(Editor& ed) {
@@ -45,6 +43,9 @@ void follow_screen_size(Editor& ed) {
   ed.redraw_all = true;
 }
 
+// Waits for a key with the cursor blinking in the shape of the input mode,
+// over two cells while a syllable is composed or on a two-byte character;
+// also for a mouse event and for a change of the screen's size.
 void wait_for_key(Editor& ed) {
   const CursorState& c = ed.cursor;
   const EditLine& line = ed.store.edit_line;

@@ -65,6 +65,13 @@ void drag(Editor& ed, const BomMouseEvent& event) {
   move_onto(ed, text_at(ed, event.x, event.y));
 }
 
+void scroll_wheel(Editor& ed, std::uint8_t action) {
+  for (int i = 0; i < WHEEL_ROWS; ++i) {
+    if (action == MOUSE_WHEEL_UP) scroll_up(ed);
+    else scroll_down(ed);
+  }
+}
+
 }  // namespace
 
 void run_mouse_event(Editor& ed) {
@@ -82,10 +89,24 @@ void run_mouse_event(Editor& ed) {
       if (event.button == MOUSE_LEFT) end_mouse_marking(ed);
       break;
     case MOUSE_WHEEL_UP:
-      for (int i = 0; i < WHEEL_ROWS; ++i) scroll_up(ed);
-      break;
     case MOUSE_WHEEL_DOWN:
-      for (int i = 0; i < WHEEL_ROWS; ++i) scroll_down(ed);
+      scroll_wheel(ed, event.action);
+      break;
+    default:
+      break;
+  }
+}
+
+void point_with_mouse(Editor& ed) {
+  const BomMouseEvent event = ed.keyboard.mouse;
+  switch (event.action) {
+    case MOUSE_PRESS:
+    case MOUSE_DRAG:
+      if (event.button == MOUSE_LEFT && in_document(ed, event.y)) move_onto(ed, text_at(ed, event.x, event.y));
+      break;
+    case MOUSE_WHEEL_UP:
+    case MOUSE_WHEEL_DOWN:
+      scroll_wheel(ed, event.action);
       break;
     default:
       break;

@@ -11,4 +11,9 @@ class Editor;
 // Acts on the mouse event in ed.keyboard.mouse.
 void run_mouse_event(Editor& ed);
 
+// For the position prompts: a left press or drag in the document moves the
+// cursor to the character under it (a block being marked follows), the
+// wheel scrolls; anything else does nothing.
+void point_with_mouse(Editor& ed);
+
 }  // namespace bom

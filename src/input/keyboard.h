@@ -79,7 +79,7 @@ class Keyboard {
   // For KEY_MOUSE: the event.
   BomMouseEvent mouse{};
   // Set while a reader acts on the mouse (MouseReader): get_key then returns
-  // KEY_MOUSE for a mouse event that comes while no key is waiting. For
+  // KEY_MOUSE for a mouse event, in the order it came among the keys. For
   // every other reader a press outside open_window (a dialog's rectangle,
   // set by the window stack) is read as Esc, and any other mouse event is
   // let go, so the mouse never breaks a command in progress.

@@ -18,6 +18,8 @@ constexpr std::uint16_t KW_LETTER_R = 0x1372;
 constexpr std::uint16_t KW_LETTER_F = 0x2166;
 constexpr std::uint16_t KW_ALT_B = 0x3000;
 constexpr std::uint16_t KW_Q_UPPER = 0x1051;
+constexpr std::uint16_t KW_ALT_I = 0x1700;
+constexpr std::uint16_t KW_LETTER_I = 0x1769;
 
 struct Mouse {
   std::uint8_t action;
@@ -93,6 +95,9 @@ INSTANTIATE_TEST_SUITE_P(
                   {"a" + HAN + "b", "Qyz"}},
         MouseCase{"APrefixLetsTheMouseGo", {KW_CTRL_Q, wheel_down(), press(3, 3), KW_LETTER_R, KW_Q_UPPER},
                   {"Qa" + HAN + "b", "xyz"}},
+        // Insert, I: the position prompt takes a press as pointing there.
+        MouseCase{"PressPointsAtAPromptedPosition", {KW_ALT_I, KW_LETTER_I, press(2, 2), KW_ENTER, KW_ESC},
+                  {"", "a" + HAN + "b", "xyz"}},
         MouseCase{"PressOutsideAPromptCancelsIt", {KW_CTRL_Q, KW_LETTER_F, press(0, 25), KW_Q_UPPER},
                   {"a" + HAN + "b", "xyzQ"}}),
     [](const testing::TestParamInfo<MouseCase>& info) { return std::string(info.param.name); });
