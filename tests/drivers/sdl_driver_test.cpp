@@ -5,6 +5,9 @@
 
 #include <SDL.h>
 #include <gtest/gtest.h>
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
 
 #include <array>
 #include <cstdlib>
@@ -225,8 +228,21 @@ TEST_F(SdlDriverPointer, ShiftInsertAndCtrlShiftVPasteTheClipboardAsText) {
   EXPECT_EQ(test_host_.keys, kPastedWords);
 }
 
+// SDL 2.26 never frees the primary selection its dummy video driver keeps
+// (it frees the clipboard's): that copy is SDL's, not a leak of the driver.
+int set_primary_selection(const char* text) {
+#if defined(__SANITIZE_ADDRESS__)
+  __lsan_disable();
+#endif
+  const int result = SDL_SetPrimarySelectionText(text);
+#if defined(__SANITIZE_ADDRESS__)
+  __lsan_enable();
+#endif
+  return result;
+}
+
 TEST_F(SdlDriverPointer, TheMiddleButtonPastesThePrimarySelection) {
-  if (SDL_SetPrimarySelectionText("\xea\xb0\x80\nb") != 0) GTEST_SKIP() << "no primary selection here";
+  if (set_primary_selection("\xea\xb0\x80\nb") != 0) GTEST_SKIP() << "no primary selection here";
   push_button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_MIDDLE, 10, 10);
   push_button(SDL_MOUSEBUTTONUP, SDL_BUTTON_MIDDLE, 10, 10);
   driver_->pump_events();
