@@ -34,8 +34,9 @@ TextPosition text_at(const Editor& ed, int x, int y) {
 // second half of a pair.
 void move_onto(Editor& ed, TextPosition at) {
   move_cursor_to(ed, static_cast<std::uint16_t>(at.column), static_cast<std::uint16_t>(at.line));
-  const int column = ed.cursor.column();
-  if (column > 1 && ed.store.edit_line.kind[column] == kSecondByte)
+  // The column under cursor_x itself (cursor_char_x already shows the lead).
+  const int column = ed.cursor.view_col + ed.cursor.cursor_x - 1;
+  if (column > 1 && column <= LINE_COLUMNS && ed.store.edit_line.kind[column] == kSecondByte)
     move_cursor_to(ed, static_cast<std::uint16_t>(column - 1), ed.store.cur_line);
 }
 

@@ -77,6 +77,8 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, MouseInDocument,
     testing::Values(
         MouseCase{"PressOnTheSecondHalfOfAPair", {press(2, 2), release(2, 2), KW_Q_UPPER}, {"aQ" + HAN + "b", "xyz"}},
+        // The cursor stands on the lead byte itself: Down keeps that screen column.
+        MouseCase{"PressOnTheSecondHalfThenDown", {press(2, 2), KW_DOWN, KW_Q_UPPER}, {"a" + HAN + "b", "xQyz"}},
         MouseCase{"PressOnTheFirstHalfOfAPair", {press(1, 2), release(1, 2), KW_Q_UPPER}, {"aQ" + HAN + "b", "xyz"}},
         MouseCase{"PressPastTheLineEnd", {press(6, 3), KW_Q_UPPER}, {"a" + HAN + "b", "xyz   Q"}},
         MouseCase{"PressBelowTheLastLine", {press(0, 10), KW_Q_UPPER}, {"a" + HAN + "b", "Qxyz"}},
