@@ -206,6 +206,16 @@ void push(std::vector<KeyEvent>& out, std::optional<KeyEvent> key) {
   if (key && key->key_word != 0) out.push_back(*key);
 }
 
+// A mouse event in its place among the keys.
+void push_mouse(std::vector<KeyEvent>& out, const BomMouseEvent& event) {
+  KeyEvent mouse;
+  mouse.mouse_action = event.action;
+  mouse.mouse_button = event.button;
+  mouse.mouse_x = event.x;
+  mouse.mouse_y = event.y;
+  out.push_back(mouse);
+}
+
 void push_text(std::vector<KeyEvent>& out, char32_t c) {
   std::vector<std::uint16_t> words;
   append_text_key_words(c, words);
@@ -296,6 +306,20 @@ Parse parse_one(KeyDecoderState& state, std::string_view text, std::size_t& used
   if (second == '[' || second == 'O') {
     // CSI: parameters and intermediates, then a final byte 0x40..0x7E.
     std::size_t i = 2;
+    if (second == '[' && text.size() > 2 && text[2] == 'M') {
+      // A mouse report in the old form (ESC [ M and three bytes, each 32 +
+      // the value), from a terminal that knows the mouse modes but not SGR:
+      // its bytes are never typed.
+      if (text.size() < 6) return Parse::kNeedMore;
+      used = 6;
+      const int code = static_cast<unsigned char>(text[3]) - 32;
+      const int column = static_cast<unsigned char>(text[4]) - 32;
+      const int row = static_cast<unsigned char>(text[5]) - 32;
+      // The old form's release (button 3) does not say which button: the left one's is the one that matters.
+      const bool release = (code & 0x63) == 3;
+      if (auto event = sgr_mouse_event(release ? code & ~3 : code, column, row, release)) push_mouse(out, *event);
+      return Parse::kDone;
+    }
     if (second == '[' && text.size() > 2 && text[2] == '[') {
       // Linux console F1..F5: ESC [ [ A..E
       if (text.size() < 4) return Parse::kNeedMore;
@@ -334,14 +358,7 @@ Parse parse_one(KeyDecoderState& state, std::string_view text, std::size_t& used
     }
     if ((seq.final == 'M' || seq.final == 'm') && seq.prefix == '<' && seq.params.size() == 3) {
       const auto event = sgr_mouse_event(seq.param(0), seq.param(1), seq.param(2), seq.final == 'm');
-      if (event) {  // the mouse, never a key
-        KeyEvent mouse;
-        mouse.mouse_action = event->action;
-        mouse.mouse_button = event->button;
-        mouse.mouse_x = event->x;
-        mouse.mouse_y = event->y;
-        out.push_back(mouse);
-      }
+      if (event) push_mouse(out, *event);  // the mouse, never a key
       return Parse::kDone;
     }
     if (seq.final == 'R' && seq.prefix == 0 && seq.params.size() == 2 && seq.param(0) >= 2) {
