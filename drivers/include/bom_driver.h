@@ -28,7 +28,7 @@ extern "C" {
 #endif
 
 #define BOM_DRIVER_MAGIC 0x56524442u /* "BDRV" */
-#define BOM_DRIVER_ABI_VERSION 1u
+#define BOM_DRIVER_ABI_VERSION 2u /* 2: the mouse (BomHost.push_mouse), copy_to_clipboard */
 #define BOM_DRIVER_SYMBOL "bom_driver_table"
 
 /* Sizes of the font buffers the editor hands to the driver. */
@@ -67,6 +67,26 @@ extern "C" {
 #define BOM_TEXT_SCAN_SECOND 0xF2u
 #define BOM_TEXT_SCAN_UNHELD 0xF3u
 
+/* The mouse, in cells (columns 0..last_col, rows 0..last_row). A driver
+ * reports a press and a release of each button, a move while a button is
+ * held as a drag (moves without a button are not reported) and each step of
+ * the wheel. The editor keeps these apart from the keyboard buffer: only the
+ * places that act on the mouse read them, the others let them go. */
+#define BOM_MOUSE_PRESS 1u
+#define BOM_MOUSE_RELEASE 2u
+#define BOM_MOUSE_DRAG 3u
+#define BOM_MOUSE_WHEEL_UP 4u
+#define BOM_MOUSE_WHEEL_DOWN 5u
+#define BOM_MOUSE_LEFT 0u
+#define BOM_MOUSE_MIDDLE 1u
+#define BOM_MOUSE_RIGHT 2u
+typedef struct BomMouseEvent {
+  uint8_t action; /* BOM_MOUSE_PRESS .. BOM_MOUSE_WHEEL_DOWN */
+  uint8_t button; /* BOM_MOUSE_LEFT, _MIDDLE, _RIGHT; 0 for the wheel */
+  uint16_t x;
+  uint16_t y;
+} BomMouseEvent;
+
 /* Services the editor offers the driver; given to open(). */
 typedef struct BomHost {
   void *context;
@@ -78,6 +98,9 @@ typedef struct BomHost {
   /* The user's terminal or window is gone, or the process was told to end
    * (hang-up, SIGTERM, window closed): the editor rescues its work and leaves. */
   void (*hang_up)(void *context);
+  /* A mouse event. Returns 0 when the editor's mouse queue is full (the
+   * event is lost). */
+  int (*push_mouse)(void *context, const BomMouseEvent *event);
 } BomHost;
 
 /* Returns a 32-byte 16x16 glyph for a Hanja code (lead byte in the low 8
@@ -135,6 +158,13 @@ typedef struct BomDriver {
   void (*tone)(uint16_t frequency_hz, uint16_t duration_ms);
   /* Milliseconds of a monotonic clock; the mem driver's clock is virtual. */
   uint64_t (*now_ms)(void);
+
+  /* Optional (null when the driver has none): puts UTF-8 text on the
+   * system clipboard, the window system's or, for a terminal, the one the
+   * terminal keeps (OSC 52). Returns 1 when the text was handed over. Pasting
+   * needs no entry: a driver delivers the clipboard's text as text key
+   * words, as the user's paste key asks it (a terminal does so itself). */
+  int (*copy_to_clipboard)(const char *utf8, uint32_t length);
 } BomDriver;
 
 /* The header of a table: what the loader checks, the screen's size, and
@@ -202,6 +232,7 @@ static inline BomDriverFault bom_driver_fault(const BomDriver *t) {
       .present = NS::present, \
       .tone = NS::tone, \
       .now_ms = NS::now_ms, \
+      .copy_to_clipboard = NS::copy_to_clipboard, \
   }
 #endif
 
@@ -220,6 +251,14 @@ inline constexpr uint8_t TEXT_SCAN_SINGLE = BOM_TEXT_SCAN_SINGLE;
 inline constexpr uint8_t TEXT_SCAN_LEAD = BOM_TEXT_SCAN_LEAD;
 inline constexpr uint8_t TEXT_SCAN_SECOND = BOM_TEXT_SCAN_SECOND;
 inline constexpr uint8_t TEXT_SCAN_UNHELD = BOM_TEXT_SCAN_UNHELD;
+inline constexpr uint8_t MOUSE_PRESS = BOM_MOUSE_PRESS;
+inline constexpr uint8_t MOUSE_RELEASE = BOM_MOUSE_RELEASE;
+inline constexpr uint8_t MOUSE_DRAG = BOM_MOUSE_DRAG;
+inline constexpr uint8_t MOUSE_WHEEL_UP = BOM_MOUSE_WHEEL_UP;
+inline constexpr uint8_t MOUSE_WHEEL_DOWN = BOM_MOUSE_WHEEL_DOWN;
+inline constexpr uint8_t MOUSE_LEFT = BOM_MOUSE_LEFT;
+inline constexpr uint8_t MOUSE_MIDDLE = BOM_MOUSE_MIDDLE;
+inline constexpr uint8_t MOUSE_RIGHT = BOM_MOUSE_RIGHT;
 // 1 when a key word carries text rather than a key.
 constexpr bool is_text_key_word(uint16_t key_word) {
   return (key_word >> 8) >= BOM_TEXT_SCAN_SINGLE && (key_word >> 8) <= BOM_TEXT_SCAN_UNHELD;

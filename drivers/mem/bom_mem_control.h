@@ -99,6 +99,13 @@ typedef struct BomMemControl {
    * clock runs as on an idle wait, so a call that never returns nonzero ends
    * in the idle hang-up. */
   void (*queue_call)(int (*ready)(void *user), void *user);
+
+  /* Queues a mouse event (bom_driver.h's BomMouseEvent), handed to the
+   * editor in its turn like a key. */
+  void (*queue_mouse)(uint8_t action, uint8_t button, uint16_t x, uint16_t y);
+  /* The text last put on the clipboard (copy_to_clipboard), as dump_text
+   * writes: at most capacity bytes with a final NUL; returns its length. */
+  size_t (*clipboard_text)(char *out, size_t capacity);
 } BomMemControl;
 
 #ifdef __cplusplus

@@ -25,6 +25,13 @@ void KeyScript::queue_call(int (*ready)(void* user), void* user) {
   if (ready) entries_.push_back({0, 0, ready, user});
 }
 
+void KeyScript::queue_mouse(const BomMouseEvent& event) {
+  Entry e{};
+  e.is_mouse = true;
+  e.mouse = event;
+  entries_.push_back(e);
+}
+
 bool KeyScript::queue_text(std::string_view text) {
   std::vector<Entry> keys;
   for (char c : text) {
@@ -52,6 +59,12 @@ void KeyScript::pump(const BomHost* host) {
   // redraw (a look for typed-ahead keys).
   if (entries_.empty() || !host || entries_.front().ready) return;
   const Entry e = entries_.front();
+  if (e.is_mouse) {
+    if (host->push_mouse && !host->push_mouse(host->context, &e.mouse)) return;
+    entries_.pop_front();
+    idle_ms_ = 0;
+    return;
+  }
   if (host->set_shift_flags) host->set_shift_flags(host->context, e.shift_flags);
   if (e.key_word != 0 && host->push_key && !host->push_key(host->context, e.key_word)) return;
   entries_.pop_front();

@@ -28,6 +28,8 @@ class KeyScript {
   // waits for input, ready(user) is called at each wait until it returns
   // nonzero; the entries after it wait meanwhile (see bom_mem_control.h).
   void queue_call(int (*ready)(void* user), void* user);
+  // Queues a mouse event, handed to the host's mouse queue in its turn.
+  void queue_mouse(const BomMouseEvent& event);
   std::size_t pending() const { return entries_.size(); }
   // Queues the entries of another script after these.
   void append(const KeyScript& other) {
@@ -53,6 +55,8 @@ class KeyScript {
     std::uint16_t shift_flags;
     int (*ready)(void* user) = nullptr;  // a call when set
     void* user = nullptr;
+    bool is_mouse = false;  // a mouse event, not a key
+    BomMouseEvent mouse{};
   };
   // Lets timeout_ms pass with nothing handed over; reports a hang-up after
   // the idle limit.

@@ -39,6 +39,7 @@ struct MemDriver {
   bool graphics = false;
   std::uint32_t presents = 0;
   std::vector<Tone> tones;
+  std::string clipboard;  // what copy_to_clipboard was handed last
 };
 
 extern "C" BomDriver bom_driver_table;
@@ -140,6 +141,11 @@ void tone(std::uint16_t frequency_hz, std::uint16_t duration_ms) {
   if (mem().tones.size() < kMaxTones) mem().tones.push_back({frequency_hz, duration_ms});
 }
 std::uint64_t now_ms() { return mem().keys.now_ms(); }
+int copy_to_clipboard(const char* utf8, std::uint32_t length) {
+  if (!utf8) return 0;
+  mem().clipboard.assign(utf8, length);
+  return 1;
+}
 
 // Test controls.
 
@@ -148,6 +154,7 @@ void control_reset() {
   m.keys.reset();
   m.tones.clear();
   m.presents = 0;
+  m.clipboard.clear();
   clear_screen();
 }
 void control_queue_key(std::uint16_t key_word, std::uint16_t shift_flags) {
@@ -159,6 +166,18 @@ void control_queue_paste(const char* utf8) {
   if (utf8) mem().keys.queue_paste(utf8);
 }
 void control_queue_call(int (*ready)(void*), void* user) { mem().keys.queue_call(ready, user); }
+void control_queue_mouse(std::uint8_t action, std::uint8_t button, std::uint16_t x, std::uint16_t y) {
+  mem().keys.queue_mouse(BomMouseEvent{action, button, x, y});
+}
+std::size_t control_clipboard_text(char* out, std::size_t capacity) {
+  const std::string& text = mem().clipboard;
+  if (out && capacity > 0) {
+    const std::size_t n = std::min(text.size(), capacity - 1);
+    std::memcpy(out, text.data(), n);
+    out[n] = '\0';
+  }
+  return text.size();
+}
 std::size_t control_pending_keys() { return mem().keys.pending(); }
 void control_advance_clock(std::uint64_t ms) { mem().keys.advance_clock(ms); }
 void control_set_idle_limit(std::uint64_t ms) { mem().keys.set_idle_limit(ms); }
@@ -207,6 +226,7 @@ __attribute__((visibility("default"))) BomMemControl bom_mem_control = {
     bom::control_pixels, bom::control_dump_text, bom::control_dump_png,
     bom::control_graphics_mode, bom::control_presents, bom::control_tone_count,
     bom::control_tone_at, bom::control_queue_paste, bom::control_queue_call,
+    bom::control_queue_mouse, bom::control_clipboard_text,
 };
 
 }  // extern "C"

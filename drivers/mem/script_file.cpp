@@ -18,6 +18,24 @@ bool parse_number(const std::string& token, unsigned long max, unsigned long* ou
   return true;
 }
 
+// "press", "release", "drag", "wheel-up", "wheel-down"; 0 for none.
+std::uint8_t mouse_action(const std::string& name) {
+  if (name == "press") return BOM_MOUSE_PRESS;
+  if (name == "release") return BOM_MOUSE_RELEASE;
+  if (name == "drag") return BOM_MOUSE_DRAG;
+  if (name == "wheel-up") return BOM_MOUSE_WHEEL_UP;
+  if (name == "wheel-down") return BOM_MOUSE_WHEEL_DOWN;
+  return 0;
+}
+
+bool mouse_button(const std::string& name, std::uint8_t* out) {
+  if (name.empty() || name == "left") *out = BOM_MOUSE_LEFT;
+  else if (name == "middle") *out = BOM_MOUSE_MIDDLE;
+  else if (name == "right") *out = BOM_MOUSE_RIGHT;
+  else return false;
+  return true;
+}
+
 }  // namespace
 
 std::string queue_script_text(const std::string& script, KeyScript& keys) {
@@ -61,6 +79,18 @@ std::string queue_script_text(const std::string& script, KeyScript& keys) {
         else ok = false;
       }
       if (ok) parsed.queue_paste(text);
+    } else if (command == "mouse") {
+      std::string x, y, button;
+      words >> a >> x >> y >> button >> extra;
+      BomMouseEvent event{};
+      unsigned long column = 0, row = 0;
+      event.action = mouse_action(a);
+      ok = event.action != 0 && parse_number(x, 0xFFFF, &column) && parse_number(y, 0xFFFF, &row) &&
+           mouse_button(button, &event.button) && extra.empty();
+      event.x = static_cast<std::uint16_t>(column);
+      event.y = static_cast<std::uint16_t>(row);
+      if (event.action == BOM_MOUSE_WHEEL_UP || event.action == BOM_MOUSE_WHEEL_DOWN) event.button = 0;
+      if (ok) parsed.queue_mouse(event);
     } else if (command == "text") {
       const std::size_t start = line.find("text") + 5;
       ok = parsed.queue_text(start < line.size() ? line.substr(start) : std::string());

@@ -8,6 +8,13 @@
 //                                           (C notation: 0x1E61, 30, 0x2)
 //                        shift FLAGS        a change of shift state alone
 //                        text REST          the rest of the line typed on US keys
+//                        paste REST         the rest of the line pasted (\n a
+//                                           line end, \t a tab, \\ a backslash)
+//                        mouse ACTION X Y [BUTTON]
+//                                           a mouse event at cell (X, Y):
+//                                           press, release, drag, wheel-up or
+//                                           wheel-down; left (the default),
+//                                           middle or right
 //                      blank lines and lines starting with # are skipped
 //   BOM_MEM_IDLE_MS    virtual milliseconds of waiting with nothing left in
 //                      the script before the driver reports a hang-up

@@ -12,6 +12,7 @@
 #include "common/pixel_drawing.h"
 #include "sdl/sdl_composition.h"
 #include "sdl/sdl_keys.h"
+#include "sdl/sdl_pointer.h"
 #include "sdl/sdl_text_input.h"
 #include "sdl/sdl_tone.h"
 #include "sdl/sdl_window.h"
@@ -80,8 +81,23 @@ void push_word(std::uint16_t word) {
   }
 }
 
+// The mouse and the paste keys, apart from the key path: true when the
+// event was a paste request (its key is then no key of the editor's).
+bool handle_pointer_event(const SDL_Event& e) {
+  SdlDriver& d = sdl();
+  if (const std::optional<PasteSource> paste = paste_request(e)) {
+    for (std::uint16_t word : paste_key_words(*paste)) push_text_word(word);
+    return true;
+  }
+  if (const std::optional<BomMouseEvent> mouse = mouse_event_of(e)) {
+    if (d.host.push_mouse) d.host.push_mouse(d.host.context, &*mouse);
+  }
+  return false;
+}
+
 void handle_event(const SDL_Event& e) {
   SdlDriver& d = sdl();
+  if (handle_pointer_event(e)) return;
   if (e.type == SDL_KEYDOWN) {
     const PcKey key = pc_key_of_scancode(e.key.keysym.scancode);
     if (key.scan == SCAN_INSERT && !e.key.repeat) d.insert = !d.insert;
@@ -215,6 +231,10 @@ void tone(std::uint16_t frequency_hz, std::uint16_t duration_ms) {
   sdl().tones.play(frequency_hz, duration_ms);
 }
 std::uint64_t now_ms() { return SDL_GetTicks64(); }
+int copy_to_clipboard(const char* utf8, std::uint32_t length) {
+  if (!sdl().opened || !utf8) return 0;
+  return copy_text_to_clipboard(std::string_view(utf8, length));
+}
 
 }  // namespace
 }  // namespace bom

@@ -61,6 +61,9 @@ void wait_events(uint32_t timeout_ms) { call<&TermDriver::wait_events>(timeout_m
 void present() { call<&TermDriver::present>(); }
 void tone(uint16_t, uint16_t) { call<&TermDriver::tone>(); }
 uint64_t now_ms() { return TermDriver::now_ms(); }
+int copy_to_clipboard(const char* utf8, uint32_t length) {
+  return g_term ? g_term->copy_to_clipboard(utf8, length) : 0;
+}
 
 }  // namespace
 }  // namespace bom::term_entries

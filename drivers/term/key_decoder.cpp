@@ -206,6 +206,16 @@ void push(std::vector<KeyEvent>& out, std::optional<KeyEvent> key) {
   if (key && key->key_word != 0) out.push_back(*key);
 }
 
+// A mouse event in its place among the keys.
+void push_mouse(std::vector<KeyEvent>& out, const BomMouseEvent& event) {
+  KeyEvent mouse;
+  mouse.mouse_action = event.action;
+  mouse.mouse_button = event.button;
+  mouse.mouse_x = event.x;
+  mouse.mouse_y = event.y;
+  out.push_back(mouse);
+}
+
 void push_text(std::vector<KeyEvent>& out, char32_t c) {
   std::vector<std::uint16_t> words;
   append_text_key_words(c, words);
@@ -296,6 +306,20 @@ Parse parse_one(KeyDecoderState& state, std::string_view text, std::size_t& used
   if (second == '[' || second == 'O') {
     // CSI: parameters and intermediates, then a final byte 0x40..0x7E.
     std::size_t i = 2;
+    if (second == '[' && text.size() > 2 && text[2] == 'M') {
+      // A mouse report in the old form (ESC [ M and three bytes, each 32 +
+      // the value), from a terminal that knows the mouse modes but not SGR:
+      // its bytes are never typed.
+      if (text.size() < 6) return Parse::kNeedMore;
+      used = 6;
+      const int code = static_cast<unsigned char>(text[3]) - 32;
+      const int column = static_cast<unsigned char>(text[4]) - 32;
+      const int row = static_cast<unsigned char>(text[5]) - 32;
+      // The old form's release (button 3) does not say which button: the left one's is the one that matters.
+      const bool release = (code & 0x63) == 3;
+      if (auto event = sgr_mouse_event(release ? code & ~3 : code, column, row, release)) push_mouse(out, *event);
+      return Parse::kDone;
+    }
     if (second == '[' && text.size() > 2 && text[2] == '[') {
       // Linux console F1..F5: ESC [ [ A..E
       if (text.size() < 4) return Parse::kNeedMore;
@@ -332,6 +356,11 @@ Parse parse_one(KeyDecoderState& state, std::string_view text, std::size_t& used
       state.paste_cr = false;
       return Parse::kDone;
     }
+    if ((seq.final == 'M' || seq.final == 'm') && seq.prefix == '<' && seq.params.size() == 3) {
+      const auto event = sgr_mouse_event(seq.param(0), seq.param(1), seq.param(2), seq.final == 'm');
+      if (event) push_mouse(out, *event);  // the mouse, never a key
+      return Parse::kDone;
+    }
     if (seq.final == 'R' && seq.prefix == 0 && seq.params.size() == 2 && seq.param(0) >= 2) {
       state.reported_row = seq.param(0);  // a cursor position report, never a key
       state.reported_column = seq.param(1);
@@ -361,6 +390,23 @@ Parse parse_one(KeyDecoderState& state, std::string_view text, std::size_t& used
 constexpr std::size_t kMaxPending = 64;  // longer "sequences" are noise
 
 }  // namespace
+
+std::optional<BomMouseEvent> sgr_mouse_event(int button_code, int column, int row, bool release) {
+  constexpr int kMotion = 32, kWheel = 64;
+  BomMouseEvent event{};
+  event.x = static_cast<std::uint16_t>(column > 1 ? column - 1 : 0);
+  event.y = static_cast<std::uint16_t>(row > 1 ? row - 1 : 0);
+  const int button = button_code & 3;  // the modifier bits 4, 8, 16 do not matter
+  if (button_code & kWheel) {
+    if (release || button > 1) return std::nullopt;
+    event.action = button == 0 ? BOM_MOUSE_WHEEL_UP : BOM_MOUSE_WHEEL_DOWN;
+    return event;
+  }
+  if (button == 3) return std::nullopt;  // a move with no button held
+  event.button = static_cast<std::uint8_t>(button);  // 0 left, 1 middle, 2 right, as the ABI counts
+  event.action = release ? BOM_MOUSE_RELEASE : (button_code & kMotion) ? BOM_MOUSE_DRAG : BOM_MOUSE_PRESS;
+  return event;
+}
 
 void decode_keys(KeyDecoderState& state, std::string_view bytes, std::vector<KeyEvent>& out) {
   std::string text = std::move(state.pending);

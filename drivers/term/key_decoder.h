@@ -19,10 +19,12 @@
 // The decoder is a pure function over bytes: everything it remembers between
 // reads (an unfinished escape sequence) lives in KeyDecoderState.
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "bom_driver.h"
 #include "pc_key_words.h"
 
 namespace bom::term {
@@ -36,6 +38,11 @@ struct KeyDecoderState {
   int reported_row = 0;
   int reported_column = 0;
 };
+
+// The mouse event of an SGR report (button code, 1-based column and row,
+// release for the final 'm'), or nothing for one the editor has no use for
+// (a move with no button held, a sideways wheel).
+std::optional<BomMouseEvent> sgr_mouse_event(int button_code, int column, int row, bool release);
 
 // Decodes bytes, appending finished keys to out. A sequence cut at the end of
 // bytes stays in state.pending until more bytes come or flush_pending.

@@ -14,6 +14,12 @@ struct KeyEvent {
   // A text key word (bom_driver.h's BOM_TEXT_SCAN_*): pasted or input-method
   // text, delivered whatever the shift flags are.
   bool text = false;
+  // A mouse event instead of a key (key_word 0): BOM_MOUSE_* action and
+  // button, the 0-based cell. It keeps its place among the keys.
+  std::uint8_t mouse_action = 0;
+  std::uint8_t mouse_button = 0;
+  std::uint16_t mouse_x = 0;
+  std::uint16_t mouse_y = 0;
 
   bool operator==(const KeyEvent&) const = default;
 };

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <string>
 
+#include "clipboard_sequence.h"
 #include "saved_area.h"
 
 namespace bom::term {
@@ -26,11 +27,13 @@ bool TermDriver::open() {
   const TerminalSize size = terminal_.size();
   if (size.columns < kMaxColumns || size.rows < kMinRows) {
     terminal_.close();
-    std::fprintf(stderr, "BOM needs a terminal of at least 80x25; this one is %dx%d.\n",
-                 size.columns, size.rows);
+    std::fprintf(stderr,
+                 "BOM needs a terminal of at least %dx%d; this one is %dx%d.\n"
+                 "Make the terminal larger and start BOM again.\n",
+                 kMaxColumns, kMinRows, size.columns, size.rows);
     return false;
   }
-  const int rows = size.rows < kMaxRows ? size.rows : kMaxRows;
+  const int rows = screen_rows(size);
   table_.last_col = kMaxColumns - 1;
   table_.last_row = static_cast<std::uint16_t>(rows - 1);
   grid_ = std::make_unique<CellGrid>(kMaxColumns, rows);
@@ -112,8 +115,26 @@ void TermDriver::shadow(int x1, int y1, int x2, int y2) {
   if (grid_) grid_->set_attr(x1, y1, x2, y2, kAttrShadow);
 }
 
+int TermDriver::screen_rows(TerminalSize size) { return std::clamp(size.rows, kMinRows, kMaxRows); }
+
+void TermDriver::follow_resize() {
+  const TerminalSize size = terminal_.size();
+  if (size.columns < kMaxColumns || size.rows < kMinRows) return;  // the notice asks for more
+  const int rows = screen_rows(size);
+  if (rows == grid_->rows()) return;
+  auto grid = std::make_unique<CellGrid>(kMaxColumns, rows);
+  for (int y = 0; y < std::min(rows, grid_->rows()); ++y) {
+    for (int x = 0; x < kMaxColumns; ++x) grid->store(x, y, grid_->at(x, y));
+  }
+  grid_ = std::move(grid);
+  const bool ambiguous_wide = painter_->ambiguous_wide();
+  painter_ = std::make_unique<ScreenPainter>(kMaxColumns, rows);
+  painter_->set_ambiguous_wide(ambiguous_wide);
+  table_.last_row = static_cast<std::uint16_t>(rows - 1);
+}
+
 bool TermDriver::show_too_small(TerminalSize size) {
-  if (size.columns >= grid_->columns() && size.rows >= grid_->rows()) {
+  if (size.columns >= kMaxColumns && size.rows >= kMinRows) {
     if (too_small_.columns == 0 && too_small_.rows == 0) return false;
     // Large enough again: everything is drawn anew over the notice.
     too_small_ = {};
@@ -124,10 +145,9 @@ bool TermDriver::show_too_small(TerminalSize size) {
   if (size.columns == too_small_.columns && size.rows == too_small_.rows) return true;
   too_small_ = size;
   const std::string lines[] = {
-      "BOM needs a terminal of at least " + std::to_string(grid_->columns()) + "x" + std::to_string(grid_->rows()) +
-          ";",
+      "BOM needs a terminal of at least " + std::to_string(kMaxColumns) + "x" + std::to_string(kMinRows) + ";",
       "this one is now " + std::to_string(size.columns) + "x" + std::to_string(size.rows) + ".",
-      "Make it larger to go on.",
+      "Make the terminal larger to go on.",
   };
   std::string out = "\x1b[0m\x1b[2J";
   int row = 1;
@@ -176,7 +196,10 @@ void TermDriver::hang_up() {
 void TermDriver::handle_signals() {
   switch (terminal_.take_signal()) {
     case TerminalSignal::kEnd: hang_up(); break;
-    case TerminalSignal::kResized: redraw_all(); break;
+    case TerminalSignal::kResized:
+      follow_resize();
+      redraw_all();
+      break;
     case TerminalSignal::kNone: break;
   }
 }
@@ -185,6 +208,14 @@ int TermDriver::deliver_keys() {
   int pushed = 0;
   while (!keys_.empty()) {
     const KeyEvent key = keys_.front();
+    if (key.mouse_action != 0) {
+      // In its place among the keys; a full mouse queue loses it.
+      const BomMouseEvent event{key.mouse_action, key.mouse_button, key.mouse_x, key.mouse_y};
+      if (host_.push_mouse) host_.push_mouse(host_.context, &event);
+      keys_.pop_front();
+      ++pushed;
+      continue;
+    }
     if (!key.text && key.shift_flags != shift_flags_) {
       if (pushed > 0 || now_ms() - last_push_ms_ < kFlagSettleMs) break;
       shift_flags_ = key.shift_flags;
@@ -196,6 +227,12 @@ int TermDriver::deliver_keys() {
   }
   if (pushed > 0) last_push_ms_ = now_ms();
   return pushed;
+}
+
+int TermDriver::copy_to_clipboard(const char* utf8, std::uint32_t length) {
+  if (!showing() || !utf8) return 0;
+  terminal_.write(osc52_copy_sequence(std::string_view(utf8, length)));
+  return 1;
 }
 
 void TermDriver::pump_events() {
@@ -217,7 +254,7 @@ void TermDriver::pump_events() {
       flush_pending(decoder_, decoded);
     }
     for (const KeyEvent& key : decoded) {
-      if (key.text || keys_.size() < kMaxQueuedKeys) keys_.push_back(key);
+      if (key.text || key.mouse_action != 0 || keys_.size() < kMaxQueuedKeys) keys_.push_back(key);
     }
     if (!alive) {
       input_gone_ = true;

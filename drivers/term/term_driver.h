@@ -14,10 +14,12 @@
 
 namespace bom::term {
 
-// The widest and tallest screen the editor uses.
+// The widest and tallest screen the editor uses, and the smallest terminal
+// it runs in (80x24, the usual default): the screen takes the terminal's rows
+// up to kMaxRows and follows it when it is resized within these bounds.
 inline constexpr int kMaxColumns = 80;
 inline constexpr int kMaxRows = 30;
-inline constexpr int kMinRows = 25;
+inline constexpr int kMinRows = 24;
 // How long a lone ESC waits for the rest of a sequence before it is Esc.
 inline constexpr std::uint64_t kEscapeTimeoutMs = 50;
 // A bracketed paste whose closing sequence has not come after this much
@@ -56,6 +58,8 @@ class TermDriver {
   void present();
   void tone();
   static std::uint64_t now_ms();
+  // Hands the text to the terminal's clipboard (OSC 52).
+  int copy_to_clipboard(const char* utf8, std::uint32_t length);
 
  private:
   bool reverse() const { return table_.reverse_video != 0; }
@@ -66,9 +70,16 @@ class TermDriver {
   void handle_signals();
   void hang_up();
   void redraw_all();
+  // The terminal's rows the screen uses (kMinRows..kMaxRows).
+  static int screen_rows(TerminalSize size);
+  // After a resize within the bounds: the screen takes the new number of
+  // rows, keeping what the rows both sizes have show, and last_row says so;
+  // the editor lays itself out again when it next looks.
+  void follow_resize();
   // Acts on the terminal's answer to the width question graphics_on asks.
   void take_width_report();
-  // Moves decoded keys into the BIOS buffer; returns how many. The shift
+  // Moves decoded keys into the BIOS buffer, and mouse events in their
+  // place among them to the host's mouse queue; returns how many. The shift
   // flags change only before the first key of a call, and only when the last
   // push is kFlagSettleMs old, so each key is read with its own flags.
   int deliver_keys();

@@ -21,10 +21,16 @@ namespace bom::term {
 //   ESC [ > 4 ; 2 m  xterm modifyOtherKeys mode 2 (tmux's extended keys)
 //   ESC [ ? 2004 h   bracketed paste: pasted text comes between ESC [ 200 ~
 //                    and ESC [ 201 ~, so it is taken as text, never as keys
+//   ESC [ ? 1002 h   the mouse: presses, releases and moves with a button
+//                    held (drags), and the wheel
+//   ESC [ ? 1006 h   ... reported as CSI < button ; column ; row M (or m),
+//                    whatever the screen's size
 //   ESC [ ? 7 l      no autowrap: the last cell of the screen never scrolls
 //   ESC [ ? 25 l     the terminal cursor hidden (the driver draws its own)
-const char kEnterSequence[] = "\x1b[?1049h\x1b[>13u\x1b[>4;2m\x1b[?2004h\x1b[?7l\x1b[?25l\x1b[0m\x1b[2J";
-const char kLeaveSequence[] = "\x1b[?25h\x1b[?7h\x1b[?2004l\x1b[>4m\x1b[<u\x1b[0m\x1b[?1049l";
+const char kEnterSequence[] =
+    "\x1b[?1049h\x1b[>13u\x1b[>4;2m\x1b[?2004h\x1b[?1002h\x1b[?1006h\x1b[?7l\x1b[?25l\x1b[0m\x1b[2J";
+const char kLeaveSequence[] =
+    "\x1b[?25h\x1b[?7h\x1b[?1006l\x1b[?1002l\x1b[?2004l\x1b[>4m\x1b[<u\x1b[0m\x1b[?1049l";
 
 namespace {
 

@@ -20,6 +20,11 @@ constexpr std::size_t kSplitInvariantSize = kMostPending;
 
 void check_keys(const std::vector<KeyEvent>& keys) {
   for (const KeyEvent& key : keys) {
+    if (key.mouse_action != 0) {  // a mouse event in its place: no key word, a known action and button
+      FUZZ_CHECK(key.key_word == 0 && key.mouse_action <= BOM_MOUSE_WHEEL_DOWN && key.mouse_button <= BOM_MOUSE_RIGHT,
+                 "a mouse event is only a mouse event");
+      continue;
+    }
     FUZZ_CHECK(key.key_word != 0, "no empty key words");
     FUZZ_CHECK((key.shift_flags & ~0x00FFu) == 0, "shift flags within the BIOS byte: " + std::to_string(key.shift_flags));
   }

@@ -41,6 +41,8 @@ constexpr auto kWriteLabel = " W 저장"_j;
 constexpr auto kWriteHint = "블럭으로 지정된 영역을 저장합니다."_j;
 constexpr auto kPrintLabel = " P 인쇄"_j;
 constexpr auto kPrintHint = "블럭으로 지정된 영역을 인쇄합니다."_j;
+constexpr auto kClipboardLabel = " F 클립보드"_j;
+constexpr auto kClipboardHint = "블럭을 클립보드에 복사해 다른 프로그램에 붙일 수 있게 합니다.  ^KF 로도 됩니다."_j;
 
 constexpr MenuEntry kEntries[] = {
     item('K', kMarkLabel, kMarkHint),
@@ -59,8 +61,9 @@ constexpr MenuEntry kEntries[] = {
     item('R', kReadLabel, kReadHint, MenuCommand::kReadBlockFile),
     block_item('W', kWriteLabel, kWriteHint, MenuCommand::kWriteBlockFile),
     block_item('P', kPrintLabel, kPrintHint, MenuCommand::kPrintBlock),
+    block_item('F', kClipboardLabel, kClipboardHint, MenuCommand::kCopyBlockToClipboard),
 };
-constexpr PullDownLayout kLayout{32, 1, 46, 18, kEntries};
+constexpr PullDownLayout kLayout{32, 1, 46, 19, kEntries};
 
 constexpr auto kCharBlockLabel = " A 일반 블럭"_j;
 constexpr auto kCharBlockHint = "문자 단위로 블럭을 설정합니다."_j;
@@ -171,6 +174,7 @@ void run_item(Editor& ed, char letter) {
     case 'R': at_picked_position(ed, kReadWhere, MenuCommand::kReadBlockFile); break;
     case 'W': run_menu_command(ed, MenuCommand::kWriteBlockFile); break;
     case 'P': run_menu_command(ed, MenuCommand::kPrintBlock); break;
+    case 'F': run_menu_command(ed, MenuCommand::kCopyBlockToClipboard); break;
     default: break;
   }
 }

@@ -3,6 +3,7 @@
 #include "chars/johab_chars.h"
 #include "edit/block_align.h"
 #include "edit/block_border.h"
+#include "edit/block_clipboard.h"
 #include "edit/block_commands.h"
 #include "edit/block_keys.h"
 #include "edit/cursor_commands.h"
@@ -16,6 +17,7 @@
 #include "edit/line_breaks.h"
 #include "edit/line_restore.h"
 #include "edit/menu_bar.h"
+#include "edit/mouse_commands.h"
 #include "edit/line_writing.h"
 #include "edit/pick_position.h"
 #include "edit/print_commands.h"
@@ -121,6 +123,7 @@ void ctrl_k_command(Editor& ed) {
   switch (key) {
     case KEY_CTRL_B: mark_block_begin(ed); break;
     case KEY_CTRL_D: draw_block_border(ed); break;
+    case KEY_CTRL_F: copy_block_to_clipboard(ed); break;
     case KEY_CTRL_H: toggle_block_display(ed); break;
     case KEY_CTRL_K: mark_block_end(ed); break;
     case KEY_CTRL_P: print_block(ed); break;
@@ -315,6 +318,11 @@ void dispatch_key(Editor& ed) {
   }
   if (kb.key_code == KEY_TEXT) {  // a pasted or input-method character: text, never a command
     enter_text_key(ed);
+    return;
+  }
+  if (kb.key_code == KEY_MOUSE) {  // it finished a syllable in progress like any key, and acts itself
+    run_mouse_event(ed);
+    run_menu_loop(ed);
     return;
   }
   if (kb.key_char == ' ' && kb.shift_held()) {

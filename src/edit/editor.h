@@ -46,6 +46,8 @@ class Editor : public FilesContext {
   HanjaGlyphFile hanja_font_file;         // BOM.HAN
   std::FILE* hanja_dic_file = nullptr;    // HANJA.DIC, "rb"
   bool font_changed = false;
+  // A drag of the left button is marking a block (until it is released).
+  bool mouse_marking = false;
 
   DrawingState drawing;  // line drawing and the symbol picker
   // The last search and replacement, shared by the three work areas.

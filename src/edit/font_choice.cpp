@@ -1,6 +1,7 @@
 #include "edit/font_choice.h"
 
 #include <string>
+#include <string_view>
 
 #include "chars/korean_literal.h"
 #include "edit/editor.h"
@@ -16,14 +17,36 @@ namespace bom {
 namespace {
 
 constexpr auto kEmptyLibrary = " 자형 목록화일이 비어 있습니다. "_j;
+// A terminal shows the editor's characters in its own font: the one chosen
+// here is seen in the window and on paper.
+constexpr auto kTerminalHint = "고른 자형은 창 화면과 인쇄에 쓰이고, 터미널에서는 터미널의 글꼴로 보입니다."_j;
 constexpr const char* kLibraryName = "zovizaz.lib";
 constexpr int kPage = 8;
+// Each row: the file name, and in a window its preview in its own glyphs.
+constexpr int kNameCells = 12;
+constexpr int kPreviewCells = 12;
+
+// A terminal shows a picture only as a rough likeness (braille dots); its
+// rows name the fonts without previews.
+bool shows_previews(Editor& ed) { return std::string_view(ed.crt().name()) != "term"; }
+
+// The picker's columns: the names, then the previews when they are shown.
+struct FontListColumns {
+  int left;          // the names
+  int preview_left;  // -1 without previews
+  int right;
+};
+FontListColumns font_list_columns(Editor& ed) {
+  const int right = ed.crt().last_col() - 22;
+  if (!shows_previews(ed)) return {right - kNameCells + 1, -1, right};
+  const int preview_left = right - kPreviewCells + 1;
+  return {preview_left - 1 - kNameCells, preview_left, right};
+}
 
 class FontList {
  public:
   FontList(Editor& ed, const FontLibrary& library)
-      : ed_(ed), lib_(library), left_(ed.crt().last_col() - 33), right_(ed.crt().last_col() - 22),
-        rows_(ed.crt().last_row() - 3) {}
+      : ed_(ed), lib_(library), columns_(font_list_columns(ed)), rows_(ed.crt().last_row() - 3) {}
 
   int run(int* chosen) {
     Keyboard& kb = ed_.keyboard;
@@ -53,15 +76,21 @@ class FontList {
 
   void invert() {
     const int row = screen_row(selected_ - top_);
-    ed_.crt().drv_invert_area(left_, row, right_, row);
+    ed_.crt().drv_invert_area(columns_.left, row, columns_.right, row);
   }
 
   void draw_all() {
+    CrtDriver& crt = ed_.crt();
     for (int r = 0; r < rows_; ++r) {
       const int entry = top_ + r;
       const int row = screen_row(r);
-      if (entry < lib_.count) ed_.crt().drv_restore_area(left_, row, right_, row, lib_.preview(entry));
-      else ed_.crt().drv_clear_area(left_, row, right_, row);
+      crt.drv_clear_area(columns_.left, row, columns_.right, row);
+      if (entry >= lib_.count) continue;
+      const std::string_view name(lib_.name(static_cast<std::size_t>(entry)));
+      for (std::size_t i = 0; i < name.size() && i < kNameCells; ++i)
+        crt.drv_put_char(columns_.left + static_cast<int>(i), row, static_cast<std::uint8_t>(name[i]));
+      if (columns_.preview_left >= 0)
+        crt.drv_restore_area(columns_.preview_left, row, columns_.right, row, lib_.preview(entry));
     }
   }
 
@@ -95,7 +124,8 @@ class FontList {
 
   Editor& ed_;
   const FontLibrary& lib_;
-  int left_, right_, rows_;
+  FontListColumns columns_;
+  int rows_;
   int top_ = 0;
   int selected_ = 0;
 };
@@ -132,8 +162,13 @@ int pick_font(Editor& ed, const FontLibrary& library, int* chosen) {
   }
   push_reverse(ed);
   ed.crt().set_reverse_video(1);
-  const int last_col = ed.crt().last_col(), last_row = ed.crt().last_row();
-  open_window(ed, last_col - 34, 1, last_col - 21, last_row - 1);
+  const FontListColumns columns = font_list_columns(ed);
+  open_window(ed, columns.left - 1, 1, columns.right + 1, ed.crt().last_row() - 1);
+  if (!shows_previews(ed)) {
+    ed.crt().set_reverse_video(0);
+    show_hint(ed, kTerminalHint);
+    ed.crt().set_reverse_video(1);
+  }
   const int result = FontList(ed, library).run(chosen);
   close_window(ed);
   pop_reverse(ed);

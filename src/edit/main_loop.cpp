@@ -17,8 +17,35 @@ namespace bom {
 
 namespace {
 
+// The driver changed the screen's size (a terminal resized within the
+// rows it can use): the geometry comes from the screen again.
+bool screen_size_changed(Editor& ed) {
+  return ed.crt().last_row() != ed.geo.win_bottom + 2 || ed.crt().last_col() != ed.geo.win_right;
+}
+
+// Every work area keeps its cursor on a row of the new window; the view
+// moves instead, so the cursor keeps its line.
+void keep_cursor_in_window(CursorState& cursor, const ScreenGeometry& geo) {
+  if (cursor.cursor_y <= geo.win_bottom) return;
+  const int over = cursor.cursor_y - geo.win_bottom;
+  cursor.view_top = static_cast<std::uint16_t>(cursor.view_top + over);
+  cursor.cursor_y = static_cast<std::uint16_t>(geo.win_bottom);
+}
+
+void follow_screen_size(Editor& ed) {
+  if (!screen_size_changed(ed)) return;
+  ed.geo.set_from_screen(ed.crt().last_col(), ed.crt().last_row());
+  keep_cursor_in_window(ed.cursor, ed.geo);
+  for (WorkArea& area : ed.work_areas) keep_cursor_in_window(area.cursor, ed.geo);
+  ed.crt().drv_clear_screen();
+  draw_menu_bar(ed);
+  draw_status(ed);
+  ed.redraw_all = true;
+}
+
 // Waits for a key with the cursor blinking in the shape of the input mode,
-// over two cells while a syllable is composed or on a two-byte character.
+// over two cells while a syllable is composed or on a two-byte character;
+// also for a mouse event and for a change of the screen's size.
 void wait_for_key(Editor& ed) {
   const CursorState& c = ed.cursor;
   const EditLine& line = ed.store.edit_line;
@@ -26,13 +53,15 @@ void wait_for_key(Editor& ed) {
   const bool on_lead = column >= 1 && column <= 254 && line.kind[column] == kLeadByte;
   const int x = c.cursor_char_x - 1;
   const int y = c.cursor_y - 1;
+  const auto resized = [&ed] { return screen_size_changed(ed); };
   if (ed.keyboard.hangul_mode) {
     const std::uint16_t state = ed.hangul.input_state;
     const bool composing = state == INPUT_SYLLABLE_BEGUN || state == INPUT_SYLLABLE_CHANGED;
     ed.keyboard.wait_key_cursor(x, y, CursorShape::kHangul,
-                                composing || on_lead ? CursorSpan::kTwoCells : CursorSpan::kOneCell);
+                                composing || on_lead ? CursorSpan::kTwoCells : CursorSpan::kOneCell, resized);
   } else {
-    ed.keyboard.wait_key_cursor(x, y, CursorShape::kLatin, on_lead ? CursorSpan::kTwoCells : CursorSpan::kOneCell);
+    ed.keyboard.wait_key_cursor(x, y, CursorShape::kLatin, on_lead ? CursorSpan::kTwoCells : CursorSpan::kOneCell,
+                                resized);
   }
 }
 
@@ -120,6 +149,7 @@ void editor_main_loop(Editor& ed) {
     ed.pc.serve_termination();
     // After a hang-up every key is Esc; the rescue has run, so the loop ends.
     if (ed.pc.hung_up()) break;
+    follow_screen_size(ed);
     draw_status_numbers(ed);
     refresh_window(ed);
     set_cursor_char_x(ed);
@@ -129,8 +159,18 @@ void editor_main_loop(Editor& ed) {
       continue;
     }
     notice.show_if_due(ed);
-    if (ed.hangul.input_state != INPUT_SYLLABLE_CARRIED) wait_for_key(ed);
-    ed.hangul.hangul_step();
+    bool input_ready = true;
+    {
+      // The mouse is read here (and by the menus), never by a command that
+      // waits for its keys.
+      const MouseReader mouse(ed.keyboard);
+      if (ed.hangul.input_state != INPUT_SYLLABLE_CARRIED) {
+        wait_for_key(ed);
+        input_ready = ed.keyboard.key_waiting() || ed.keyboard.mouse_waiting();
+      }
+      if (input_ready) ed.hangul.hangul_step();
+    }
+    if (!input_ready) continue;  // the screen's size changed
     notice.end(ed);
     act_on_input_state(ed);
     // A command that put cursor_x on a second byte (a line that came back

@@ -81,6 +81,14 @@ int letter_entry(KeyCode key) {
 int next_entry(int entry) { return (entry + 1) % MENU_BAR_ENTRIES; }
 int previous_entry(int entry) { return (entry + MENU_BAR_ENTRIES - 1) % MENU_BAR_ENTRIES; }
 
+// A left press on the bar's row: the entry pressed, else -1.
+int pressed_entry(const Keyboard& kb) {
+  const BomMouseEvent& press = kb.mouse;
+  if (kb.key_code != KEY_MOUSE || press.action != MOUSE_PRESS || press.button != MOUSE_LEFT || press.y != 0)
+    return -1;
+  return menu_bar_entry_at(press.x);
+}
+
 enum class Selection { kOpen, kLeave };
 
 // Moves the highlight over the bar until an entry is to open (kOpen, with
@@ -88,12 +96,24 @@ enum class Selection { kOpen, kLeave };
 Selection select_entry(Editor& ed) {
   Keyboard& kb = ed.keyboard;
   std::uint16_t& entry = ed.menu_bar.menu_item;
+  const MouseReader mouse(kb);
   for (;;) {
     invert_entry(ed, entry);
     show_hint(ed, kEntryHints[entry]);
     kb.get_command_key();
     kb.check_hot_key();
     invert_entry(ed, entry);
+    if (kb.key_code == KEY_MOUSE) {
+      // A press on an entry opens it; a press anywhere else leaves as Esc.
+      if (kb.mouse.action != MOUSE_PRESS) continue;
+      const int pressed = pressed_entry(kb);
+      if (pressed < 0) {
+        kb.key_code = KEY_ESC;
+        return Selection::kLeave;
+      }
+      entry = static_cast<std::uint16_t>(pressed);
+      return Selection::kOpen;
+    }
     if (kb.key_code == KEY_ESC || kb.menu_active) return Selection::kLeave;
     switch (kb.key_code) {
       case KEY_RIGHT: case KEY_CTRL_D: case KEY_SPACE: entry = static_cast<std::uint16_t>(next_entry(entry)); break;
@@ -129,6 +149,7 @@ void open_title_entry(Editor& ed, bool from_selection) {
 
 void open_entry(Editor& ed, int entry, bool from_selection) {
   invert_entry(ed, entry);
+  ed.menus.menu_bar_open = true;
   switch (entry) {
     case 0: file_menu(ed); break;
     case 1: run_menu(ed); break;
@@ -141,6 +162,7 @@ void open_entry(Editor& ed, int entry, bool from_selection) {
     case 8: special_menu(ed); break;
     default: open_title_entry(ed, from_selection); break;
   }
+  ed.menus.menu_bar_open = false;
   draw_menu_bar(ed);
 }
 
@@ -156,20 +178,12 @@ void leave_menu_bar(Editor& ed) {
   ed.redraw_all = true;
 }
 
-}  // namespace
-
-void run_menu_bar(Editor& ed) {
+// From the selection, or with the highlighted entry opened at once; an
+// entry pressed with the mouse opens as if chosen in the selection.
+void run_bar(Editor& ed, bool open_now, bool pressed_first = false) {
   Keyboard& kb = ed.keyboard;
   MenuBarState& bar = ed.menu_bar;
-  bool open_now = false;
-  if (kb.menu_active) {
-    const KeyCode key = kb.key_code;
-    const int entry = entry_of_hot_key(key);
-    if (entry >= 0) bar.menu_item = static_cast<std::uint16_t>(entry);
-    if (!is_command_key(key)) kb.menu_active = 0;
-    open_now = key != KEY_F10;
-  }
-  bool from_selection = false;
+  bool from_selection = pressed_first;
   for (;;) {
     if (!open_now) {
       if (select_entry(ed) == Selection::kLeave) break;
@@ -189,11 +203,51 @@ void run_menu_bar(Editor& ed) {
         open_now = true;
         break;
       case KEY_ESC: bar.menu_done = 1; break;
+      case KEY_MOUSE: {
+        // The pull-down was left by a press on the bar: that entry opens.
+        const int pressed = pressed_entry(kb);
+        if (pressed < 0) {
+          bar.menu_done = 1;
+        } else {
+          bar.menu_item = static_cast<std::uint16_t>(pressed);
+          open_now = true;
+          from_selection = true;
+        }
+        break;
+      }
       default: break;
     }
     if (bar.menu_done) break;
   }
   leave_menu_bar(ed);
+}
+
+}  // namespace
+
+int menu_bar_entry_at(int column) {
+  for (int entry = 0; entry < MENU_BAR_ENTRIES; ++entry) {
+    if (column >= entry_left(entry) && column <= entry_right(entry)) return entry;
+  }
+  return -1;
+}
+
+void open_menu_bar_at(Editor& ed, int entry) {
+  if (entry < 0 || entry >= MENU_BAR_ENTRIES) return;
+  ed.menu_bar.menu_item = static_cast<std::uint16_t>(entry);
+  run_bar(ed, true, true);
+}
+
+void run_menu_bar(Editor& ed) {
+  Keyboard& kb = ed.keyboard;
+  bool open_now = false;
+  if (kb.menu_active) {
+    const KeyCode key = kb.key_code;
+    const int entry = entry_of_hot_key(key);
+    if (entry >= 0) ed.menu_bar.menu_item = static_cast<std::uint16_t>(entry);
+    if (!is_command_key(key)) kb.menu_active = 0;
+    open_now = key != KEY_F10;
+  }
+  run_bar(ed, open_now);
 }
 
 }  // namespace bom

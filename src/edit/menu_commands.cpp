@@ -4,6 +4,7 @@
 
 #include "edit/block_align.h"
 #include "edit/block_border.h"
+#include "edit/block_clipboard.h"
 #include "edit/block_commands.h"
 #include "edit/block_copy.h"
 #include "edit/block_cut.h"
@@ -103,6 +104,7 @@ constexpr std::array<MenuCommandEntry, static_cast<std::size_t>(MenuCommand::kCo
     {MenuCommand::kReadBlockFile, [](Editor& ed, int) { read_block_file(ed); }},
     {MenuCommand::kWriteBlockFile, [](Editor& ed, int) { write_block_file(ed); }},
     {MenuCommand::kPrintBlock, [](Editor& ed, int) { print_block(ed); }},
+    {MenuCommand::kCopyBlockToClipboard, [](Editor& ed, int) { copy_block_to_clipboard(ed); }},
 
     {MenuCommand::kInsertEmptyLine, [](Editor& ed, int) { insert_line_at_cursor(ed); }},
     {MenuCommand::kSplitLine, [](Editor& ed, int) { split_line_at_cursor(ed); }},

@@ -24,6 +24,7 @@ enum class MenuCommand : int {
   kStartCharBlock, kStartColumnBlock, kStartLineBlock, kToggleBlockDisplay, kCopyBlock, kMoveBlock,
   kCutBlock, kEraseBlock, kEraseLineChars, kEraseTextChars, kShiftBlockRight, kShiftBlockLeft,
   kAlignBlockMenu, kGetBlockFromArea, kSendBlockToArea, kReadBlockFile, kWriteBlockFile, kPrintBlock,
+  kCopyBlockToClipboard,
   // Insert
   kInsertEmptyLine, kSplitLine, kDeleteLine, kDeleteToEol, kDeleteChar, kDeleteWord, kUndeleteLine,
   // Input

@@ -2,6 +2,7 @@
 
 #include "edit/cursor_commands.h"
 #include "edit/editor.h"
+#include "edit/mouse_commands.h"
 #include "edit/scrolling.h"
 #include "edit/word_motion.h"
 #include "input/key_codes.h"
@@ -102,8 +103,17 @@ int pick_position(Editor& ed, std::string_view prompt) {
   for (;;) {
     sample_position(ed);
     draw_status_numbers(ed);
-    wait_with_cursor(ed);
-    const KeyCode key = ed.keyboard.get_command_key();
+    KeyCode key;
+    {
+      // The mouse points at the position too.
+      const MouseReader mouse(ed.keyboard);
+      wait_with_cursor(ed);
+      key = ed.keyboard.get_command_key();
+    }
+    if (key == KEY_MOUSE) {
+      point_with_mouse(ed);
+      continue;
+    }
     if (key == KEY_ENTER) {
       confirmed = 1;
       break;

@@ -145,6 +145,9 @@ int run_editor_on(Pc& pc, const ProgramPlaces& places, int argc, char** argv,
     const char* name = load.driver->name() ? load.driver->name() : "?";
     if (reason.empty())
       reason = std::string("The screen driver '") + name + "' could not open its screen (no display?).";
+    // The terminal driver says itself what to do (a larger terminal); for a
+    // window that cannot open, the terminal driver is the way out.
+    if (std::string_view(name) == "term") return fail(nullptr, {"\nThe screen driver cannot start:", reason});
     return fail(nullptr, {"\nThe screen driver cannot start:", reason,
                           "For the terminal run 'riredoru --driver term'."});
   }

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "bom_driver.h"
+
 namespace bom {
 
 class InputPort {
@@ -33,6 +35,15 @@ class InputPort {
 
   // A PC-speaker tone; returns when it has sounded.
   virtual void sound_tone(unsigned frequency_hz, unsigned duration_ms) = 0;
+
+  // The mouse driver's queue (INT 33h), apart from the keyboard's: the
+  // event at its head without taking it, or nothing; and taking it. A
+  // machine without a mouse has none.
+  virtual std::optional<BomMouseEvent> mouse_status() { return std::nullopt; }
+  virtual void take_mouse() {}
+  // The mouse event at the head came before the key waiting (or no key
+  // waits): the two queues are read in the order the user made them.
+  virtual bool mouse_before_key() { return mouse_status().has_value(); }
 };
 
 // The screen driver's cursor entries: each call inverts the cursor shape

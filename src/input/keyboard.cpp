@@ -22,6 +22,11 @@ constexpr std::uint8_t ESC_CHARACTER = 27;
 
 }  // namespace
 
+MouseReader::MouseReader(Keyboard& keyboard) : keyboard_(keyboard), before_(keyboard.mouse_wanted) {
+  keyboard.mouse_wanted = true;
+}
+MouseReader::~MouseReader() { keyboard_.mouse_wanted = before_; }
+
 Keyboard::Keyboard(InputPort& port, CursorDisplay& cursor, KeyMacroTable& macro_table)
     : port_(port), cursor_(cursor), macros_(macro_table) {}
 
@@ -86,7 +91,12 @@ int Keyboard::key_waiting() {
 KeyCode Keyboard::get_key() {
   if (given_back_) return take_given_back();
   // key_waiting may itself start a replay, so look at the player again after it.
-  while (!macros_.replaying() && !key_waiting()) port_.wait_for_input();
+  for (;;) {
+    if (!macros_.replaying() && mouse_before_key()) return take_mouse();
+    if (macros_.replaying() || key_waiting()) break;
+    if (mouse_waiting()) return take_mouse();
+    port_.wait_for_input();
+  }
 
   std::uint16_t word;
   if (macros_.replaying()) {
@@ -147,6 +157,10 @@ int Keyboard::text_waiting() {
 
 KeyCode Keyboard::read_bios_key() {
   if (given_back_) return take_given_back();
+  while (mouse_before_key() || !port_.key_status()) {
+    if (mouse_waiting()) return take_mouse();
+    port_.wait_for_input();
+  }
   std::uint16_t word = port_.read_key();
   last_key_replayed_ = false;
   const std::uint16_t second = key_scan_code(word) == TEXT_SCAN_LEAD ? second_text_word(false) : 0;
@@ -231,10 +245,44 @@ void Keyboard::toggle_cursor(int x, int y, CursorShape shape, CursorSpan span) {
   }
 }
 
-void Keyboard::wait_key_cursor(int x, int y, CursorShape shape, CursorSpan span) {
+int Keyboard::mouse_waiting() {
+  while (std::optional<BomMouseEvent> event = port_.mouse_status()) {
+    if (mouse_wanted) return 1;
+    if (event->action == MOUSE_PRESS && open_window && !open_window->contains(event->x, event->y)) return 1;
+    port_.take_mouse();
+  }
+  return 0;
+}
+
+int Keyboard::mouse_before_key() {
+  // Peek the keys first: that pumps the driver, so a key typed before the
+  // event is in the buffer to compare with.
+  port_.key_status();
+  return mouse_waiting() && port_.mouse_before_key() ? 1 : 0;
+}
+
+KeyCode Keyboard::take_mouse() {
+  const std::optional<BomMouseEvent> event = port_.mouse_status();
+  port_.take_mouse();
+  last_key_replayed_ = false;
+  if (!mouse_wanted) {
+    // A press outside the dialog: it closes as Esc would.
+    decode(make_key_word(0x01, ESC_CHARACTER), 0);
+    return key_code;
+  }
+  mouse = event.value_or(BomMouseEvent{});
+  key_code = KEY_MOUSE;
+  key_char = 0;
+  key_extended = 0;
+  key_raw = 0;
+  return key_code;
+}
+
+void Keyboard::wait_key_cursor(int x, int y, CursorShape shape, CursorSpan span,
+                               const std::function<bool()>& also_stop) {
   bool shown = false;
   for (;;) {
-    if (key_waiting()) {
+    if (key_waiting() || mouse_waiting() || (also_stop && also_stop())) {
       if (shown) toggle_cursor(x, y, shape, span);
       return;
     }

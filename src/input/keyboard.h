@@ -4,6 +4,8 @@
 // recorded with Shift+Ctrl+letter and replayed with Shift+Alt+letter.
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 
 #include "input/input_port.h"
 #include "input/macros.h"
@@ -21,9 +23,33 @@ inline constexpr KeyCode KEY_NONE = 0xFFFF;
 // A character that arrived as text (an input method's commit, a paste), in
 // key_text: never a command, and never composed by the Hangul automaton.
 inline constexpr KeyCode KEY_TEXT = 0xFFFE;
+// A mouse event, in Keyboard::mouse: only for a reader that asked for the
+// mouse (MouseReader); never recorded in a macro.
+inline constexpr KeyCode KEY_MOUSE = 0xFFFD;
+
+// A rectangle of cells, inclusive.
+struct CellRect {
+  int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  bool contains(int x, int y) const { return x >= x1 && x <= x2 && y >= y1 && y <= y2; }
+};
 
 enum class CursorShape { kLatin, kHangul };
 enum class CursorSpan { kOneCell, kTwoCells };
+
+class Keyboard;
+
+// While one lives, the keyboard's reader acts on the mouse.
+class MouseReader {
+ public:
+  explicit MouseReader(Keyboard& keyboard);
+  ~MouseReader();
+  MouseReader(const MouseReader&) = delete;
+  MouseReader& operator=(const MouseReader&) = delete;
+
+ private:
+  Keyboard& keyboard_;
+  bool before_;
+};
 
 class Keyboard {
  public:
@@ -49,6 +75,16 @@ class Keyboard {
   // Text characters that came while the editor waited for a command key
   // where an unknown key does nothing (a question, a menu, a choice window).
   int refused_characters = 0;
+
+  // For KEY_MOUSE: the event.
+  BomMouseEvent mouse{};
+  // Set while a reader acts on the mouse (MouseReader): get_key then returns
+  // KEY_MOUSE for a mouse event, in the order it came among the keys. For
+  // every other reader a press outside open_window (a dialog's rectangle,
+  // set by the window stack) is read as Esc, and any other mouse event is
+  // let go, so the mouse never breaks a command in progress.
+  bool mouse_wanted = false;
+  std::optional<CellRect> open_window;
 
   // Hangul input on (1) or off (0); a replayed macro runs in the mode it
   // was recorded in.
@@ -101,7 +137,14 @@ class Keyboard {
   // Blinks the cursor at cell (x, y) (and x+1 for two cells), on for 3 of
   // every 6 ticks, until a key is waiting; hides it and returns without
   // reading the key.
-  void wait_key_cursor(int x, int y, CursorShape shape, CursorSpan span);
+  // It also returns when a mouse event the reader takes is waiting, or when
+  // also_stop says so (the main loop: the screen changed its size).
+  void wait_key_cursor(int x, int y, CursorShape shape, CursorSpan span,
+                       const std::function<bool()>& also_stop = {});
+
+  // 1 when a mouse event this reader takes is waiting (KEY_MOUSE, or Esc
+  // for a press outside a dialog); lets go of the others. Never blocks.
+  int mouse_waiting();
 
   // 5000 Hz for 50 ms.
   void beep();
@@ -120,6 +163,10 @@ class Keyboard {
   std::uint8_t live_shift_state() const;
   // Returns the text key given back, as get_key would have read it.
   KeyCode take_given_back();
+  // Takes the mouse event mouse_waiting found into the last-key variables.
+  KeyCode take_mouse();
+  // 1 when a mouse event this reader takes came before the key waiting.
+  int mouse_before_key();
 
   InputPort& port_;
   CursorDisplay& cursor_;

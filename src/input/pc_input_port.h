@@ -17,6 +17,9 @@ class PcInputPort : public InputPort {
   std::uint32_t tick_count() override;
   void wait_for_input() override;
   void sound_tone(unsigned frequency_hz, unsigned duration_ms) override;
+  std::optional<BomMouseEvent> mouse_status() override;
+  void take_mouse() override;
+  bool mouse_before_key() override;
 
  private:
   Pc& pc_;

@@ -12,6 +12,7 @@ bool KeyboardBuffer::push_key(std::uint16_t key_word) {
   if (next == head_) return false;
   words_[slot_of(tail_)] = key_word;
   tail_ = next;
+  ++pushed_total_;
   return true;
 }
 
@@ -24,10 +25,14 @@ std::optional<std::uint16_t> KeyboardBuffer::take_key() {
   if (empty()) return std::nullopt;
   std::uint16_t word = words_[slot_of(head_)];
   head_ = next_offset(head_);
+  ++taken_total_;
   return word;
 }
 
-void KeyboardBuffer::discard_all() { head_ = tail_; }
+void KeyboardBuffer::discard_all() {
+  taken_total_ += static_cast<std::uint32_t>(count());
+  head_ = tail_;
+}
 
 void KeyboardBuffer::discard_typed_keys() {
   std::array<std::uint16_t, KEY_BUFFER_SLOTS> kept{};

@@ -57,6 +57,12 @@ class KeyboardBuffer {
   bool empty() const { return head_ == tail_; }
   int count() const;
 
+  // Keys pushed and taken (or dropped) since the start: the key at the head
+  // is the taken_total()-th key pushed, counting from 0. The mouse queue
+  // tells by these whether a mouse event came before the key waiting.
+  std::uint32_t pushed_total() const { return pushed_total_; }
+  std::uint32_t taken_total() const { return taken_total_; }
+
   // The data-area offsets of the next key to read and of the next free slot.
   std::uint16_t head() const { return head_; }
   std::uint16_t tail() const { return tail_; }
@@ -76,6 +82,8 @@ class KeyboardBuffer {
   std::uint16_t head_ = KEY_BUFFER_START;
   std::uint16_t tail_ = KEY_BUFFER_START;
   std::uint16_t shift_flags_ = 0;
+  std::uint32_t pushed_total_ = 0;
+  std::uint32_t taken_total_ = 0;
 };
 
 }  // namespace bom

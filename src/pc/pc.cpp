@@ -41,6 +41,7 @@ Pc::Pc(const PcSettings& settings)
   host_.push_key = host_push_key;
   host_.set_shift_flags = host_set_shift_flags;
   host_.hang_up = host_hang_up;
+  host_.push_mouse = host_push_mouse;
 }
 
 std::uint16_t Pc::equipment_word() const {
@@ -64,6 +65,17 @@ int Pc::host_push_key(void* context, std::uint16_t key_word) {
 
 void Pc::host_set_shift_flags(void* context, std::uint16_t flags) {
   static_cast<Pc*>(context)->keyboard_.set_shift_flags(flags);
+}
+
+int Pc::host_push_mouse(void* context, const BomMouseEvent* event) {
+  Pc* pc = static_cast<Pc*>(context);
+  return event && pc->mouse_.push(*event, pc->keyboard_.pushed_total()) ? 1 : 0;
+}
+
+bool Pc::mouse_before_key() const {
+  const std::optional<std::uint32_t> keys_before = mouse_.peek_keys_before();
+  if (!keys_before) return false;
+  return keyboard_.empty() || *keys_before <= keyboard_.taken_total();
 }
 
 void Pc::host_hang_up(void* context) {

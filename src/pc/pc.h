@@ -26,6 +26,7 @@
 #include "pc/far_heap.h"
 #include "pc/fault_injection.h"
 #include "pc/interrupt_hooks.h"
+#include "pc/mouse_queue.h"
 #include "pc/pc_settings.h"
 #include "pc/pc_speaker.h"
 #include "pc/printer_port.h"
@@ -46,6 +47,10 @@ class Pc {
   FaultInjector& faults() { return faults_; }
   InterruptHooks& hooks() { return hooks_; }
   KeyboardBuffer& keyboard() { return keyboard_; }
+  MouseQueue& mouse() { return mouse_; }
+  // A mouse event waits that came before the key at the head of the
+  // keyboard buffer (or no key waits).
+  bool mouse_before_key() const;
   TickClock& clock() { return clock_; }
   PcSpeaker& speaker() { return speaker_; }
   // LPT1 is port 0, LPT2 port 1.
@@ -94,6 +99,7 @@ class Pc {
   static int host_push_key(void* context, std::uint16_t key_word);
   static void host_set_shift_flags(void* context, std::uint16_t flags);
   static void host_hang_up(void* context);
+  static int host_push_mouse(void* context, const BomMouseEvent* event);
 
   std::unique_ptr<FarHeap> far_heap_;
   DriveMap drives_;
@@ -103,6 +109,7 @@ class Pc {
   DosFiles files_;
   DosFind find_;
   KeyboardBuffer keyboard_;
+  MouseQueue mouse_;
   TickClock clock_;
   PcSpeaker speaker_;
   PrinterPort lpt1_;

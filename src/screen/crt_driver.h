@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "bom_driver.h"
 
@@ -78,6 +79,12 @@ class CrtDriver {
     table_->tone(frequency_hz, duration_ms);
   }
   std::uint64_t now_ms() { return table_->now_ms(); }
+  // The system clipboard, when the driver has one.
+  bool has_clipboard() const { return table_->copy_to_clipboard != nullptr; }
+  bool copy_to_clipboard(std::string_view utf8) {
+    return has_clipboard() &&
+           table_->copy_to_clipboard(utf8.data(), static_cast<std::uint32_t>(utf8.size())) != 0;
+  }
 
  private:
   void* handle_;

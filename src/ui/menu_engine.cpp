@@ -67,6 +67,29 @@ int find_hot_letter(const std::uint8_t* record, int count, int selected, std::ui
   return -1;
 }
 
+// A left press on an item chooses it (key_code Enter); one outside the
+// menu's window leaves the menu as Esc, or with KEY_MOUSE when it is on the
+// bar's row under a pull-down of the bar. True when the menu ends.
+bool take_menu_press(UiContext& ed, const std::uint8_t* record, int count, int& selected) {
+  Keyboard& kb = ed.keyboard;
+  MenuStack& m = ed.menus;
+  const BomMouseEvent& press = kb.mouse;
+  if (press.action != MOUSE_PRESS || press.button != MOUSE_LEFT) return false;
+  for (int i = 0; i < count; ++i) {
+    const MenuItem item = read_item(record, i);
+    if (press.y == item.row && press.x >= item.column && press.x <= item.column + item.span) {
+      selected = m.menu_choice = i;
+      kb.key_code = KEY_ENTER;
+      return true;
+    }
+  }
+  if (kb.open_window && kb.open_window->contains(press.x, press.y)) return false;
+  m.menu_choice = selected;
+  const bool pull_down_of_bar = m.menu_bar_open && get32(record + kLinkAt) == NO_MENU;
+  if (!(pull_down_of_bar && press.y == 0)) kb.key_code = KEY_ESC;
+  return true;
+}
+
 }  // namespace
 
 int push_menu(UiContext& ed) {
@@ -129,6 +152,7 @@ int choose_menu_item(UiContext& ed) {
     invert_item(ed, record, selected);
     put16(record + kShownAt, 1);
   }
+  const MouseReader mouse(kb);
   for (;;) {
     if (static_cast<std::size_t>(selected) < m.menu_hints.size()) show_hint(ed, m.menu_hints[selected]);
     kb.get_command_key();  // pasted text is no hot letter
@@ -152,6 +176,7 @@ int choose_menu_item(UiContext& ed) {
         m.menu_choice = selected;
         ended = true;
         break;
+      case KEY_MOUSE: ended = take_menu_press(ed, record, count, selected); break;
       default:
         if (is_letter_key(key)) {
           const int found = find_hot_letter(record, count, selected, upper(key));

@@ -46,6 +46,10 @@ struct MenuStack {
   std::span<const std::string_view> menu_hints;
   // The index choose_menu_item reported.
   int menu_choice = 0;
+  // Set by the menu bar while one of its pull-downs is open: a press on the
+  // bar's row leaves that pull-down with KEY_MOUSE (not as Esc), so that
+  // the bar opens the entry pressed.
+  bool menu_bar_open = false;
 };
 
 // A new empty menu on top; 0 when there is no work area or no room in it.
@@ -60,7 +64,8 @@ int add_menu_item(UiContext& ed, int column, int row, std::string_view text, int
 void set_selection(UiContext& ed, int index);
 // Runs the keys until an item is chosen (1, key_code Enter) or the menu is
 // left (0; key_code tells by which key). menu_choice is the chosen or
-// highlighted item.
+// highlighted item. The mouse: a press on an item chooses it, a press
+// outside the menu's window leaves it as Esc (see menu_bar_open).
 int choose_menu_item(UiContext& ed);
 
 // The top menu's state, for callers and tests.

@@ -32,6 +32,22 @@ CellArea saved_area(int left, int top, int right, int bottom, bool framed) {
   return {left, top, right, bottom};
 }
 
+// A press outside the top window closes it as Esc would: the keyboard
+// knows its rectangle (none while no window is open).
+void tell_keyboard_top_window(UiContext& ed) {
+  const WindowStack& w = ed.windows;
+  std::optional<CellRect> rect;
+  if (!w.unsaved.empty()) {
+    const CellArea& a = w.unsaved.back();
+    rect = CellRect{a.left, a.top, a.right, a.bottom};
+  } else if (w.top != NO_WINDOW) {
+    const std::uint8_t* record = w.buffer + w.top;
+    rect = CellRect{static_cast<std::int8_t>(record[8]), static_cast<std::int8_t>(record[9]),
+                    static_cast<std::int8_t>(record[10]), static_cast<std::int8_t>(record[11])};
+  }
+  ed.keyboard.open_window = rect;
+}
+
 // Saves the area under a new window. Without room in the buffer (or above an
 // unsaved window) only its area is remembered, as an unsaved window.
 void push_window(UiContext& ed, int left, int top, int right, int bottom, bool framed) {
@@ -40,6 +56,7 @@ void push_window(UiContext& ed, int left, int top, int right, int bottom, bool f
   const std::size_t need = WINDOW_RECORD_BYTES + image_bytes(area);
   if (!w.unsaved.empty() || need > w.free_bytes()) {
     w.unsaved.push_back(area);
+    tell_keyboard_top_window(ed);
     return;
   }
   const auto at = static_cast<std::uint32_t>(w.used);
@@ -55,6 +72,7 @@ void push_window(UiContext& ed, int left, int top, int right, int bottom, bool f
   ed.crt().drv_save_area(area.left, area.top, area.right, area.bottom, record + WINDOW_RECORD_BYTES);
   w.used += need;
   w.top = at;
+  tell_keyboard_top_window(ed);
 }
 
 void pop_window(UiContext& ed, bool framed) {
@@ -67,6 +85,7 @@ void pop_window(UiContext& ed, bool framed) {
     ed.crt().drv_clear_area(a.left, a.top, a.right, a.bottom);
     ed.crt().set_reverse_video(reverse);
     ed.redraw_all = true;
+    tell_keyboard_top_window(ed);
     return;
   }
   if (w.top == NO_WINDOW) return;
@@ -81,6 +100,7 @@ void pop_window(UiContext& ed, bool framed) {
   // The record sat at the first free byte when it was opened.
   w.used = w.top;
   w.top = get_u32(record);
+  tell_keyboard_top_window(ed);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <png.h>
 
+#include <array>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -342,6 +343,46 @@ TEST_F(MemDriverEnvironment, ScriptFileIsQueuedAndTheScreenDumpedAtTheHangUp) {
   std::string first;
   std::getline(in, first);
   EXPECT_EQ(first, "OK");
+}
+
+TEST_F(MemDriverEnvironment, MouseLinesAreHandedOverInTheirTurn) {
+  setenv("BOM_MEM_SCRIPT",
+         file("mouse.txt", "key 0x1E61\nmouse press 10 4\nmouse drag 12 5 left\nmouse release 12 5\n"
+                           "mouse press 3 3 right\nmouse wheel-down 0 0\nmouse wheel-up 7 7\nkey 0x1E41\n")
+             .c_str(),
+         1);
+  reopen();
+  EXPECT_EQ(control_->pending_keys(), 8u);
+  for (int i = 0; i < 8; ++i) driver_->pump_events();
+  EXPECT_EQ(test_host_.keys, (std::vector<std::uint16_t>{0x1E61, 0x1E41}));
+  std::vector<std::array<int, 4>> mouse;
+  for (const BomMouseEvent& e : test_host_.mouse) mouse.push_back({e.action, e.button, e.x, e.y});
+  const std::vector<std::array<int, 4>> want = {
+      {BOM_MOUSE_PRESS, BOM_MOUSE_LEFT, 10, 4},  {BOM_MOUSE_DRAG, BOM_MOUSE_LEFT, 12, 5},
+      {BOM_MOUSE_RELEASE, BOM_MOUSE_LEFT, 12, 5}, {BOM_MOUSE_PRESS, BOM_MOUSE_RIGHT, 3, 3},
+      {BOM_MOUSE_WHEEL_DOWN, 0, 0, 0},           {BOM_MOUSE_WHEEL_UP, 0, 7, 7},
+  };
+  EXPECT_EQ(mouse, want);
+}
+
+TEST_F(MemDriverEnvironment, BadMouseLinesQueueNothing) {
+  for (const char* line : {"mouse tap 1 1", "mouse press 1", "mouse press 1 1 thumb", "mouse press x 1",
+                           "mouse press 1 1 left extra"}) {
+    setenv("BOM_MEM_SCRIPT", file("bad_mouse.txt", std::string(line) + "\n").c_str(), 1);
+    testing::internal::CaptureStderr();
+    reopen();
+    const std::string errors = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(control_->pending_keys(), 0u) << line;
+    EXPECT_NE(errors.find("line 1"), std::string::npos) << line << ": " << errors;
+  }
+}
+
+TEST_F(MemDriver, KeepsWhatItWasHandedForTheClipboard) {
+  ASSERT_TRUE(driver_->has_clipboard());
+  EXPECT_TRUE(driver_->copy_to_clipboard("\xed\x95\x9c x\n"));
+  char text[32];
+  EXPECT_EQ(control_->clipboard_text(text, sizeof text), 6u);
+  EXPECT_STREQ(text, "\xed\x95\x9c x\n");
 }
 
 TEST_F(MemDriverEnvironment, ScriptWithABadLineQueuesNothing) {

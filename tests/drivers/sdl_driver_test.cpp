@@ -5,7 +5,11 @@
 
 #include <SDL.h>
 #include <gtest/gtest.h>
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
 
+#include <array>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -17,7 +21,7 @@
 namespace bom {
 namespace {
 
-class SdlDriverEvents : public testing::Test {
+class SdlDriverEventsBase : public testing::Test {
  protected:
   void SetUp() override {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
@@ -49,6 +53,7 @@ class SdlDriverEvents : public testing::Test {
   BomHost host_{};
   std::unique_ptr<CrtDriver> driver_;
 };
+class SdlDriverEvents : public SdlDriverEventsBase {};
 
 TEST_F(SdlDriverEvents, KeyPressesArriveAsBiosKeyWords) {
   press(SDL_SCANCODE_A, 0);
@@ -139,6 +144,110 @@ TEST_F(SdlDriverEvents, TheCompositionIsShownButNeverKeptInThePicture) {
   driver_->drv_save_area(10, 5, 11, 5, after);
   EXPECT_EQ(std::memcmp(before, after, sizeof before), 0);
   EXPECT_TRUE(test_host_.keys.empty());
+}
+
+}  // namespace
+}  // namespace bom
+
+namespace bom {
+namespace {
+
+// The window's mouse and clipboard, through SDL's event queue.
+class SdlDriverPointer : public SdlDriverEventsBase {};
+
+void push_button(Uint32 type, Uint8 button, int x, int y) {
+  SDL_Event e{};
+  e.type = type;
+  e.button.button = button;
+  e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+  e.button.x = x;
+  e.button.y = y;
+  SDL_PushEvent(&e);
+}
+
+void push_motion(Uint32 state, int x, int y) {
+  SDL_Event e{};
+  e.type = SDL_MOUSEMOTION;
+  e.motion.state = state;
+  e.motion.x = x;
+  e.motion.y = y;
+  SDL_PushEvent(&e);
+}
+
+void push_wheel(int y) {
+  SDL_Event e{};
+  e.type = SDL_MOUSEWHEEL;
+  e.wheel.y = y;
+  e.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
+  SDL_PushEvent(&e);
+}
+
+TEST_F(SdlDriverPointer, MouseEventsArriveInCells) {
+  push_button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 85, 40);  // cell (10, 2)
+  push_motion(SDL_BUTTON_LMASK, 100, 50);                     // (12, 3), the button held
+  push_motion(0, 300, 300);                                   // no button: nothing
+  push_button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 100, 50);
+  push_button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 639, 479);  // the last cell
+  push_wheel(1);
+  push_wheel(-2);
+  driver_->pump_events();
+  std::vector<std::array<int, 4>> mouse;
+  for (const BomMouseEvent& e : test_host_.mouse) mouse.push_back({e.action, e.button, e.x, e.y});
+  const std::vector<std::array<int, 4>> want = {
+      {BOM_MOUSE_PRESS, BOM_MOUSE_LEFT, 10, 2},   {BOM_MOUSE_DRAG, BOM_MOUSE_LEFT, 12, 3},
+      {BOM_MOUSE_RELEASE, BOM_MOUSE_LEFT, 12, 3}, {BOM_MOUSE_PRESS, BOM_MOUSE_RIGHT, 79, 29},
+      {BOM_MOUSE_WHEEL_UP, 0, 0, 0},             {BOM_MOUSE_WHEEL_DOWN, 0, 0, 0},
+  };
+  EXPECT_EQ(mouse, want);
+  EXPECT_TRUE(test_host_.keys.empty());
+}
+
+TEST_F(SdlDriverPointer, ABlockGoesToTheClipboardAsUtf8) {
+  ASSERT_TRUE(driver_->has_clipboard());
+  EXPECT_TRUE(driver_->copy_to_clipboard("\xed\x95\x9c x\n"));
+  char* text = SDL_GetClipboardText();
+  ASSERT_NE(text, nullptr);
+  EXPECT_STREQ(text, "\xed\x95\x9c x\n");
+  SDL_free(text);
+}
+
+// 가 (Johab 88 61) as a lead and a second text word, a line end, b.
+const std::vector<std::uint16_t> kPastedWords = {0xF188, 0xF261, 0xF00D, 0xF062};
+
+TEST_F(SdlDriverPointer, ShiftInsertAndCtrlShiftVPasteTheClipboardAsText) {
+  ASSERT_EQ(SDL_SetClipboardText("\xea\xb0\x80\r\nb"), 0);
+  const std::uint16_t flags_before = test_host_.shift_flags.empty() ? 0 : test_host_.shift_flags.back();
+  press(SDL_SCANCODE_INSERT, KMOD_LSHIFT);
+  driver_->pump_events();
+  EXPECT_EQ(test_host_.keys, kPastedWords);
+  // The paste key is no Insert key: the insert toggle stays.
+  EXPECT_EQ((test_host_.shift_flags.empty() ? 0 : test_host_.shift_flags.back()) & 0x80, flags_before & 0x80);
+  test_host_.keys.clear();
+  press(SDL_SCANCODE_V, KMOD_LSHIFT | KMOD_LCTRL);
+  driver_->pump_events();
+  EXPECT_EQ(test_host_.keys, kPastedWords);
+}
+
+// SDL 2.26 never frees the primary selection its dummy video driver keeps
+// (it frees the clipboard's): that copy is SDL's, not a leak of the driver.
+int set_primary_selection(const char* text) {
+#if defined(__SANITIZE_ADDRESS__)
+  __lsan_disable();
+#endif
+  const int result = SDL_SetPrimarySelectionText(text);
+#if defined(__SANITIZE_ADDRESS__)
+  __lsan_enable();
+#endif
+  return result;
+}
+
+TEST_F(SdlDriverPointer, TheMiddleButtonPastesThePrimarySelection) {
+  if (set_primary_selection("\xea\xb0\x80\nb") != 0) GTEST_SKIP() << "no primary selection here";
+  push_button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_MIDDLE, 10, 10);
+  push_button(SDL_MOUSEBUTTONUP, SDL_BUTTON_MIDDLE, 10, 10);
+  driver_->pump_events();
+  EXPECT_EQ(test_host_.keys, kPastedWords);
+  EXPECT_TRUE(test_host_.mouse.empty());  // the middle button is the paste's, not a press
 }
 
 }  // namespace

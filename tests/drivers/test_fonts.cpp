@@ -38,6 +38,10 @@ BomHost TestHost::host() {
     static_cast<TestHost*>(c)->shift_flags.push_back(flags);
   };
   h.hang_up = [](void* c) { ++static_cast<TestHost*>(c)->hang_ups; };
+  h.push_mouse = [](void* c, const BomMouseEvent* event) {
+    static_cast<TestHost*>(c)->mouse.push_back(*event);
+    return 1;
+  };
   return h;
 }
 

@@ -27,6 +27,7 @@ struct TestHost {
   std::vector<std::uint16_t> shift_flags;  // every report, in order
   std::vector<std::uint16_t> flags_at_key;  // the shift flags when each key came
   int hang_ups = 0;
+  std::vector<BomMouseEvent> mouse;  // every mouse event, in order
   std::size_t capacity = 15;  // keys the "buffer" takes before it is full
 
   BomHost host();

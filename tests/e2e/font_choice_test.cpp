@@ -92,6 +92,38 @@ TEST(FontChoice, AMissingFontFileIsReportedAndTheFontKept) {
   EXPECT_NE(name, last);
 }
 
+// In the window each row of the picker names its font beside the preview
+// drawn in the font's own glyphs.
+TEST(FontChoice, ThePickerNamesEachFontBesideItsPreview) {
+  EditorRun run;
+  std::vector<std::string> names;
+  std::string screen;
+  int pictures = 0;
+  run.key(KW_ESC);
+  run.key(KW_ALT_O);
+  run.key(KW_H);
+  run.at_wait([&] {
+    screen = run.screen_text();
+    BomMemCell cell{};
+    for (int x = 0; x < 80; ++x)
+      if (run.mem().read_cell(x, 2, &cell) && cell.kind == BOM_MEM_CELL_PICTURE) ++pictures;
+    return true;
+  });
+  run.key(KW_ESC);
+  run.key(KW_ESC);
+  run.key(KW_ALT_X);
+  run.key(KW_N);
+  run.run_instead_of_main_loop({}, [&](Editor& ed) {
+    FontLibrary library;
+    ASSERT_EQ(read_font_library(ed.prog_dir + "zovizaz.lib", FontKind::kHangul, ed.io_buffer, library), 1);
+    for (int i = 0; i < library.count; ++i) names.emplace_back(library.name(static_cast<std::size_t>(i)));
+  });
+  run.run();
+  ASSERT_FALSE(names.empty());
+  for (const std::string& name : names) EXPECT_NE(screen.find(name), std::string::npos) << name << "\n" << screen;
+  EXPECT_GT(pictures, 0);  // the first row's preview (its blank cells count as blank)
+}
+
 INSTANTIATE_TEST_SUITE_P(Fonts, FontChoiceTest,
                          ::testing::Values(FontCase{"Hangul", KW_H, true, KW_END}, FontCase{"English", KW_F, false, KW_DOWN}),
                          [](const auto& info) { return std::string(info.param.name); });

@@ -1,5 +1,7 @@
 #include "frame/child_process.h"
 
+#include <sys/ioctl.h>
+
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
@@ -118,6 +120,13 @@ void ChildProcess::drain(int fd, std::string& into) {
 
 void ChildProcess::signal(int number) const {
   if (pid_ > 0 && !ended_) kill(pid_, number);
+}
+
+void ChildProcess::resize_terminal(int columns, int rows) const {
+  struct winsize size {};
+  size.ws_col = static_cast<unsigned short>(columns);
+  size.ws_row = static_cast<unsigned short>(rows);
+  if (pty_fd_ >= 0) ioctl(pty_fd_, TIOCSWINSZ, &size);
 }
 
 void ChildProcess::type(const std::string& bytes) const {

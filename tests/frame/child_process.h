@@ -42,6 +42,8 @@ class ChildProcess {
   void signal(int number) const;
   // Bytes typed on the pseudo-terminal.
   void type(const std::string& bytes) const;
+  // The pseudo-terminal made another size, as a user resizes the window.
+  void resize_terminal(int columns, int rows) const;
   // True when it is still running after waiting up to timeout_ms for an end.
   bool running_after(int timeout_ms);
   // Waits up to timeout_ms; a child still running then is killed.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -208,6 +209,68 @@ TEST(KeyDecoder, ACursorPositionReportIsNoKey) {
   decode_keys(f3, "\x1b[1;2R", out);
   EXPECT_EQ(out.size(), 1u);
   EXPECT_EQ(f3.reported_row, 0);
+}
+
+}  // namespace
+}  // namespace bom::term
+
+namespace bom::term {
+namespace {
+
+struct MouseCase {
+  const char* name;
+  std::string bytes;
+  std::vector<std::array<int, 4>> mouse;  // action, button, x, y
+  std::vector<KeyEvent> keys;
+};
+
+TEST(KeyDecoder, SgrMouseReportsAreMouseEventsNeverKeys) {
+  const std::vector<MouseCase> cases = {
+      {"left press, 1-based to 0-based", "\x1b[<0;11;5M", {{BOM_MOUSE_PRESS, BOM_MOUSE_LEFT, 10, 4}}, {}},
+      {"left release", "\x1b[<0;11;5m", {{BOM_MOUSE_RELEASE, BOM_MOUSE_LEFT, 10, 4}}, {}},
+      {"drag with the left button", "\x1b[<32;40;12M", {{BOM_MOUSE_DRAG, BOM_MOUSE_LEFT, 39, 11}}, {}},
+      {"right and middle presses", "\x1b[<2;1;1M\x1b[<1;80;24M",
+       {{BOM_MOUSE_PRESS, BOM_MOUSE_RIGHT, 0, 0}, {BOM_MOUSE_PRESS, BOM_MOUSE_MIDDLE, 79, 23}}, {}},
+      {"wheel up and down", "\x1b[<64;5;5M\x1b[<65;5;5M",
+       {{BOM_MOUSE_WHEEL_UP, 0, 4, 4}, {BOM_MOUSE_WHEEL_DOWN, 0, 4, 4}}, {}},
+      {"modifier bits do not change the button", "\x1b[<16;3;3M\x1b[<52;3;4M",
+       {{BOM_MOUSE_PRESS, BOM_MOUSE_LEFT, 2, 2}, {BOM_MOUSE_DRAG, BOM_MOUSE_LEFT, 2, 3}}, {}},
+      {"a move with no button and a sideways wheel are dropped", "\x1b[<35;3;3M\x1b[<66;3;3M", {}, {}},
+      {"outside the screen (beyond 80x30) still a cell", "\x1b[<0;200;60M", {{BOM_MOUSE_PRESS, 0, 199, 59}}, {}},
+      {"the old form: press, drag, release, wheel (32 + each value)", "\x1b[M +%\x1b[M@/&\x1b[M#/&\x1b[Ma!!",
+       {{BOM_MOUSE_PRESS, BOM_MOUSE_LEFT, 10, 4},
+        {BOM_MOUSE_DRAG, BOM_MOUSE_LEFT, 14, 5},
+        {BOM_MOUSE_RELEASE, BOM_MOUSE_LEFT, 14, 5},
+        {BOM_MOUSE_WHEEL_DOWN, 0, 0, 0}},
+       {}},
+      {"the old form's move with no button is dropped, its bytes never typed", "\x1b[MC!!x", {}, {{0x2D78, 0}}},
+      {"keys around a report stay keys (the order is checked below)", "a\x1b[<0;2;3Mb",
+       {{BOM_MOUSE_PRESS, BOM_MOUSE_LEFT, 1, 2}},
+       {{0x1E61, 0}, {0x3062, 0}}},
+  };
+  for (const MouseCase& c : cases) {
+    std::vector<KeyEvent> keys;
+    std::vector<std::array<int, 4>> mouse;
+    for (const KeyEvent& e : decode_all(c.bytes)) {
+      if (e.mouse_action == 0) keys.push_back(e);
+      else mouse.push_back({e.mouse_action, e.mouse_button, e.mouse_x, e.mouse_y});
+    }
+    EXPECT_EQ(mouse, c.mouse) << c.name;
+    EXPECT_EQ(keys, c.keys) << c.name;
+  }
+}
+
+TEST(KeyDecoder, AMouseReportCutInTwoWaitsForItsRest) {
+  KeyDecoderState state;
+  std::vector<KeyEvent> events;
+  decode_keys(state, "\x1b[<0;1", events);
+  EXPECT_TRUE(events.empty());
+  decode_keys(state, "2;7Mq", events);
+  ASSERT_EQ(events.size(), 2u);
+  EXPECT_EQ(events[0].mouse_action, BOM_MOUSE_PRESS);
+  EXPECT_EQ(events[0].mouse_x, 11);
+  EXPECT_EQ(events[0].mouse_y, 6);
+  EXPECT_EQ(events[1].key_word, 0x1071);  // the key after it stays after it
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <functional>
@@ -46,6 +47,13 @@ void set_shift_flags(void*, std::uint16_t flags) { g_flags = flags; }
 void hang_up(void*) {
   g_hung_up = true;
   report("hang_up");
+}
+int g_mouse_events = 0;
+int push_mouse(void*, const BomMouseEvent* event) {
+  report("mouse " + std::to_string(event->action) + " " + std::to_string(event->button) + " " +
+         std::to_string(event->x) + " " + std::to_string(event->y));
+  ++g_mouse_events;
+  return 1;
 }
 
 struct ChildResult {
@@ -137,7 +145,7 @@ ChildResult run_on_pty(int columns, int rows, const std::function<void(BomDriver
   return result;
 }
 
-const BomHost kHost = {nullptr, push_key, set_shift_flags, hang_up};
+const BomHost kHost = {nullptr, push_key, set_shift_flags, hang_up, push_mouse};
 
 void wait_for_keys(BomDriver& d, int count) {
   for (int i = 0; i < 100 && g_keys < count && !g_hung_up; ++i) d.wait_events(50);
@@ -244,16 +252,117 @@ TEST(TermDriverOnPty, AsksHowWideAmbiguousCharactersAreAndFollowsTheAnswer) {
   EXPECT_LT(corner, look_alike);
 }
 
-TEST(TermDriverOnPty, RefusesASmallTerminal) {
-  const ChildResult r = run_on_pty(79, 25, [](BomDriver& d) {
-    report(d.open(&kHost) ? "opened" : "refused");
-  });
-  EXPECT_NE(r.report.find("refused"), std::string::npos) << r.report;
-  EXPECT_NE(r.screen.find("BOM needs a terminal of at least 80x25; this one is 79x25."),
-            std::string::npos) << r.screen;
+TEST(TermDriverOnPty, RefusesASmallTerminalAndSaysToResizeIt) {
+  for (const auto& size : {std::pair{79, 25}, std::pair{80, 23}}) {
+    const ChildResult r = run_on_pty(size.first, size.second, [](BomDriver& d) {
+      report(d.open(&kHost) ? "opened" : "refused");
+    });
+    EXPECT_NE(r.report.find("refused"), std::string::npos) << r.report;
+    const std::string said = "BOM needs a terminal of at least 80x24; this one is " + std::to_string(size.first) +
+                             "x" + std::to_string(size.second) + ".";
+    EXPECT_NE(r.screen.find(said), std::string::npos) << r.screen;
+    EXPECT_NE(r.screen.find("Make the terminal larger and start BOM again."), std::string::npos) << r.screen;
+  }
 }
 
-TEST(TermDriverOnPty, AShrunkTerminalShowsANoticeUntilItIsLargeEnoughAgain) {
+TEST(TermDriverOnPty, RunsIn80x24AndUsesUpTo30Rows) {
+  for (const auto& size : {std::pair{80, 24}, std::pair{80, 27}, std::pair{100, 40}}) {
+    const ChildResult r = run_on_pty(size.first, size.second, [](BomDriver& d) {
+      if (!d.open(&kHost)) _exit(5);
+      report("size " + std::to_string(d.last_col) + " " + std::to_string(d.last_row));
+      d.close();
+    });
+    const int rows = std::min(size.second, 30);
+    EXPECT_NE(r.report.find("size 79 " + std::to_string(rows - 1)), std::string::npos) << r.report;
+  }
+}
+
+// The screen follows the terminal between 24 and 30 rows (last_row says
+// so); below 24 rows it keeps its size and shows the notice instead.
+TEST(TermDriverOnPty, FollowsAResizeBetween24And30Rows) {
+  const ChildResult r = run_on_pty(80, 24, [](BomDriver& d) {
+    if (!d.open(&kHost)) _exit(5);
+    d.graphics_on();
+    d.clear_screen();
+    d.put_char(0, 0, 'A');
+    d.put_char(0, 23, 'Z');
+    d.present();
+    report("rows " + std::to_string(d.last_row + 1));
+    report("ready");
+    int rows = d.last_row + 1;
+    for (int i = 0; i < 80; ++i) {
+      d.wait_events(50);
+      d.present();
+      if (d.last_row + 1 != rows) {
+        rows = d.last_row + 1;
+        report("rows " + std::to_string(rows));
+      }
+    }
+    d.close();
+  }, [](int master) {
+    struct winsize ws {};
+    for (const auto& size : {std::pair{80, 30}, std::pair{80, 20}, std::pair{80, 24}}) {
+      ws.ws_col = static_cast<unsigned short>(size.first);
+      ws.ws_row = static_cast<unsigned short>(size.second);
+      ioctl(master, TIOCSWINSZ, &ws);
+      usleep(600 * 1000);
+    }
+    return true;
+  });
+  ASSERT_TRUE(WIFEXITED(r.status)) << r.report;
+  const std::size_t grown = r.report.find("rows 30");
+  const std::size_t shrunk = r.report.find("rows 24", grown);
+  EXPECT_NE(r.report.find("rows 24"), std::string::npos) << r.report;
+  EXPECT_NE(grown, std::string::npos) << r.report;
+  EXPECT_NE(shrunk, std::string::npos) << r.report;
+  EXPECT_EQ(r.report.find("rows 20"), std::string::npos) << r.report;
+  EXPECT_NE(r.screen.find("this one is now 80x20."), std::string::npos) << r.screen;
+  // What the rows of both sizes showed is kept: 'A' and the 'Z' on row 24.
+  const std::size_t notice = r.screen.find("this one is now 80x20.");
+  EXPECT_NE(r.screen.find("\x1b[1;1HA", notice), std::string::npos);
+  EXPECT_NE(r.screen.find("\x1b[24;1HZ", notice), std::string::npos);
+}
+
+// SGR mouse reports (mode 1006) reach the host's mouse queue, not its keys.
+TEST(TermDriverOnPty, MouseReportsReachTheHostApartFromKeys) {
+  const ChildResult r = run_on_pty(80, 24, [](BomDriver& d) {
+    if (!d.open(&kHost)) _exit(5);
+    d.graphics_on();
+    report("ready");
+    for (int i = 0; i < 100 && g_mouse_events < 4 && !g_hung_up; ++i) d.wait_events(50);
+    d.close();
+  }, [](int master) {
+    const char bytes[] = "\x1b[<0;11;5M\x1b[<32;15;6M\x1b[<0;15;6m\x1b[<65;1;1M";
+    [[maybe_unused]] ssize_t n = write(master, bytes, sizeof bytes - 1);
+    return true;
+  });
+  EXPECT_NE(r.report.find("mouse 1 0 10 4\nmouse 3 0 14 5\nmouse 2 0 14 5\nmouse 5 0 0 0\n"), std::string::npos)
+      << r.report;
+  EXPECT_EQ(r.report.find("key "), std::string::npos) << r.report;
+  // The mouse modes are asked for, and turned off again before the screen is left.
+  const std::size_t on = r.screen.find("\x1b[?1002h\x1b[?1006h");
+  const std::size_t off = r.screen.find("\x1b[?1006l\x1b[?1002l");
+  EXPECT_NE(on, std::string::npos);
+  EXPECT_NE(off, std::string::npos);
+  EXPECT_LT(on, off);
+  EXPECT_LT(off, r.screen.find("\x1b[?1049l"));
+}
+
+// A block with Hangul goes to the terminal's clipboard as OSC 52 with its
+// UTF-8 in base64.
+TEST(TermDriverOnPty, CopiesToTheClipboardWithOsc52) {
+  const ChildResult r = run_on_pty(80, 24, [](BomDriver& d) {
+    if (!d.open(&kHost)) _exit(5);
+    d.graphics_on();
+    const char text[] = "\xed\x95\x9c\xea\xb8\x80 ok\n";  // 한글 ok
+    report(d.copy_to_clipboard && d.copy_to_clipboard(text, sizeof text - 1) ? "copied" : "not copied");
+    d.close();
+  });
+  EXPECT_NE(r.report.find("copied"), std::string::npos) << r.report;
+  EXPECT_NE(r.screen.find("\x1b]52;c;7ZWc6riAIG9rCg==\a"), std::string::npos) << r.screen;
+}
+
+TEST(TermDriverOnPty, ANarrowedTerminalShowsANoticeUntilItIsLargeEnoughAgain) {
   const ChildResult r = run_on_pty(80, 30, [](BomDriver& d) {
     if (!d.open(&kHost)) _exit(5);
     d.graphics_on();
@@ -279,7 +388,7 @@ TEST(TermDriverOnPty, AShrunkTerminalShowsANoticeUntilItIsLargeEnoughAgain) {
   ASSERT_TRUE(WIFEXITED(r.status)) << r.report;
   const std::size_t notice = r.screen.find("this one is now 79x30.");
   ASSERT_NE(notice, std::string::npos) << r.screen;
-  EXPECT_NE(r.screen.find("BOM needs a terminal of at least 80x30;"), std::string::npos);
+  EXPECT_NE(r.screen.find("BOM needs a terminal of at least 80x24;"), std::string::npos);
   // Large enough again: the screen is drawn anew, 'A' at the top left.
   EXPECT_NE(r.screen.find("\x1b[1;1HA", notice), std::string::npos) << r.screen.substr(notice);
 }

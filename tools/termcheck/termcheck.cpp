@@ -93,7 +93,7 @@ int main(int argc, char** argv) {
   }
   State state;
   state.driver = d;
-  const BomHost host = {&state, push_key, set_shift_flags, hang_up};
+  const BomHost host = {&state, push_key, set_shift_flags, hang_up, nullptr};
   if (!d->open(&host)) return 1;
   d->graphics_on();
   draw_test_screen(*d);
