@@ -6,9 +6,8 @@
 
 #include <SDL.h>
 
-#include <deque>
-
 #include "bom_driver.h"
+#include "common/key_queue.h"
 #include "common/pixel_drawing.h"
 #include "sdl/sdl_composition.h"
 #include "sdl/sdl_keys.h"
@@ -28,15 +27,13 @@ struct SdlDriver {
   BomHost host{};
   bool opened = false;
   bool insert = false;  // the BIOS's Insert toggle
-  std::uint16_t shift_flags = 0xFFFF;  // last reported; none yet
   SdlTextInput text_input;
   // The cell of the editor's cursor, where the input method's composition
   // is shown and its candidate window goes; -1 before the first.
   int cursor_x = -1;
   int cursor_y = -1;
-  // Key words the full keyboard buffer refused (committed text is longer
-  // than the buffer's 15 words); later keys queue behind them, in order.
-  std::deque<std::uint16_t> waiting;
+  // Keys and text on their way to the keyboard buffer, which holds 15.
+  KeyQueue keys;
 };
 
 extern "C" BomDriver bom_driver_table;
@@ -46,48 +43,23 @@ SdlDriver& sdl() {
   return driver;
 }
 
-void report_shift_flags() {
+void queue_word(const TypedWord& typed) {
   SdlDriver& d = sdl();
-  const std::uint16_t flags = shift_flags_of_modifiers(SDL_GetModState(), d.insert);
-  if (flags == d.shift_flags) return;
-  d.shift_flags = flags;
-  if (d.host.set_shift_flags) d.host.set_shift_flags(d.host.context, flags);
-}
-
-// Pushes the waiting key words while the buffer takes them.
-void deliver_waiting() {
-  SdlDriver& d = sdl();
-  while (!d.waiting.empty() && d.host.push_key && d.host.push_key(d.host.context, d.waiting.front()))
-    d.waiting.pop_front();
-}
-
-// A text key word is never lost: what the buffer refuses waits.
-void push_text_word(std::uint16_t word) {
-  SdlDriver& d = sdl();
-  d.waiting.push_back(word);
-  deliver_waiting();
-}
-
-// A key word in order behind any text still waiting; a text word is never lost.
-void push_word(std::uint16_t word) {
-  SdlDriver& d = sdl();
-  if (is_text_key_word(word)) {
-    push_text_word(word);
-  } else if (!d.waiting.empty()) {
-    d.waiting.push_back(word);
-  } else if (d.host.push_key) {
-    d.host.push_key(d.host.context, word);
-  }
+  if (is_text_key_word(typed.word)) d.keys.push_text(typed.word);
+  else d.keys.push_key(typed.word, typed.shift_flags);
 }
 
 void handle_event(const SDL_Event& e) {
   SdlDriver& d = sdl();
-  if (e.type == SDL_KEYDOWN) {
+  std::uint16_t flags = 0;
+  if (e.type == SDL_KEYDOWN || e.type == SDL_KEYUP) {
     const PcKey key = pc_key_of_scancode(e.key.keysym.scancode);
-    if (key.scan == SCAN_INSERT && !e.key.repeat) d.insert = !d.insert;
-    report_shift_flags();
+    if (e.type == SDL_KEYDOWN && key.scan == SCAN_INSERT && !e.key.repeat) d.insert = !d.insert;
+    // The modifiers as they were at this key, not at the end of the pump.
+    flags = shift_flags_of_modifiers(e.key.keysym.mod, d.insert);
+    d.keys.note_flags(flags);
   }
-  for (std::uint16_t word : d.text_input.handle(e)) push_word(word);
+  for (const TypedWord& typed : d.text_input.handle(e, flags)) queue_word(typed);
   switch (e.type) {
     case SDL_QUIT:
       if (d.host.hang_up) d.host.hang_up(d.host.context);
@@ -99,9 +71,6 @@ void handle_event(const SDL_Event& e) {
                  e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
         d.window.present(d.drawing.screen(), true);
       }
-      break;
-    case SDL_KEYUP:
-      report_shift_flags();
       break;
     default:
       break;
@@ -165,8 +134,9 @@ int open(const BomHost* host) {
   SDL_StartTextInput();
   d.host = host ? *host : BomHost{};
   d.opened = true;
-  d.shift_flags = 0xFFFF;
-  report_shift_flags();
+  d.keys.clear();
+  d.keys.note_flags(shift_flags_of_modifiers(SDL_GetModState(), d.insert));
+  d.keys.deliver(d.host, SDL_GetTicks64());
   return 1;
 }
 void close() {
@@ -176,17 +146,18 @@ void close() {
   d.window.close();
   SDL_Quit();
   d.host = BomHost{};
-  d.waiting.clear();
+  d.keys.clear();
   d.opened = false;
 }
 void pump_events() {
-  if (!sdl().opened) return;
-  deliver_waiting();
+  SdlDriver& d = sdl();
+  if (!d.opened) return;
   SDL_Event e;
   while (SDL_PollEvent(&e)) handle_event(e);
   // SDL queues an input method's commit in the same pump as the key that
   // caused it: a key still waiting for one has none coming.
-  for (std::uint16_t word : sdl().text_input.take_waiting_keys()) push_word(word);
+  for (const TypedWord& typed : d.text_input.take_waiting_keys()) queue_word(typed);
+  d.keys.deliver(d.host, SDL_GetTicks64());
 }
 void present() {
   SdlDriver& d = sdl();
@@ -203,10 +174,9 @@ void wait_events(std::uint32_t timeout_ms) {
     return;
   }
   present();
-  if (!sdl().waiting.empty()) {  // text the buffer could not take yet: no sleep
-    pump_events();
-    return;
-  }
+  // Keys the buffer could not take yet go in when the editor has read the
+  // ones before them, or once their shift flags can be reported.
+  if (sdl().keys.has_pending() && timeout_ms > KeyQueue::kSettleMs) timeout_ms = KeyQueue::kSettleMs;
   SDL_Event e;
   if (SDL_WaitEventTimeout(&e, static_cast<int>(timeout_ms))) handle_event(e);
   pump_events();
