@@ -43,6 +43,15 @@ SdlDriver& sdl() {
   return driver;
 }
 
+// The input method places its candidate window by the cursor's cell, given
+// in the window's coordinates.
+void place_candidates() {
+  SdlDriver& d = sdl();
+  if (d.cursor_x < 0) return;
+  SDL_Rect rect = d.window.cells_in_window(d.cursor_x, d.cursor_y, 2);
+  SDL_SetTextInputRect(&rect);
+}
+
 void queue_word(const TypedWord& typed) {
   SdlDriver& d = sdl();
   if (is_text_key_word(typed.word)) d.keys.push_text(typed.word);
@@ -70,6 +79,7 @@ void handle_event(const SDL_Event& e) {
       } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
                  e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
         d.window.present(d.drawing.screen(), true);
+        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) place_candidates();
       }
       break;
     default:
@@ -95,8 +105,7 @@ void follow_cursor(int x, int y) {
   if (x == d.cursor_x && y == d.cursor_y) return;
   d.cursor_x = x;
   d.cursor_y = y;
-  SDL_Rect rect{x * CELL_WIDTH, y * CELL_HEIGHT, 2 * CELL_WIDTH, CELL_HEIGHT};
-  SDL_SetTextInputRect(&rect);
+  place_candidates();
 }
 void cursor_latin(int x, int y) {
   follow_cursor(x, y);
