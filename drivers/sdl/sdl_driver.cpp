@@ -14,6 +14,7 @@
 #include "sdl/sdl_text_input.h"
 #include "sdl/sdl_tone.h"
 #include "sdl/sdl_window.h"
+#include "sdl/sdl_x_connection.h"
 
 namespace bom {
 namespace {
@@ -26,6 +27,8 @@ struct SdlDriver {
   SdlTone tones;
   BomHost host{};
   bool opened = false;
+  // The X connection broke: the window and SDL's video are never used again.
+  bool display_lost = false;
   bool insert = false;  // the BIOS's Insert toggle
   SdlTextInput text_input;
   // The cell of the editor's cursor, where the input method's composition
@@ -47,7 +50,7 @@ SdlDriver& sdl() {
 // in the window's coordinates.
 void place_candidates() {
   SdlDriver& d = sdl();
-  if (d.cursor_x < 0) return;
+  if (d.cursor_x < 0 || d.display_lost) return;
   SDL_Rect rect = d.window.cells_in_window(d.cursor_x, d.cursor_y, 2);
   SDL_SetTextInputRect(&rect);
 }
@@ -89,13 +92,16 @@ void handle_event(const SDL_Event& e) {
 
 void graphics_on() {
   sdl().drawing.clear_screen();
+  if (sdl().display_lost) return;
   sdl().window.show();
   // Committed text of the host's input method comes as SDL_TEXTINPUT; the
   // keys it does not take still come as key presses.
   SDL_StartTextInput();
   sdl().window.present(sdl().drawing.screen(), true);
 }
-void graphics_off() { sdl().window.hide(); }
+void graphics_off() {
+  if (!sdl().display_lost) sdl().window.hide();
+}
 void clear_screen() { sdl().drawing.clear_screen(); }
 void put_char(int x, int y, std::uint8_t code) { sdl().drawing.put_char(x, y, code); }
 void put_wide_char(int x, int y, std::uint16_t code) { sdl().drawing.put_wide_char(x, y, code); }
@@ -128,6 +134,14 @@ void shadow_right(int x1, int y1, int x2, int y2) { sdl().drawing.shadow_right(x
 void shadow_bottom(int x1, int y1, int x2, int y2) { sdl().drawing.shadow_bottom(x1, y1, x2, y2); }
 void shadow_corner(int x1, int y1, int x2, int y2) { sdl().drawing.shadow_corner(x1, y1, x2, y2); }
 
+// The window is gone with its X connection: the editor rescues its work and
+// ends as at a hang-up.
+void on_display_lost() {
+  SdlDriver& d = sdl();
+  d.display_lost = true;
+  if (d.host.hang_up) d.host.hang_up(d.host.context);
+}
+
 int open(const BomHost* host) {
   SdlDriver& d = sdl();
   if (d.opened) return 1;
@@ -138,6 +152,8 @@ int open(const BomHost* host) {
     SDL_Quit();
     return 0;
   }
+  d.display_lost = false;
+  watch_x_connection(d.window.sdl_window(), on_display_lost);
   d.tones.open();
   // Committed text of an input method arrives as SDL_TEXTINPUT.
   SDL_StartTextInput();
@@ -152,15 +168,20 @@ void close() {
   SdlDriver& d = sdl();
   if (!d.opened) return;
   d.tones.close();
-  d.window.close();
-  SDL_Quit();
+  // Closing a display whose connection is gone could only fail; the process
+  // ends anyway.
+  if (!d.display_lost) {
+    unwatch_x_connection();
+    d.window.close();
+    SDL_Quit();
+  }
   d.host = BomHost{};
   d.keys.clear();
   d.opened = false;
 }
 void pump_events() {
   SdlDriver& d = sdl();
-  if (!d.opened) return;
+  if (!d.opened || d.display_lost) return;
   SDL_Event e;
   while (SDL_PollEvent(&e)) handle_event(e);
   // SDL queues an input method's commit in the same pump as the key that
@@ -170,7 +191,7 @@ void pump_events() {
 }
 void present() {
   SdlDriver& d = sdl();
-  if (!d.opened) return;
+  if (!d.opened || d.display_lost) return;
   if (d.text_input.composition().empty() || d.cursor_x < 0) {
     d.window.present(d.drawing.screen());
     return;
@@ -178,7 +199,7 @@ void present() {
   present_with_composition(d.drawing, d.window, d.cursor_x, d.cursor_y, d.text_input.composition());
 }
 void wait_events(std::uint32_t timeout_ms) {
-  if (!sdl().opened) {
+  if (!sdl().opened || sdl().display_lost) {
     SDL_Delay(timeout_ms);
     return;
   }

@@ -22,6 +22,7 @@ class SdlWindow {
   // (or always, after the window was exposed or resized).
   void present(const PixelScreen& screen, bool force = false);
   bool is_open() const { return window_ != nullptr; }
+  SDL_Window* sdl_window() const { return window_; }
   // Where the screen's cells x..x+columns-1 of row y lie in the window's
   // own coordinates (scaled, and shifted by the black borders), as the
   // input method wants the cursor given.
