@@ -86,7 +86,7 @@ TEST(SdlTextInput, EventsInOrderGiveTheTextKeyWords) {
        {0xF1D0, 0xF265, 0x1400}},
       {"text after an Alt key's echo is text", {key_down(SDL_SCANCODE_T, KMOD_LALT), text_input("t"),
        text_input("가")}, {0x1400, 0xF188, 0xF261}},
-      {"an emoji is the unheld word", {text_input("\xf0\x9f\x98\x80")}, {0xF301}},
+      {"an emoji is unheld, with its code point", {text_input("\xf0\x9f\x98\x80")}, {0xF381, 0xF2F6, 0xF200}},
       {"a KS symbol", {text_input("※")}, {0xF1D9, 0xF268}},
       {"composition alone enters nothing", {editing("ㄱ"), editing("가")}, {}},
   };
