@@ -10,6 +10,7 @@
 #include "common/key_queue.h"
 #include "common/pixel_drawing.h"
 #include "sdl/sdl_composition.h"
+#include "sdl/sdl_key_pacing.h"
 #include "sdl/sdl_keys.h"
 #include "sdl/sdl_text_input.h"
 #include "sdl/sdl_tone.h"
@@ -37,6 +38,7 @@ struct SdlDriver {
   int cursor_y = -1;
   // Keys and text on their way to the keyboard buffer, which holds 15.
   KeyQueue keys;
+  SdlKeyPacing key_pacing;
 };
 
 extern "C" BomDriver bom_driver_table;
@@ -153,7 +155,8 @@ int open(const BomHost* host) {
     return 0;
   }
   d.display_lost = false;
-  watch_x_connection(d.window.sdl_window(), on_display_lost);
+watch_x_connection(d.window.sdl_window(), on_display_lost);
+d.key_pacing.start(d.window.sdl_window());
   d.tones.open();
   // Committed text of an input method arrives as SDL_TEXTINPUT.
   SDL_StartTextInput();
@@ -168,8 +171,9 @@ void close() {
   SdlDriver& d = sdl();
   if (!d.opened) return;
   d.tones.close();
-  // Closing a display whose connection is gone could only fail; the process
-  // ends anyway.
+  // Closing a display whose connection is gone could only fail (SDL waits
+  // on it for ever); the process ends anyway.
+  d.key_pacing.stop();
   if (!d.display_lost) {
     unwatch_x_connection();
     d.window.close();
@@ -182,6 +186,7 @@ void close() {
 void pump_events() {
   SdlDriver& d = sdl();
   if (!d.opened || d.display_lost) return;
+  d.key_pacing.release();
   SDL_Event e;
   while (SDL_PollEvent(&e)) handle_event(e);
   // SDL queues an input method's commit in the same pump as the key that
@@ -207,6 +212,10 @@ void wait_events(std::uint32_t timeout_ms) {
   // Keys the buffer could not take yet go in when the editor has read the
   // ones before them, or once their shift flags can be reported.
   if (sdl().keys.has_pending() && timeout_ms > KeyQueue::kSettleMs) timeout_ms = KeyQueue::kSettleMs;
+  if (sdl().key_pacing.holding()) {  // the next key press is there already
+    pump_events();
+    return;
+  }
   SDL_Event e;
   if (SDL_WaitEventTimeout(&e, static_cast<int>(timeout_ms))) handle_event(e);
   pump_events();

@@ -46,9 +46,13 @@ std::vector<TypedWord> SdlTextInput::handle(const SDL_Event& e, std::uint16_t sh
       const std::uint16_t word = key_word_of_scancode(e.key.keysym.scancode, e.key.keysym.mod);
       // SDL sends text for printable characters only, never for Enter or
       // Tab; with Ctrl or Alt held it still sends the key's letter or digit
-      // (Alt+T "t", Ctrl+1 "1"), though the key is a command or none.
+      // (Alt+T "t", Ctrl+1 "1"), though the key is a command or none. A
+      // modifier key itself sends none (what follows it is an input
+      // method's commit: ibus ends a syllable when Alt goes down).
+      const bool modifier_key =
+          e.key.keysym.scancode >= SDL_SCANCODE_LCTRL && e.key.keysym.scancode <= SDL_SCANCODE_RGUI;
       echo_expected_ = ((word & 0xFF) >= 0x20 && (word & 0xFF) < 0x7F) ||
-                       (e.key.keysym.mod & (KMOD_CTRL | KMOD_ALT)) != 0;
+                       (!modifier_key && (e.key.keysym.mod & (KMOD_CTRL | KMOD_ALT)) != 0);
       if (!word) return {};
       if (!composition_.empty() || !waiting_keys_.empty()) {
         waiting_keys_.push_back({word, shift_flags});  // the commit it causes comes after it

@@ -84,6 +84,8 @@ TEST(SdlTextInput, EventsInOrderGiveTheTextKeyWords) {
       {"Alt+letter that ends a composition: the commit, then the command",
        {editing("한"), key_down(SDL_SCANCODE_T, KMOD_LALT), text_input("t"), editing(""), text_input("한")},
        {0xF1D0, 0xF265, 0x1400}},
+      {"Alt going down ends a syllable: its commit is no echo",
+       {editing("ㅏ"), key_down(SDL_SCANCODE_LALT, KMOD_LALT), text_input("ㅏ")}, {0xF184, 0xF261}},
       {"text after an Alt key's echo is text", {key_down(SDL_SCANCODE_T, KMOD_LALT), text_input("t"),
        text_input("가")}, {0x1400, 0xF188, 0xF261}},
       {"an emoji is unheld, with its code point", {text_input("\xf0\x9f\x98\x80")}, {0xF381, 0xF2F6, 0xF200}},
