@@ -88,6 +88,17 @@ TEST(SdlTextInput, EventsInOrderGiveTheTextKeyWords) {
        {editing("ㅏ"), key_down(SDL_SCANCODE_LALT, KMOD_LALT), text_input("ㅏ")}, {0xF184, 0xF261}},
       {"text after an Alt key's echo is text", {key_down(SDL_SCANCODE_T, KMOD_LALT), text_input("t"),
        text_input("가")}, {0x1400, 0xF188, 0xF261}},
+      // As ibus-hangul 1.5.4 (event forwarding off) answered one key press per
+      // pump under Xvfb: h k Enter 1 r k k Alt+T g Left.
+      {"ibus-hangul, one key press at a time",
+       {editing("ㅎ"), editing("하"),
+        key_down(SDL_SCANCODE_RETURN), editing(""), text_input("하"), editing(""), editing(""),
+        key_down(SDL_SCANCODE_1), text_input("1"), editing(""), editing(""),
+        editing("ㄱ"), editing("가"), editing(""), text_input("가"), editing("ㅏ"),
+        key_down(SDL_SCANCODE_LALT, KMOD_LALT), editing(""), text_input("ㅏ"), editing(""), editing(""),
+        key_down(SDL_SCANCODE_T, KMOD_LALT), text_input("t"), editing(""),
+        editing("ㅎ"), key_down(SDL_SCANCODE_LEFT), editing(""), text_input("ㅎ"), editing(""), editing("")},
+       {0xF1D0, 0xF261, 0x1C0D, 0x0231, 0xF188, 0xF261, 0xF184, 0xF261, 0x1400, 0xF1D0, 0xF241, 0x4B00}},
       {"an emoji is unheld, with its code point", {text_input("\xf0\x9f\x98\x80")}, {0xF381, 0xF2F6, 0xF200}},
       {"a KS symbol", {text_input("※")}, {0xF1D9, 0xF268}},
       {"composition alone enters nothing", {editing("ㄱ"), editing("가")}, {}},
