@@ -32,7 +32,6 @@ std::vector<std::uint16_t> composition_codes(std::string_view utf8);
 struct TypedWord {
   std::uint16_t word;
   std::uint16_t shift_flags;
-  bool operator==(const TypedWord&) const = default;
 };
 
 class SdlTextInput {
