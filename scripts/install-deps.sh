@@ -9,7 +9,7 @@ PACKAGES=(
   # No parentheses in these comments: scripts read this list up to the first.
   build-essential cmake pkg-config
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  libsdl2-dev libpng-dev zlib1g-dev libhangul-dev libvterm-dev
+  libsdl2-dev libx11-dev libpng-dev zlib1g-dev libhangul-dev libvterm-dev
   # The Wansung round-trip tests compare with Python's euc-kr codec.
   python3
   # Data the font and Hanja builders read, and bzip2 for the Unihan files.

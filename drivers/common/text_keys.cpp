@@ -20,12 +20,16 @@ void append_text_key_words(char32_t c, std::vector<std::uint16_t>& out) {
     out.push_back(text_word(TEXT_SCAN_SINGLE, static_cast<std::uint8_t>(c)));
     return;
   }
-  if (c >= 0x80) {
+  if (c >= 0x80 && c <= 0x10FFFF) {
     if (const std::optional<std::uint16_t> johab = unicode_to_johab(c)) {
       out.push_back(text_word(TEXT_SCAN_LEAD, static_cast<std::uint8_t>(*johab >> 8)));
       out.push_back(text_word(TEXT_SCAN_SECOND, static_cast<std::uint8_t>(*johab & 0xFF)));
       return;
     }
+    out.push_back(text_word(TEXT_SCAN_UNHELD, static_cast<std::uint8_t>(TEXT_UNHELD_CODE_POINT | c >> 16)));
+    out.push_back(text_word(TEXT_SCAN_SECOND, static_cast<std::uint8_t>(c >> 8 & 0xFF)));
+    out.push_back(text_word(TEXT_SCAN_SECOND, static_cast<std::uint8_t>(c & 0xFF)));
+    return;
   }
   out.push_back(text_word(TEXT_SCAN_UNHELD, 1));
 }

@@ -10,7 +10,8 @@ namespace bom {
 // Appends the key words of one character. Printable ASCII, 13 (a line end)
 // and 9 (a tab) are single text words; a character at or above U+0080 with a
 // Johab form is a lead and a second word; anything else (other control
-// characters, characters without a Johab form) is one unheld word.
+// characters, characters without a Johab form) is unheld: one word, or for
+// a character at or above U+0080 the three words that carry its code point.
 void append_text_key_words(char32_t c, std::vector<std::uint16_t>& out);
 
 // Decodes UTF-8 text into key words as above. An ill-formed byte counts as

@@ -54,18 +54,25 @@ extern "C" {
  *   BOM_TEXT_SCAN_LEAD     character = the lead byte of a two-byte Johab
  *                          character, always followed by
  *   BOM_TEXT_SCAN_SECOND   character = its second byte;
- *   BOM_TEXT_SCAN_UNHELD   character = 1: a character Johab has no form for
- *                          (the editor enters its stand-in and counts it).
+ *   BOM_TEXT_SCAN_UNHELD   a character Johab has no form for (the editor
+ *                          enters its stand-in and counts it; a command
+ *                          reading text, such as the shell window, gets the
+ *                          character itself): character = 1 when it is not
+ *                          known (an ill-formed byte, a control character),
+ *                          else BOM_TEXT_UNHELD_CODE_POINT | bits 16..20 of
+ *                          its code point, followed by two BOM_TEXT_SCAN_SECOND
+ *                          words with bits 8..15 and 0..7.
  * Such words are text, never commands: the keyboard layer turns them into
  * the key code KEY_TEXT, which the Hangul automaton does not compose and
  * which the type-ahead discard after a window redraw keeps. A driver pushes
- * the two words of a pair one after the other; when the buffer is full after
- * the lead byte, it pushes the second word first at its next pump. Typed
+ * the words of a character one after the other; when the buffer is full
+ * after the first, it pushes the rest first at its next pump. Typed
  * ASCII keys stay ordinary key words. */
 #define BOM_TEXT_SCAN_SINGLE 0xF0u
 #define BOM_TEXT_SCAN_LEAD 0xF1u
 #define BOM_TEXT_SCAN_SECOND 0xF2u
 #define BOM_TEXT_SCAN_UNHELD 0xF3u
+#define BOM_TEXT_UNHELD_CODE_POINT 0x80u
 
 /* The mouse, in cells (columns 0..last_col, rows 0..last_row). A driver
  * reports a press and a release of each button, a move while a button is
@@ -259,6 +266,7 @@ inline constexpr uint8_t MOUSE_WHEEL_DOWN = BOM_MOUSE_WHEEL_DOWN;
 inline constexpr uint8_t MOUSE_LEFT = BOM_MOUSE_LEFT;
 inline constexpr uint8_t MOUSE_MIDDLE = BOM_MOUSE_MIDDLE;
 inline constexpr uint8_t MOUSE_RIGHT = BOM_MOUSE_RIGHT;
+inline constexpr uint8_t TEXT_UNHELD_CODE_POINT = BOM_TEXT_UNHELD_CODE_POINT;
 // 1 when a key word carries text rather than a key.
 constexpr bool is_text_key_word(uint16_t key_word) {
   return (key_word >> 8) >= BOM_TEXT_SCAN_SINGLE && (key_word >> 8) <= BOM_TEXT_SCAN_UNHELD;

@@ -6,16 +6,17 @@
 
 #include <SDL.h>
 
-#include <deque>
-
 #include "bom_driver.h"
+#include "common/key_queue.h"
 #include "common/pixel_drawing.h"
 #include "sdl/sdl_composition.h"
+#include "sdl/sdl_key_pacing.h"
 #include "sdl/sdl_keys.h"
 #include "sdl/sdl_pointer.h"
 #include "sdl/sdl_text_input.h"
 #include "sdl/sdl_tone.h"
 #include "sdl/sdl_window.h"
+#include "sdl/sdl_x_connection.h"
 
 namespace bom {
 namespace {
@@ -28,16 +29,17 @@ struct SdlDriver {
   SdlTone tones;
   BomHost host{};
   bool opened = false;
+  // The X connection broke: the window and SDL's video are never used again.
+  bool display_lost = false;
   bool insert = false;  // the BIOS's Insert toggle
-  std::uint16_t shift_flags = 0xFFFF;  // last reported; none yet
   SdlTextInput text_input;
   // The cell of the editor's cursor, where the input method's composition
   // is shown and its candidate window goes; -1 before the first.
   int cursor_x = -1;
   int cursor_y = -1;
-  // Key words the full keyboard buffer refused (committed text is longer
-  // than the buffer's 15 words); later keys queue behind them, in order.
-  std::deque<std::uint16_t> waiting;
+  // Keys and text on their way to the keyboard buffer, which holds 15.
+  KeyQueue keys;
+  SdlKeyPacing key_pacing;
 };
 
 extern "C" BomDriver bom_driver_table;
@@ -47,38 +49,19 @@ SdlDriver& sdl() {
   return driver;
 }
 
-void report_shift_flags() {
+// The input method places its candidate window by the cursor's cell, given
+// in the window's coordinates.
+void place_candidates() {
   SdlDriver& d = sdl();
-  const std::uint16_t flags = shift_flags_of_modifiers(SDL_GetModState(), d.insert);
-  if (flags == d.shift_flags) return;
-  d.shift_flags = flags;
-  if (d.host.set_shift_flags) d.host.set_shift_flags(d.host.context, flags);
+  if (d.cursor_x < 0 || d.display_lost) return;
+  SDL_Rect rect = d.window.cells_in_window(d.cursor_x, d.cursor_y, 2);
+  SDL_SetTextInputRect(&rect);
 }
 
-// Pushes the waiting key words while the buffer takes them.
-void deliver_waiting() {
+void queue_word(const TypedWord& typed) {
   SdlDriver& d = sdl();
-  while (!d.waiting.empty() && d.host.push_key && d.host.push_key(d.host.context, d.waiting.front()))
-    d.waiting.pop_front();
-}
-
-// A text key word is never lost: what the buffer refuses waits.
-void push_text_word(std::uint16_t word) {
-  SdlDriver& d = sdl();
-  d.waiting.push_back(word);
-  deliver_waiting();
-}
-
-// A key word in order behind any text still waiting; a text word is never lost.
-void push_word(std::uint16_t word) {
-  SdlDriver& d = sdl();
-  if (is_text_key_word(word)) {
-    push_text_word(word);
-  } else if (!d.waiting.empty()) {
-    d.waiting.push_back(word);
-  } else if (d.host.push_key) {
-    d.host.push_key(d.host.context, word);
-  }
+  if (is_text_key_word(typed.word)) d.keys.push_text(typed.word);
+  else d.keys.push_key(typed.word, typed.shift_flags);
 }
 
 // The mouse and the paste keys, apart from the key path: true when the
@@ -86,7 +69,7 @@ void push_word(std::uint16_t word) {
 bool handle_pointer_event(const SDL_Event& e) {
   SdlDriver& d = sdl();
   if (const std::optional<PasteSource> paste = paste_request(e)) {
-    for (std::uint16_t word : paste_key_words(*paste)) push_text_word(word);
+    for (std::uint16_t word : paste_key_words(*paste)) d.keys.push_text(word);
     return true;
   }
   if (const std::optional<BomMouseEvent> mouse = mouse_event_of(e)) {
@@ -98,12 +81,15 @@ bool handle_pointer_event(const SDL_Event& e) {
 void handle_event(const SDL_Event& e) {
   SdlDriver& d = sdl();
   if (handle_pointer_event(e)) return;
-  if (e.type == SDL_KEYDOWN) {
+  std::uint16_t flags = 0;
+  if (e.type == SDL_KEYDOWN || e.type == SDL_KEYUP) {
     const PcKey key = pc_key_of_scancode(e.key.keysym.scancode);
-    if (key.scan == SCAN_INSERT && !e.key.repeat) d.insert = !d.insert;
-    report_shift_flags();
+    if (e.type == SDL_KEYDOWN && key.scan == SCAN_INSERT && !e.key.repeat) d.insert = !d.insert;
+    // The modifiers as they were at this key, not at the end of the pump.
+    flags = shift_flags_of_modifiers(e.key.keysym.mod, d.insert);
+    d.keys.note_flags(flags);
   }
-  for (std::uint16_t word : d.text_input.handle(e)) push_word(word);
+  for (const TypedWord& typed : d.text_input.handle(e, flags)) queue_word(typed);
   switch (e.type) {
     case SDL_QUIT:
       if (d.host.hang_up) d.host.hang_up(d.host.context);
@@ -114,10 +100,8 @@ void handle_event(const SDL_Event& e) {
       } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
                  e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
         d.window.present(d.drawing.screen(), true);
+        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) place_candidates();
       }
-      break;
-    case SDL_KEYUP:
-      report_shift_flags();
       break;
     default:
       break;
@@ -126,13 +110,16 @@ void handle_event(const SDL_Event& e) {
 
 void graphics_on() {
   sdl().drawing.clear_screen();
+  if (sdl().display_lost) return;
   sdl().window.show();
   // Committed text of the host's input method comes as SDL_TEXTINPUT; the
   // keys it does not take still come as key presses.
   SDL_StartTextInput();
   sdl().window.present(sdl().drawing.screen(), true);
 }
-void graphics_off() { sdl().window.hide(); }
+void graphics_off() {
+  if (!sdl().display_lost) sdl().window.hide();
+}
 void clear_screen() { sdl().drawing.clear_screen(); }
 void put_char(int x, int y, std::uint8_t code) { sdl().drawing.put_char(x, y, code); }
 void put_wide_char(int x, int y, std::uint16_t code) { sdl().drawing.put_wide_char(x, y, code); }
@@ -142,8 +129,7 @@ void follow_cursor(int x, int y) {
   if (x == d.cursor_x && y == d.cursor_y) return;
   d.cursor_x = x;
   d.cursor_y = y;
-  SDL_Rect rect{x * CELL_WIDTH, y * CELL_HEIGHT, 2 * CELL_WIDTH, CELL_HEIGHT};
-  SDL_SetTextInputRect(&rect);
+  place_candidates();
 }
 void cursor_latin(int x, int y) {
   follow_cursor(x, y);
@@ -166,6 +152,14 @@ void shadow_right(int x1, int y1, int x2, int y2) { sdl().drawing.shadow_right(x
 void shadow_bottom(int x1, int y1, int x2, int y2) { sdl().drawing.shadow_bottom(x1, y1, x2, y2); }
 void shadow_corner(int x1, int y1, int x2, int y2) { sdl().drawing.shadow_corner(x1, y1, x2, y2); }
 
+// The window is gone with its X connection: the editor rescues its work and
+// ends as at a hang-up.
+void on_display_lost() {
+  SdlDriver& d = sdl();
+  d.display_lost = true;
+  if (d.host.hang_up) d.host.hang_up(d.host.context);
+}
+
 int open(const BomHost* host) {
   SdlDriver& d = sdl();
   if (d.opened) return 1;
@@ -176,37 +170,49 @@ int open(const BomHost* host) {
     SDL_Quit();
     return 0;
   }
+  d.display_lost = false;
+watch_x_connection(d.window.sdl_window(), on_display_lost);
+d.key_pacing.start(d.window.sdl_window());
   d.tones.open();
   // Committed text of an input method arrives as SDL_TEXTINPUT.
   SDL_StartTextInput();
   d.host = host ? *host : BomHost{};
   d.opened = true;
-  d.shift_flags = 0xFFFF;
-  report_shift_flags();
+  d.keys.clear();
+  d.keys.note_flags(shift_flags_of_modifiers(SDL_GetModState(), d.insert));
+  d.keys.deliver(d.host, SDL_GetTicks64());
   return 1;
 }
 void close() {
   SdlDriver& d = sdl();
   if (!d.opened) return;
   d.tones.close();
-  d.window.close();
-  SDL_Quit();
+  // Closing a display whose connection is gone could only fail (SDL waits
+  // on it for ever); the process ends anyway.
+  d.key_pacing.stop();
+  if (!d.display_lost) {
+    unwatch_x_connection();
+    d.window.close();
+    SDL_Quit();
+  }
   d.host = BomHost{};
-  d.waiting.clear();
+  d.keys.clear();
   d.opened = false;
 }
 void pump_events() {
-  if (!sdl().opened) return;
-  deliver_waiting();
+  SdlDriver& d = sdl();
+  if (!d.opened || d.display_lost) return;
+  d.key_pacing.release();
   SDL_Event e;
   while (SDL_PollEvent(&e)) handle_event(e);
   // SDL queues an input method's commit in the same pump as the key that
   // caused it: a key still waiting for one has none coming.
-  for (std::uint16_t word : sdl().text_input.take_waiting_keys()) push_word(word);
+  for (const TypedWord& typed : d.text_input.take_waiting_keys()) queue_word(typed);
+  d.keys.deliver(d.host, SDL_GetTicks64());
 }
 void present() {
   SdlDriver& d = sdl();
-  if (!d.opened) return;
+  if (!d.opened || d.display_lost) return;
   if (d.text_input.composition().empty() || d.cursor_x < 0) {
     d.window.present(d.drawing.screen());
     return;
@@ -214,12 +220,15 @@ void present() {
   present_with_composition(d.drawing, d.window, d.cursor_x, d.cursor_y, d.text_input.composition());
 }
 void wait_events(std::uint32_t timeout_ms) {
-  if (!sdl().opened) {
+  if (!sdl().opened || sdl().display_lost) {
     SDL_Delay(timeout_ms);
     return;
   }
   present();
-  if (!sdl().waiting.empty()) {  // text the buffer could not take yet: no sleep
+  // Keys the buffer could not take yet go in when the editor has read the
+  // ones before them, or once their shift flags can be reported.
+  if (sdl().keys.has_pending() && timeout_ms > KeyQueue::kSettleMs) timeout_ms = KeyQueue::kSettleMs;
+  if (sdl().key_pacing.holding()) {  // the next key press is there already
     pump_events();
     return;
   }

@@ -32,33 +32,41 @@ std::vector<std::uint16_t> composition_codes(std::string_view utf8) {
   return codes;
 }
 
-std::vector<std::uint16_t> SdlTextInput::take_waiting_keys() {
-  std::vector<std::uint16_t> keys;
+std::vector<TypedWord> SdlTextInput::take_waiting_keys() {
+  std::vector<TypedWord> keys;
   keys.swap(waiting_keys_);
   return keys;
 }
 
-std::vector<std::uint16_t> SdlTextInput::handle(const SDL_Event& e) {
+std::vector<TypedWord> SdlTextInput::handle(const SDL_Event& e, std::uint16_t shift_flags) {
   const bool echo = echo_expected_;
   echo_expected_ = false;
   switch (e.type) {
     case SDL_KEYDOWN: {
       const std::uint16_t word = key_word_of_scancode(e.key.keysym.scancode, e.key.keysym.mod);
-      // SDL sends text for printable characters only, never for Enter or Tab.
-      echo_expected_ = (word & 0xFF) >= 0x20 && (word & 0xFF) < 0x7F;
+      // SDL sends text for printable characters only, never for Enter or
+      // Tab; with Ctrl or Alt held it still sends the key's letter or digit
+      // (Alt+T "t", Ctrl+1 "1"), though the key is a command or none. A
+      // modifier key itself sends none (what follows it is an input
+      // method's commit: ibus ends a syllable when Alt goes down).
+      const bool modifier_key =
+          e.key.keysym.scancode >= SDL_SCANCODE_LCTRL && e.key.keysym.scancode <= SDL_SCANCODE_RGUI;
+      echo_expected_ = ((word & 0xFF) >= 0x20 && (word & 0xFF) < 0x7F) ||
+                       (!modifier_key && (e.key.keysym.mod & (KMOD_CTRL | KMOD_ALT)) != 0);
       if (!word) return {};
       if (!composition_.empty() || !waiting_keys_.empty()) {
-        waiting_keys_.push_back(word);  // the commit it causes comes after it
+        waiting_keys_.push_back({word, shift_flags});  // the commit it causes comes after it
         return {};
       }
-      return {word};
+      return {{word, shift_flags}};
     }
     case SDL_TEXTINPUT: {
       const std::string_view text(e.text.text, strnlen(e.text.text, sizeof e.text.text));
       if (echo && one_character(text)) return {};
-      std::vector<std::uint16_t> words = text_key_words_of_utf8(text);
+      std::vector<TypedWord> words;
+      for (std::uint16_t word : text_key_words_of_utf8(text)) words.push_back({word, 0});
       composition_.clear();
-      for (std::uint16_t key : take_waiting_keys()) words.push_back(key);
+      for (const TypedWord& key : take_waiting_keys()) words.push_back(key);
       return words;
     }
     case SDL_TEXTEDITING:

@@ -27,14 +27,22 @@ namespace bom {
 // have a Johab form, in order.
 std::vector<std::uint16_t> composition_codes(std::string_view utf8);
 
+// A key word to push, with the BIOS shift flags of the key press that gave
+// it (0 for a text word).
+struct TypedWord {
+  std::uint16_t word;
+  std::uint16_t shift_flags;
+};
+
 class SdlTextInput {
  public:
-  // Every event passes here in order; returns the key words to push, in
-  // order (empty for events that give none, or while a key waits).
-  std::vector<std::uint16_t> handle(const SDL_Event& e);
+  // Every event passes here in order, a key press with the BIOS shift flags
+  // it was typed with; returns the key words to push, in order (empty for
+  // events that give none, or while a key waits).
+  std::vector<TypedWord> handle(const SDL_Event& e, std::uint16_t shift_flags = 0);
 
   // When no event is left: the keys still waiting, in order.
-  std::vector<std::uint16_t> take_waiting_keys();
+  std::vector<TypedWord> take_waiting_keys();
 
   // The input method's composition in progress (UTF-8), empty when none.
   const std::string& composition() const { return composition_; }
@@ -42,7 +50,7 @@ class SdlTextInput {
  private:
   bool echo_expected_ = false;  // the last event was a key press that gave a character
   std::string composition_;
-  std::vector<std::uint16_t> waiting_keys_;
+  std::vector<TypedWord> waiting_keys_;
 };
 
 }  // namespace bom

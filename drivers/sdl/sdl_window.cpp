@@ -77,6 +77,16 @@ void SdlWindow::hide() {
   if (window_) SDL_HideWindow(window_);
 }
 
+SDL_Rect SdlWindow::cells_in_window(int x, int y, int columns) const {
+  SDL_Rect rect{x * CELL_WIDTH, y * CELL_HEIGHT, columns * CELL_WIDTH, CELL_HEIGHT};
+  if (!renderer_) return rect;
+  int left = 0, top = 0, right = 0, bottom = 0;
+  SDL_RenderLogicalToWindow(renderer_, static_cast<float>(rect.x), static_cast<float>(rect.y), &left, &top);
+  SDL_RenderLogicalToWindow(renderer_, static_cast<float>(rect.x + rect.w), static_cast<float>(rect.y + rect.h),
+                            &right, &bottom);
+  return {left, top, right - left, bottom - top};
+}
+
 void SdlWindow::present(const PixelScreen& screen, bool force) {
   if (!texture_) return;
   if (!force && screen.generation() == shown_generation_) return;

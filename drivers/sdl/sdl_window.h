@@ -22,6 +22,11 @@ class SdlWindow {
   // (or always, after the window was exposed or resized).
   void present(const PixelScreen& screen, bool force = false);
   bool is_open() const { return window_ != nullptr; }
+  SDL_Window* sdl_window() const { return window_; }
+  // Where the screen's cells x..x+columns-1 of row y lie in the window's
+  // own coordinates (scaled, and shifted by the black borders), as the
+  // input method wants the cursor given.
+  SDL_Rect cells_in_window(int x, int y, int columns) const;
 
  private:
   SDL_Window* window_ = nullptr;

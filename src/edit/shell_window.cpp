@@ -89,26 +89,20 @@ class ShellWindow {
   void send_key() {
     Keyboard& kb = ed_.keyboard;
     if (kb.key_code == KEY_TEXT) {
-      // Pasted or committed text: a line end goes as Enter does (CR), a tab as TAB.
+      // Pasted or committed text goes to the program as the UTF-8 it came
+      // as, a character without a Johab form too; a line end goes as Enter
+      // does (CR), a tab as TAB.
       std::string bytes;
-      if (kb.key_text_bytes == 2) append_pair(bytes, kb.key_text);
+      if (kb.key_text_unheld != 0) {
+        append_utf8(bytes, kb.key_text_unheld);
+        --kb.unheld_characters;  // it went as itself, not as the stand-in
+      } else if (kb.key_text_bytes == 2) append_pair(bytes, kb.key_text);
       else bytes += static_cast<char>(kb.key_text);
       runner_.feed(bytes);
       return;
     }
     if (kb.key_char == ' ' && kb.shift_held()) {
       kb.hangul_mode = kb.hangul_mode ? 0 : 1;
-      return;
-    }
-    if (kb.key_code == KEY_TEXT) {  // pasted text goes to the program as UTF-8
-      std::string bytes;
-      if (kb.key_text_bytes == 2) {
-        append_utf8(bytes, johab_to_unicode(static_cast<std::uint8_t>(kb.key_text & 0xFF),
-                                            static_cast<std::uint8_t>(kb.key_text >> 8)));
-      } else {
-        bytes += static_cast<char>(kb.key_text);
-      }
-      runner_.feed(bytes);
       return;
     }
     runner_.feed(terminal_bytes_of_key(kb.key_code));

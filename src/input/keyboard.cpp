@@ -108,27 +108,41 @@ KeyCode Keyboard::get_key() {
     word = port_.read_key();
     last_key_replayed_ = false;
   }
-  const std::uint16_t second = key_scan_code(word) == TEXT_SCAN_LEAD ? second_text_word(last_key_replayed_) : 0;
+  const TextTail tail = text_tail(word, last_key_replayed_);
   if (last_key_replayed_ && !macros_.replaying()) hangul_mode = hangul_mode_before_replay_;
 
-  if (macros_.recording()) record(word, second);
-  decode(word, second);
+  if (macros_.recording()) record(word, tail);
+  decode(word, tail);
   return key_code;
 }
 
-void Keyboard::record(std::uint16_t key_word, std::uint16_t second_word) {
-  if (second_word == 0) {
+void Keyboard::record(std::uint16_t key_word, const TextTail& tail) {
+  if (tail.count == 0) {
     if (macros_.record_key(key_word, shift_state())) low_tone();
     return;
   }
-  // The two words of a character go into a slot together or not at all.
-  if (macros_.recorded_count() + 2 > MACRO_MAX_KEYS) {
+  // The words of a character go into a slot together or not at all.
+  if (macros_.recorded_count() + 1 + tail.count > MACRO_MAX_KEYS) {
     macros_.finish_recording();
     low_tone();
     return;
   }
-  macros_.record_key(key_word, shift_state());
-  if (macros_.record_key(second_word, shift_state())) low_tone();
+  bool full = macros_.record_key(key_word, shift_state());
+  for (int i = 0; i < tail.count; ++i) full = macros_.record_key(tail.words[i], shift_state());
+  if (full) low_tone();
+}
+
+Keyboard::TextTail Keyboard::text_tail(std::uint16_t key_word, bool replayed) {
+  int wanted = 0;
+  if (key_scan_code(key_word) == TEXT_SCAN_LEAD) wanted = 1;
+  if (key_scan_code(key_word) == TEXT_SCAN_UNHELD && (key_character(key_word) & TEXT_UNHELD_CODE_POINT)) wanted = 2;
+  TextTail tail;
+  while (tail.count < wanted) {
+    const std::uint16_t word = second_text_word(replayed);
+    if (word == 0) break;
+    tail.words[tail.count++] = word;
+  }
+  return tail;
 }
 
 std::uint16_t Keyboard::second_text_word(bool replayed) {
@@ -163,12 +177,11 @@ KeyCode Keyboard::read_bios_key() {
   }
   std::uint16_t word = port_.read_key();
   last_key_replayed_ = false;
-  const std::uint16_t second = key_scan_code(word) == TEXT_SCAN_LEAD ? second_text_word(false) : 0;
-  decode(word, second);
+  decode(word, text_tail(word, false));
   return key_code;
 }
 
-void Keyboard::decode(std::uint16_t key_word, std::uint16_t second_word) {
+void Keyboard::decode(std::uint16_t key_word, const TextTail& tail) {
   key_raw = key_word;
   std::uint8_t c = key_character(key_word);
   std::uint8_t s = key_scan_code(key_word);
@@ -176,13 +189,18 @@ void Keyboard::decode(std::uint16_t key_word, std::uint16_t second_word) {
     key_code = KEY_TEXT;
     key_char = 0;
     key_extended = 0;
+    key_text_unheld = 0;
     if (s == TEXT_SCAN_SINGLE) {
       key_text = c;
       key_text_bytes = 1;
-    } else if (s == TEXT_SCAN_LEAD && second_word != 0) {
-      key_text = static_cast<std::uint16_t>(c | key_character(second_word) << 8);
+    } else if (s == TEXT_SCAN_LEAD && tail.count == 1) {
+      key_text = static_cast<std::uint16_t>(c | key_character(tail.words[0]) << 8);
       key_text_bytes = 2;
     } else {
+      if (s == TEXT_SCAN_UNHELD && tail.count == 2) {
+        key_text_unheld = static_cast<char32_t>((c & 0x1F) << 16 | key_character(tail.words[0]) << 8 |
+                                                key_character(tail.words[1]));
+      }
       // No Johab form, or a pair that lost its second half: the stand-in.
       const std::uint16_t stand_in = unheld_stand_in_johab();
       key_text = static_cast<std::uint16_t>(stand_in >> 8 | (stand_in & 0xFF) << 8);
@@ -208,6 +226,7 @@ int Keyboard::give_back_text() {
   given_back_raw_ = key_raw;
   given_back_text_ = key_text;
   given_back_bytes_ = key_text_bytes;
+  given_back_unheld_ = key_text_unheld;
   return 1;
 }
 
@@ -219,6 +238,7 @@ KeyCode Keyboard::take_given_back() {
   key_raw = given_back_raw_;
   key_text = given_back_text_;
   key_text_bytes = given_back_bytes_;
+  key_text_unheld = given_back_unheld_;
   return key_code;
 }
 

@@ -67,6 +67,9 @@ class Keyboard {
   // 13 a line end, 9 a tab).
   std::uint16_t key_text = 0;
   std::uint16_t key_text_bytes = 0;
+  // For KEY_TEXT entered as the stand-in: the character that came, when the
+  // driver knew it (a command reading text gets it as it is); else 0.
+  char32_t key_text_unheld = 0;
 
   // Characters that arrived without a Johab form (entered as the stand-in)
   // and text characters that found no room, since the editor last said so.
@@ -152,11 +155,21 @@ class Keyboard {
   const KeyMacros& macros() const { return macros_; }
 
  private:
-  void decode(std::uint16_t key_word, std::uint16_t second_word);
-  // The second word of a two-byte text character from where its lead came
-  // (the player or the BIOS), or 0 when it is not there.
+  // The words after the first of a text character: the second byte of a
+  // pair, the code point bytes of an unheld character; fewer when they are
+  // not there.
+  struct TextTail {
+    std::uint16_t words[2] = {};
+    int count = 0;
+  };
+  void decode(std::uint16_t key_word, const TextTail& tail);
+  // The tail of the text character key_word begins, from where it came (the
+  // player or the BIOS).
+  TextTail text_tail(std::uint16_t key_word, bool replayed);
+  // The next word of a text character from where its first came, or 0 when
+  // it is not there.
   std::uint16_t second_text_word(bool replayed);
-  void record(std::uint16_t key_word, std::uint16_t second_word);
+  void record(std::uint16_t key_word, const TextTail& tail);
   void toggle_cursor(int x, int y, CursorShape shape, CursorSpan span);
   void high_tone();
   void low_tone();
@@ -180,6 +193,7 @@ class Keyboard {
   std::uint16_t given_back_raw_ = 0;
   std::uint16_t given_back_text_ = 0;
   std::uint16_t given_back_bytes_ = 0;
+  char32_t given_back_unheld_ = 0;
 };
 
 }  // namespace bom

@@ -1,8 +1,9 @@
 #pragma once
 // Drawing the cells of an emulated terminal (a command's output) with the
 // editor's fonts: ASCII and the line font as single bytes, Hangul, KS
-// symbols and Hanja through their Johab glyphs, and any other character as
-// a visible placeholder of its width.
+// symbols and Hanja through their Johab glyphs (a KS symbol the terminal
+// gives one column, such as ① or a curly quote, squeezed into that cell), and
+// any other character as a visible placeholder of its width.
 #include <cstdint>
 
 #include "pc/pty_runner.h"

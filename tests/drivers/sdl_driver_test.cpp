@@ -49,6 +49,13 @@ class SdlDriverEventsBase : public testing::Test {
     SDL_PushEvent(&e);
   }
 
+  // Pumps until n keys came: keys typed with other modifiers than the ones
+  // before them go in at a later pump, each with its own shift flags.
+  void pump_until_keys(std::size_t n) {
+    driver_->pump_events();
+    for (int round = 0; round < 100 && test_host_.keys.size() < n; ++round) driver_->wait_events(1000);
+  }
+
   test::TestHost test_host_;
   BomHost host_{};
   std::unique_ptr<CrtDriver> driver_;
@@ -61,9 +68,38 @@ TEST_F(SdlDriverEvents, KeyPressesArriveAsBiosKeyWords) {
   press(SDL_SCANCODE_X, KMOD_LALT);
   press(SDL_SCANCODE_F11, 0);  // no BIOS word: nothing arrives
   press(SDL_SCANCODE_F10, 0);
-  driver_->pump_events();
+  pump_until_keys(4);
   EXPECT_EQ(test_host_.keys, (std::vector<std::uint16_t>{0x1E61, 0x1E41, 0x2D00, 0x4400}));
+  EXPECT_EQ(test_host_.flags_at_key, (std::vector<std::uint16_t>{0, SHIFT_LEFT, SHIFT_ALT, 0}));
   EXPECT_FALSE(test_host_.shift_flags.empty());  // reported at open at least
+}
+
+TEST_F(SdlDriverEvents, KeysTypedFasterThanTheEditorReadsAreAllKept) {
+  // 60 digits in one pump: the buffer takes 15, the rest go in as it is read.
+  std::vector<std::uint16_t> typed;
+  for (int i = 0; i < 60; ++i) {
+    press(static_cast<SDL_Scancode>(SDL_SCANCODE_1 + i % 9), 0);
+    typed.push_back(static_cast<std::uint16_t>(0x0231 + (i % 9) * 0x0101));
+  }
+  driver_->pump_events();
+  EXPECT_EQ(test_host_.keys.size(), 15u);
+  for (int round = 0; round < 10 && test_host_.keys.size() < typed.size(); ++round) {
+    test_host_.capacity = test_host_.keys.size() + 15;  // the editor read them
+    driver_->wait_events(1000);
+  }
+  EXPECT_EQ(test_host_.keys, typed);
+}
+
+TEST_F(SdlDriverEvents, AKeyIsReportedWithTheModifiersItWasTypedWith) {
+  // Shift+Up and Shift let go in one pump: the key still comes with Shift.
+  press(SDL_SCANCODE_UP, KMOD_LSHIFT);
+  SDL_Event up{};
+  up.type = SDL_KEYUP;
+  up.key.keysym.scancode = SDL_SCANCODE_LSHIFT;
+  SDL_PushEvent(&up);
+  driver_->pump_events();
+  ASSERT_EQ(test_host_.keys, (std::vector<std::uint16_t>{0x4800}));
+  EXPECT_EQ(test_host_.flags_at_key[0] & 0x0003, 0x0002);
 }
 
 TEST_F(SdlDriverEvents, InsertKeyTogglesTheInsertFlag) {

@@ -73,7 +73,33 @@ TEST(SdlTextInput, EventsInOrderGiveTheTextKeyWords) {
        {0x3B00, 0xF188, 0xF261}},
       {"text after a key up is not an echo", {key_down(SDL_SCANCODE_A), key_up(SDL_SCANCODE_A), text_input("b")},
        {0x1E61, 0xF062}},
-      {"an emoji is the unheld word", {text_input("\xf0\x9f\x98\x80")}, {0xF301}},
+      // Alt+T 1400, Alt+1 7800, Ctrl+A 1E01; Ctrl+1 and Alt+[ have no key word.
+      {"Alt+letter is a command, its letter no text", {key_down(SDL_SCANCODE_T, KMOD_LALT), text_input("t")},
+       {0x1400}},
+      {"Alt+digit likewise", {key_down(SDL_SCANCODE_1, KMOD_RALT), text_input("1")}, {0x7800}},
+      {"Ctrl+letter: SDL sends no control character", {key_down(SDL_SCANCODE_A, KMOD_LCTRL)}, {0x1E01}},
+      {"Ctrl+digit, no BIOS word: its digit is no text either", {key_down(SDL_SCANCODE_1, KMOD_LCTRL),
+       text_input("1")}, {}},
+      {"Alt with a key the BIOS drops", {key_down(SDL_SCANCODE_LEFTBRACKET, KMOD_LALT), text_input("[")}, {}},
+      {"Alt+letter that ends a composition: the commit, then the command",
+       {editing("한"), key_down(SDL_SCANCODE_T, KMOD_LALT), text_input("t"), editing(""), text_input("한")},
+       {0xF1D0, 0xF265, 0x1400}},
+      {"Alt going down ends a syllable: its commit is no echo",
+       {editing("ㅏ"), key_down(SDL_SCANCODE_LALT, KMOD_LALT), text_input("ㅏ")}, {0xF184, 0xF261}},
+      {"text after an Alt key's echo is text", {key_down(SDL_SCANCODE_T, KMOD_LALT), text_input("t"),
+       text_input("가")}, {0x1400, 0xF188, 0xF261}},
+      // As ibus-hangul 1.5.4 (event forwarding off) answered one key press per
+      // pump under Xvfb: h k Enter 1 r k k Alt+T g Left.
+      {"ibus-hangul, one key press at a time",
+       {editing("ㅎ"), editing("하"),
+        key_down(SDL_SCANCODE_RETURN), editing(""), text_input("하"), editing(""), editing(""),
+        key_down(SDL_SCANCODE_1), text_input("1"), editing(""), editing(""),
+        editing("ㄱ"), editing("가"), editing(""), text_input("가"), editing("ㅏ"),
+        key_down(SDL_SCANCODE_LALT, KMOD_LALT), editing(""), text_input("ㅏ"), editing(""), editing(""),
+        key_down(SDL_SCANCODE_T, KMOD_LALT), text_input("t"), editing(""),
+        editing("ㅎ"), key_down(SDL_SCANCODE_LEFT), editing(""), text_input("ㅎ"), editing(""), editing("")},
+       {0xF1D0, 0xF261, 0x1C0D, 0x0231, 0xF188, 0xF261, 0xF184, 0xF261, 0x1400, 0xF1D0, 0xF241, 0x4B00}},
+      {"an emoji is unheld, with its code point", {text_input("\xf0\x9f\x98\x80")}, {0xF381, 0xF2F6, 0xF200}},
       {"a KS symbol", {text_input("※")}, {0xF1D9, 0xF268}},
       {"composition alone enters nothing", {editing("ㄱ"), editing("가")}, {}},
   };
@@ -81,8 +107,8 @@ TEST(SdlTextInput, EventsInOrderGiveTheTextKeyWords) {
     SdlTextInput input;
     Words words;
     for (const SDL_Event& e : c.events)
-      for (std::uint16_t w : input.handle(e)) words.push_back(w);
-    for (std::uint16_t w : input.take_waiting_keys()) words.push_back(w);
+      for (const TypedWord& w : input.handle(e)) words.push_back(w.word);
+    for (const TypedWord& w : input.take_waiting_keys()) words.push_back(w.word);
     EXPECT_EQ(words, c.words) << c.name;
   }
 }

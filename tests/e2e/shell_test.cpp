@@ -106,6 +106,26 @@ TEST(ShellTest, PastedTextReachesTheShell) {
   EXPECT_TRUE(echoed) << screen;
 }
 
+// A character without a Johab form goes to the program as the UTF-8 it came
+// as (é is C3 A9), not as the stand-in the editor would enter; a KS symbol
+// the terminal gives one column is drawn with its glyph, not as a "?".
+TEST(ShellTest, PastedTextGoesAsItCameAndNarrowSymbolsAreDrawn) {
+  Comspec shell("/bin/sh");
+  EditorRun run;
+  run.mem().set_idle_limit(6000);
+  some_text(run);
+  open_shell(run);
+  run.mem().queue_paste("printf '%s' 'é😀①' | od -An -tx1 > bytes.txt; echo '“①”'\n");
+  const std::string screen = screen_when_keys_run_out(run);
+  EXPECT_EQ(run.docs().read("bytes.txt"), " c3 a9 f0 9f 98 80 e2 91 a0\n");
+  // The text dump shows a cell drawn from a picture as ▓; a placeholder
+  // would be "???".
+  std::istringstream rows(screen);
+  bool echoed = false;
+  for (std::string row; std::getline(rows, row);) echoed = echoed || row == "▓▓▓";
+  EXPECT_TRUE(echoed) << screen;
+}
+
 TEST(ShellTest, AfterExitTheScreenAndDocumentAreAsBefore) {
   Comspec shell("/bin/sh");
   std::vector<std::string> lines_before, lines_after;

@@ -312,6 +312,7 @@ TEST(KeyCodes, TextKeyWordsBecomeKeyText) {
     std::vector<std::uint16_t> words;
     std::uint16_t text, bytes;
     int unheld;
+    char32_t unheld_character = 0;  // the character itself, when it came with the stand-in
   };
   const Case cases[] = {
       {"a printable byte", {0xF061}, 'a', 1, 0},
@@ -320,6 +321,9 @@ TEST(KeyCodes, TextKeyWordsBecomeKeyText) {
       {"the unheld word", {0xF301}, 0x7BD9, 2, 1},
       {"a pair whose second word is missing", {0xF1D0, 0x1E61}, 0x7BD9, 2, 1},
       {"a second word alone", {0xF265}, 0x7BD9, 2, 1},
+      {"an unheld character with its code point", {0xF380, 0xF200, 0xF2E9}, 0x7BD9, 2, 1, U'\u00E9'},
+      {"one beyond the first plane", {0xF381, 0xF2F6, 0xF200}, 0x7BD9, 2, 1, U'\U0001F600'},
+      {"a code point cut short", {0xF380, 0xF200, 0x1E61}, 0x7BD9, 2, 1},
   };
   for (const Case& c : cases) {
     KeyboardRig rig;
@@ -329,6 +333,7 @@ TEST(KeyCodes, TextKeyWordsBecomeKeyText) {
     EXPECT_EQ(rig.keyboard.key_text_bytes, c.bytes) << c.name;
     EXPECT_EQ(rig.keyboard.key_char, 0) << c.name;
     EXPECT_EQ(rig.keyboard.unheld_characters, c.unheld) << c.name;
+    EXPECT_EQ(rig.keyboard.key_text_unheld, c.unheld_character) << c.name;
   }
 }
 
@@ -343,6 +348,16 @@ TEST(KeyMacros, ATextPairIsRecordedAndReplayedWhole) {
   EXPECT_EQ(rig.keyboard.key_text, 0x65D0);
   EXPECT_EQ(rig.keyboard.unheld_characters, 0);
   EXPECT_EQ(rig.keyboard.macros().slot_length(0), 2);
+
+  KeyboardRig unheld;
+  unheld.start_or_stop_recording();
+  for (std::uint16_t w : {0xF380, 0xF200, 0xF2E9}) unheld.port.press(w, 0);  // é
+  EXPECT_EQ(unheld.keyboard.get_key(), KEY_TEXT);
+  unheld.start_or_stop_recording();
+  unheld.replay();
+  EXPECT_EQ(unheld.get_keys(1), (std::vector<KeyCode>{KEY_TEXT}));
+  EXPECT_EQ(unheld.keyboard.key_text_unheld, U'\u00E9');
+  EXPECT_EQ(unheld.keyboard.macros().slot_length(0), 3);
 }
 
 // Text is never a command key: given back it is read again whole, not

@@ -141,9 +141,12 @@ TEST(KeyDecoder, SequencesCutBetweenReads) {
   EXPECT_LE(state.pending.size(), 64u);
 }
 
-// Text key words (bom_driver.h): single byte F0, lead F1, second F2, unheld F3.
+// Text key words (bom_driver.h): single byte F0, lead F1, second F2, unheld F3
+// (alone, or with the code point of a character: F380 | bits 16..20, then
+// F2 words with bits 8..15 and 0..7).
 constexpr KeyEvent T(std::uint16_t word) { return KeyEvent{word, 0, true}; }
 const KeyEvent kUnheld = T(0xF301);
+const std::vector<KeyEvent> kEmoji = {T(0xF381), T(0xF2F6), T(0xF200)};  // U+1F600
 
 TEST(KeyDecoder, Utf8CharactersBecomeTextKeyWords) {
   check({
@@ -151,8 +154,8 @@ TEST(KeyDecoder, Utf8CharactersBecomeTextKeyWords) {
       {"a compatibility jamo", "\xe3\x84\xb1", {T(0xF188), T(0xF241)}},  // ㄱ
       {"a KS symbol", "\xe2\x80\xbb", {T(0xF1D9), T(0xF268)}},  // ※ (iconv: JOHAB D968)
       {"a KS Hanja", "\xe4\xb8\x80", {T(0xF1F1), T(0xF279)}},  // 一 (iconv: JOHAB F179)
-      {"an emoji has no Johab form", "\xf0\x9f\x98\x80", {kUnheld}},
-      {"a Latin letter with a diacritic", "\xc3\xa9", {kUnheld}},
+      {"an emoji has no Johab form", "\xf0\x9f\x98\x80", kEmoji},
+      {"a Latin letter with a diacritic", "\xc3\xa9", {T(0xF380), T(0xF200), T(0xF2E9)}},
       {"a stray continuation byte", "\x80x", {kUnheld, {0x2D78, 0}}},
       {"a character cut by another byte", "\xed\x95x", {kUnheld, {0x2D78, 0}}},
       {"a character cut at the end", "\xed\x95", {kUnheld}},
@@ -175,7 +178,7 @@ TEST(KeyDecoder, BracketedPasteIsTextNeverKeys) {
       {"a tab", "\x1b[200~\t\x1b[201~", {T(0xF009)}},
       {"ESC and control bytes are characters, not commands", "\x1b[200~\x1b[A\x03\x18\x7f\x1b[201~",
        {kUnheld, T(0xF05B), T(0xF041), kUnheld, kUnheld, kUnheld}},
-      {"an emoji", "\x1b[200~\xf0\x9f\x98\x80\x1b[201~", {kUnheld}},
+      {"an emoji", "\x1b[200~\xf0\x9f\x98\x80\x1b[201~", kEmoji},
       {"Esc typed just before a paste stays the Esc key", "\x1b\x1b[200~b\x1b[201~", {{0x011B, 0}, T(0xF062)}},
       {"a paste that never ends is text to the end", "\x1b[200~x\x1b[20", {T(0xF078), kUnheld, T(0xF05B), T(0xF032), T(0xF030)}},
   });

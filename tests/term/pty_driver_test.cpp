@@ -204,7 +204,7 @@ TEST(TermDriverOnPty, PastedAndInputMethodTextArrivesAsTextKeyWords) {
     d.graphics_on();
     d.present();
     report("ready");
-    wait_for_keys(d, 11);
+    wait_for_keys(d, 13);
     d.close();
   }, [](int master) {
     // A bracketed paste with Korean, a line end and an arrow key's bytes in
@@ -214,7 +214,7 @@ TEST(TermDriverOnPty, PastedAndInputMethodTextArrivesAsTextKeyWords) {
   });
   ASSERT_TRUE(WIFEXITED(r.status)) << r.report;
   EXPECT_NE(r.report.find("key F1D0 0\nkey F265 0\nkey F00D 0\nkey F301 0\nkey F05B 0\nkey F041 0\n"
-                          "key F301 0\nkey F188 0\nkey F261 0\nkey 4800 0\n"),
+                          "key F381 0\nkey F2F6 0\nkey F200 0\nkey F188 0\nkey F261 0\nkey 4800 0\n"),
             std::string::npos) << r.report;
   // Bracketed paste is asked for with the other modes and turned off before
   // the screen is left.
