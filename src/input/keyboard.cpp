@@ -287,7 +287,7 @@ KeyCode Keyboard::take_mouse() {
   last_key_replayed_ = false;
   if (!mouse_wanted) {
     // A press outside the dialog: it closes as Esc would.
-    decode(make_key_word(0x01, ESC_CHARACTER), 0);
+    decode(make_key_word(0x01, ESC_CHARACTER), TextTail{});
     return key_code;
   }
   mouse = event.value_or(BomMouseEvent{});
