@@ -1,5 +1,7 @@
 #include "saved_file_check.h"
 
+#include <time.h>
+
 #include <fstream>
 #include <iterator>
 #include <vector>
@@ -12,6 +14,24 @@
 namespace bom::soak {
 
 namespace {
+
+// The file system stamps files from the coarse clock: a file written after
+// a look at this clock never has an earlier time.
+std::int64_t coarse_now_ns() {
+  timespec now{};
+  clock_gettime(CLOCK_REALTIME_COARSE, &now);
+  return static_cast<std::int64_t>(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+
+// Whether the key just run wrote the file: it changed under the same name,
+// or under a new name (a save as) it was written after the last look. The
+// file a load or a switch of areas brings in is older.
+bool written_during_key(const FileStamp& before, const FileStamp& now, std::int64_t looked_ns) {
+  if (now.host_path == before.host_path) {
+    return before.exists != now.exists || !now.same_contents_as(before);
+  }
+  return now.modified_ns > looked_ns;
+}
 
 std::string file_bytes(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -63,16 +83,20 @@ std::vector<std::string> text_lines(std::string_view raw) {
 
 }  // namespace
 
+SavedFileCheck::SavedFileCheck() : last_look_ns_(coarse_now_ns()) {}
+
 std::string SavedFileCheck::check(const Editor& ed) {
-  const bool saved = was_modified_ && last_area_ == ed.cur_area && !ed.doc.modified;
-  was_modified_ = ed.doc.modified != 0;
-  last_area_ = ed.cur_area;
-  if (!saved || !ed.doc.doc_named || ed.doc_files.partial) return {};
+  const FileStamp before = last_file_;
+  const std::int64_t looked_ns = last_look_ns_;
+  last_look_ns_ = coarse_now_ns();
+  last_file_ = ed.doc.doc_named ? file_stamp(ed.pc.paths(), ed.doc.doc_name.data()) : FileStamp{};
+  const FileStamp& now = last_file_;
+  if (ed.doc.modified || !ed.doc.doc_named || ed.doc_files.partial) return {};
+  if (!written_during_key(before, now, looked_ns)) return {};
   // Only a file as the editor's own last load or save of this document left
   // it: one that another command or program wrote since (a block written
   // over it, the run's own output files) is not the document's.
   const FileStamp& then = ed.disk_stamps[ed.cur_area];
-  const FileStamp now = file_stamp(ed.pc.paths(), ed.doc.doc_name.data());
   if (!now.exists || !now.same_contents_as(then)) return {};
   const std::string& path = now.host_path;
   Seen& seen = seen_[path];

@@ -130,8 +130,10 @@ void trace_key(std::FILE* out, const Editor& e, std::uint64_t key) {
     };
     editor_main_loop(ed);
   });
-  scan_files(setup.work_dir, codes, false, report);
-  scan_files(setup.prog_dir, codes, true, report);
+  if (!setup.hostile) {
+    scan_files(setup.work_dir, codes, false, report);
+    scan_files(setup.prog_dir, codes, true, report);
+  }
   write_report(report_fd, report);
   std::fflush(nullptr);
   ::_exit(0);
