@@ -93,9 +93,9 @@ int move_char_block(Editor& ed) {
   }
   insert_piece(region, to.row, to.col, std::move(piece));
 
-  if (region.check() != RegionFault::kNone) {
+  if (const RegionFault fault = region.check(); fault != RegionFault::kNone) {
     // A single-line move that does not fit is refused without a word.
-    if (!single) report_fault(ed, region.check(), WORK_AREA_SHORT.view());
+    if (!single || fault == RegionFault::kAfterLoneByte) report_fault(ed, fault, WORK_AREA_SHORT.view());
     return 0;
   }
   if (region.commit() != RegionFault::kNone) return 0;

@@ -15,11 +15,12 @@ namespace bom::soak {
 
 namespace {
 
-// The file system stamps files from the coarse clock: a file written after
-// a look at this clock never has an earlier time.
-std::int64_t coarse_now_ns() {
+// A file written before a look at this clock never has a later time (a
+// file system may stamp from a coarser clock, so one written just after
+// the look may have an earlier one: that save goes unchecked).
+std::int64_t now_ns() {
   timespec now{};
-  clock_gettime(CLOCK_REALTIME_COARSE, &now);
+  clock_gettime(CLOCK_REALTIME, &now);
   return static_cast<std::int64_t>(now.tv_sec) * 1000000000 + now.tv_nsec;
 }
 
@@ -83,12 +84,12 @@ std::vector<std::string> text_lines(std::string_view raw) {
 
 }  // namespace
 
-SavedFileCheck::SavedFileCheck() : last_look_ns_(coarse_now_ns()) {}
+SavedFileCheck::SavedFileCheck() : last_look_ns_(now_ns()) {}
 
 std::string SavedFileCheck::check(const Editor& ed) {
   const FileStamp before = last_file_;
   const std::int64_t looked_ns = last_look_ns_;
-  last_look_ns_ = coarse_now_ns();
+  last_look_ns_ = now_ns();
   last_file_ = ed.doc.doc_named ? file_stamp(ed.pc.paths(), ed.doc.doc_name.data()) : FileStamp{};
   const FileStamp& now = last_file_;
   if (ed.doc.modified || !ed.doc.doc_named || ed.doc_files.partial) return {};
