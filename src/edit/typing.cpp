@@ -112,6 +112,8 @@ void store_syllable_and_advance(Editor& ed) {
 
 void delete_syllable(Editor& ed) {
   const int c = ed.cursor.column();
+  // As when it changes: the document may have been saved since it was begun.
+  if (kind_at(ed.store.edit_line, c) == kLeadByte) mark_modified(ed);
   delete_columns(ed, c, c + 2);
   settle_cursor_on(ed, u16(c));
 }

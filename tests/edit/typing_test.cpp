@@ -66,6 +66,11 @@ TEST_F(TypingTest, ASyllableChangedAfterASaveMarksTheDocumentModified) {
   ed.doc.modified = 0;
   store_syllable(ed);  // the same syllable again changes nothing
   EXPECT_EQ(ed.doc.modified, 0);
+  // Its last jamo taken back with Backspace, it goes, and so the document
+  // is modified too.
+  delete_syllable(ed);
+  EXPECT_EQ(cur_text(), "ab");
+  EXPECT_EQ(ed.doc.modified, 1);
 }
 
 TEST_F(TypingTest, ASyllableMarksTheDocumentModifiedOnTheStatusLine) {
