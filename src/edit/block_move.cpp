@@ -197,7 +197,7 @@ int move_column_block(Editor& ed) {
     region.edit(row) = rest.empty() ? std::string(head_bytes(line, span.left - 1))
                                     : head_columns(line, span.left - 1) + rest;
   }
-  insert_column_pieces(region, region.row_of(L), c, pieces.pieces);
+  insert_column_pieces(region, region.row_of(L), c, pieces);
   const RegionFault fault = region.commit();
   if (fault != RegionFault::kNone) {
     report_fault(ed, fault, WORK_AREA_SHORT.view());

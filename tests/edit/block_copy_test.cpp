@@ -150,6 +150,18 @@ TEST_F(BlockTest, NoCopyPutsTextAfterALoneLeadByte) {
   EXPECT_TRUE(pairs_whole()) << cur_text() << line() << col();
   at(1, 1);
   refused(copy_block);
+  // Column blocks: one holding the byte, or copied to the right of it.
+  doc({"caf\xE9", "xyzw"});
+  mark(BLOCK_COLUMN, 1, 3, 2, 5);
+  at(1, 2);
+  refused(copy_block);
+  doc({"caf\xE9", "xyzw"});
+  mark(BLOCK_COLUMN, 2, 1, 2, 2);
+  at(6, 1);
+  refused(copy_block);
+  at(2, 1);
+  ASSERT_EQ(copy_block(ed), 1);
+  EXPECT_EQ(text()[0], "cxyaf\xE9");
 }
 
 TEST_F(BlockTest, NoShownBlockNoCopy) {
