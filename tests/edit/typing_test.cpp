@@ -1,3 +1,4 @@
+#include "edit/main_loop.h"
 #include "edit/typing.h"
 #include "edit/deleting.h"
 #include "text/line_pairs.h"
@@ -172,6 +173,25 @@ TEST_F(TypingTest, NothingIsWrittenAfterALoneLeadByte) {
   delete_left(ed);
   type("x");
   EXPECT_EQ(cur_text(), "abx");
+}
+
+// A key refused after a lone lead byte leaves the document unmodified, as
+// it leaves its text; one typed elsewhere marks it.
+TEST_F(TypingTest, AKeyRefusedAfterALoneLeadByteLeavesTheDocumentUnmodified) {
+  doc({"ab\x84"});
+  ed.doc.modified = 0;
+  at(4, 1);
+  ed.keyboard.key_char = 'x';
+  ed.keyboard.key_code = 'x';
+  dispatch_key(ed);
+  EXPECT_EQ(cur_text(), "ab\x84");
+  EXPECT_EQ(ed.doc.modified, 0);
+  at(1, 1);
+  ed.keyboard.key_char = 'x';
+  ed.keyboard.key_code = 'x';
+  dispatch_key(ed);
+  EXPECT_EQ(cur_text(), "xab\x84");
+  EXPECT_EQ(ed.doc.modified, 1);
 }
 
 // The syllable in progress is rewritten only over its own pair: with the
