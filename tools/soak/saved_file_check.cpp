@@ -39,9 +39,9 @@ std::string file_bytes(const std::string& path) {
   return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
-// The document's lines as the writer writes them; the current line from the
-// edit line, which a save stored first.
-std::string written_form(const Editor& ed, bool& ok) {
+// The document's lines as the writer writes them with the code setting
+// given; the current line from the edit line, which a save stored first.
+std::string written_form(const Editor& ed, std::uint16_t setting, bool& ok) {
   const LineStore& store = ed.store;
   const EditLine& line = store.edit_line;
   const std::string current(reinterpret_cast<const char*>(line.text.data() + 1),
@@ -52,7 +52,7 @@ std::string written_form(const Editor& ed, bool& ok) {
   std::string out;
   std::vector<std::uint8_t> buffer(IO_BUFFER_SIZE);
   const DosError error = write_document(
-      store.line_count, line_text, code_to_write(ed.doc_files.file_code, ed.settings().file_code), buffer.data(),
+      store.line_count, line_text, code_to_write(ed.doc_files.file_code, setting), buffer.data(),
       buffer.size(), [&](const std::uint8_t* bytes, std::size_t count) {
         out.append(reinterpret_cast<const char*>(bytes), count);
         return DosError::kNone;
@@ -103,12 +103,27 @@ std::string SavedFileCheck::check(const Editor& ed) {
   Seen& seen = seen_[path];
   if (now.modified_ns == seen.mtime_ns && static_cast<std::int64_t>(now.size) == seen.size) return {};
   seen = {now.modified_ns, static_cast<std::int64_t>(now.size)};
-  bool ok = false;
-  const std::string want = written_form(ed, ok);
-  if (!ok) return {};
   const std::vector<std::string> got = text_lines(file_bytes(path));
-  const std::vector<std::string> lines = text_lines(want);
-  if (got == lines) return {};
+  // A document whose code is not decided yet (a new one) is written in the
+  // setting of the moment of the save, which the same key may have switched
+  // since (a save from a menu, then the Options menu's code switch): then
+  // any setting's form will do.
+  std::vector<std::uint16_t> settings{ed.settings().file_code};
+  if (!ed.doc_files.file_code.decided)
+    for (const std::uint16_t code : FILE_CODES)
+      if (code != settings.front()) settings.push_back(code);
+  std::vector<std::string> lines;
+  bool any = false;
+  for (const std::uint16_t setting : settings) {
+    bool ok = false;
+    const std::string want = written_form(ed, setting, ok);
+    if (!ok) continue;
+    std::vector<std::string> these = text_lines(want);
+    if (these == got) return {};
+    if (!any) lines = std::move(these);
+    any = true;
+  }
+  if (!any) return {};
   std::size_t at = 0;
   while (at < got.size() && at < lines.size() && got[at] == lines[at]) ++at;
   const auto length = [&](const std::vector<std::string>& v) {
