@@ -17,9 +17,10 @@ std::vector<ByteKind> expected_kinds(std::span<const std::uint8_t> text, std::si
   std::vector<ByteKind> kinds(width, kSingleByte);
   const std::size_t length = std::min(text.size(), width);
   for (std::size_t i = 0; i < length; ++i) {
-    if (text[i] > 0x7F) {
+    // A lead byte without a byte after it is a one-byte character.
+    if (text[i] > 0x7F && i + 1 < length) {
       kinds[i] = kLeadByte;
-      if (i + 1 < length) kinds[++i] = kSecondByte;
+      kinds[++i] = kSecondByte;
     }
   }
   return kinds;

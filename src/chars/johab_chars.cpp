@@ -8,9 +8,9 @@ void compute_kinds(std::span<const std::uint8_t> text, std::span<ByteKind> kinds
   std::size_t length = std::min(text.size(), kinds.size());
   std::size_t i = 0;
   while (i < length) {
-    if (is_lead_byte(text[i])) {
+    if (is_lead_byte(text[i]) && i + 1 < length) {
       kinds[i] = kLeadByte;
-      if (i + 1 < length) kinds[i + 1] = kSecondByte;
+      kinds[i + 1] = kSecondByte;
       i += 2;
     } else {
       kinds[i] = kSingleByte;

@@ -58,8 +58,9 @@ constexpr bool is_hanja_lead(std::uint8_t lead) { return lead >= 0xE0; }
 // The kinds of a line's columns. text holds the line's bytes (columns
 // 1..text.size()); kinds covers the whole exploded buffer. A byte above 0x7F
 // gets kLeadByte and the next column kSecondByte, and the scan goes on after
-// the second byte; columns after the text get kSingleByte, so a lead byte in
-// the last column of the text (or of the buffer) is marked alone.
+// the second byte; columns after the text get kSingleByte. A lead byte in the
+// last column of the text (a file's line cut after it) has no second byte:
+// it is a one-byte character, kSingleByte like the byte it is.
 void compute_kinds(std::span<const std::uint8_t> text, std::span<ByteKind> kinds);
 
 // An exploded line: text and kinds of the same size (the line buffer width).

@@ -69,11 +69,16 @@ constexpr std::array<std::uint16_t, 0x8000> build_to_johab() {
       // Not a KS C 5601 code: the row arithmetic would make a NUL, CR, LF
       // or 0x1A of its second byte.
       table[index] = JOHAB_FALLBACK;
+    } else if (a < 0xA1) {
+      // Below the KS C 5601 rows (a Johab file read as Wansung has many
+      // such codes): the row arithmetic would make a first byte 0xD5..0xD8,
+      // which no Johab character has.
+      table[index] = JOHAB_FALLBACK;
     } else if (a >= 0xCA) {
       // Hanja rows: two KS rows share one Johab first byte.
       table[index] = pair_code((a - 0xCA) / 2 + 0xE0, a % 2 == 0 ? ks_to_low_half(b) : b);
     } else if (a <= 0xAC) {
-      // Symbol rows; below 0xA1 the division truncates toward zero.
+      // Symbol rows.
       table[index] = pair_code((a - 0xA1) / 2 + 0xD9, a % 2 == 1 ? ks_to_low_half(b) : b);
     } else if (a >= 0xB0 && a <= 0xC8 && b >= 0xA1 && b <= 0xFE) {
       table[index] = SyllableTable[(a - 0xB0) * KS_ROW_LENGTH + (b - 0xA1)];

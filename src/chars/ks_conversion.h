@@ -18,8 +18,8 @@ namespace bom {
 inline constexpr std::uint16_t WANSUNG_FALLBACK = 0xA1A1;
 
 // The Johab form of the full-width space: what a Wansung code outside the
-// KS C 5601 cells (rows 0xAD..0xAF and 0xC9, or a second byte outside
-// 0xA1..0xFE in any row) becomes.
+// KS C 5601 cells (rows 0xAD..0xAF and 0xC9, a first byte below 0xA1, or
+// a second byte outside 0xA1..0xFE in any row) becomes.
 inline constexpr std::uint16_t JOHAB_FALLBACK = 0xD931;
 
 // One character, 16-bit value with the first byte high (0x8861 for 0x88 0x61).

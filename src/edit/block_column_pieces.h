@@ -16,6 +16,9 @@ struct ColumnPieces {
   std::vector<std::string> pieces;  // one per block line, top down
   int start_col = 0;                // the edges after widening
   int end_col = 0;
+  // A piece holds a line's lone last lead byte, which blanks or text would
+  // follow wherever it goes.
+  bool holds_lone_byte = false;
 };
 
 ColumnPieces cut_column_pieces(const BlockSource& source);
@@ -23,7 +26,8 @@ ColumnPieces cut_column_pieces(const BlockSource& source);
 // Inserts piece j at column col of row first_row + j, rows that do not exist
 // yet made empty. A two-byte character that col cuts moves whole behind the
 // piece, a space taking its first column, so every piece starts at col.
-void insert_column_pieces(BlockRegion& region, std::size_t first_row, int col,
-                          const std::vector<std::string>& pieces);
+// Pieces holding a lone lead byte, or a row ending in one before col, set
+// the region's after_lone_byte.
+void insert_column_pieces(BlockRegion& region, std::size_t first_row, int col, const ColumnPieces& pieces);
 
 }  // namespace bom

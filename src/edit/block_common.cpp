@@ -38,6 +38,7 @@ void push_undelete_texts(Editor& ed, const std::vector<std::string>& texts) {
 
 void report_fault(Editor& ed, RegionFault fault, std::string_view too_many_lines) {
   if (fault == RegionFault::kLineTooLong) show_message(ed, LINE_TOO_LONG.view());
+  else if (fault == RegionFault::kAfterLoneByte) show_message(ed, AFTER_LONE_BYTE.view());
   else if (fault == RegionFault::kTooManyLines && !too_many_lines.empty()) show_message(ed, too_many_lines);
 }
 

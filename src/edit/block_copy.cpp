@@ -93,7 +93,7 @@ int copy_column_block(Editor& ed) {
   ColumnPieces pieces = cut_column_pieces(active_block_source(ed));
   const std::uint16_t last = static_cast<std::uint16_t>(std::min<int>(L + n - 1, store.line_count));
   BlockRegion region(ed, L, last);
-  insert_column_pieces(region, 0, c, pieces.pieces);
+  insert_column_pieces(region, 0, c, pieces);
   const RegionFault fault = region.commit();
   if (fault != RegionFault::kNone) {
     report_fault(ed, fault, DOCUMENT_TOO_LONG.view());

@@ -4,6 +4,7 @@
 #include "edit/editor.h"
 #include "edit/memory_exhausted.h"
 #include "text/block_text.h"
+#include "text/line_pairs.h"
 #include "text/line_record.h"
 
 namespace bom {
@@ -47,6 +48,7 @@ int cut_char_block(Editor& ed) {
     const bool to_line_end = b.block_end_col >= BLOCK_END_OF_LINE;
     const std::string_view rest = to_line_end ? std::string_view{} : from_column(end, e + 1);
     BlockRegion region(ed, bs, be);
+    region.after_lone_byte = !rest.empty() && ends_in_lone_byte(head_bytes(start, sc - 1));
     region.edit(0) = joined(start, sc - 1, rest);
     region.lines.resize(1);
     if (region.check() != RegionFault::kNone) {

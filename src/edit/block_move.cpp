@@ -93,9 +93,9 @@ int move_char_block(Editor& ed) {
   }
   insert_piece(region, to.row, to.col, std::move(piece));
 
-  if (region.check() != RegionFault::kNone) {
+  if (const RegionFault fault = region.check(); fault != RegionFault::kNone) {
     // A single-line move that does not fit is refused without a word.
-    if (!single) report_fault(ed, region.check(), WORK_AREA_SHORT.view());
+    if (!single || fault == RegionFault::kAfterLoneByte) report_fault(ed, fault, WORK_AREA_SHORT.view());
     return 0;
   }
   if (region.commit() != RegionFault::kNone) return 0;
@@ -197,7 +197,7 @@ int move_column_block(Editor& ed) {
     region.edit(row) = rest.empty() ? std::string(head_bytes(line, span.left - 1))
                                     : head_columns(line, span.left - 1) + rest;
   }
-  insert_column_pieces(region, region.row_of(L), c, pieces.pieces);
+  insert_column_pieces(region, region.row_of(L), c, pieces);
   const RegionFault fault = region.commit();
   if (fault != RegionFault::kNone) {
     report_fault(ed, fault, WORK_AREA_SHORT.view());

@@ -5,6 +5,7 @@
 #include "edit/editor.h"
 #include "edit/memory_exhausted.h"
 #include "text/block_text.h"
+#include "text/line_pairs.h"
 #include "text/line_record.h"
 
 namespace bom {
@@ -22,6 +23,7 @@ std::string& BlockRegion::edit(std::size_t row) {
 }
 
 RegionFault BlockRegion::check() const {
+  if (after_lone_byte) return RegionFault::kAfterLoneByte;
   for (const RegionLine& line : lines) {
     if (line.origin == 0 && line.text.size() > static_cast<std::size_t>(LINE_COLUMNS))
       return RegionFault::kLineTooLong;
@@ -91,6 +93,13 @@ void insert_piece(BlockRegion& region, std::size_t row, int col, TextPiece piece
   const std::string line = region.lines[row].text;
   const std::string head = head_columns(line, col - 1);
   const std::string tail(from_column(line, col));
+  // What follows the head in its row: blanks up to col, the piece's first
+  // line, and the tail too when the piece is one line.
+  const std::string_view head_text = head_bytes(line, col - 1);
+  const bool head_followed = head.size() > head_text.size() || !piece.front().text.empty() ||
+                             (piece.size() == 1 && !tail.empty());
+  if ((ends_in_lone_byte(head_text) && head_followed) || (ends_in_lone_byte(piece.back().text) && !tail.empty()))
+    region.after_lone_byte = true;
   piece.front().text.insert(0, head);
   piece.front().origin = 0;
   piece.back().text += tail;

@@ -20,7 +20,7 @@ struct RegionLine {
 };
 
 // Why a commit was refused.
-enum class RegionFault { kNone, kLineTooLong, kTooManyLines, kNoMemory };
+enum class RegionFault { kNone, kLineTooLong, kTooManyLines, kNoMemory, kAfterLoneByte };
 
 class BlockRegion {
  public:
@@ -29,14 +29,17 @@ class BlockRegion {
 
   std::uint16_t lo() const { return lo_; }
   std::vector<RegionLine> lines;
+  // Set when the rewrite puts text after a line's lone last lead byte,
+  // which would become its second byte: commit refuses it.
+  bool after_lone_byte = false;
 
   // The row of document line i (it must lie in the stretch).
   std::size_t row_of(std::uint16_t line) const { return line - lo_; }
   // Line texts changed in place must drop their origin: this does it.
   std::string& edit(std::size_t row);
 
-  // What commit would refuse: a line over 254 columns, or more lines than
-  // the area holds.
+  // What commit would refuse: a line over 254 columns, more lines than the
+  // area holds, or text put after a lone lead byte.
   RegionFault check() const;
   // Puts the lines back in place of lo..hi. On a refusal nothing changes;
   // kNoMemory has already been reported to the user.
@@ -54,7 +57,9 @@ using TextPiece = std::vector<RegionLine>;
 
 // Inserts the piece before column col of row (columns past the end are
 // spaces): row := its first col - 1 columns + piece[0]; the last piece line
-// gets the rest of the row. Returns nothing; rows after it move down.
+// gets the rest of the row. Returns nothing; rows after it move down. A
+// row or piece ending in a lone lead byte that gets text after it sets the
+// region's after_lone_byte.
 void insert_piece(BlockRegion& region, std::size_t row, int col, TextPiece piece);
 
 }  // namespace bom

@@ -7,6 +7,7 @@
 #include "edit/line_editing.h"
 #include "text/cursor_motion.h"
 #include "text/line_access.h"
+#include "text/line_pairs.h"
 #include "ui/messages.h"
 
 namespace bom {
@@ -73,7 +74,15 @@ void join_next_line(Editor& ed, int c) {
   }
   if (store.store_edit_line() != 1) return;
   std::string joined(store.line_text(cur));
-  joined.resize(static_cast<std::size_t>(c - 1), ' ');
+  // Nothing may follow a lone byte, not even the blanks up to c.
+  if (ends_in_lone_byte(joined)) {
+    if (!next.empty()) {
+      show_message(ed, AFTER_LONE_BYTE.view());
+      return;
+    }
+  } else {
+    joined.resize(static_cast<std::size_t>(c - 1), ' ');
+  }
   joined += store.line_text(u16(cur + 1));
   if (store.set_line_text(cur, joined) != 1) return;
   store.load_edit_line();
@@ -92,6 +101,10 @@ void join_with_line_above(Editor& ed) {
   const std::uint16_t above = u16(cur - 1);
   const std::size_t above_length = store.line_text(above).size();
   if (above_length + store.line_text(cur).size() >= static_cast<std::size_t>(PAST_LINE)) return;
+  if (ends_in_lone_byte(store.line_text(above)) && !store.line_text(cur).empty()) {
+    show_message(ed, AFTER_LONE_BYTE.view());
+    return;
+  }
   std::string joined(store.line_text(above));
   joined += store.line_text(cur);
   if (store.set_line_text(above, joined) != 1) return;

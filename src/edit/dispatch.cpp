@@ -12,6 +12,7 @@
 #include "edit/hanja_conversion.h"
 #include "edit/hanja_entry.h"
 #include "edit/line_drawing_mode.h"
+#include "edit/line_editing.h"
 #include "edit/editor.h"
 #include "edit/line_align.h"
 #include "edit/line_breaks.h"
@@ -331,8 +332,10 @@ void dispatch_key(Editor& ed) {
   }
   if (kb.key_code >= 32 && kb.key_code <= 127) {
     const bool was_modified = ed.doc.modified;
+    // Refused there with a message: the document is as it was.
+    const bool after_lone = after_lone_byte(ed.store.edit_line, ed.cursor.column());
     type_char(ed);
-    if (!was_modified) {
+    if (!was_modified && !after_lone) {
       ed.doc.modified = 1;
       draw_status(ed);
     }

@@ -21,7 +21,7 @@ constexpr std::uint8_t upper_latin(std::uint8_t byte) {
 }
 
 // The kinds of the padded copy: the text's by the two-byte rule (a lead byte
-// in the text's last column stands alone), the padding single bytes.
+// in the text's last column is a one-byte character), the padding single bytes.
 void kinds_of(const std::uint8_t* text, std::size_t length, std::size_t padded, ByteKind* kinds) {
   std::size_t i = 0;
   while (i < length) {
@@ -30,7 +30,7 @@ void kinds_of(const std::uint8_t* text, std::size_t length, std::size_t padded, 
       kinds[i + 1] = kSecondByte;
       i += 2;
     } else {
-      kinds[i] = is_lead_byte(text[i]) ? kLeadByte : kSingleByte;
+      kinds[i] = kSingleByte;
       ++i;
     }
   }

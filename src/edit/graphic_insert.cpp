@@ -2,6 +2,7 @@
 
 #include "text/cursor_motion.h"
 #include "text/line_access.h"
+#include "ui/messages.h"
 #include "edit/line_editing.h"
 #include "edit/symbol_picker.h"
 #include "edit/typing.h"
@@ -13,7 +14,10 @@ namespace bom {
 namespace {
 
 int make_room(Editor& ed, int c, int n) {
-  return ed.settings().insert_mode == 1 ? open_columns(ed, c, n) : prepare_overwrite(ed, c, n);
+  const int made = ed.settings().insert_mode == 1 ? open_columns(ed, c, n) : prepare_overwrite(ed, c, n);
+  // A full line refuses silently; this refusal has a reason the user cannot see.
+  if (made != 1 && after_lone_byte(ed.store.edit_line, c)) show_message(ed, AFTER_LONE_BYTE.view());
+  return made;
 }
 
 void insert_collected(Editor& ed, int c, int n) {

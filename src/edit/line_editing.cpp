@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "chars/johab_chars.h"
 #include "edit/editor.h"
 #include "text/line_access.h"
 
@@ -38,9 +39,12 @@ bool char_anchor_here(const Editor& ed) { return ed.block.block_marking == 1 && 
 
 }  // namespace
 
-bool follows_lone_lead(const EditLine& line, int a) {
-  return a >= 2 && a <= LINE_COLUMNS + 1 && line.kind[a - 1] == kLeadByte &&
-         (a > LINE_COLUMNS || line.kind[a] != kSecondByte);
+bool after_lone_byte(const EditLine& line, int a) {
+  const int last = std::min(a - 1, LINE_COLUMNS);
+  for (int col = 1; col <= last; ++col) {
+    if (line.kind[col] == kSingleByte && is_lead_byte(line.text[col])) return true;
+  }
+  return false;
 }
 
 int limit_column(const Editor& ed, int a) {
@@ -52,7 +56,7 @@ int open_columns(Editor& ed, int a, int n) {
   if (n <= 0) return 1;
   EditLine& line = ed.store.edit_line;
   const int e = limit_column(ed, a);
-  if (a < 1 || a + n > e || follows_lone_lead(line, a)) return 0;
+  if (a < 1 || a + n > e || after_lone_byte(line, a)) return 0;
   for (int col = e - 1; col >= e - n; --col) {
     if (!is_blank_column(line, col)) return 0;
   }
@@ -82,7 +86,7 @@ int open_columns(Editor& ed, int a, int n) {
 int prepare_overwrite(Editor& ed, int a, int n) {
   EditLine& line = ed.store.edit_line;
   const int e = limit_column(ed, a);
-  if (a < 1 || a + n > e || follows_lone_lead(line, a)) return 0;
+  if (a < 1 || a + n > e || after_lone_byte(line, a)) return 0;
   if (kind_at(line, a + n) == kSecondByte) ++n;
   blank_columns(line, a, n);
   keep_block_marks_on_lead(ed);

@@ -20,23 +20,27 @@ class Editor;
 // Shown when an edit would make a line longer than 254 columns.
 inline constexpr auto LINE_TOO_LONG = "너무 긴 줄이 생깁니다."_j;
 
-// True when column a - 1 holds a lead byte without its second byte (the
-// last byte of a loaded line can be one): a byte written at a would become
+// True when a column before a holds a byte above 0x7F as a one-byte
+// character (the last byte of a loaded line can be one: a lead byte without
+// its second byte). Whatever is written after it, a blank too, would become
 // its second byte when the line is read back, so nothing is written there.
-bool follows_lone_lead(const EditLine& line, int a);
+bool after_lone_byte(const EditLine& line, int a);
+
+// Shown when typing after such a byte is refused.
+inline constexpr auto AFTER_LONE_BYTE = "줄 끝에 홀로 남은 바이트 뒤에는 쓸 수 없습니다."_j;
 
 // One past the last column an edit at column a may shift.
 int limit_column(const Editor& ed, int a);
 
 // Inserts n blank columns at a, pushing the text up to the limit column
 // right. 0 (nothing changed) when the n columns before the limit are not all
-// blank, i.e. when something would be pushed past it, or after a lone lead.
+// blank, i.e. when something would be pushed past it, or after a lone byte.
 int open_columns(Editor& ed, int a, int n);
 
 // Blanks n columns from a so that a character of n bytes can be written
 // there; when the column after them is a second byte, its pair is blanked
 // too. 0 when the character would reach the limit column (so a two-byte
-// character cannot be written in column 254), or after a lone lead.
+// character cannot be written in column 254), or after a lone byte.
 int prepare_overwrite(Editor& ed, int a, int n);
 
 // Removes columns a..b-1 (b no further than the limit column), pulling the

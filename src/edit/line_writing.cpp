@@ -3,6 +3,7 @@
 #include <span>
 
 #include "edit/editor.h"
+#include "edit/line_editing.h"
 
 namespace bom {
 
@@ -58,7 +59,7 @@ LineArms neighbour_weights(const Editor& ed, int col, int kind) {
 }
 
 int write_line_pair(EditLine& line, int c, std::uint16_t code) {
-  if (c < 1 || c >= LINE_COLUMNS) return 0;
+  if (c < 1 || c >= LINE_COLUMNS || after_lone_byte(line, c)) return 0;
   int changed = 0;
   repair_neighbours(line, c, changed);
   const std::uint8_t lead = code & 0xFF, second = code >> 8;

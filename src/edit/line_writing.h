@@ -20,7 +20,8 @@ LineArms neighbour_weights(const Editor& ed, int col, int kind);
 
 // Writes the two-byte code (lead byte low) at columns c, c + 1 (1..253) of
 // an exploded line; a lead byte at c - 1 or a second byte at c + 2 left
-// without its partner becomes a space. Returns 1 when a byte changed.
+// without its partner becomes a space. Nothing is written after a lone
+// byte (after_lone_byte). Returns 1 when a byte changed.
 int write_line_pair(EditLine& line, int c, std::uint16_t code);
 
 // Two spaces at c, c + 1 with the same repair. Returns 1 when a byte changed.

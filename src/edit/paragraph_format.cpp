@@ -11,6 +11,8 @@
 #include "edit/typing.h"
 #include "edit/memory_exhausted.h"
 #include "edit/editor.h"
+#include "edit/line_editing.h"
+#include "text/line_pairs.h"
 #include "chars/johab_chars.h"
 #include "chars/korean_literal.h"
 #include "ui/messages.h"
@@ -68,8 +70,8 @@ class ParagraphBuilder {
         put(static_cast<std::uint8_t>(text[k + 1]), kSecondByte);
         k += 2;
       } else {
-        ++k;  // a lead byte without its second byte stays as it was
-        put(byte, kLeadByte);
+        ++k;  // a lead byte without its second byte: a one-byte character
+        put(byte, kSingleByte);
       }
       if (col_ > right_ && !break_line(k < text.size() ? &text[k] : nullptr)) return false;
     }
@@ -252,6 +254,15 @@ void format_paragraph(Editor& ed) {
   const std::uint16_t first = block.block_start_line;
   const std::uint16_t last = std::min(block.block_end_line, store.line_count);
   if (last < first) return;
+  // A line ending in a lone lead byte would have the next line's text after
+  // it, which would become its second byte.
+  for (std::uint16_t i = first; i < last; ++i) {
+    if (ends_in_lone_byte(store.line_text(i))) {
+      show_message(ed, AFTER_LONE_BYTE.view());
+      store.load_edit_line();
+      return;
+    }
+  }
 
   ParagraphBuilder builder(ed);
   for (std::uint16_t i = first; i <= last; ++i) {

@@ -25,7 +25,7 @@ KeyCode as_control_code(KeyCode key) {
 
 void wait_with_cursor(Editor& ed) {
   if (ed.redraw_all) redraw_window(ed);
-  else draw_doc_row(ed, ed.cursor.cursor_y, ed.store.edit_line.text.data() + 1);
+  else draw_doc_row(ed, ed.cursor.cursor_y, ed.store.edit_line.text.data() + 1, ed.store.edit_line.kind.data() + 1);
   set_cursor_char_x(ed);
   const int column = ed.cursor.column();
   const bool on_lead = column >= 1 && column <= LINE_COLUMNS && ed.store.edit_line.kind[column] == kLeadByte;

@@ -157,7 +157,7 @@ int command_directory(Editor& ed, std::string& directory) {
 }
 
 int run_in_shell_window(Editor& ed, const std::string& interpreter, const std::string& command_line,
-                        std::string_view banner) {
+                        std::string_view banner, const CommandEnvironment& environment) {
   CrtDriver& crt = ed.crt();
   crt.set_reverse_video(0);
   crt.drv_clear_screen();
@@ -165,7 +165,7 @@ int run_in_shell_window(Editor& ed, const std::string& interpreter, const std::s
   if (const int error = command_directory(ed, directory); error != 0) return error;
   PtyRunner runner(crt.last_col() + 1, crt.last_row() + 1);
   runner.show(banner);
-  const int error = runner.start(interpreter, command_line, directory);
+  const int error = runner.start(interpreter, command_line, directory, environment);
   if (error != 0) return error;
   const std::uint16_t input_state = ed.hangul.input_state;
   ed.hangul.input_state = 2;

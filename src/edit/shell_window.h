@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "pc/command_interpreter.h"
+
 namespace bom {
 
 class Editor;
@@ -15,10 +17,10 @@ class Editor;
 int command_directory(Editor& ed, std::string& directory);
 
 // Clears the screen, shows `banner`, runs the interpreter with the command
-// line (interactive when empty) in the current directory until it ends.
-// Returns 0, or the errno of the failure to start it. The screen is left as
-// the command left it.
+// line (interactive when empty) in the current directory, with the
+// environment's variables set, until it ends. Returns 0, or the errno of
+// the failure to start it. The screen is left as the command left it.
 int run_in_shell_window(Editor& ed, const std::string& interpreter, const std::string& command_line,
-                        std::string_view banner);
+                        std::string_view banner, const CommandEnvironment& environment = {});
 
 }  // namespace bom

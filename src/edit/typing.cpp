@@ -7,6 +7,7 @@
 #include "screen/drawing.h"
 #include "text/cursor_motion.h"
 #include "text/line_access.h"
+#include "ui/messages.h"
 #include "ui/status_line.h"
 
 namespace bom {
@@ -15,7 +16,10 @@ namespace {
 
 // Makes room for a character of n bytes at column c as the mode asks.
 int make_room(Editor& ed, int c, int n) {
-  return ed.settings().insert_mode == 1 ? open_columns(ed, c, n) : prepare_overwrite(ed, c, n);
+  const int made = ed.settings().insert_mode == 1 ? open_columns(ed, c, n) : prepare_overwrite(ed, c, n);
+  // A full line refuses silently; this refusal has a reason the user cannot see.
+  if (made != 1 && after_lone_byte(ed.store.edit_line, c)) show_message(ed, AFTER_LONE_BYTE.view());
+  return made;
 }
 
 // Writes a single byte at the cursor and moves after it; 0 when there is no room.
@@ -108,6 +112,8 @@ void store_syllable_and_advance(Editor& ed) {
 
 void delete_syllable(Editor& ed) {
   const int c = ed.cursor.column();
+  // As when it changes: the document may have been saved since it was begun.
+  if (kind_at(ed.store.edit_line, c) == kLeadByte) mark_modified(ed);
   delete_columns(ed, c, c + 2);
   settle_cursor_on(ed, u16(c));
 }

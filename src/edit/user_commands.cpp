@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <vector>
 
 #include "chars/korean_literal.h"
 #include "chars/utf8_johab.h"
@@ -38,13 +39,13 @@ std::string command_banner(Editor& ed, const std::string& line) {
   return banner;
 }
 
-int run_on_terminal(Editor& ed, const std::string& interpreter, const std::string& line) {
+int run_on_terminal(Editor& ed, const std::string& interpreter, const ExpandedCommand& command) {
   std::string directory;
   if (const int error = command_directory(ed, directory); error != 0) return error;
   ed.crt().drv_graphics_off();
-  std::string banner = "\x1B[H\x1B[2J" + command_banner(ed, line) + "\r\n";
+  std::string banner = "\x1B[H\x1B[2J" + command_banner(ed, command.shown) + "\r\n";
   (void)!write(STDOUT_FILENO, banner.data(), banner.size());
-  const int error = run_interpreter_on_terminal(interpreter, line, directory);
+  const int error = run_interpreter_on_terminal(interpreter, command.line, directory, command.environment);
   if (error == 0) {
     (void)!write(STDOUT_FILENO, kPressAKey.data(), kPressAKey.size());
     wait_terminal_key();
@@ -65,33 +66,162 @@ std::string shell_quoted(std::string_view text) {
   return quoted;
 }
 
+namespace {
+
+// Where the shell stands in a command line as it reads it from the left:
+// inside single or double quotes or none, inside command substitutions
+// ($( ) and back quotes, each with quoting of its own), after a backslash,
+// at the start of a word. It knows the POSIX shell's quoting; where it
+// misjudges a line (a case pattern's ")" inside $( )), a reference lands
+// in the wrong quoting and the command gets a wrong word, but the parts'
+// bytes are still never read as shell text.
+class ShellQuoting {
+ public:
+  // The line's character at i read (with the next one when they go together).
+  // Returns how many characters were read.
+  std::size_t read(std::string_view line, std::size_t i) {
+    const char c = line[i];
+    const char next = i + 1 < line.size() ? line[i + 1] : '\0';
+    Frame& f = frames_.back();
+    if (escaped_) {
+      escaped_ = false;
+      word_start_ = false;
+      return 1;
+    }
+    // A closing quote leaves the word where it was: ''-x is -x.
+    if (f.quote == Quote::kSingle) {
+      if (c == '\'') f.quote = Quote::kNone;
+      else word_start_ = false;
+      return 1;
+    }
+    if (f.quote == Quote::kDouble) {
+      if (c == '"') {
+        f.quote = Quote::kNone;
+        pending_backslash_ = false;
+        return 1;
+      }
+      word_start_ = false;
+      if (c == '\\') {
+        // Only these characters are escaped inside double quotes.
+        if (next == '$' || next == '`' || next == '"' || next == '\\' || next == '\n') return 2;
+        pending_backslash_ = i + 1 < line.size();
+        return 1;
+      }
+      pending_backslash_ = false;
+      if (c == '`') return open_back_quote();
+      if (c == '$' && next == '(') return open_substitution();
+      return 1;
+    }
+    pending_backslash_ = false;
+    if (c == '\\') {
+      escaped_ = true;
+      return 1;
+    }
+    if (c == '\'' || c == '"') {
+      f.quote = c == '\'' ? Quote::kSingle : Quote::kDouble;
+      return 1;  // an opening quote leaves the word at its start
+    }
+    if (c == '`' && f.kind == Frame::kBackQuote) {
+      frames_.pop_back();
+      word_start_ = false;
+      return 1;
+    }
+    if (c == '`') return open_back_quote();
+    if (c == '$' && next == '(') return open_substitution();
+    if (c == '(') ++f.parens;
+    if (c == ')') {
+      if (f.parens > 0) --f.parens;
+      else if (f.kind == Frame::kParen) frames_.pop_back();
+    }
+    word_start_ = c == ' ' || c == '\t' || c == '\n' || c == ';' || c == '&' || c == '|' || c == '<' ||
+                  c == '>' || c == '(' || c == ')';
+    return 1;
+  }
+
+  // The text that stands for the variable here, with "./" before it when
+  // the part starts a word and begins with '-'.
+  std::string reference(const char* variable, bool option_like) {
+    std::string out;
+    const Quote quote = frames_.back().quote;
+    // A backslash before the placeholder escapes its first character as it
+    // would have the part's: outside quotes a line continuation takes it,
+    // inside double quotes it stays a backslash.
+    if (escaped_) out += '\n';
+    if (pending_backslash_) out += '\\';
+    if (option_like && word_start_) out += "./";
+    const std::string braced = std::string("${") + variable + "}";
+    if (quote == Quote::kNone) out += '"' + braced + '"';
+    else if (quote == Quote::kDouble) out += braced;
+    else out += "'\"" + braced + "\"'";
+    escaped_ = pending_backslash_ = word_start_ = false;
+    return out;
+  }
+
+ private:
+  enum class Quote { kNone, kDouble, kSingle };
+  struct Frame {
+    enum Kind { kLine, kParen, kBackQuote };
+    Quote quote = Quote::kNone;
+    Kind kind = kLine;
+    int parens = 0;  // open ( of this frame's own
+  };
+
+  std::size_t open_substitution() {
+    frames_.push_back({Quote::kNone, Frame::kParen});
+    word_start_ = true;
+    return 2;
+  }
+  std::size_t open_back_quote() {
+    frames_.push_back({Quote::kNone, Frame::kBackQuote});
+    word_start_ = true;
+    return 1;
+  }
+
+  std::vector<Frame> frames_{Frame{}};
+  bool escaped_ = false;            // outside quotes, after a backslash
+  bool pending_backslash_ = false;  // inside double quotes, after a backslash that stays one
+  bool word_start_ = true;
+};
+
+bool option_like(std::string_view part) { return !part.empty() && part.front() == '-'; }
+
+}  // namespace
+
 ExpandedCommand expand_user_command(std::string_view command, const DocumentPathParts& parts) {
   ExpandedCommand out;
-  const auto insert = [&out](std::string_view part) {
-    if (!part.empty()) out.line += shell_quoted(part);
+  std::string directory = parts.directory;
+  if (directory.size() > 1 && directory.back() == '/') directory.pop_back();
+  out.environment = {{PATH_VARIABLE, directory}, {NAME_VARIABLE, parts.name}, {EXTENSION_VARIABLE, parts.extension}};
+  ShellQuoting quoting;
+  const auto insert = [&](const char* variable, std::string_view part, std::string_view tail = {}) {
+    if (part.empty()) return;
+    out.line += quoting.reference(variable, option_like(part));
+    out.line += tail;
+    out.shown += part;
+    out.shown += tail;
   };
-  for (std::size_t i = 0; i < command.size(); ++i) {
+  for (std::size_t i = 0; i < command.size();) {
     const char c = command[i];
-    if (c != '%' || i + 1 == command.size()) {
-      out.line += c;
-      continue;
-    }
-    const char p = static_cast<char>(std::toupper(static_cast<unsigned char>(command[i + 1])));
-    switch (p) {
-      case 'E': insert(parts.extension); ++i; break;
-      case 'N': insert(parts.name); ++i; break;
-      case 'T': out.text_mode = true; ++i; break;
-      case 'P': {
-        std::string_view directory = parts.directory;
+    const char p = i + 1 < command.size() ? static_cast<char>(std::toupper(static_cast<unsigned char>(command[i + 1]))) : '\0';
+    if (c == '%' && (p == 'E' || p == 'N' || p == 'T' || p == 'P')) {
+      if (p == 'E') insert(EXTENSION_VARIABLE, parts.extension);
+      else if (p == 'N') insert(NAME_VARIABLE, parts.name);
+      else if (p == 'T') out.text_mode = true;
+      else {
         const bool n_next =
             i + 3 < command.size() && command[i + 2] == '%' && (command[i + 3] == 'N' || command[i + 3] == 'n');
-        if (!n_next && directory.size() > 1 && directory.back() == '/') directory.remove_suffix(1);
-        insert(directory);
-        ++i;
-        break;
+        // The root keeps its '/'; another directory gets it back before a name.
+        const bool slash = n_next && directory.size() < parts.directory.size();
+        insert(PATH_VARIABLE, directory, slash ? "/" : "");
       }
-      default: out.line += c; break;  // the next character is read normally
+      i += 2;
+      continue;
     }
+    // Any other character, a '%' before any other character included, is the line's own.
+    const std::size_t n = quoting.read(command, i);
+    out.line.append(command.substr(i, n));
+    out.shown.append(command.substr(i, n));
+    i += n;
   }
   return out;
 }
@@ -129,10 +259,11 @@ void run_user_command(Editor& ed, int item) {
   CrtDriver& crt = ed.crt();
   int error = 0;
   if (command.text_mode && driver_has_terminal(ed)) {
-    error = run_on_terminal(ed, interpreter, command.line);
+    error = run_on_terminal(ed, interpreter, command);
     crt.set_reverse_video(0);
   } else {
-    error = run_in_shell_window(ed, interpreter, command.line, command_banner(ed, command.line) + "\n\r\n");
+    error = run_in_shell_window(ed, interpreter, command.line, command_banner(ed, command.shown) + "\n\r\n",
+                                command.environment);
     crt.set_reverse_video(0);
     if (error == 0) bottom_message(ed, kPressAnyKey);
   }

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "pc/command_interpreter.h"
+
 namespace bom {
 
 class Editor;
@@ -17,19 +19,34 @@ struct DocumentPathParts {
   std::string extension;
 };
 
+// The variables of a command's environment that hold the parts: the
+// directory (without its final '/', the root as "/"), the name and the
+// extension, each as the bytes of the host's name.
+inline constexpr char PATH_VARIABLE[] = "BOM_PATH";
+inline constexpr char NAME_VARIABLE[] = "BOM_NAME";
+inline constexpr char EXTENSION_VARIABLE[] = "BOM_EXT";
+
 struct ExpandedCommand {
-  std::string line;
+  std::string line;   // for the shell: the placeholders as references to the variables
+  std::string shown;  // for the user: the parts themselves in their places
   bool text_mode = false;  // a %T was found
+  CommandEnvironment environment;  // the variables the references name
 };
 
 // The part of a text the shell reads as one word standing for the text
 // itself: in single quotes, an embedded quote as '\''.
 std::string shell_quoted(std::string_view text);
 
-// Expands %P %N %E (either case) into the quoted parts, drops %T and notes
-// it; a % before any other character, or at the end, stays. %P leaves out
-// the directory's final '/' (but not the root's) unless %N follows at once.
-// Empty parts insert nothing.
+// Expands %P %N %E (either case), drops %T and notes it; a % before any
+// other character, or at the end, stays. %P leaves out the directory's
+// final '/' (but not the root's) unless %N follows at once. Empty parts
+// insert nothing. The parts' bytes never enter the line: each placeholder
+// becomes a reference to its variable, written for the quoting it stands
+// in as the shell reads the line (outside quotes "${BOM_NAME}", inside
+// double quotes ${BOM_NAME}, inside single quotes the quotes closed around
+// "${BOM_NAME}"), so that the command gets the part as it is, one word,
+// and nothing in a name is run. A part that starts a word and begins with
+// '-' gets "./" before it, so that it is no option.
 ExpandedCommand expand_user_command(std::string_view command_line, const DocumentPathParts& parts);
 
 // The command line as the host's shell reads it: the line, held in Johab

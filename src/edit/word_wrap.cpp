@@ -8,6 +8,7 @@
 #include "edit/typing.h"
 #include "text/cursor_motion.h"
 #include "text/line_access.h"
+#include "text/line_pairs.h"
 
 namespace bom {
 
@@ -66,7 +67,9 @@ void wrap_word(Editor& ed) {
   const std::string indent(static_cast<std::size_t>(left - 1), ' ');
   bool indented = false;
 
-  const bool merge = cur < store.line_count && !is_blank_text(store.line_text(cur + 1)) &&
+  // Text ending in a lone lead byte cannot go in front of other text: it
+  // takes a line of its own.
+  const bool merge = !ends_in_lone_byte(moved) && cur < store.line_count && !is_blank_text(store.line_text(cur + 1)) &&
                      current.size() - w + store.line_text(cur + 1).size() <= static_cast<std::size_t>(right);
   if (merge) {
     // In front of the next line, which loses its leading blanks.

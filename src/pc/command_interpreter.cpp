@@ -20,7 +20,7 @@ std::string variable(const char* name) {
 
 // Reports the errno of a failed exec through the close-on-exec pipe.
 [[noreturn]] void exec_child(const std::string& interpreter, const std::string& command_line, int report_fd,
-                             const std::string& directory) {
+                             const std::string& directory, const CommandEnvironment& environment) {
   signal(SIGINT, SIG_DFL);
   signal(SIGQUIT, SIG_DFL);
   signal(SIGTSTP, SIG_DFL);
@@ -36,7 +36,7 @@ std::string variable(const char* name) {
       if (tty > STDERR_FILENO) close(tty);
     }
   }
-  exec_interpreter(interpreter, command_line, report_fd, directory);
+  exec_interpreter(interpreter, command_line, report_fd, directory, environment);
 }
 
 // Ignores a signal while the object lives.
@@ -68,13 +68,14 @@ std::string command_interpreter() {
 }
 
 void exec_interpreter(const std::string& interpreter, const std::string& command_line, int report_fd,
-                      const std::string& directory) {
+                      const std::string& directory, const CommandEnvironment& environment) {
   // A command never runs in another directory than the one it was meant for.
   if (!directory.empty() && chdir(directory.c_str()) != 0) {
     const int error = errno;
     (void)!::write(report_fd, &error, sizeof error);
     _exit(127);
   }
+  for (const auto& [name, value] : environment) setenv(name.c_str(), value.c_str(), 1);
   if (command_line.empty()) {
     execl(interpreter.c_str(), interpreter.c_str(), static_cast<char*>(nullptr));
   } else {
@@ -96,7 +97,7 @@ int exec_error_reported(int read_fd) {
 }
 
 int run_interpreter_on_terminal(const std::string& interpreter, const std::string& command_line,
-                                const std::string& directory) {
+                                const std::string& directory, const CommandEnvironment& environment) {
   IgnoredSignal interrupt(SIGINT);
   IgnoredSignal quit(SIGQUIT);
   IgnoredSignal background_write(SIGTTOU);
@@ -111,7 +112,7 @@ int run_interpreter_on_terminal(const std::string& interpreter, const std::strin
   }
   if (child == 0) {
     close(report[0]);
-    exec_child(interpreter, command_line, report[1], directory);
+    exec_child(interpreter, command_line, report[1], directory, environment);
   }
   close(report[1]);
   const int exec_error = exec_error_reported(report[0]);

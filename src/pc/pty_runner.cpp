@@ -43,13 +43,13 @@ void write_all(int fd, std::string_view bytes) {
 }
 
 [[noreturn]] void exec_child(const std::string& interpreter, const std::string& command_line, int report_fd,
-                             const std::string& directory) {
+                             const std::string& directory, const CommandEnvironment& environment) {
   for (int sig : {SIGINT, SIGQUIT, SIGTSTP, SIGTTIN, SIGTTOU, SIGPIPE, SIGHUP, SIGTERM, SIGCHLD}) signal(sig, SIG_DFL);
   sigset_t none;
   sigemptyset(&none);
   sigprocmask(SIG_SETMASK, &none, nullptr);
   setenv("TERM", "xterm", 1);
-  exec_interpreter(interpreter, command_line, report_fd, directory);
+  exec_interpreter(interpreter, command_line, report_fd, directory, environment);
 }
 
 }  // namespace
@@ -93,7 +93,8 @@ PtyRunner::~PtyRunner() {
   vterm_free(vterm_);
 }
 
-int PtyRunner::start(const std::string& interpreter, const std::string& command_line, const std::string& directory) {
+int PtyRunner::start(const std::string& interpreter, const std::string& command_line, const std::string& directory,
+                     const CommandEnvironment& environment) {
   int report[2];
   if (pipe2(report, O_CLOEXEC) != 0) return errno;
   winsize size{};
@@ -109,7 +110,7 @@ int PtyRunner::start(const std::string& interpreter, const std::string& command_
   }
   if (child == 0) {
     close(report[0]);
-    exec_child(interpreter, command_line, report[1], directory);
+    exec_child(interpreter, command_line, report[1], directory, environment);
   }
   close(report[1]);
   const int exec_error = exec_error_reported(report[0]);

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "pc/command_interpreter.h"
 #include "pc/csi_argument_limit.h"
 
 struct VTerm;
@@ -36,10 +37,11 @@ class PtyRunner {
   PtyRunner& operator=(const PtyRunner&) = delete;
 
   // Starts interpreter with the command line (`interpreter -c command`), or
-  // interactively when it is empty, in `directory` when one is given.
-  // Returns 0, or the errno of the failure to start it (the interpreter
-  // missing or not executable, the directory gone).
-  int start(const std::string& interpreter, const std::string& command_line, const std::string& directory = "");
+  // interactively when it is empty, in `directory` when one is given, with
+  // the environment's variables set. Returns 0, or the errno of the failure
+  // to start it (the interpreter missing or not executable, the directory gone).
+  int start(const std::string& interpreter, const std::string& command_line, const std::string& directory = "",
+            const CommandEnvironment& environment = {});
 
   // Shows text on the emulated screen as if the command had written it.
   void show(std::string_view text);

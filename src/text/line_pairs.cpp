@@ -23,6 +23,12 @@ int first_broken_column(const EditLine& line) {
   return 0;
 }
 
+bool ends_in_lone_byte(std::string_view text) {
+  std::size_t i = 0;
+  while (i + 1 < text.size()) i += is_lead_byte(static_cast<std::uint8_t>(text[i])) ? 2 : 1;
+  return i + 1 == text.size() && is_lead_byte(static_cast<std::uint8_t>(text[i]));
+}
+
 bool pairs_whole(const EditLine& line) { return first_broken_column(line) == 0; }
 
 }  // namespace bom

@@ -24,6 +24,11 @@ inline std::string_view text_to_store(const EditLine& line) {
 // holds, and every column after it is a filler space.
 bool pairs_whole(const EditLine& line);
 
+// True when the text's last byte, by the two-byte rule from its first
+// byte, is a lead byte without a second byte: a one-byte character that
+// nothing may follow, since a byte after it would become its second byte.
+bool ends_in_lone_byte(std::string_view text);
+
 // The first column whose kind does not read back, or 0 when the line is whole.
 int first_broken_column(const EditLine& line);
 

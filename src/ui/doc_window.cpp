@@ -9,6 +9,22 @@ namespace bom {
 namespace {
 
 constexpr std::uint8_t BLANK = ' ';
+constexpr std::uint8_t LONE_BYTE_STAND_IN = '?';
+
+// Whether byte i of the text begins a two-byte character.
+bool starts_pair(const std::uint8_t* text, const ByteKind* kinds, std::size_t i) {
+  if (kinds != nullptr) return kinds[i] == kLeadByte;
+  return text[i] >= 0x80 && text[i + 1] != 0;
+}
+
+// A byte above 0x7F alone, in the row's colours inverted, so that it is
+// seen and not taken for a blank or a '?' of the text.
+void draw_lone_byte(CrtDriver& crt, int x, int y) {
+  const std::uint16_t around = crt.reverse_video();
+  crt.set_reverse_video(around != 0 ? 0 : 1);
+  crt.drv_put_char(x, y, LONE_BYTE_STAND_IN);
+  crt.set_reverse_video(around);
+}
 
 // Switches reverse_video as the cells of a highlighted row are drawn. Text
 // columns are those of the line; a two-byte character covers k and k + 1.
@@ -134,10 +150,10 @@ struct ShownStart {
   bool cut_half;      // column 0 shows the cut second half of a character
 };
 
-ShownStart shown_start(const std::uint8_t* text, int view_col) {
+ShownStart shown_start(const std::uint8_t* text, const ByteKind* kinds, int view_col) {
   std::size_t passed = 0;
   const std::size_t wanted = view_col > 1 ? static_cast<std::size_t>(view_col - 1) : 0;
-  while (passed < wanted && text[passed] != 0) passed += text[passed] >= 0x80 ? 2 : 1;
+  while (passed < wanted && text[passed] != 0) passed += starts_pair(text, kinds, passed) ? 2 : 1;
   if (passed > wanted) return {static_cast<std::size_t>(view_col), true};
   return {wanted, false};
 }
@@ -163,7 +179,7 @@ RowHighlight row_highlight(const UiContext& ed, std::uint16_t line) {
   }
 }
 
-void draw_doc_row(UiContext& ed, int row, const std::uint8_t* text) {
+void draw_doc_row(UiContext& ed, int row, const std::uint8_t* text, const ByteKind* kinds) {
   const int view_col = ed.cursor.view_col;
   if (std::strlen(reinterpret_cast<const char*>(text)) < static_cast<std::size_t>(view_col)) {
     draw_blank_row(ed, row);
@@ -177,7 +193,7 @@ void draw_doc_row(UiContext& ed, int row, const std::uint8_t* text) {
   Highlighter light(ed, crt, mode);
   crt.set_reverse_video(mode == RowHighlight::kWholeRow ? 1 : 0);
 
-  const ShownStart start = shown_start(text, view_col);
+  const ShownStart start = shown_start(text, kinds, view_col);
   std::size_t i = start.index;
   int col = 0;
   if (start.cut_half) {
@@ -200,7 +216,7 @@ void draw_doc_row(UiContext& ed, int row, const std::uint8_t* text) {
   while (text[i] != 0 && col < width) {
     const int k = static_cast<int>(i) + 1;
     const std::uint8_t b = text[i];
-    const bool wide = b >= 0x80 && text[i + 1] != 0;
+    const bool wide = starts_pair(text, kinds, i);
     if (col == 0) light.before_first(k, wide);
     else light.before(k, wide);
     if (wide) {
@@ -208,8 +224,8 @@ void draw_doc_row(UiContext& ed, int row, const std::uint8_t* text) {
       col += 2;
       i += 2;
     } else {
-      // A lead byte without its second byte shows as a blank.
-      crt.drv_put_char(col, y, b >= 0x80 ? BLANK : b);
+      if (b >= 0x80) draw_lone_byte(crt, col, y);
+      else crt.drv_put_char(col, y, b);
       col += 1;
       i += 1;
     }
@@ -221,10 +237,12 @@ void draw_doc_row(UiContext& ed, int row, const std::uint8_t* text) {
   if (col == width && text[i] != 0) {
     const int k = static_cast<int>(i) + 1;
     const std::uint8_t b = text[i];
-    const bool wide = b >= 0x80;
+    const bool wide = starts_pair(text, kinds, i);
     if (col == 0) light.before_first(k, wide);
     else light.before(k, wide);
-    crt.drv_put_char(col, y, wide ? BLANK : b);
+    if (wide) crt.drv_put_char(col, y, BLANK);
+    else if (b >= 0x80) draw_lone_byte(crt, col, y);
+    else crt.drv_put_char(col, y, b);
     light.after(k, wide);
     ++col;
   }
@@ -232,7 +250,7 @@ void draw_doc_row(UiContext& ed, int row, const std::uint8_t* text) {
 }
 
 void draw_cursor_row(UiContext& ed) {
-  draw_doc_row(ed, ed.cursor.cursor_y, ed.store.edit_line.text.data() + 1);
+  draw_doc_row(ed, ed.cursor.cursor_y, ed.store.edit_line.text.data() + 1, ed.store.edit_line.kind.data() + 1);
 }
 
 void draw_blank_row(UiContext& ed, int row) {

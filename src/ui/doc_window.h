@@ -10,6 +10,8 @@
 // covers screen columns 0..win_right.
 #include <cstdint>
 
+#include "chars/byte_kind.h"
+
 namespace bom {
 
 class UiContext;
@@ -28,8 +30,11 @@ RowHighlight row_highlight(const UiContext& ed, std::uint16_t line);
 
 // Draws window row `row` from a NUL-terminated line text (column 1 first)
 // at least view_col bytes long: the edit line for the cursor row, the line
-// record's text for the others.
-void draw_doc_row(UiContext& ed, int row, const std::uint8_t* text);
+// record's text for the others. kinds, when given, are the text's byte
+// kinds (the edit line's); without them a pair is a byte above 0x7F with a
+// byte after it. A byte above 0x7F that is no pair's lead (the last byte of
+// a line cut after a lead byte) shows as an inverted '?'.
+void draw_doc_row(UiContext& ed, int row, const std::uint8_t* text, const ByteKind* kinds = nullptr);
 
 // Draws the cursor row from the edit line (the main loop's redraw when the
 // rest of the window is unchanged).

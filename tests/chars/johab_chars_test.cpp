@@ -43,7 +43,7 @@ TEST(JohabChars, KindsFollowTheTwoByteRule) {
   const Case cases[] = {
       {raw({0xB0, 0x41}), {1, 2, 0}},  // the 0x41 is a second byte, not the letter A
       {"A" + std::string("한글"_j.view()) + "b", {0, 1, 2, 1, 2, 0, 0}},
-      {raw({0x80, 0x80, 0x80}), {1, 2, 1, 0}},  // a lead byte closing the text is marked alone
+      {raw({0x80, 0x80, 0x80}), {1, 2, 0, 0}},  // a lead byte closing the text is a one-byte character
       {raw({0x7F, 0x20, 0x09}), {0, 0, 0, 0}},
       {"", {0}},
   };
@@ -54,12 +54,12 @@ TEST(JohabChars, KindsFollowTheTwoByteRule) {
   }
 }
 
-TEST(JohabChars, LeadByteInTheLastColumnIsMarkedAlone) {
+TEST(JohabChars, LeadByteInTheLastColumnIsAOneByteCharacter) {
   std::string line(253, 'x');
   line += static_cast<char>(0xC8);
   Exploded exploded(line);
   EXPECT_EQ(exploded.kinds[252], kSingleByte);
-  EXPECT_EQ(exploded.kinds[253], kLeadByte);
+  EXPECT_EQ(exploded.kinds[253], kSingleByte);
   EXPECT_EQ(next_line_char_col(exploded.columns(), 254), 255);
 
   // A text longer than the buffer is classified only as far as the buffer goes.

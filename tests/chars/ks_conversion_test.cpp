@@ -74,7 +74,7 @@ ReferenceJohab reference_to_johab(Pair in) {
   int a = in.a;
   unsigned b = in.b;
   auto byte = [](int v) { return static_cast<std::uint8_t>(v & 0xFF); };
-  if (b < 0xA1 || b > 0xFE) return {false, {}};
+  if (b < 0xA1 || b > 0xFE || a < 0xA1) return {false, {}};
   if (a >= 0xCA) return {true, {byte((a - 0xCA) / 2 + 0xE0), byte(a % 2 == 0 ? ks_to_low_half(b) : b)}};
   if (a <= 0xAC) return {true, {byte((a - 0xA1) / 2 + 0xD9), byte(a % 2 == 1 ? ks_to_low_half(b) : b)}};
   if (a >= 0xB0 && a <= 0xC8 && b >= 0xA1 && b <= 0xFE)
@@ -197,8 +197,10 @@ TEST(KsConversion, EveryDefinedKsRowRoundTrips) {
 }
 
 TEST(KsConversion, CodesOutsideTheSyllableCellsBecomeTheFullWidthSpace) {
+  // First bytes below the KS rows (a Johab file read as Wansung holds many)
+  // would have given first bytes no Johab code has.
   for (Pair ks : {Pair{0xAD, 0xA1}, Pair{0xAF, 0xFE}, Pair{0xC9, 0xA1}, Pair{0xB0, 0xA0}, Pair{0xB0, 0x41},
-                  Pair{0xC8, 0xFF}, Pair{0xB5, 0x00}})
+                  Pair{0xC8, 0xFF}, Pair{0xB5, 0x00}, Pair{0x98, 0xAF}, Pair{0x80, 0xA1}, Pair{0xA0, 0xFE}})
     EXPECT_EQ(to_johab(ks), from_code(JOHAB_FALLBACK)) << hex(ks);
 }
 

@@ -187,7 +187,7 @@ TEST(RunMenuTest, FortyLinesScrollAtTheBottomRow) {
   EXPECT_NE(rows.back().find("아무 글쇠나 눌러 주세요."), std::string::npos) << screen;
 }
 
-TEST(RunMenuTest, TheDocumentNameReachesTheCommandAsOneQuotedWord) {
+TEST(RunMenuTest, TheDocumentNameReachesTheCommandAsOneWord) {
   Shell shell;
   EditorRun run;
   run.mem().set_idle_limit(6000);
@@ -198,8 +198,27 @@ TEST(RunMenuTest, TheDocumentNameReachesTheCommandAsOneQuotedWord) {
   define_command(run, "lines", "wc -l %P%N%E");
   run.key(KW_F5);
   const std::string output = screen_when_keys_run_out(run, nullptr, {"my letter.txt"});
-  EXPECT_NE(output.find("C>wc -l '" + run.docs().path() + "/''my letter''.txt'"), std::string::npos) << output;
+  EXPECT_NE(output.find("C>wc -l " + run.docs().path() + "/my letter.txt"), std::string::npos) << output;
   EXPECT_NE(output.find("2 " + run.docs().path() + "/my letter.txt"), std::string::npos) << output;
+}
+
+// A name the shell would run, inside the double quotes of the command line:
+// it reaches the command as its bytes and runs nothing.
+TEST(RunMenuTest, ANameInDoubleQuotesIsNeverRun) {
+  Shell shell;
+  EditorRun run;
+  run.mem().set_idle_limit(6000);
+  const std::string name = "$(touch PWN) it's.txt";
+  {
+    std::ofstream(run.docs() / name) << "hello\r\n";
+  }
+  run.key(KW_ESC);
+  define_command(run, "argv", "printf '<%s>' \"%P%N%E\"");
+  run.key(KW_F5);
+  const std::string output = screen_when_keys_run_out(run, nullptr, {name});
+  EXPECT_NE(output.find("<" + run.docs().path() + "/" + name + ">"), std::string::npos) << output;
+  EXPECT_FALSE(std::filesystem::exists(run.docs() / "PWN"));
+  EXPECT_FALSE(std::filesystem::exists("PWN"));
 }
 
 }  // namespace

@@ -123,6 +123,47 @@ TEST_F(BlockTest, ACopyBeyondTheFreeMemoryIsRefused) {
   EXPECT_NE(refused(copy_block), "");
 }
 
+// A line may end in a lone lead byte (a file cut after it): a copy that
+// would put text after it, the cursor past it or the copy ending in it
+// before other text, would make the two one pair; it is refused and says why.
+TEST_F(BlockTest, NoCopyPutsTextAfterALoneLeadByte) {
+  const std::string why = "줄 끝에 홀로 남은 바이트 뒤에는 쓸 수 없습니다.";
+  doc({"abc", "caf\xE9"});
+  mark(BLOCK_CHAR, 1, 1, 1, 2);
+  at(5, 2);
+  EXPECT_NE(refused(copy_block).find(why), std::string::npos);
+  // (The keys run out at the first message only.)
+  doc({"abc", "caf\xE9"});
+  mark(BLOCK_CHAR, 1, 1, 1, 2);
+  at(9, 2);
+  refused(copy_block);
+  doc({"caf\xE9", "xyz"});
+  mark(BLOCK_CHAR, 1, 3, 1, 4);
+  at(2, 2);
+  refused(copy_block);
+  // Before it, and as the end of a line, the copy goes in.
+  doc({"caf\xE9", "xyz"});
+  mark(BLOCK_CHAR, 1, 3, 1, 4);
+  at(4, 2);
+  ASSERT_EQ(copy_block(ed), 1);
+  EXPECT_EQ(text(), (std::vector<std::string>{"caf\xE9", "xyzf\xE9"}));
+  EXPECT_TRUE(pairs_whole()) << cur_text() << line() << col();
+  at(1, 1);
+  refused(copy_block);
+  // Column blocks: one holding the byte, or copied to the right of it.
+  doc({"caf\xE9", "xyzw"});
+  mark(BLOCK_COLUMN, 1, 3, 2, 5);
+  at(1, 2);
+  refused(copy_block);
+  doc({"caf\xE9", "xyzw"});
+  mark(BLOCK_COLUMN, 2, 1, 2, 2);
+  at(6, 1);
+  refused(copy_block);
+  at(2, 1);
+  ASSERT_EQ(copy_block(ed), 1);
+  EXPECT_EQ(text()[0], "cxyaf\xE9");
+}
+
 TEST_F(BlockTest, NoShownBlockNoCopy) {
   doc({"abc"});
   mark(BLOCK_CHAR, 1, 1, 1, 2);

@@ -83,6 +83,17 @@ TEST_F(BlockTest, ACharCutWhoseJoinedLineIsTooLongIsRefused) {
   EXPECT_TRUE(ed.store.undelete_ring.empty());
 }
 
+// A cut whose start line ends in a lone lead byte before the block would
+// join the rest of the end line to that byte.
+TEST_F(BlockTest, NoCutJoinsTextToALoneLeadByte) {
+  doc({"caf\xE9", "xyz"});
+  mark(BLOCK_CHAR, 1, 6, 2, 1);
+  EXPECT_NE(refused(cut_block).find("줄 끝에 홀로 남은 바이트 뒤에는 쓸 수 없습니다."), std::string::npos);
+  mark(BLOCK_CHAR, 1, 6, 2, 254);
+  ASSERT_EQ(cut_block(ed), 1);
+  EXPECT_EQ(text(), (std::vector<std::string>{"caf\xE9"}));
+}
+
 TEST_F(BlockTest, CutWithoutAShownBlockDoesNothing) {
   doc({"abc"});
   mark(BLOCK_LINE, 1, 0, 1, 0);

@@ -60,13 +60,15 @@ TEST_F(ColumnEditTest, InsertingPushesTheTextAndTheMarksItCarries) {
   EXPECT_TRUE(pairs_whole());
 }
 
-TEST_F(ColumnEditTest, APushedLeadByteCannotStandAloneBeforeTheEnd) {
-  // A line read from a file may end in a lead byte without its second byte.
+TEST_F(ColumnEditTest, APushedLoneByteKeepsItsByteInTheLastColumn) {
+  // A line read from a file may end in a lead byte without its second byte:
+  // a one-byte character, pushed like one, never dropped.
   doc({std::string(252, 'x') + "\xB0"});
-  ASSERT_EQ(ed.store.edit_line.kind[253], kLeadByte);
+  ASSERT_EQ(ed.store.edit_line.kind[253], kSingleByte);
   type("a");
-  EXPECT_EQ(cur_text(), "a" + std::string(252, 'x'));
+  EXPECT_EQ(cur_text(), "a" + std::string(252, 'x') + "\xB0");
   EXPECT_EQ(ed.store.edit_line.kind[254], kSingleByte);
+  EXPECT_TRUE(pairs_whole());
 }
 
 TEST_F(ColumnEditTest, OverwritingALeadByteBlanksItsSecondByte) {

@@ -73,6 +73,34 @@ TEST_F(DeletingTest, JoiningAMuchTooLongLineIsRefusedWithAMessage) {
   EXPECT_NE(shown.find("너무 긴 줄이 생깁니다."), std::string::npos) << shown;
 }
 
+// A line ending in a lone lead byte takes nothing after it: a byte joined
+// there would become its second byte. An empty next line still goes.
+TEST_F(DeletingTest, NoJoinPutsTextAfterALoneLeadByte) {
+  const std::vector<std::string> lines{"caf\xE9", "au lait"};
+  for (const bool from_below : {false, true}) {
+    doc(lines);
+    if (from_below) at(1, 2);
+    else at(5, 1);
+    std::string shown;
+    when_keys_run_out([&] { shown = screen_text(); });
+    if (from_below) delete_left(ed);
+    else delete_char(ed);
+    EXPECT_EQ(text(), lines) << from_below;
+    // The keys run out at the first message only.
+    if (!from_below) EXPECT_NE(shown.find("줄 끝에 홀로 남은 바이트 뒤에는 쓸 수 없습니다."), std::string::npos) << shown;
+  }
+  doc({"caf\xE9", "", "x"});
+  at(9, 1);
+  delete_char(ed);
+  EXPECT_EQ(text(), (std::vector<std::string>{"caf\xE9", "x"}));
+  at(1, 2);
+  delete_left(ed);
+  doc({"caf\xE9", ""});
+  at(1, 2);
+  delete_left(ed);
+  EXPECT_EQ(text(), (std::vector<std::string>{"caf\xE9"}));
+}
+
 TEST_F(DeletingTest, DeleteCharOnTheLastLinesEndDoesNothing) {
   doc({"abc"});
   at(4, 1);

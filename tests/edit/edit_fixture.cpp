@@ -3,6 +3,7 @@
 #include "chars/johab_chars.h"
 #include "edit/typing.h"
 #include "text/cursor_motion.h"
+#include "text/line_pairs.h"
 #include "ui/window_stack.h"
 
 namespace bom::test {
@@ -111,9 +112,12 @@ int EditTest::type_syllable(std::string_view pair) {
 }
 
 testing::AssertionResult EditTest::pairs_whole() const {
+  // The text as it stores (up to its last character) read back; the blanks
+  // after it are fillers.
   const EditLine& line = ed.store.edit_line;
   std::array<ByteKind, LINE_COLUMNS> fresh{};
-  compute_kinds(std::span<const std::uint8_t>(line.text.data() + 1, LINE_COLUMNS), fresh);
+  compute_kinds(std::span<const std::uint8_t>(line.text.data() + 1, static_cast<std::size_t>(stored_length(line))),
+                fresh);
   for (int col = 1; col <= LINE_COLUMNS; ++col) {
     if (fresh[col - 1] != line.kind[col]) {
       return testing::AssertionFailure() << "column " << col << " has kind " << int(line.kind[col])

@@ -48,6 +48,25 @@ TEST_F(ParagraphTest, DefaultsIndentTheFirstLineAndJustifyTheOthers) {
   EXPECT_EQ(ed.doc.modified, 1);
 }
 
+// A line ending in a lone lead byte would get the next line's text after
+// it: such a paragraph is left as it is, with a message; as the last line
+// it keeps the byte at the paragraph's end.
+TEST_F(ParagraphTest, ALoneLeadByteIsNeverJoinedToTheNextLine) {
+  margins(1, 75);
+  const std::vector<std::string> lines{"caf\xE9", "au lait"};
+  doc(lines);
+  line_block(1, 2);
+  std::string shown;
+  when_keys_run_out([&] { shown = screen_text(); });
+  format_paragraph(ed);
+  EXPECT_EQ(text(), lines);
+  EXPECT_NE(shown.find("줄 끝에 홀로 남은 바이트 뒤에는 쓸 수 없습니다."), std::string::npos) << shown;
+  doc({"au lait", "caf\xE9"});
+  line_block(1, 2);
+  format_paragraph(ed);
+  EXPECT_EQ(text(), (std::vector<std::string>{"  au lait caf\xE9"}));
+}
+
 TEST_F(ParagraphTest, HangulAndLatinBetweenMargins10And60) {
   std::string hangul_words;
   for (int i = 0; i < 30; ++i) hangul_words += HAN + GUL + HAN + " ";

@@ -1,3 +1,4 @@
+#include "edit/main_loop.h"
 #include "edit/typing.h"
 #include "edit/deleting.h"
 #include "text/line_pairs.h"
@@ -66,6 +67,11 @@ TEST_F(TypingTest, ASyllableChangedAfterASaveMarksTheDocumentModified) {
   ed.doc.modified = 0;
   store_syllable(ed);  // the same syllable again changes nothing
   EXPECT_EQ(ed.doc.modified, 0);
+  // Its last jamo taken back with Backspace, it goes, and so the document
+  // is modified too.
+  delete_syllable(ed);
+  EXPECT_EQ(cur_text(), "ab");
+  EXPECT_EQ(ed.doc.modified, 1);
 }
 
 TEST_F(TypingTest, ASyllableMarksTheDocumentModifiedOnTheStatusLine) {
@@ -128,25 +134,64 @@ TEST_F(TypingTest, ALiteralByteAbove0x7FIsNotWrittenAlone) {
   EXPECT_TRUE(pairs_whole());
 }
 
-// A loaded line may end in a lead byte alone: what is typed after it would
-// become its second byte, so nothing is, in either mode; the byte itself can
-// still be deleted.
-TEST_F(TypingTest, NothingIsWrittenRightAfterALoneLeadByte) {
+// A loaded line may end in a lead byte alone, a one-byte character: what
+// is typed after it, right after it or further right, would become its
+// second byte, so nothing is, in either mode, and a message says why; the
+// byte itself can be typed before, overwritten and deleted.
+TEST_F(TypingTest, NothingIsWrittenAfterALoneLeadByte) {
+  doc({"ab\x84"});
+  at(9, 1);
+  std::string shown;
+  when_keys_run_out([&] { shown = screen_text(); });
+  type("x");
+  EXPECT_NE(shown.find("줄 끝에 홀로 남은 바이트 뒤에는 쓸 수 없습니다."), std::string::npos) << shown;
   for (int insert : {1, 0}) {
-    doc({"ab\x84"});
-    ed.settings().insert_mode = static_cast<std::uint16_t>(insert);
-    at(4, 1);
-    type("x");
-    EXPECT_EQ(type_syllable(johab("한"_j)), 0) << insert;
-    EXPECT_EQ(cur_text(), "ab\x84") << insert;
-    // The line reads back as it stands (the lone lead is the last byte).
-    EXPECT_TRUE(bom::pairs_whole(ed.store.edit_line)) << insert;
-    EXPECT_EQ(ed.store.store_edit_line(), 1);
+    for (int column : {4, 9}) {
+      doc({"ab\x84"});
+      ed.settings().insert_mode = static_cast<std::uint16_t>(insert);
+      at(column, 1);
+      type("x");
+      EXPECT_EQ(type_syllable(johab("한"_j)), 0) << insert;
+      EXPECT_EQ(cur_text(), "ab\x84") << insert << column;
+      // The line reads back as it stands (the lone lead is the last byte).
+      EXPECT_TRUE(bom::pairs_whole(ed.store.edit_line)) << insert << column;
+      EXPECT_EQ(ed.store.store_edit_line(), 1);
+      EXPECT_EQ(text()[0], "ab\x84");
+    }
   }
+  ed.settings().insert_mode = 1;
+  at(1, 1);
+  type("z");
+  EXPECT_EQ(cur_text(), "zab\x84");
+  EXPECT_EQ(ed.store.edit_line.kind[4], kSingleByte);
+  ed.settings().insert_mode = 0;
+  at(4, 1);
+  type("y");
+  EXPECT_EQ(cur_text(), "zaby");
+  doc({"ab\x84"});
   at(4, 1);
   delete_left(ed);
   type("x");
   EXPECT_EQ(cur_text(), "abx");
+}
+
+// A key refused after a lone lead byte leaves the document unmodified, as
+// it leaves its text; one typed elsewhere marks it.
+TEST_F(TypingTest, AKeyRefusedAfterALoneLeadByteLeavesTheDocumentUnmodified) {
+  doc({"ab\x84"});
+  ed.doc.modified = 0;
+  at(4, 1);
+  ed.keyboard.key_char = 'x';
+  ed.keyboard.key_code = 'x';
+  dispatch_key(ed);
+  EXPECT_EQ(cur_text(), "ab\x84");
+  EXPECT_EQ(ed.doc.modified, 0);
+  at(1, 1);
+  ed.keyboard.key_char = 'x';
+  ed.keyboard.key_code = 'x';
+  dispatch_key(ed);
+  EXPECT_EQ(cur_text(), "xab\x84");
+  EXPECT_EQ(ed.doc.modified, 1);
 }
 
 // The syllable in progress is rewritten only over its own pair: with the

@@ -43,6 +43,17 @@ TEST_F(WordWrapTest, TheWordGoesInFrontOfAShortNextLine) {
   EXPECT_EQ(col(), 7);
 }
 
+// Text ending in a lone lead byte (a file's line cut after it) takes a line
+// of its own: in front of the next line the blank after it would become its
+// second byte.
+TEST_F(WordWrapTest, AWordEndingInALoneLeadByteGetsALineOfItsOwn) {
+  doc({"aaaa bbbb cccc dddd\xE9", "ee ff"});
+  at(1, 1);
+  type("x");
+  EXPECT_EQ(text(), (std::vector<std::string>{"xaaaa bbbb cccc", "dddd\xE9", "ee ff"}));
+  EXPECT_TRUE(pairs_whole());
+}
+
 TEST_F(WordWrapTest, AnEmptyNextLineStaysBetweenTheParagraphs) {
   doc({"aaaa bbbb cccc ddddd", "", "next"});
   at(21, 1);

@@ -87,6 +87,36 @@ TEST_F(DocWindow, EdgesOfTheWindowKeepTwoByteCharactersWhole) {
   }
 }
 
+// A line cut after a lead byte ends in a one-byte character: a '?' with
+// the row's colours inverted, from the record and from the edit line (where
+// blanks follow it) alike, never a blank or a pair with what follows.
+TEST_F(DocWindow, ALoneLeadByteShowsAsAnInvertedQuestionMark) {
+  for (const bool from_edit_line : {false, true}) {
+    SCOPED_TRACE(from_edit_line);
+    for (const std::string& line : {std::string("caf\xE9"), repeat('a', 79) + "\xE9"}) {
+      fill_screen('X');
+      set_lines({line});
+      place(1, 3);
+      if (from_edit_line) draw_cursor_row(*ed);
+      else draw_first_line();
+      const std::size_t at = line.size() - 1;
+      std::string shown = line.substr(0, at) + "?";
+      EXPECT_EQ(cells(2), pad(shown));
+      EXPECT_EQ(reverse_map(2), pad(repeat('.', static_cast<int>(at)) + "R", 80, '.'));
+      EXPECT_EQ(ed->crt().reverse_video(), 0);
+    }
+    // Inside a highlighted row it shows plain.
+    set_lines({"caf\xE9"});
+    place(1, 3);
+    block(BLOCK_LINE, 1, 0, 1, 0);
+    if (from_edit_line) draw_cursor_row(*ed);
+    else draw_first_line();
+    EXPECT_EQ(reverse_map(2), pad("RRR.", 80, 'R'));
+    block(BLOCK_LINE, 0, 0, 0, 0);
+    ed->block.block_shown = 0;
+  }
+}
+
 TEST_F(DocWindow, CutHalfInColumnZeroIsABlankCellNotAHalfGlyph) {
   set_lines({"abc" + HAN + "def"});
   place(1, 3, 5);

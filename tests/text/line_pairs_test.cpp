@@ -22,7 +22,7 @@ void PrintTo(const Damage& d, std::ostream* out) { *out << d.title; }
 const Damage kDamages[] = {
     {"second_byte_overwritten_by_ascii", 3, '?', kSingleByte},
     {"lead_byte_overwritten_by_ascii", 2, 'x', kSingleByte},
-    {"high_byte_held_as_single", 4, 0x84, kSingleByte},
+    {"high_byte_held_as_single", 1, 0x84, kSingleByte},
     {"second_byte_without_lead", 4, 0x61, kSecondByte},
 };
 

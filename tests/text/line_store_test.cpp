@@ -48,10 +48,21 @@ TEST(EditLine, LoadExplodesWithKindsAndFillerAndCopiesToSavedLine) {
   EXPECT_EQ(std::memcmp(&f.store.saved_line, &e, sizeof e), 0);
 }
 
-TEST(EditLine, LeadByteInTheLastColumnIsMarkedAlone) {
-  StoreFixture f({std::string(253, 'a') + "\xB0"});
-  EXPECT_EQ(f.store.edit_line.kind[254], kLeadByte);
+// A lead byte without its second byte (a line cut after it) is held as the
+// one-byte character it is, and stores back unchanged.
+TEST(EditLine, LeadByteInTheLastColumnIsAOneByteCharacter) {
+  const std::string text = std::string(253, 'a') + "\xB0";
+  StoreFixture f({text, "caf\xE9"});
+  EXPECT_EQ(f.store.edit_line.kind[254], kSingleByte);
   EXPECT_EQ(f.store.edit_line.kind[253], kSingleByte);
+  ASSERT_EQ(f.store.store_edit_line(), 1);
+  EXPECT_EQ(f.store.line_text(1), text);
+  f.store.cur_line = 2;
+  f.store.load_edit_line();
+  EXPECT_EQ(f.store.edit_line.kind[4], kSingleByte);
+  EXPECT_EQ(f.store.edit_line.kind[5], kSingleByte);
+  ASSERT_EQ(f.store.store_edit_line(), 1);
+  EXPECT_EQ(f.store.line_text(2), "caf\xE9");
 }
 
 TEST(EditLine, WorkAndSavedLinesExplodeTheSameWay) {

@@ -23,24 +23,26 @@ bool second_byte_at(std::string_view text, unsigned c) {
   return false;
 }
 
-// A stored line ends inside a pair, or holds a NUL its length byte hides.
-bool stored_line_broken(std::string_view text) {
+// A stored line ends inside a pair (unless a lead byte may end it), or
+// holds a NUL its length byte hides.
+bool stored_line_broken(std::string_view text, bool lone_leads) {
   bool second = false;
   for (const char ch : text) {
     if (ch == '\0') return true;
     second = !second && static_cast<unsigned char>(ch) >= 0x80;
   }
-  return second;
+  return second && !lone_leads;
 }
 
-std::string check_lines(const Editor& ed, bool columns, bool left_edge) {
+std::string check_lines(const Editor& ed, bool columns, bool left_edge, bool lone_leads) {
   const LineStore& s = ed.store;
   if (s.line_count > s.max_lines) return "line_count " + std::to_string(s.line_count) + " above max_lines";
   if (s.line_count == 0 || s.cur_line < 1 || s.cur_line > s.line_count) return at_line("cursor on line", s.cur_line);
   for (unsigned i = 1; i <= s.line_count; ++i) {
     if (i == s.cur_line) continue;  // the edit line holds it
     if (s.line_record(static_cast<std::uint16_t>(i)) == nullptr) return at_line("no record for line", i);
-    if (stored_line_broken(s.line_text(static_cast<std::uint16_t>(i)))) return at_line("broken pair in line", i);
+    if (stored_line_broken(s.line_text(static_cast<std::uint16_t>(i)), lone_leads))
+      return at_line("broken pair in line", i);
   }
   if (const int broken = first_broken_column(s.edit_line); broken != 0)
     return "broken pair in the edit line at column " + std::to_string(broken);
@@ -93,8 +95,8 @@ std::string check_stacks(const Editor& ed, bool) {
 
 }  // namespace
 
-std::string broken_invariant(const Editor& ed, bool columns, bool left_edge) {
-  if (std::string broken = check_lines(ed, columns, left_edge); !broken.empty()) return broken;
+std::string broken_invariant(const Editor& ed, bool columns, bool left_edge, bool lone_leads) {
+  if (std::string broken = check_lines(ed, columns, left_edge, lone_leads); !broken.empty()) return broken;
   for (std::string (*check)(const Editor&, bool) : {check_block, check_heap, check_stacks}) {
     std::string broken = check(ed, columns);
     if (!broken.empty()) return broken;

@@ -1,12 +1,14 @@
 // soak: drives the whole editor on the mem driver with random keys, or kills
 // its saves, and reports what went wrong.
 //
-//   soak [--runs N] [--keys K] [--seed S] [--timeout SECONDS] [--work DIR] [--no-shrink] [--only RUN] [--no-columns] [--script FILE] [--recent FILE] [--trace] [--left-edge]
+//   soak [--runs N] [--keys K] [--seed S] [--timeout SECONDS] [--work DIR] [--no-shrink] [--only RUN] [--no-columns] [--script FILE] [--recent FILE] [--trace] [--left-edge] [--hostile]
 //   soak --kill-trials N [--kind plain|symlink|hardlink] [--seed S] [--work DIR]
 //
 // Runs vary the configuration by their number: Johab or Wansung files, the
 // 2-set or 3-set layout, small or default line limits, small heaps, and an
-// empty or a ready-made document. Every failing run keeps its directory, and
+// empty or a ready-made document (with --hostile, one with bytes no editor
+// writes: Latin-1 letters, lines ending in a lead byte, pairs cut by the
+// line limit, 0x1A and CR inside lines). Every failing run keeps its directory, and
 // its keys are shrunk to a short sequence that still fails, printed as a key
 // script for the mem driver (BOM_MEM_SCRIPT).
 #include <cstdio>
@@ -40,6 +42,7 @@ struct Options {
   bool shrink = true;
   bool trace = false;
   bool left_edge = false;
+  bool hostile = false;
   bool columns = true;  // also the cursor and block start off second bytes
   int only = -1;  // run only this run number (a failure seen before)
   std::string recent;  // a bom.pik the run starts with (one a failing run started with)
@@ -62,6 +65,7 @@ bool parse(int argc, char** argv, Options& o) {
     else if (arg == "--no-columns") o.columns = false;
     else if (arg == "--trace") o.trace = true;
     else if (arg == "--left-edge") o.left_edge = true;
+    else if (arg == "--hostile") o.hostile = true;
     else if (arg == "--script" && has_value) o.script = argv[++i];
     else if (arg == "--recent" && has_value) o.recent = argv[++i];
     else if (arg == "--only" && has_value) o.only = std::atoi(argv[++i]);
@@ -104,14 +108,32 @@ std::string prog_dir_for(const Options& o, std::size_t config) {
   return dir;
 }
 
-// A document of Latin and Hangul lines, in the configuration's code.
-void write_document(const std::string& path, std::mt19937& random, bool wansung) {
+// Bytes a file from elsewhere may hold, put into a line after its code
+// conversion: Latin-1 words (a letter above 0x7F before a blank, a letter
+// or the line end), a lead byte closing the line, 0x1A and CR inside it.
+std::string hostile_piece(std::mt19937& random) {
+  static constexpr std::string_view pieces[] = {" caf\xE9", " na\xEFve ", " r\xE9sum\xE9", " \xE9t\xE9 ",
+                                                 "x\x1Ay",   "a\rb",      "\xFF\xFE",     "\x80 "};
+  const int k = std::uniform_int_distribution<int>(0, static_cast<int>(std::size(pieces)))(random);
+  // One more than the pieces: a lead byte without its second byte.
+  if (k == static_cast<int>(std::size(pieces)))
+    return std::string(1, static_cast<char>(std::uniform_int_distribution<int>(0x84, 0xD3)(random)));
+  return std::string(pieces[k]);
+}
+
+// A document of Latin and Hangul lines, in the configuration's code; with
+// hostile set, also hostile pieces and lines longer than a line holds,
+// cut inside a pair.
+void write_document(const std::string& path, std::mt19937& random, bool wansung, bool hostile) {
   std::string text;
-  std::uniform_int_distribution<int> syllable(0xAC00, 0xD7A3), length(0, 60), kind(0, 2);
+  std::uniform_int_distribution<int> syllable(0xAC00, 0xD7A3), length(0, 60), kind(0, 2), chance(0, 9);
+  std::vector<std::size_t> line_ends;
   for (int line = 0; line < 20; ++line) {
-    const int n = length(random);
+    // 253 letters, then a pair that the line limit cuts, then more.
+    const bool long_line = hostile && chance(random) == 0;
+    const int n = long_line ? 263 : length(random);
     for (int k = 0; k < n; ++k) {
-      if (kind(random) == 0) {
+      if ((long_line && k != 253) || (!long_line && kind(random) == 0)) {
         text += static_cast<char>('a' + k % 26);
       } else {
         const std::uint16_t code = bom::johab_of_hangul(static_cast<char32_t>(syllable(random)));
@@ -119,10 +141,18 @@ void write_document(const std::string& path, std::mt19937& random, bool wansung)
         text += static_cast<char>(code & 0xFF);
       }
     }
+    line_ends.push_back(text.size());
     text += "\r\n";
   }
   text += '\x1A';
   if (wansung) bom::text_to_wansung(reinterpret_cast<std::uint8_t*>(text.data()), text.size());
+  if (hostile) {
+    // From the last line up, so that the line ends found stay where they were.
+    for (auto end = line_ends.rbegin(); end != line_ends.rend(); ++end) {
+      if (chance(random) < 5) continue;
+      text.insert(*end, hostile_piece(random));
+    }
+  }
   std::FILE* f = std::fopen(path.c_str(), "wb");
   if (!f) return;
   std::fwrite(text.data(), 1, text.size(), f);
@@ -238,6 +268,7 @@ int soak(const Options& o) {
     setup.check_columns = o.columns;
     setup.trace = o.trace;
     setup.check_left_edge = o.left_edge;
+    setup.hostile = o.hostile;
     if (!o.script.empty()) {
       setup.fixed_keys = read_script(o.script);
       if (setup.fixed_keys.empty()) {
@@ -249,7 +280,7 @@ int soak(const Options& o) {
     std::mt19937 random(setup.seed);
     const std::string document_copy = o.work + "/doc" + std::to_string(run) + ".txt";
     if (run % 2 == 1) {
-      write_document(document_copy, random, setup.wansung);
+      write_document(document_copy, random, setup.wansung, o.hostile);
       fs::copy_file(document_copy, setup.work_dir + "/DOC.TXT", fs::copy_options::overwrite_existing);
       setup.document = "C:\\DOC.TXT";
     }

@@ -59,11 +59,9 @@ constexpr std::array<std::string_view, 5> FILE_NAMES = {"A.TXT", "b", "Two Words
 
 constexpr std::uint16_t ALT_O = 0x1800, ALT_C = 0x2E00, F5 = 0x3F00, SPACE = 0x3920;
 // The Options menu's items by their letters: fonts, layout, alignment,
-// printing, extension, start-up, backup, shell save, quick redraw, save.
-// The file code (C) is left out: with it switched during a run, about one
-// run in a hundred saves a file that differs from the document or holds
-// broken pairs, which is not yet explained.
-constexpr std::string_view OPTION_LETTERS = "HFKBIEPMAQS";
+// printing, extension, file code, start-up, backup, shell save, quick
+// redraw, save.
+constexpr std::string_view OPTION_LETTERS = "HFKBIECPMAQS";
 
 constexpr std::uint16_t ENTER = 0x1C0D, ESC = 0x011B, CTRL_K = 0x250B, CTRL_Q = 0x1011, CTRL_L = 0x260C;
 constexpr std::uint16_t CTRL = 0x0004, ALT = 0x0008;

@@ -1,5 +1,7 @@
 #include "saved_file_check.h"
 
+#include <time.h>
+
 #include <fstream>
 #include <iterator>
 #include <vector>
@@ -13,14 +15,33 @@ namespace bom::soak {
 
 namespace {
 
+// A file written before a look at this clock never has a later time (a
+// file system may stamp from a coarser clock, so one written just after
+// the look may have an earlier one: that save goes unchecked).
+std::int64_t now_ns() {
+  timespec now{};
+  clock_gettime(CLOCK_REALTIME, &now);
+  return static_cast<std::int64_t>(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+
+// Whether the key just run wrote the file: it changed under the same name,
+// or under a new name (a save as) it was written after the last look. The
+// file a load or a switch of areas brings in is older.
+bool written_during_key(const FileStamp& before, const FileStamp& now, std::int64_t looked_ns) {
+  if (now.host_path == before.host_path) {
+    return before.exists != now.exists || !now.same_contents_as(before);
+  }
+  return now.modified_ns > looked_ns;
+}
+
 std::string file_bytes(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
-// The document's lines as the writer writes them; the current line from the
-// edit line, which a save stored first.
-std::string written_form(const Editor& ed, bool& ok) {
+// The document's lines as the writer writes them with the code setting
+// given; the current line from the edit line, which a save stored first.
+std::string written_form(const Editor& ed, std::uint16_t setting, bool& ok) {
   const LineStore& store = ed.store;
   const EditLine& line = store.edit_line;
   const std::string current(reinterpret_cast<const char*>(line.text.data() + 1),
@@ -31,7 +52,7 @@ std::string written_form(const Editor& ed, bool& ok) {
   std::string out;
   std::vector<std::uint8_t> buffer(IO_BUFFER_SIZE);
   const DosError error = write_document(
-      store.line_count, line_text, code_to_write(ed.doc_files.file_code, ed.settings().file_code), buffer.data(),
+      store.line_count, line_text, code_to_write(ed.doc_files.file_code, setting), buffer.data(),
       buffer.size(), [&](const std::uint8_t* bytes, std::size_t count) {
         out.append(reinterpret_cast<const char*>(bytes), count);
         return DosError::kNone;
@@ -63,27 +84,46 @@ std::vector<std::string> text_lines(std::string_view raw) {
 
 }  // namespace
 
+SavedFileCheck::SavedFileCheck() : last_look_ns_(now_ns()) {}
+
 std::string SavedFileCheck::check(const Editor& ed) {
-  const bool saved = was_modified_ && last_area_ == ed.cur_area && !ed.doc.modified;
-  was_modified_ = ed.doc.modified != 0;
-  last_area_ = ed.cur_area;
-  if (!saved || !ed.doc.doc_named || ed.doc_files.partial) return {};
+  const FileStamp before = last_file_;
+  const std::int64_t looked_ns = last_look_ns_;
+  last_look_ns_ = now_ns();
+  last_file_ = ed.doc.doc_named ? file_stamp(ed.pc.paths(), ed.doc.doc_name.data()) : FileStamp{};
+  const FileStamp& now = last_file_;
+  if (ed.doc.modified || !ed.doc.doc_named || ed.doc_files.partial) return {};
+  if (!written_during_key(before, now, looked_ns)) return {};
   // Only a file as the editor's own last load or save of this document left
   // it: one that another command or program wrote since (a block written
   // over it, the run's own output files) is not the document's.
   const FileStamp& then = ed.disk_stamps[ed.cur_area];
-  const FileStamp now = file_stamp(ed.pc.paths(), ed.doc.doc_name.data());
   if (!now.exists || !now.same_contents_as(then)) return {};
   const std::string& path = now.host_path;
   Seen& seen = seen_[path];
   if (now.modified_ns == seen.mtime_ns && static_cast<std::int64_t>(now.size) == seen.size) return {};
   seen = {now.modified_ns, static_cast<std::int64_t>(now.size)};
-  bool ok = false;
-  const std::string want = written_form(ed, ok);
-  if (!ok) return {};
   const std::vector<std::string> got = text_lines(file_bytes(path));
-  const std::vector<std::string> lines = text_lines(want);
-  if (got == lines) return {};
+  // A document whose code is not decided yet (a new one) is written in the
+  // setting of the moment of the save, which the same key may have switched
+  // since (a save from a menu, then the Options menu's code switch): then
+  // any setting's form will do.
+  std::vector<std::uint16_t> settings{ed.settings().file_code};
+  if (!ed.doc_files.file_code.decided)
+    for (const std::uint16_t code : FILE_CODES)
+      if (code != settings.front()) settings.push_back(code);
+  std::vector<std::string> lines;
+  bool any = false;
+  for (const std::uint16_t setting : settings) {
+    bool ok = false;
+    const std::string want = written_form(ed, setting, ok);
+    if (!ok) continue;
+    std::vector<std::string> these = text_lines(want);
+    if (these == got) return {};
+    if (!any) lines = std::move(these);
+    any = true;
+  }
+  if (!any) return {};
   std::size_t at = 0;
   while (at < got.size() && at < lines.size() && got[at] == lines[at]) ++at;
   const auto length = [&](const std::vector<std::string>& v) {

@@ -1,12 +1,16 @@
 #pragma once
 // Every saved file holds the document's lines: when a key saved the active
-// document (it was modified before the key and is not after it, and its
-// file is as that save left it), the file read back must hold the lines the
-// editor holds. A load is not checked: a file read in another code than the
-// setting's is the user's choice.
+// document (its file was written during the key and is as the editor's own
+// save left it, and the document is unmodified), the file read back must
+// hold the lines the editor holds. A load is not checked: it only reads the
+// file, and what the reader makes of a file's bytes (cut lines, NULs, codes
+// the setting does not read) is not a save's fault. A load clears the
+// modified flag as a save does, so the flag cannot tell them apart.
 #include <map>
 #include <cstdint>
 #include <string>
+
+#include "pc/dos_file_stamp.h"
 
 namespace bom {
 class Editor;
@@ -16,7 +20,8 @@ namespace bom::soak {
 
 class SavedFileCheck {
  public:
-  // What differs, or empty.
+  SavedFileCheck();
+  // After every key: what differs, or empty.
   std::string check(const Editor& ed);
 
  private:
@@ -28,8 +33,10 @@ class SavedFileCheck {
     std::int64_t size = -1;
   };
   std::map<std::string, Seen> seen_;
-  int last_area_ = -1;
-  bool was_modified_ = false;
+  // The active document's file at the last look, and the time of that look
+  // on the clock file times are taken from.
+  FileStamp last_file_;
+  std::int64_t last_look_ns_ = 0;
 };
 
 }  // namespace bom::soak

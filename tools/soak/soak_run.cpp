@@ -120,7 +120,7 @@ void trace_key(std::FILE* out, const Editor& e, std::uint64_t key) {
         write_report(report_fd, report);
         ::_exit(EXIT_BROKEN_EDIT_LINE);
       }
-      std::string broken = broken_invariant(e, setup.check_columns, setup.check_left_edge);
+      std::string broken = broken_invariant(e, setup.check_columns, setup.check_left_edge, setup.hostile);
       if (broken.empty()) broken = saved_files.check(e);
       if (!broken.empty()) {
         broken.copy(report.broken, sizeof report.broken - 1);
@@ -130,8 +130,10 @@ void trace_key(std::FILE* out, const Editor& e, std::uint64_t key) {
     };
     editor_main_loop(ed);
   });
-  scan_files(setup.work_dir, codes, false, report);
-  scan_files(setup.prog_dir, codes, true, report);
+  if (!setup.hostile) {
+    scan_files(setup.work_dir, codes, false, report);
+    scan_files(setup.prog_dir, codes, true, report);
+  }
   write_report(report_fd, report);
   std::fflush(nullptr);
   ::_exit(0);

@@ -27,6 +27,11 @@ struct RunSetup {
   bool check_columns = false;  // cursor and block start off second bytes too
   bool check_left_edge = false;  // the window's left edge off the cursor line's second bytes
   bool trace = false;          // a line per key in the run's trace.txt
+  // The document holds bytes no editor writes (Latin-1 letters, lead bytes
+  // without their second byte, 0x1A, CR): lines may end in a lead byte, and
+  // the files are not scanned for broken pairs, which the editor keeps as it
+  // read them.
+  bool hostile = false;
 };
 
 // The keys a run types: its fixed keys, or those its seed gives.
