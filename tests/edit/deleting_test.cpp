@@ -87,7 +87,9 @@ TEST_F(DeletingTest, NoJoinPutsTextAfterALoneLeadByte) {
     else delete_char(ed);
     EXPECT_EQ(text(), lines) << from_below;
     // The keys run out at the first message only.
-    if (!from_below) EXPECT_NE(shown.find("줄 끝에 홀로 남은 바이트 뒤에는 쓸 수 없습니다."), std::string::npos) << shown;
+    if (!from_below) {
+      EXPECT_NE(shown.find("줄 끝에 홀로 남은 바이트 뒤에는 쓸 수 없습니다."), std::string::npos) << shown;
+    }
   }
   doc({"caf\xE9", "", "x"});
   at(9, 1);
