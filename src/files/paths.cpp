@@ -100,10 +100,9 @@ std::string host_spelling(FilesContext& ed, const std::string& normalized) {
 }
 
 SplitPath split_path(std::string_view path) {
-  std::string text;
-  for (char c : path)
-    if (c != ' ') text += c;
-  return split_path_as_is(text);
+  const std::size_t first = path.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  return split_path_as_is(path.substr(first, path.find_last_not_of(' ') + 1 - first));
 }
 
 SplitPath split_path_as_is(std::string_view path) {
