@@ -63,5 +63,33 @@ TEST(TextOnTerminalTest, PastedAndInputMethodTextAfterAPrefixAndInAPrompt) {
   EXPECT_EQ(read_file(dir.docs().path() + "/새글.txt"), expected);
 }
 
+// A syllable begun with a vowel on the 2-set layout (m a: the fill initial,
+// ㅡ and final ㅁ) reaches the terminal whole, as its jamo in sequence.
+TEST(TextOnTerminalTest, AVowelFirstSyllableShowsEverythingItHolds) {
+  ProgramDir dir("term");
+  ASSERT_TRUE(dir.ok()) << dir.error();
+  Launch launch = dir.launch({"v.txt"});
+  launch.on_pty = true;
+  launch.env["TERM"] = "xterm-256color";
+  ChildProcess bom(launch);
+  ASSERT_TRUE(bom.started());
+  ASSERT_TRUE(bom.output_shows("\033[?2004h", 5000)) << bom.out();
+  pause_ms(300);
+  bom.type("\033");  // past the new file's notice
+  pause_ms(150);
+  bom.type("\033e");  // the Input menu: E switches to Hangul
+  pause_ms(300);
+  bom.type("e");
+  pause_ms(150);
+  bom.type("ma");
+  // U+115F U+1173 U+11B7: the leading filler, ㅡ and ㅁ.
+  EXPECT_TRUE(bom.output_shows("\xe1\x85\x9f\xe1\x85\xb3\xe1\x86\xb7", 5000)) << bom.out();
+  bom.type("\033x");
+  pause_ms(300);
+  bom.type("n");
+  const Ending end = bom.wait(5000);
+  EXPECT_TRUE(end.exited);
+}
+
 }  // namespace
 }  // namespace bom::test
