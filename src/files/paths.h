@@ -67,10 +67,10 @@ struct SplitPath {
   std::string joined() const { return drive + directory + name + extension; }
 };
 
-// The blanks before and after the path are dropped; those inside it are
-// part of the host's names ("my dir\\new file.txt"). A last component of "."
-// or ".." belongs to the directory (which then ends in a backslash); name
-// and extension are then empty.
+// The blanks at the ends of the path and of each of its names are dropped;
+// those inside a name are part of it ("my dir\\new file.txt"). A last
+// component of "." or ".." belongs to the directory (which then ends in a
+// backslash); name and extension are then empty.
 SplitPath split_path(std::string_view path);
 // The same with every blank kept, for a host name that exists as it is.
 SplitPath split_path_as_is(std::string_view path);

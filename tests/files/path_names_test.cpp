@@ -102,6 +102,7 @@ TEST(SplitPath, PartsOfPaths) {
       // Blanks inside belong to the host's names; those at the ends go.
       {"MY FILE .TXT", "", "", "MY FILE ", ".TXT"},
       {"  my dir/new file.txt  ", "", "my dir/", "new file", ".txt"},
+      {"C: \\ my dir \\ new.txt", "C:", "\\my dir\\", "new", ".txt"},
       {"   ", "", "", "", ""},
       {"C:\\DOCS\\..", "C:", "\\DOCS\\..\\", "", ""},
       {".", "", ".\\", "", ""},
