@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <csignal>
 #include <fstream>
 #include <thread>
 
@@ -68,25 +69,19 @@ TEST(TextOnTerminalTest, PastedAndInputMethodTextAfterAPrefixAndInAPrompt) {
 TEST(TextOnTerminalTest, AVowelFirstSyllableShowsEverythingItHolds) {
   ProgramDir dir("term");
   ASSERT_TRUE(dir.ok()) << dir.error();
+  dir.docs().write("v.txt", "vowel\r\n\x1a");
   Launch launch = dir.launch({"v.txt"});
   launch.on_pty = true;
   launch.env["TERM"] = "xterm-256color";
   ChildProcess bom(launch);
   ASSERT_TRUE(bom.started());
-  ASSERT_TRUE(bom.output_shows("\033[?2004h", 5000)) << bom.out();
-  pause_ms(300);
-  bom.type("\033");  // past the new file's notice
-  pause_ms(150);
-  bom.type("\033e");  // the Input menu: E switches to Hangul
-  pause_ms(300);
-  bom.type("e");
-  pause_ms(150);
+  ASSERT_TRUE(bom.output_shows("C:v.txt", 5000)) << bom.out();  // the document is up
+  // Alt+E, the Input menu, and E in it: Hangul input; then m a.
+  bom.type("\033ee");
   bom.type("ma");
   // U+115F U+1173 U+11B7: the leading filler, ㅡ and ㅁ.
   EXPECT_TRUE(bom.output_shows("\xe1\x85\x9f\xe1\x85\xb3\xe1\x86\xb7", 5000)) << bom.out();
-  bom.type("\033x");
-  pause_ms(300);
-  bom.type("n");
+  bom.signal(SIGTERM);
   const Ending end = bom.wait(5000);
   EXPECT_TRUE(end.exited);
 }
