@@ -11,6 +11,8 @@ set(BOM_CONSOLE_FONTS Lat15-VGA16.psf.gz Lat15-Terminus16.psf.gz Lat15-Fixed16.p
 set(BOM_UNIHAN_DIR /usr/share/unicode)
 set(BOM_UNIHAN_PARTS Readings IRGSources)
 set(BOM_HANJA_TXT /usr/share/libhangul/hanja/hanja.txt)
+# A real Korean document the scenario tests edit.
+set(BOM_KOREAN_FAQ /usr/share/doc/debian/FAQ/debian-faq.ko.txt.gz)
 
 bom_require_system_file(${BOM_UNIFONT_HEX} unifont)
 bom_require_system_file(${BOM_BAEKMUK_GULIM} xfonts-baekmuk)
@@ -21,6 +23,7 @@ foreach(part ${BOM_UNIHAN_PARTS})
   bom_require_system_file(${BOM_UNIHAN_DIR}/Unihan_${part}.txt.bz2 unicode-data)
 endforeach()
 bom_require_system_file(${BOM_HANJA_TXT} libhangul-data)
+bom_require_system_file(${BOM_KOREAN_FAQ} debian-faq-ko)
 
 # Programs the build runs.
 bom_require_program(BOM_BZIP2 bzip2 bzip2)

@@ -12,6 +12,8 @@ PACKAGES=(
   libsdl2-dev libx11-dev libpng-dev zlib1g-dev libhangul-dev libvterm-dev
   # The Wansung round-trip tests compare with Python's euc-kr codec.
   python3
+  # A real Korean document, the Debian FAQ in Korean, edited by the scenario tests.
+  debian-faq-ko
   # Data the font and Hanja builders read, and bzip2 for the Unihan files.
   unifont xfonts-baekmuk console-setup-linux libhangul-data unicode-data bzip2
   # The benchmarks run vim beside the editor: bench_files, bench_startup.

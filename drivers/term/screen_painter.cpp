@@ -122,7 +122,8 @@ void ScreenPainter::send_cell(const CellGrid& wanted, int x, int y, int terminal
       cursor_x_ = -1;
     }
     move_to(x, y, out);
-    append_utf8(out, c);
+    // A syllable Unicode has no character for comes as its jamo in sequence.
+    for (const char32_t part : johab_to_display_text(cell.code & 0xFF, cell.code >> 8)) append_utf8(out, part);
     cursor_x_ = -1;
     return;
   }

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "clipboard_sequence.h"
 #include "saved_area.h"
@@ -50,15 +51,60 @@ void TermDriver::close() {
 void TermDriver::graphics_on() {
   if (hung_up_ || !grid_) return;
   terminal_.enter();
-  // How wide the terminal shows an ambiguous character: the cursor's column
-  // after a frame piece at row 2, column 1 (the screen is painted over it).
-  terminal_.write("\x1b[2;1H\xe2\x94\x80\x1b[6n");
+  // The width question waits for the first pump: a start that fails before
+  // the editor reads keys leaves no answer behind for the shell.
+  width_question_due_ = true;
   painter_->invalidate();
   too_small_ = {};  // the terminal was cleared: a notice is written again
   present();
 }
 
-void TermDriver::graphics_off() { terminal_.leave(); }
+void TermDriver::ask_width() {
+  // How wide the terminal shows an ambiguous character: the cursor's column
+  // after a frame piece at row 2, column 1 (the screen is painted over it).
+  terminal_.write("\x1b[2;1H\xe2\x94\x80\x1b[6n");
+  width_question_due_ = false;
+  width_report_due_ = true;
+  painter_->invalidate();
+}
+
+void TermDriver::graphics_off() {
+  width_question_due_ = false;
+  await_width_report();
+  terminal_.leave();
+}
+
+void TermDriver::await_width_report() {
+  if (!width_report_due_ || !showing() || input_gone_) return;
+  const std::uint64_t until = now_ms() + kWidthReportWaitMs;
+  for (;;) {
+    std::string bytes;
+    const bool alive = terminal_.read_available(bytes);
+    if (!bytes.empty()) {
+      std::vector<KeyEvent> decoded;
+      decode_keys(decoder_, bytes, decoded);
+      last_input_ms_ = now_ms();
+      for (const KeyEvent& key : decoded) {
+        if (key.text || keys_.size() < kMaxQueuedKeys) keys_.push_back(key);
+      }
+      if (decoder_.reported_row == 2) {
+        // The screen is drawn anew when the terminal is taken back.
+        painter_->set_ambiguous_wide(decoder_.reported_column == 3);
+        decoder_.reported_row = 0;
+        width_report_due_ = false;
+        return;
+      }
+    }
+    const std::uint64_t now = now_ms();
+    if (!alive) return;
+    if (now >= until) {
+      width_report_due_ = false;  // a terminal that does not answer: given up
+      return;
+    }
+    struct pollfd fd = {terminal_.input_fd(), POLLIN, 0};
+    poll(&fd, 1, static_cast<int>(until - now));
+  }
+}
 
 void TermDriver::clear_screen() {
   if (grid_) grid_->clear(0, 0, grid_->columns() - 1, grid_->rows() - 1, false);
@@ -171,6 +217,7 @@ void TermDriver::present() {
 
 void TermDriver::take_width_report() {
   if (decoder_.reported_row != 2) return;
+  width_report_due_ = false;
   const bool wide = decoder_.reported_column == 3;
   decoder_.reported_row = 0;
   if (wide == painter_->ambiguous_wide()) return;
@@ -239,6 +286,7 @@ void TermDriver::pump_events() {
   pushed_by_last_pump_ = 0;
   handle_signals();
   if (!showing()) return;
+  if (width_question_due_) ask_width();
   present();
   if (!input_gone_) {
     std::string bytes;

@@ -29,6 +29,9 @@ inline constexpr std::uint64_t kPasteTimeoutMs = 1000;
 // after the previous push, so that the previous key is read (the editor pumps
 // again just before it takes a key) while the flags it was typed with hold.
 inline constexpr std::uint64_t kFlagSettleMs = 20;
+// How long the terminal is given, before it is handed back, to answer the
+// width question of graphics_on when it has not yet.
+inline constexpr std::uint64_t kWidthReportWaitMs = 500;
 
 class TermDriver {
  public:
@@ -76,8 +79,14 @@ class TermDriver {
   // rows, keeping what the rows both sizes have show, and last_row says so;
   // the editor lays itself out again when it next looks.
   void follow_resize();
-  // Acts on the terminal's answer to the width question graphics_on asks.
+  // Asks the terminal how wide it shows an ambiguous character, at the first
+  // pump after graphics_on; take_width_report acts on the answer.
+  void ask_width();
   void take_width_report();
+  // Reads that answer when it is still to come, so that it never reaches
+  // whoever reads the terminal next (the shell, after a failed start) as
+  // typed text. Keys that come with it are kept.
+  void await_width_report();
   // Moves decoded keys into the BIOS buffer, and mouse events in their
   // place among them to the host's mouse queue; returns how many. The shift
   // flags change only before the first key of a call, and only when the last
@@ -100,6 +109,8 @@ class TermDriver {
   // notice shown instead of the screen is for this size (0x0: none shown).
   TerminalSize too_small_{};
   bool input_gone_ = false;
+  bool width_question_due_ = false;  // to be asked at the next pump
+  bool width_report_due_ = false;    // asked, not answered yet
 };
 
 }  // namespace bom::term

@@ -104,6 +104,14 @@ void on_end(int sig) {
     if (old.sa_handler != SIG_DFL && old.sa_handler != SIG_IGN && old.sa_handler != on_end) old.sa_handler(sig);
   }
   wake();
+  // The handler this one replaced (the editor's) learns which signal it
+  // was, for the exit status.
+  for (std::size_t i = 0; i < std::size(kEndSignals); ++i) {
+    const struct sigaction& old = g_old_end[i];
+    if (kEndSignals[i] == sig && (old.sa_flags & SA_SIGINFO) == 0 && old.sa_handler != SIG_DFL &&
+        old.sa_handler != SIG_IGN)
+      old.sa_handler(sig);
+  }
 }
 
 void on_resize(int) {

@@ -9,7 +9,8 @@
 // The terminal is restored as well on a crash (the signal is then raised
 // again), on a second SIGTERM/SIGHUP, and at exit. A first SIGTERM/SIGHUP and
 // SIGWINCH are only noted and reported through the wake-up pipe, so that the
-// driver handles them outside the signal handler. Signal handlers can only
+// driver handles them outside the signal handler; an end signal is handed on
+// to the handler it replaced as well. Signal handlers can only
 // reach static data, so the restore state is kept in one static record.
 
 #include <cstdint>

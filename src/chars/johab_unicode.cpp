@@ -83,6 +83,12 @@ char32_t hangul_to_unicode(std::uint16_t code) {
   return kNoCharacter;
 }
 
+// Conjoining jamo: leading U+1100 + (index - 1) or the filler U+115F,
+// vowel U+1161 + (index - 1) or the filler U+1160, trailing U+11A8 + (index - 1).
+constexpr char32_t kLeadingFiller = 0x115F, kFirstLeading = 0x1100;
+constexpr char32_t kVowelFiller = 0x1160, kFirstVowel = 0x1161;
+constexpr char32_t kFirstTrailing = 0x11A8;
+
 bool is_hanja_second_byte(std::uint8_t second) {
   return (second >= 0x31 && second <= 0x7E) || (second >= 0x91 && second <= 0xFE);
 }
@@ -111,6 +117,22 @@ char32_t johab_to_unicode(std::uint8_t lead, std::uint8_t second) {
   if (symbol == kNoGlyph) return kNoCharacter;
   if (symbol >= 0) return from_ks_code(wansung_of_johab(code));
   return hangul_to_unicode(code);
+}
+
+std::u32string johab_to_display_text(std::uint8_t lead, std::uint8_t second) {
+  const char32_t shown = johab_to_unicode(lead, second);
+  const auto code = static_cast<std::uint16_t>(lead << 8 | second);
+  if (lead >= 0xE0 || symbol_glyph_index(lead, second) != -1) return std::u32string(1, shown);
+  const int i = INITIAL_INDEX[(code >> 10) & 31];
+  const int m = MEDIAL_INDEX[(code >> 5) & 31];
+  const int f = FINAL_INDEX[code & 31];
+  const int parts = (i > 0) + (m > 0) + (f > 0);
+  if ((i > 0 && m > 0) || parts < 2) return std::u32string(1, shown);
+  std::u32string text;
+  text += i > 0 ? kFirstLeading + static_cast<char32_t>(i - 1) : kLeadingFiller;
+  text += m > 0 ? kFirstVowel + static_cast<char32_t>(m - 1) : kVowelFiller;
+  if (f > 0) text += kFirstTrailing + static_cast<char32_t>(f - 1);
+  return text;
 }
 
 char32_t single_byte_to_unicode(std::uint8_t code) {

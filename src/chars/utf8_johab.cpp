@@ -1,5 +1,6 @@
 #include "chars/utf8_johab.h"
 
+#include "chars/johab_hangul.h"
 #include "chars/johab_unicode.h"
 #include "chars/unicode_johab.h"
 #include "chars/utf8.h"
@@ -77,6 +78,21 @@ bool is_leading(char32_t c) { return c >= 0x1100 && c <= 0x1112; }
 bool is_vowel(char32_t c) { return c >= 0x1161 && c <= 0x1175; }
 bool is_trailing(char32_t c) { return c >= 0x11A8 && c <= 0x11C2; }
 
+// The fillers that stand for a missing leading consonant or vowel, as the
+// editor writes a syllable it holds without one (a vowel typed first).
+constexpr char32_t LEADING_FILLER = 0x115F, VOWEL_FILLER = 0x1160;
+
+// The Johab code of conjoining jamo with a filler among them: the fill
+// field where the filler stands.
+std::uint16_t johab_of_jamo(char32_t leading, char32_t vowel, char32_t trailing) {
+  using johab_hangul_detail::final_field;
+  using johab_hangul_detail::kMedialField;
+  const unsigned initial = leading == LEADING_FILLER ? 1 : leading - 0x1100 + 2;
+  const unsigned medial = vowel == VOWEL_FILLER ? 2 : kMedialField[vowel - 0x1161];
+  const unsigned final = final_field(trailing == 0 ? 0 : trailing - 0x11A7);
+  return static_cast<std::uint16_t>(0x8000 | initial << 10 | medial << 5 | final);
+}
+
 void put_code(std::uint8_t* out, std::size_t& length, std::uint16_t code) {
   out[length++] = static_cast<std::uint8_t>(code >> 8);
   out[length++] = static_cast<std::uint8_t>(code & 0xFF);
@@ -102,22 +118,25 @@ Utf8Converted utf8_to_johab(const std::uint8_t* text, std::size_t n, std::uint8_
       i += 1;
       continue;
     }
-    if (is_leading(d.c)) {
+    if (is_leading(d.c) || d.c == LEADING_FILLER) {
       // A leading consonant, a vowel and perhaps a trailing consonant make
-      // one precomposed syllable.
+      // one precomposed syllable; with a filler for either, the syllable
+      // the editor holds without it.
       const Decoded v = i + d.length < n ? decode(text + i + d.length, n - i - d.length) : Decoded{};
       if (v.length == 0 && more && i + d.length >= n) break;
-      if (is_vowel(v.c)) {
+      if (is_vowel(v.c) || v.c == VOWEL_FILLER) {
         const std::size_t after = i + d.length + v.length;
         const Decoded t = after < n ? decode(text + after, n - after) : Decoded{};
         if (t.length == 0 && more) break;
-        char32_t syllable = 0xAC00 + ((d.c - 0x1100) * 21 + (v.c - 0x1161)) * 28;
-        std::size_t used = d.length + v.length;
-        if (is_trailing(t.c)) {
-          syllable += t.c - 0x11A7;
-          used += t.length;
+        const char32_t trailing = is_trailing(t.c) ? t.c : 0;
+        const std::size_t used = d.length + v.length + (trailing ? t.length : 0);
+        if (is_leading(d.c) && is_vowel(v.c)) {
+          char32_t syllable = 0xAC00 + ((d.c - 0x1100) * 21 + (v.c - 0x1161)) * 28;
+          if (trailing) syllable += trailing - 0x11A7;
+          put_code(out, r.length, johab_of_unicode(syllable));
+        } else {
+          put_code(out, r.length, johab_of_jamo(d.c, v.c, trailing));
         }
-        put_code(out, r.length, johab_of_unicode(syllable));
         i += used;
         continue;
       }
@@ -144,7 +163,9 @@ void johab_to_utf8(std::string_view johab, std::string& out) {
       out += static_cast<char>(s[i]);
       ++i;
     } else if (i + 1 < n) {
-      append_utf8(out, johab_to_unicode(s[i], s[i + 1]));
+      // All the code holds: a syllable without a vowel or leading
+      // consonant comes as its jamo in sequence.
+      for (const char32_t c : johab_to_display_text(s[i], s[i + 1])) append_utf8(out, c);
       i += 2;
     } else {
       // A lead byte alone at the end has no character.

@@ -12,6 +12,7 @@
 #include "edit/editor.h"
 #include "files/document_save.h"
 #include "files/recent_list.h"
+#include "files/rescue.h"
 #include "files/work_area_switch.h"
 #include "screen/drawing.h"
 #include "text/line_pairs.h"
@@ -67,19 +68,30 @@ void emergency_exit(Editor& ed) {
   std::optional<std::string> unstored_line;
   if (ed.store.store_edit_line() != 1) unstored_line = edit_line_text(ed.store.edit_line);
 
+  // The areas the user wants kept whose save did not happen (declined
+  // over a partly read file, cancelled, failed) go to rescue files, as at
+  // a hang-up.
+  unsigned unsaved_areas = 0;
   for (int i = 0; i < WORK_AREAS; ++i) {
     switch_area(ed, i);
     if (!ed.doc.modified) continue;
     redraw_window(ed);
     int answer = 1;
     if (ask_yes_no(ed, SAVE_THIS_AREA.view(), answer) != 1 || answer != 1) continue;
+    int saved = 0;
     if (i == typing_area && unstored_line) {
       const LineOverride line{typing_line, *unstored_line};
-      save_document_with(ed, &line);
+      saved = save_document_with(ed, &line);
     } else {
-      save_document(ed);
+      saved = save_document(ed);
     }
+    if (saved != 1 || ed.doc.modified) unsaved_areas |= 1u << i;
   }
+  // After a hang-up its own rescue has kept every modified area already.
+  UnstoredLine unstored;
+  if (unstored_line) unstored = {typing_area, typing_line, *unstored_line};
+  const std::vector<RescueOutcome> rescued =
+      ed.pc.hung_up() ? std::vector<RescueOutcome>{} : rescue_modified_areas(ed, unsaved_areas, unstored);
 
   ed.hanja_font_file.close();
   int recent_error = 0;
@@ -89,6 +101,7 @@ void emergency_exit(Editor& ed) {
   if (isatty(STDOUT_FILENO)) std::fputs("\033[H\033[2J", stdout);
   std::printf("%s\n", BANNER);
   if (!recent_saved && recent_error != 0) std::printf("%s\n", recent_list_failure(ed, recent_error).c_str());
+  for (const std::string& line : rescue_report(rescued)) std::printf("%s\n", line.c_str());
   std::fflush(stdout);
   // Nothing is left to restore: the program ends here, and with it the
   // handlers it installed.

@@ -61,8 +61,14 @@ constexpr MenuEntry kEntries[] = {
 constexpr PullDownLayout kLayout{16, 1, 36, 17, kEntries};
 constexpr int kValueColumn = 31;
 
-// The label of each file code the configuration accepts (FILE_CODES).
-std::string_view file_code_label(std::uint16_t code) { return code_name(code); }
+// The label of each file code the configuration accepts (FILE_CODES), as
+// wide as the widest (UTF-8), so that a shorter one covers a longer one.
+constexpr std::size_t kCodeLabelColumns = 5;
+std::string file_code_label(std::uint16_t code) {
+  std::string label(code_name(code));
+  if (label.size() < kCodeLabelColumns) label.resize(kCodeLabelColumns, ' ');
+  return label;
+}
 
 std::string_view on_off(std::uint16_t value) { return value ? std::string_view(kOn) : std::string_view(kOff); }
 

@@ -78,9 +78,6 @@ bool replace_match(Editor& ed) {
   const int m = s.search_length, r = s.replacement_length;
   const int first = s.search_col - m + 1;
   const int length = static_cast<int>(store.line_text(s.search_line).size());
-  // Blanks past the line's text are its filler: replacing them with nothing
-  // changes nothing, and replace-all would find them there again for ever.
-  if (first > length && r == 0) return false;
   if (std::max(length, static_cast<int>(s.search_col)) - m + r > LINE_COLUMNS) {
     show_message(ed, LINE_TOO_LONG);
     return false;
@@ -108,6 +105,21 @@ bool replace_match(Editor& ed) {
   return true;
 }
 
+// The next match that is text of its line. A search from past a line's end
+// sees the line padded with blanks up to its start (a find may stop there),
+// but those blanks are no text to replace: the search goes on at the next
+// line.
+int find_next_in_text(SearchState& s, const LineStore& store) {
+  while (find_next(s, store) == 1) {
+    if (s.search_col <= store.line_text(s.search_line).size()) return 1;
+    if (s.search_line >= s.search_last_line) return 0;
+    ++s.search_line;
+    s.search_col = 1;
+    s.after_match = false;
+  }
+  return 0;
+}
+
 }  // namespace
 
 void run_find_loop(Editor& ed) {
@@ -133,7 +145,7 @@ void run_replace_loop(Editor& ed) {
   const bool all = s.has(SEARCH_REPLACE_ALL);
   bool matched = false;
   while (true) {
-    if (find_next(s, ed.store) != 1) {
+    if (find_next_in_text(s, ed.store) != 1) {
       if (!(all && matched)) show_message(ed, NOT_FOUND);
       return;
     }

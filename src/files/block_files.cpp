@@ -7,6 +7,7 @@
 #include "chars/korean_literal.h"
 #include "files/browser.h"
 #include "config/file_codes.h"
+#include "files/disk_change.h"
 #include "files/document_format.h"
 #include "files/document_lines.h"
 #include "files/document_load.h"
@@ -281,6 +282,8 @@ int write_block_to_file(FilesContext& ed) {
   SplitPath parts;
   const std::string name = write_name(ed, typed, parts);
   if (name.empty()) return show_error(ed);
+  // Adding to a file is ^K A; writing replaces it, so the user says first.
+  if (!confirm_replace_file(ed, name)) return 0;
   const DocumentCode code = document_block_code(ed);
   if (!confirm_block_code(ed, code)) return 0;
   SafeSave save;

@@ -58,6 +58,11 @@ int confirm_write(FilesContext& ed, const std::string& target, bool new_name) {
   return 1;
 }
 
+int confirm_replace_file(FilesContext& ed, const std::string& target) {
+  if (!stamp_of(ed, target).exists) return 1;
+  return ask_no_preselected(ed, FILE_EXISTS.view());
+}
+
 int confirm_second_load(FilesContext& ed, const std::string& name, int& go_to) {
   go_to = -1;
   const FileStamp wanted = stamp_of(ed, name);

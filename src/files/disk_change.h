@@ -23,6 +23,10 @@ void forget_disk_state(FilesContext& ed);
 // document's own.
 int confirm_write(FilesContext& ed, const std::string& target, bool new_name);
 
+// Before writing anything but the document (a block) to `target`: 1 to go
+// on, 0 when the user declined. Asks, No preselected, when a file is there.
+int confirm_replace_file(FilesContext& ed, const std::string& target);
+
 // Before loading `name` into the active area: when another work area holds
 // that file, warns and offers to go there (Yes preselected). 1 to go on (to
 // load, or with go_to set to the area to make active instead), 0 when

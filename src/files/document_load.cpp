@@ -47,10 +47,11 @@ bool is_plain_file(FilesContext& ed, const std::string& path) {
   return attributes.ok() && (attributes.value & ATTR_DIRECTORY) == 0;
 }
 
-// True when a typed name holding a blank names a file as it stands; the
-// name becomes that file's absolute name in the host's spelling.
-bool is_existing_name_with_blanks(FilesContext& ed, std::string& name) {
-  if (name.find(' ') == std::string::npos || has_wildcards(name)) return false;
+// True when a typed name names a file as it stands (a host name with
+// blanks, a long name or extension), as a name on the command line does;
+// the name becomes that file's absolute name in the host's spelling.
+bool is_existing_file_name(FilesContext& ed, std::string& name) {
+  if (has_wildcards(name)) return false;
   std::string normalized = name;
   while (!normalized.empty() && normalized.back() == ' ') normalized.pop_back();
   if (!normalize_document_name(ed, normalized) || !is_plain_file(ed, file_path_of(normalized))) return false;
@@ -218,9 +219,9 @@ int resolve_prompted_load(FilesContext& ed) {
   if (!prompt_plain(ed, LOAD_QUESTION.view(), answer, DOC_NAME_BYTES - 1)) return 0;
   set_name_text(files.last_load_pattern, answer);
   std::string chosen = answer;
-  // A name with blanks that is a file as it stands is that file; the
-  // browser would take the blanks out.
-  const bool as_it_stands = is_existing_name_with_blanks(ed, chosen);
+  // A name that is a file as it stands is that file; the browser would
+  // take it apart into an 8.3 name and extension.
+  const bool as_it_stands = is_existing_file_name(ed, chosen);
   if (!as_it_stands && !browse_directory(ed, chosen)) return 0;
   // The directory as the host spells it (blanks, case); the name part as typed.
   const SplitPath where = split_path_as_is(chosen);

@@ -100,9 +100,19 @@ std::string host_spelling(FilesContext& ed, const std::string& normalized) {
 }
 
 SplitPath split_path(std::string_view path) {
+  // Blanks are dropped at the ends of the path and of each of its names.
+  const auto is_separator = [](char c) { return c == '\\' || c == '/' || c == ':'; };
   std::string text;
-  for (char c : path)
-    if (c != ' ') text += c;
+  std::size_t blanks = 0;  // held back until something other than a separator follows
+  for (char c : path) {
+    if (c == ' ') {
+      if (!text.empty() && !is_separator(text.back())) ++blanks;
+      continue;
+    }
+    if (!is_separator(c)) text.append(blanks, ' ');
+    blanks = 0;
+    text += c;
+  }
   return split_path_as_is(text);
 }
 

@@ -56,7 +56,8 @@ inline int normalize_document_name(FilesContext& ed, std::array<char, DOC_NAME_B
 // not resolve.
 std::string host_spelling(FilesContext& ed, const std::string& normalized);
 
-// A path in its four parts; joined again they give the path without blanks.
+// A path in its four parts; joined again they give the path less the blanks
+// at its ends.
 struct SplitPath {
   std::string drive;      // "X:" or empty
   std::string directory;  // up to the last backslash, inclusive
@@ -66,11 +67,12 @@ struct SplitPath {
   std::string joined() const { return drive + directory + name + extension; }
 };
 
-// Every blank is removed first. A last component of "." or ".." belongs to
-// the directory (which then ends in a backslash); name and extension are
-// then empty.
+// The blanks at the ends of the path and of each of its names are dropped;
+// those inside a name are part of it ("my dir\\new file.txt"). A last
+// component of "." or ".." belongs to the directory (which then ends in a
+// backslash); name and extension are then empty.
 SplitPath split_path(std::string_view path);
-// The same without removing blanks, for a host name that exists as it is.
+// The same with every blank kept, for a host name that exists as it is.
 SplitPath split_path_as_is(std::string_view path);
 
 // The extensions the browser lists: at most 30 of at most 3 characters, no

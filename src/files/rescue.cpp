@@ -139,12 +139,21 @@ std::string rescue_in_program_directory(FilesContext& ed, int area_index, const 
 }  // namespace
 
 std::vector<RescueOutcome> rescue_modified_areas(FilesContext& ed) {
+  return rescue_modified_areas(ed, (1u << WORK_AREAS) - 1);
+}
+
+std::vector<RescueOutcome> rescue_modified_areas(FilesContext& ed, unsigned area_bits, const UnstoredLine& unstored) {
   std::vector<RescueOutcome> outcomes;
   // Not the I/O buffer: the hang-up may come while a save or load uses it.
   std::vector<std::uint8_t> buffer(IO_BUFFER_SIZE);
   for (int i = 0; i < WORK_AREAS; ++i) {
-    const std::optional<AreaText> area = modified_area(ed, i);
+    if ((area_bits & (1u << i)) == 0) continue;
+    std::optional<AreaText> area = modified_area(ed, i);
     if (!area) continue;
+    if (unstored.area == i) {
+      area->typed_line = unstored.line;
+      area->typed_text = unstored.text;
+    }
     std::string where;
     if (area->named)
       where = rescue_as_dos_file(ed, rescue_names(host_spelled(ed.pc, file_path_of(area->doc_name)) + ".rescue", "", ""),

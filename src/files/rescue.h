@@ -20,6 +20,7 @@
 // A rescue file is in the document format and code of a save, so it loads
 // like any document. It runs inside the hang-up report, so it opens no
 // window and waits for no key.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,17 @@ struct RescueOutcome {
 
 // Writes the rescue files of the modified areas; returns each one's outcome.
 std::vector<RescueOutcome> rescue_modified_areas(FilesContext& ed);
+// A line whose newest text is not in its record: the edit line that could
+// not be stored when memory ran out.
+struct UnstoredLine {
+  int area = -1;  // 0..2, or -1 for none
+  std::uint16_t line = 0;
+  std::string text;
+};
+
+// The same for those of the modified areas whose bit (1 << index) is set.
+std::vector<RescueOutcome> rescue_modified_areas(FilesContext& ed, unsigned area_bits,
+                                                 const UnstoredLine& unstored = {});
 
 // A line for the terminal, once it is back, for each outcome: where the
 // work went, or that it could not be written.

@@ -185,7 +185,9 @@ int run_editor_on(Pc& pc, const ProgramPlaces& places, int argc, char** argv,
   pc.hooks().install_critical_error(vectors.critical_error_vector);
   pc.set_hang_up_handler(nullptr);
   for (const std::string& line : rescue_report(rescued)) std::printf("%s\n", line.c_str());
-  return 0;
+  // Ended by a signal or a hang-up, the status says so, as it would had the
+  // signal ended the program.
+  return pc.hung_up() ? pc.hang_up_exit_status() : 0;
 }
 
 int run_editor(int argc, char** argv) {

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -87,6 +88,12 @@ void Pc::host_hang_up(void* context) {
 
 void Pc::serve_termination() {
   if (!hung_up_ && termination_requested()) host_hang_up(this);
+}
+
+int Pc::hang_up_exit_status() const {
+  constexpr int SIGNALLED = 128;
+  const int signal_number = termination_signal_number();
+  return SIGNALLED + (signal_number != 0 ? signal_number : SIGHUP);
 }
 
 std::optional<std::uint16_t> Pc::key_status() {

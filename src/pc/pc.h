@@ -94,6 +94,10 @@ class Pc {
   // handler runs). Waiting does this by itself; a loop that may not wait
   // calls it.
   void serve_termination();
+  // The exit status after a hang-up, as a shell shows a program a signal
+  // ended: 128 + the number of the SIGTERM or SIGHUP that ended the editor,
+  // or of SIGHUP when the driver reported its terminal or window gone.
+  int hang_up_exit_status() const;
 
  private:
   static int host_push_key(void* context, std::uint16_t key_word);

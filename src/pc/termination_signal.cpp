@@ -7,8 +7,12 @@ namespace bom {
 namespace {
 
 volatile std::sig_atomic_t requested = 0;
+volatile std::sig_atomic_t first_signal = 0;
 
-extern "C" void note_termination(int) { requested = 1; }
+extern "C" void note_termination(int signal_number) {
+  if (!requested) first_signal = signal_number;
+  requested = 1;
+}
 
 }  // namespace
 
@@ -21,5 +25,7 @@ void watch_termination_signals() {
 }
 
 bool termination_requested() { return requested != 0; }
+
+int termination_signal_number() { return first_signal; }
 
 }  // namespace bom

@@ -134,12 +134,9 @@ int LineStore::store_edit_line() {
     return 0;
 #endif
   }
-  const int last = stored_length(edit_line);
-  std::uint8_t kept = edit_line.text[last + 1];
-  edit_line.text[last + 1] = 0;
-  int result = set_line_text(cur_line, edit_line.text.data() + 1);
-  edit_line.text[last + 1] = kept;
-  return result == 1 ? 1 : 0;
+  // From a copy: the edit line is never changed meanwhile, not even for a
+  // moment, since running out of memory here may end in the exit that saves it.
+  return set_line_text(cur_line, text_to_store(edit_line)) == 1 ? 1 : 0;
 }
 
 void LineStore::load_work_line(std::uint16_t i) {

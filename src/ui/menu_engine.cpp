@@ -194,7 +194,11 @@ int choose_menu_item(UiContext& ed) {
     invert_item(ed, record, selected);
     if (ended) break;
   }
-  return kb.key_code == KEY_ENTER ? 1 : 0;
+  // An item chosen by its hot letter hints at itself while its command runs
+  // (a prompt or list that shows no hint of its own).
+  const bool chosen = kb.key_code == KEY_ENTER;
+  if (chosen && static_cast<std::size_t>(selected) < m.menu_hints.size()) show_hint(ed, m.menu_hints[selected]);
+  return chosen ? 1 : 0;
 }
 
 int menu_item_count(const UiContext& ed) {

@@ -71,6 +71,8 @@ std::string status_name_field(const char* doc_name) {
   }
   const std::size_t slash = path.find_last_of("\\/");
   if (slash != std::string_view::npos) path.remove_prefix(slash + 1);
+  // "NOTES." is how a name without an extension is held: the file has no dot.
+  if (path.size() > 1 && path.back() == '.' && path != "..") path.remove_suffix(1);
   field.append(path);
   field.resize(STATUS_NAME_WIDTH, ' ');
   for (std::size_t i = 0; i < field.size(); ++i) {

@@ -83,6 +83,7 @@ int EditorRun::run_instead_of_main_loop(const std::vector<std::string>& args,
   PcSettings settings;
   settings.start_directory = docs_.path();
   settings.lpt1 = lpt1_;
+  if (heap_bytes_ != 0) settings.heap_bytes = heap_bytes_;
   Pc pc(settings);
   std::vector<std::string> words{prog_dir_ + "bom"};
   words.insert(words.end(), args.begin(), args.end());

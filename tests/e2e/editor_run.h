@@ -36,6 +36,8 @@ class EditorRun {
   void at_wait(std::function<bool()> ready);
   // Where the virtual PC's LPT1 sends its bytes (none by default).
   void set_lpt1(std::string sink) { lpt1_ = std::move(sink); }
+  // The virtual PC's far heap (the default when 0), as BOM_PC_HEAP_KB sets it.
+  void set_heap_bytes(std::size_t bytes) { heap_bytes_ = bytes; }
 
   // Runs the editor with the arguments after the program name; `before_exit`
   // sees the editor when the main loop has ended, before shutdown. Returns
@@ -63,6 +65,7 @@ class EditorRun {
   TempDir docs_;
   std::string prog_dir_;
   std::string lpt1_;
+  std::size_t heap_bytes_ = 0;
   void* handle_ = nullptr;
   BomMemControl* control_ = nullptr;
   std::list<std::function<bool()>> calls_;  // at_wait's, at fixed addresses

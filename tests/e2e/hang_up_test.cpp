@@ -3,6 +3,7 @@
 // key left down by the last key.
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <fstream>
 
 #include "e2e/scenario.h"
@@ -34,7 +35,8 @@ TEST_P(HangUpTest, EndsWithTheWorkRescued) {
   for (std::uint16_t k : l.keys) run.key(k);
   if (l.shift_at_end) run.mem().queue_shift(l.shift_at_end);
   const int status = run.run();
-  EXPECT_EQ(status, 0) << l.what;
+  // A hang-up ends the editor as SIGHUP would have: 128 + 1.
+  EXPECT_EQ(status, 128 + SIGHUP) << l.what;
   EXPECT_EQ(run.mem().hang_ups(), 1u) << l.what;
   std::ifstream in(run.prog_dir() + "BOM-RESCUE-1.TXT", std::ios::binary);
   const std::string rescued((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

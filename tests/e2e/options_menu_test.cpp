@@ -104,6 +104,35 @@ TEST(OptionsMenuTest, TheSwitchesShowTheirValuesAndTheMenuStaysOpen) {
   EXPECT_NE(rows[16].find(" S 환경 저장"), std::string::npos) << "still open\n" << screen;
 }
 
+// The code switch stepped round (조합, 완성, UTF-8, 조합): each value covers
+// the longer one before it, under the switch's own hint.
+TEST(OptionsMenuTest, TheCodeCellAndTheHintFollowTheItemChosenByItsKey) {
+  EditorRun run;
+  run.key(KW_ESC);
+  run.key(KW_ALT_O);
+  run.key(KW_C);
+  run.key(KW_C);
+  run.key(KW_C);
+  const std::string screen = screen_when_keys_run_out(run);
+  const std::vector<std::string> rows = rows_of(screen);
+  ASSERT_GT(rows.size(), 16u);
+  EXPECT_NE(rows[6].find(" C 한글 코드  조합 │"), std::string::npos) << screen;
+  EXPECT_EQ(rows[6].find("조합8"), std::string::npos) << screen;
+  EXPECT_NE(status_row_of(screen).find("디스크나 프린터로의 입출력시 사용할 한글 코드를 선택 합니다."), std::string::npos)
+      << screen;
+}
+
+// E opens the extensions prompt from the first item: the bottom row hints
+// at E meanwhile.
+TEST(OptionsMenuTest, APromptOpenedByAHotKeyHasItsItemsHint) {
+  EditorRun run;
+  run.key(KW_ESC);
+  run.key(KW_ALT_O);
+  run.key(KW_E);
+  const std::string screen = screen_when_keys_run_out(run);
+  EXPECT_NE(status_row_of(screen).find("기본값으로 사용되는 화일 익스텐션을 변경합니다."), std::string::npos) << screen;
+}
+
 TEST(OptionsMenuTest, TheBlockDialogTakesAndRefusesAsItsChecksSay) {
   EditorRun run;
   run.key(KW_ESC);

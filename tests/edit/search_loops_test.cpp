@@ -118,6 +118,9 @@ INSTANTIATE_TEST_SUITE_P(
         ReplaceAllCase{"shorter", {"abcabc"}, "abc", "x", {"xx"}},
         ReplaceAllCase{"never_searches_the_replacement", {"aa"}, "a", "ba", {"baba"}},
         ReplaceAllCase{"removed", {"a-b-c", "-"}, "-", "", {"abc", ""}},
+        // An empty line holds no blank: it stays empty and the lines after it are reached.
+        ReplaceAllCase{"blanks_past_an_empty_line", {"a b", "", "c d"}, " ", "_", {"a_b", "", "c_d"}},
+        ReplaceAllCase{"blanks_removed_past_an_empty_line", {"", "a b", "", "c d"}, " ", "", {"", "ab", "", "cd"}},
         ReplaceAllCase{"hangul_by_latin", {HAN + GUL + " " + HAN}, HAN, "k", {"k" + GUL + " k"}},
         ReplaceAllCase{"latin_by_hangul", {"x y x"}, "x", BOM + BOM, {BOM + BOM + " y " + BOM + BOM}},
         ReplaceAllCase{"not_on_a_second_byte", {johab("가"_j) + "b ab"}, "ab", "Z", {johab("가"_j) + "b Z"}},

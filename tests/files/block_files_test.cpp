@@ -35,8 +35,11 @@ class BlockFilesTest : public FilesFixture {
     type(name);
     keys({K_ENTER});
   }
+  // Writing over a file asks first: answered Yes here.
   int write(const std::string& name) {
+    const bool exists = pc->files().exists(name);
     answer(name);
+    if (exists) keys({K_Y});
     return write_block_file(*ed);
   }
   int append(const std::string& name) {
@@ -393,6 +396,22 @@ TEST_F(BlockFilesTest, WhatIsWrittenInEveryCodeReadsBackTheSame) {
     want.insert(want.end(), text.begin(), text.end());
     EXPECT_EQ(lines(), want) << c.name;
   }
+}
+
+TEST_F(BlockFilesTest, WritingOverAFileAsksFirstWithNoPreselected) {
+  dir.write("OLD.TXT", "old\r\n\x1A");
+  set_lines({"new"});
+  mark(BLOCK_LINE, 1, 0, 1, 0);
+  for (const std::uint16_t key : {K_ENTER, K_ESC, K_N}) {
+    answer("C:\\OLD.TXT");
+    keys({key});
+    EXPECT_EQ(write_block_file(*ed), 0) << key;
+    EXPECT_EQ(dir.read("OLD.TXT"), "old\r\n\x1A") << key;
+  }
+  answer("C:\\OLD.TXT");
+  keys({K_Y});
+  EXPECT_EQ(write_block_file(*ed), 1);
+  EXPECT_EQ(dir.read("OLD.TXT"), "new\r\n\x1A");
 }
 
 TEST_F(BlockFilesTest, CharactersWansungCannotHoldAreAskedAboutFirst) {

@@ -99,7 +99,11 @@ struct SplitCase {
 TEST(SplitPath, PartsOfPaths) {
   const SplitCase cases[] = {
       {"C:\\DOCS\\LETTER.TXT", "C:", "\\DOCS\\", "LETTER", ".TXT"},
-      {"MY FILE .TXT", "", "", "MYFILE", ".TXT"},
+      // Blanks inside belong to the host's names; those at the ends go.
+      {"MY FILE .TXT", "", "", "MY FILE ", ".TXT"},
+      {"  my dir/new file.txt  ", "", "my dir/", "new file", ".txt"},
+      {"C: \\ my dir \\ new.txt", "C:", "\\my dir\\", "new", ".txt"},
+      {"   ", "", "", "", ""},
       {"C:\\DOCS\\..", "C:", "\\DOCS\\..\\", "", ""},
       {".", "", ".\\", "", ""},
       {"A.TAR.GZ", "", "", "A", ".TAR.GZ"},

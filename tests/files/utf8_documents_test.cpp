@@ -97,6 +97,25 @@ TEST_F(Utf8Documents, DecomposedJamoAreComposed) {
   EXPECT_EQ(lines(), std::vector<std::string>{std::string("한가"_j.view())});
 }
 
+// A syllable held without its vowel or leading consonant (a vowel typed
+// first: the fill initial, ㅡ, ㅁ; ㄱ with final ㄴ) is written as its jamo
+// in sequence, with Unicode's fillers, and read back as the same code.
+TEST_F(Utf8Documents, SyllablesWithoutAVowelOrLeadingConsonantComeBack) {
+  ed->settings().backup_on_save = 0;
+  dir.write("P.TXT", "가\n");
+  ASSERT_EQ(load_named("P.TXT"), 1);
+  ASSERT_EQ(ed->doc_files.file_code.code, FILE_CODE_UTF8);
+  const std::string held = std::string("가"_j.view()) + "\x87\x71" + "\x88\x45" + "x";
+  ASSERT_EQ(ed->store.set_line_text(1, held), 1);
+  ed->store.load_edit_line();
+  ed->doc.modified = 1;
+  ASSERT_EQ(save_document(*ed), 1);
+  EXPECT_EQ(dir.read("P.TXT"), "가\u115F\u1173\u11B7\u1100\u1160\u11ABx\n");
+  ASSERT_EQ(load_named("P.TXT"), 1);
+  EXPECT_EQ(ed->doc_files.partial, 0);
+  EXPECT_EQ(lines(), std::vector<std::string>{held});
+}
+
 TEST_F(Utf8Documents, ALongLineIsCutWithoutPartingACharacter) {
   std::string file;
   for (int i = 0; i < 300; ++i) file += "가";

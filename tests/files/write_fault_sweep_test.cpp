@@ -378,9 +378,10 @@ TEST_F(WriteFaultSweep, BlockWrite) {
              t.set_lines(text("block"));
              t.mark_lines(2, 440);
            },
-           [](WriteFaultSweep& t) {
+           [exists](WriteFaultSweep& t) {
              t.type("block.txt");
              t.keys({K_ENTER});
+             if (exists) t.keys({K_Y});  // write over it
            },
            [](WriteFaultSweep& t) { return write_block_file(*t.ed); }, nullptr});
   }

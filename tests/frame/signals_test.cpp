@@ -65,7 +65,7 @@ TEST(SignalTest, TerminateSignalRescuesWorkOnTheMemDriverToo) {
   bom.signal(SIGTERM);
   const Ending end = bom.wait(5000);
   EXPECT_TRUE(end.exited) << "ended by signal " << end.status;
-  EXPECT_EQ(end.status, 0);
+  EXPECT_EQ(end.status, 128 + SIGTERM);
   std::ifstream in(dir.path("BOM-RESCUE-1.TXT"), std::ios::binary);
   const std::string saved((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   EXPECT_EQ(saved, "abc\r\n\x1a");
@@ -117,7 +117,7 @@ TEST(SignalTest, TerminateSignalDuringARunCommandRescuesWorkOnTheMemDriver) {
   bom.signal(SIGTERM);
   const Ending end = bom.wait(8000);
   EXPECT_TRUE(end.exited) << "ended by signal " << end.status;
-  EXPECT_EQ(end.status, 0);
+  EXPECT_EQ(end.status, 128 + SIGTERM);
   std::ifstream in(dir.path("BOM-RESCUE-1.TXT"), std::ios::binary);
   const std::string saved((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   EXPECT_EQ(saved, "abc\r\n\x1a");
@@ -190,12 +190,27 @@ TEST(SignalTest, TerminateSignalKeepsUnsavedWorkInARescueFile) {
   term.bom().signal(SIGTERM);
   const Ending end = term.bom().wait(5000);
   EXPECT_TRUE(end.exited) << "ended by signal " << end.status;
-  EXPECT_EQ(end.status, 0);
+  EXPECT_EQ(end.status, 128 + SIGTERM);
   const std::string rescue = term.dir().path("BOM-RESCUE-1.TXT");
   std::ifstream in(rescue, std::ios::binary);
   const std::string saved((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   EXPECT_EQ(saved, "xyzzy\r\n\x1a");
   EXPECT_NE(term.bom().out().find("Unsaved work was kept in " + rescue), std::string::npos) << term.bom().out();
+}
+
+// A hang-up of the terminal: the work is rescued and the exit status says
+// SIGHUP ended the editor, as a shell shows it.
+TEST(SignalTest, HangUpSignalRescuesAndEndsWithItsStatusOnTheTerminal) {
+  TerminalEditor term;
+  ASSERT_TRUE(term.ready());
+  ASSERT_TRUE(term.type_word());
+  term.bom().signal(SIGHUP);
+  const Ending end = term.bom().wait(5000);
+  EXPECT_TRUE(end.exited) << "ended by signal " << end.status;
+  EXPECT_EQ(end.status, 128 + SIGHUP);
+  std::ifstream in(term.dir().path("BOM-RESCUE-1.TXT"), std::ios::binary);
+  const std::string saved((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(saved, "xyzzy\r\n\x1a");
 }
 
 }  // namespace

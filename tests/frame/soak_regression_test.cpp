@@ -52,7 +52,7 @@ TEST(SoakRegression, ASyllableThatCannotBePlacedAtTheLineLimitDoesNotSpin) {
                              "key 0x180F\nkey 0x256B\nkey 0x3920 0x2\ntext g\nkey 0x3C00\n";
   const Finished done = run_to_end(dir.launch_with_script(script), WATCHDOG_MS);
   ASSERT_TRUE(done.ending.exited) << "still running after the watchdog: a hang";
-  EXPECT_EQ(done.ending.status, 0);
+  EXPECT_EQ(done.ending.status, 128 + SIGHUP);  // the hang-up at the script's end
   // The hang-up at the end of the script rescued the line.
   EXPECT_EQ(read_file(dir.path("BOM-RESCUE-1.TXT")).substr(0, 9), "aaaa aaaa");
 }
@@ -69,7 +69,7 @@ TEST(SoakRegression, TheWrapThatCannotSplitKeepsEveryPairWhole) {
       "text $f7j&\ntext 5.d-Vtupo\ntext + \n";
   const Finished done = run_to_end(dir.launch_with_script(script), WATCHDOG_MS);
   ASSERT_TRUE(done.ending.exited) << "still running after the watchdog: a hang";
-  EXPECT_EQ(done.ending.status, 0) << done.err;
+  EXPECT_EQ(done.ending.status, 128 + SIGHUP) << done.err;
   const std::string rescued = read_file(dir.path("BOM-RESCUE-3.TXT"));
   ASSERT_GT(rescued.size(), 61u);
   EXPECT_EQ(soak::broken_pairs(rescued, false), 0u);
@@ -108,7 +108,7 @@ TEST(SoakRegression, SigtermIsServedWhileKeysKeepComing) {
   bom.signal(SIGTERM);
   const Ending end = bom.wait(5000);
   EXPECT_TRUE(end.exited) << "SIGTERM not served: ended by signal " << end.status;
-  EXPECT_EQ(end.status, 0);
+  EXPECT_EQ(end.status, 128 + SIGTERM);
   // Beside the document, which was named by the first save.
   EXPECT_TRUE(std::filesystem::exists(dir.docs() / "FIRST.TXT.rescue"));
 }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <csignal>
 #include <fstream>
 #include <thread>
 
@@ -61,6 +62,28 @@ TEST(TextOnTerminalTest, PastedAndInputMethodTextAfterAPrefixAndInAPrompt) {
   const std::string expected = "b\xD0\x65\x8B\x69\xD9\x7B\r\nxyz\r\n\x1a";
   EXPECT_EQ(read_file(dir.docs().path() + "/t.txt"), expected);
   EXPECT_EQ(read_file(dir.docs().path() + "/새글.txt"), expected);
+}
+
+// A syllable begun with a vowel on the 2-set layout (m a: the fill initial,
+// ㅡ and final ㅁ) reaches the terminal whole, as its jamo in sequence.
+TEST(TextOnTerminalTest, AVowelFirstSyllableShowsEverythingItHolds) {
+  ProgramDir dir("term");
+  ASSERT_TRUE(dir.ok()) << dir.error();
+  dir.docs().write("v.txt", "vowel\r\n\x1a");
+  Launch launch = dir.launch({"v.txt"});
+  launch.on_pty = true;
+  launch.env["TERM"] = "xterm-256color";
+  ChildProcess bom(launch);
+  ASSERT_TRUE(bom.started());
+  ASSERT_TRUE(bom.output_shows("C:v.txt", 5000)) << bom.out();  // the document is up
+  // Alt+E, the Input menu, and E in it: Hangul input; then m a.
+  bom.type("\033ee");
+  bom.type("ma");
+  // U+115F U+1173 U+11B7: the leading filler, ㅡ and ㅁ.
+  EXPECT_TRUE(bom.output_shows("\xe1\x85\x9f\xe1\x85\xb3\xe1\x86\xb7", 5000)) << bom.out();
+  bom.signal(SIGTERM);
+  const Ending end = bom.wait(5000);
+  EXPECT_TRUE(end.exited);
 }
 
 }  // namespace

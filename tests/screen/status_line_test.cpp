@@ -120,6 +120,8 @@ TEST_F(StatusLine, NameFieldKeepsDriveNameAndExtension) {
       {"A:\\X\\LONGNAME12.TXT", "A:LONGNAME12.TX"},
       {"NONAME.TXT", "NONAME.TXT     "},
       {"C:NEAR.TXT", "C:NEAR.TXT     "},
+      // A name without an extension is held with its empty one spelled out.
+      {"C:\\HOME\\notes.", "C:notes        "},
       {"", "               "},
       {"C:\\" + std::string(12, 'a') + han + ".TXT", "C:" + std::string(12, 'a') + " "},
       {"C:\\" + std::string(11, 'a') + han + ".TXT", "C:" + std::string(11, 'a') + han},

@@ -112,6 +112,28 @@ TEST(JohabUnicode, IncompleteSyllablesShowTheirJamo) {
   }
 }
 
+// What the terminal shows: a code with two or three parts of a syllable
+// that Unicode has no character for comes as its conjoining jamo.
+TEST(JohabUnicode, PartsWithoutASyllableShowAsJamoInSequence) {
+  struct Case {
+    std::uint8_t lead, second;
+    std::u32string expected;
+  } cases[] = {
+      {0x87, 0x71, U"\u115F\u1173\u11B7"},  // fill, ㅡ, ㅁ (2-set m a)
+      {0x87, 0x61, U"\u3161"},               // fill, ㅡ: the vowel alone
+      {0x88, 0x45, U"\u1100\u1160\u11AB"},  // ㄱ, no medial, ㄴ
+      {0x84, 0x71, U"\u115F\u1161\u11B7"},  // fill, ㅏ, ㅁ
+      {0x88, 0x61, U"가"},
+      {0x88, 0x41, U"\u3131"},
+      {0x84, 0x45, U"\u3134"},
+      {0x84, 0x41, std::u32string(1, kNoCharacter)},
+      {0xD4, 0xB3, U"│"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(johab_to_display_text(c.lead, c.second), c.expected) << std::hex << int(c.lead) << int(c.second);
+  }
+}
+
 TEST(JohabUnicode, GraphicCharactersSymbolsAndHanja) {
   EXPECT_EQ(johab_to_unicode(0xD4, 0xB3), U'│');
   EXPECT_EQ(johab_to_unicode(0xD4, 0xC4), U'─');

@@ -24,6 +24,14 @@ class Vterm {
   }
   ~Vterm() { vterm_free(vt_); }
   void feed(const std::string& bytes) { vterm_input_write(vt_, bytes.data(), bytes.size()); }
+  // The characters of a cell, a base and what combines with it.
+  std::u32string chars(int x, int y) const {
+    VTermScreenCell c{};
+    vterm_screen_get_cell(screen_, VTermPos{y, x}, &c);
+    std::u32string text;
+    for (int k = 0; k < VTERM_MAX_CHARS_PER_CELL && c.chars[k] != 0; ++k) text += static_cast<char32_t>(c.chars[k]);
+    return text;
+  }
   // The character of a cell (0 for the right half of a wide one) and its width.
   std::pair<char32_t, int> cell(int x, int y) const {
     VTermScreenCell c{};
@@ -38,6 +46,22 @@ class Vterm {
 
 std::uint16_t pair(std::uint8_t lead, std::uint8_t second) {
   return static_cast<std::uint16_t>(lead | second << 8);
+}
+
+// A syllable begun with a vowel (the fill initial, ㅡ, final ㅁ) shows all it
+// holds, as jamo that the terminal puts in the pair's two cells.
+TEST(PainterOnVterm, AVowelFirstSyllableShowsItsVowelAndFinal) {
+  CellGrid grid(10, 1);
+  grid.put_wide(0, 0, pair(0x87, 0x71), false);
+  grid.put_single(2, 0, 'x', false);
+  ScreenPainter painter(10, 1);
+  std::string out;
+  painter.paint(grid, 10, 1, out);
+  Vterm vt(10, 1);
+  vt.feed(out);
+  EXPECT_EQ(vt.chars(0, 0), U"\u115F\u1173\u11B7");
+  EXPECT_EQ(vt.cell(0, 0).second, 2);
+  EXPECT_EQ(vt.cell(2, 0).first, U'x');
 }
 
 TEST(PainterOnVterm, EveryCharacterLandsInItsCell) {

@@ -243,9 +243,10 @@ TEST(TermDriverOnPty, AsksHowWideAmbiguousCharactersAreAndFollowsTheAnswer) {
   });
   ASSERT_TRUE(WIFEXITED(r.status)) << r.report;
   EXPECT_NE(r.report.find("key 2D78 0\n"), std::string::npos) << r.report;  // the report was no key
+  // Asked when the driver first reads input, then the screen drawn over it.
   const std::size_t question = r.screen.find("\x1b[2;1H\xe2\x94\x80\x1b[6n");
   ASSERT_NE(question, std::string::npos);
-  const std::size_t corner = r.screen.find("\x1b[1;5H\xe2\x94\x8c");  // ┌ before the answer
+  const std::size_t corner = r.screen.find("\x1b[1;1H    \xe2\x94\x8c", question);  // ┌ before the answer
   const std::size_t look_alike = r.screen.find("\x1b[1;1H    +");         // + after it, all drawn anew
   EXPECT_LT(question, corner);
   EXPECT_NE(look_alike, std::string::npos);

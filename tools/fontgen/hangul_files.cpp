@@ -28,6 +28,16 @@ Wide squeeze_to_top(const Wide& g, int rows) {
 
 constexpr int INITIAL_OF_IEUNG = 12;
 
+// With the rows kept apart: a body of block B ends above this row (one row
+// lower for the medials whose finals sit in set 3), a final starts on it.
+constexpr int BODY_ROWS = 10, BODY_ROWS_OVER_SET_3 = 11, FINAL_FIRST_ROW = 9;
+
+Wide rows_between(int first, int end) {
+  Wide region;
+  for (int y = first; y < end; ++y) region.rows[y] = 0xFFFF;
+  return region;
+}
+
 }  // namespace
 
 std::vector<std::uint8_t> piece_font(const HangulSource& source, bool eight_sets, int extra_cost_halves) {
@@ -104,7 +114,7 @@ std::vector<std::uint8_t> piece_font(const HangulSource& source, bool eight_sets
   return file;
 }
 
-std::vector<std::uint8_t> composed_font(const HangulSource& source, int extra_cost_halves) {
+std::vector<std::uint8_t> composed_font(const HangulSource& source, int extra_cost_halves, bool rows_apart) {
   // Block A holds every syllable without a final as it is; block B and two
   // final sets (the second for medials whose finals sit in set 3) are fitted.
   OrFit fit;
@@ -113,6 +123,13 @@ std::vector<std::uint8_t> composed_font(const HangulSource& source, int extra_co
     for (int m = 1; m <= MEDIALS; ++m) body[i][m] = fit.add_piece();
   for (int f = 1; f <= FINALS; ++f)
     for (int g = 0; g < 2; ++g) fin[f][g] = fit.add_piece();
+  if (rows_apart) {
+    for (int i = 1; i <= INITIALS; ++i)
+      for (int m = 1; m <= MEDIALS; ++m)
+        fit.set_region(body[i][m], rows_between(0, FINAL_SET_OF_MEDIAL[m] == 3 ? BODY_ROWS_OVER_SET_3 : BODY_ROWS));
+    for (int f = 1; f <= FINALS; ++f)
+      for (int g = 0; g < 2; ++g) fit.set_region(fin[f][g], rows_between(FINAL_FIRST_ROW, 16));
+  }
   for (int i = 1; i <= INITIALS; ++i)
     for (int m = 1; m <= MEDIALS; ++m)
       for (int f = 1; f <= FINALS; ++f) {

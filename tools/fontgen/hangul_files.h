@@ -15,7 +15,12 @@ namespace fontgen {
 // extra_cost_halves: what a stray pixel costs against a missing one, in
 // halves (see OrFit).
 std::vector<std::uint8_t> piece_font(const HangulSource& source, bool eight_initial_sets, int extra_cost_halves = 2);
-std::vector<std::uint8_t> composed_font(const HangulSource& source, int extra_cost_halves = 2);
+// rows_apart: the bodies of block B stay in the upper rows and the finals in
+// the lower ones, for a source whose letters are placed by hand (each
+// syllable its own), where a fit left free moves a stroke of the finals
+// that most syllables of a body share into the body, and the other
+// syllables of that body then show it as a stray stroke.
+std::vector<std::uint8_t> composed_font(const HangulSource& source, int extra_cost_halves = 2, bool rows_apart = false);
 
 struct Fidelity {
   int identical = 0;       // syllables drawn pixel for pixel as the source

@@ -63,7 +63,9 @@ int main(int argc, char** argv) {
     };
     std::vector<LibraryEntry> hangul_entries;
     for (const HangulFont& f : hangul_fonts) {
-      std::vector<std::uint8_t> file = f.layout == 2 ? composed_font(*f.source) : piece_font(*f.source, f.layout == 1);
+      // Baekmuk's letters are placed by hand: its bodies and finals are kept apart.
+      std::vector<std::uint8_t> file = f.layout == 2 ? composed_font(*f.source, 2, f.source != &uni)
+                                                     : piece_font(*f.source, f.layout == 1);
       const Fidelity fid = measure(file, *f.source);
       std::printf("%-12s %5zu bytes from %-15s: %5d of %d syllables identical, largest difference %d pixels, mean %.2f\n",
                   f.name.c_str(), file.size(), f.source->name.c_str(), fid.identical, fid.counted, fid.worst, fid.mean);

@@ -4,9 +4,14 @@ namespace fontgen {
 
 int OrFit::add_piece() {
   pieces_.emplace_back();
+  Wide everywhere;
+  everywhere.rows.fill(0xFFFF);
+  regions_.push_back(everywhere);
   pictures_of_piece_.emplace_back();
   return static_cast<int>(pieces_.size()) - 1;
 }
+
+void OrFit::set_region(int piece, const Wide& region) { regions_[piece] = region; }
 
 void OrFit::add_picture(const Wide& target, int weight, std::vector<int> pieces) {
   for (int p : pieces) pictures_of_piece_[p].push_back(static_cast<int>(pictures_.size()));
@@ -19,6 +24,7 @@ void OrFit::start_from_common_pixels() {
     if (!pictures_of_piece_[p].empty()) common.rows.fill(0xFFFF);
     for (int n : pictures_of_piece_[p])
       for (int y = 0; y < 16; ++y) common.rows[y] &= pictures_[n].target.rows[y];
+    for (int y = 0; y < 16; ++y) common.rows[y] &= regions_[p].rows[y];
     pieces_[p] = common;
   }
 }
@@ -66,7 +72,8 @@ bool OrFit::improve(int piece) {
   }
   Wide best;
   for (int k = 0; k < 256; ++k)
-    if (on[k] * 2 > off[k] * extra_pixel_cost_twice_) best.set(k % 16, k / 16);
+    if (on[k] * 2 > off[k] * extra_pixel_cost_twice_ && regions_[piece].pixel(k % 16, k / 16))
+      best.set(k % 16, k / 16);
   const bool changed = !(best == pieces_[piece]);
   pieces_[piece] = best;
   return changed;

@@ -16,6 +16,8 @@ class OrFit {
  public:
   // Adds a piece, initially empty; returns its number.
   int add_piece();
+  // Keeps the piece within the pixels of `region` (all of them by default).
+  void set_region(int piece, const Wide& region);
   // Adds a picture to be matched by the OR of the given pieces.
   void add_picture(const Wide& target, int weight, std::vector<int> pieces);
 
@@ -47,6 +49,7 @@ class OrFit {
   bool improve(int piece);
 
   std::vector<Wide> pieces_;
+  std::vector<Wide> regions_;
   std::vector<std::vector<int>> pictures_of_piece_;
   std::vector<Picture> pictures_;
   int extra_pixel_cost_twice_ = 2;
