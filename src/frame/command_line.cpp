@@ -52,7 +52,8 @@ std::string usage_text(const ProgramPlaces& places) {
       "  XDG_CONFIG_HOME, XDG_STATE_HOME, HOME  where the installed editor keeps the\n"
       "                        settings (~/.config/bom) and rescue files (~/.local/state/bom)\n"
       "\n"
-      "Exit status: 0 when the editor ends, 1 when it cannot start, 2 for a bad option.\n";
+      "Exit status: 0 when the editor ends, 1 when it cannot start, 2 for a bad option,\n"
+      "128 + N when signal N ended it (its work kept in rescue files first).\n";
   return text;
 }
 
