@@ -13,6 +13,8 @@
 #include <cerrno>
 #include <climits>
 
+#include "pc/planted_links.h"
+
 extern char** environ;
 
 namespace bom {
@@ -46,6 +48,7 @@ void PrinterPort::set_sink(std::string sink) {
 
 bool PrinterPort::open_sink() {
   if (fd_ >= 0) return true;
+  trouble_.clear();
   if (sink_.empty()) return false;
   if (sink_[0] == '|') return spawn_sink({"/bin/sh", "-c", sink_.substr(1)});
   if (sink_.rfind(PREVIEW_PREFIX, 0) == 0) {
@@ -55,9 +58,11 @@ bool PrinterPort::open_sink() {
     return spawn_sink({dir + "prnview", "--out", sink_.substr(PREVIEW_PREFIX.size())});
   }
   // A device is opened without blocking, so that a printer that takes
-  // nothing shows as a time-out instead of freezing the editor.
-  fd_ = ::open(sink_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0666);
+  // nothing shows as a time-out instead of freezing the editor; a link
+  // another user planted is not followed.
+  fd_ = open_for_append(sink_);
   is_command_ = false;
+  if (fd_ < 0 && errno == EACCES) trouble_ = sink_ + ": a link another user made in a shared directory; not followed";
   return fd_ >= 0;
 }
 
@@ -169,7 +174,7 @@ std::uint8_t PrinterPort::status_of(Flush result) {
 std::uint8_t PrinterPort::print_char(std::uint8_t byte) {
   if (!has_printer()) return PRINTER_TIME_OUT;
   if (out_of_paper_) return PRINTER_OUT_OF_PAPER | PRINTER_SELECTED;
-  if (!open_sink()) return PRINTER_TIME_OUT;
+  if (!open_sink()) return trouble_.empty() ? PRINTER_TIME_OUT : PRINTER_IO_ERROR | PRINTER_SELECTED;
   pending_.push_back(byte);
   if (pending_.size() < FLUSH_BYTES) return PRINTER_READY;
   const Flush result = flush();

@@ -57,6 +57,10 @@ class PrinterPort {
   // is an I/O error.
   std::uint8_t end_job();
 
+  // What went wrong with the last byte or job, in words; empty when the
+  // sink said nothing.
+  const std::string& trouble() const { return trouble_; }
+
   // Tests: the port reports the paper out (or back in).
   void set_out_of_paper(bool out) { out_of_paper_ = out; }
   // How long a device may refuse bytes before the port reports a time-out.
@@ -81,6 +85,7 @@ class PrinterPort {
   bool out_of_paper_ = false;
   int time_out_ms_ = 3000;
   std::vector<std::uint8_t> pending_;
+  std::string trouble_;
 };
 
 }  // namespace bom

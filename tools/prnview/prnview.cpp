@@ -7,7 +7,12 @@
 // out, as the preview sink runs it). Text is drawn with the fonts of the
 // program directory (the configured Hangul and English fonts, the line and
 // symbol fonts and BOM.HAN), bit images and raster rows as they came.
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <algorithm>
 
 #include <climits>
 #include <cstdio>
@@ -19,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "pc/planted_links.h"
 #include "print/page_png.h"
 #include "print/print_preview.h"
 #include "print_fonts.h"
@@ -31,6 +37,60 @@ std::string own_directory() {
   if (n <= 0) return "./";
   std::string dir(path, static_cast<std::size_t>(n));
   return dir.substr(0, dir.rfind('/') + 1);
+}
+
+std::string page_name(int number) {
+  char name[32];
+  std::snprintf(name, sizeof name, "page-%03d.png", number);
+  return name;
+}
+
+// The directory the pages go to, made when missing and opened; a link in it
+// that another user planted is refused. -1 with the reason in why.
+int open_output_directory(const std::string& path, std::string& why) {
+  const bom::LinkCheck check = bom::check_planted_links(path);
+  if (check.error != 0) {
+    why = "a link another user made in a shared directory; not followed";
+    return -1;
+  }
+  if (::mkdir(path.c_str(), 0777) != 0 && errno != EEXIST) {
+    std::error_code error;
+    std::filesystem::create_directories(path, error);
+    if (error) {
+      why = error.message();
+      return -1;
+    }
+  }
+  const int dir = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | (check.final_is_link ? 0 : O_NOFOLLOW));
+  if (dir < 0) why = errno == ELOOP ? "a link made since it was looked at" : std::strerror(errno);
+  return dir;
+}
+
+// One past the highest page-NNN.png in the directory.
+int next_page_number(int dir) {
+  int highest = 0;
+  const int copy = ::dup(dir);
+  DIR* entries = copy >= 0 ? fdopendir(copy) : nullptr;
+  if (!entries) return 1;
+  while (const dirent* entry = readdir(entries)) {
+    int number = 0;
+    int length = 0;
+    if (std::sscanf(entry->d_name, "page-%d.png%n", &number, &length) == 1 &&
+        length == static_cast<int>(std::strlen(entry->d_name)))
+      highest = std::max(highest, number);
+  }
+  closedir(entries);
+  return highest + 1;
+}
+
+// The next page file, made new: a name taken in the meantime (or planted as
+// a link) is passed over. number is left at the page's number.
+int create_page_file(int dir, int& number) {
+  for (;;) {
+    ++number;
+    const int fd = ::openat(dir, page_name(number).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
 }
 
 int usage() {
@@ -79,19 +139,39 @@ int main(int argc, char** argv) {
   const prnview::PrintFonts fonts(prog_dir);
   if (!fonts.ok() && !quiet) std::cerr << "prnview: fonts missing in " << prog_dir << "; some text is drawn blank\n";
 
-  std::error_code error;
-  std::filesystem::create_directories(out_dir, error);
+  std::string why;
+  const int dir = open_output_directory(out_dir, why);
+  if (dir < 0) {
+    std::cerr << "prnview: " << out_dir << ": " << why << "\n";
+    return 1;
+  }
+  // A job's pages follow those already there, so no job overwrites another's.
+  const int first = next_page_number(dir);
+  int number = first - 1;
   std::size_t pages = 0;
   bool written = true;
-  bom::render_print_stream(stream, fonts.glyphs(), options, [&](bom::PreviewPage&& page) {
-    char name[32];
-    std::snprintf(name, sizeof name, "/page-%03zu.png", ++pages);
-    if (written && !bom::write_page_png(page, out_dir + name)) {
-      if (!quiet) std::cerr << "prnview: cannot write " << out_dir + name << "\n";
-      written = false;
-    }
-  });
+  const bom::PrintSummary summary =
+      bom::render_print_stream(stream, fonts.glyphs(), options, [&](bom::PreviewPage&& page) {
+        if (!written) return;
+        const int fd = create_page_file(dir, number);
+        if (fd < 0 || !bom::write_page_png(page, fd)) {
+          std::cerr << "prnview: cannot write " << out_dir << "/" << page_name(number) << ": " << std::strerror(errno)
+                    << "\n";
+          written = false;
+          return;
+        }
+        ++pages;
+      });
+  ::close(dir);
   if (!written) return 1;
-  if (!quiet) std::cout << pages << (pages == 1 ? " page" : " pages") << " written to " << out_dir << "\n";
+  if (summary.cut_short) {
+    std::cerr << "prnview: stopped after " << pages << " pages; the rest of the job is not drawn\n";
+    return 1;
+  }
+  if (!quiet) {
+    std::cout << pages << (pages == 1 ? " page" : " pages") << " written to " << out_dir;
+    if (pages > 0 && first > 1) std::cout << " (" << page_name(first) << " to " << page_name(number) << ")";
+    std::cout << "\n";
+  }
   return 0;
 }
