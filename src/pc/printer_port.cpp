@@ -12,7 +12,9 @@
 #include <csignal>
 #include <cerrno>
 #include <climits>
+#include <cstring>
 
+#include "pc/cups_queue.h"
 #include "pc/planted_links.h"
 
 extern char** environ;
@@ -22,8 +24,10 @@ namespace bom {
 namespace {
 
 constexpr std::size_t FLUSH_BYTES = 4096;
-// How long a printing command may go on after its input has ended.
+// How long a printing command may go on after its input has ended; the
+// renderer draws every page of a long job first.
 constexpr int COMMAND_GRACE_MS = 5000;
+constexpr int RENDERER_GRACE_MS = 300000;
 
 // The directory of the running program, ending in '/'.
 std::string program_directory() {
@@ -50,13 +54,10 @@ bool PrinterPort::open_sink() {
   if (fd_ >= 0) return true;
   trouble_.clear();
   if (sink_.empty()) return false;
-  if (sink_[0] == '|') return spawn_sink({"/bin/sh", "-c", sink_.substr(1)});
-  if (sink_.rfind(PREVIEW_PREFIX, 0) == 0) {
-    // The preview renderer beside the program, run without a shell so that
-    // any directory name reaches it as it is.
-    const std::string dir = program_dir_.empty() ? program_directory() : program_dir_;
-    return spawn_sink({dir + "prnview", "--out", sink_.substr(PREVIEW_PREFIX.size())});
-  }
+  if (sink_[0] == '|') return spawn_sink({"/bin/sh", "-c", sink_.substr(1)}, COMMAND_GRACE_MS);
+  if (sink_.rfind(PREVIEW_PREFIX, 0) == 0)
+    return spawn_sink(renderer_command("--out", sink_.substr(PREVIEW_PREFIX.size())), RENDERER_GRACE_MS);
+  if (sink_.rfind(PDF_PREFIX, 0) == 0) return spawn_sink(renderer_command("--pdf", pdf_file()), RENDERER_GRACE_MS);
   // A device is opened without blocking, so that a printer that takes
   // nothing shows as a time-out instead of freezing the editor; a link
   // another user planted is not followed.
@@ -66,7 +67,35 @@ bool PrinterPort::open_sink() {
   return fd_ >= 0;
 }
 
-bool PrinterPort::spawn_sink(std::vector<std::string> args) {
+std::string PrinterPort::pdf_file() const {
+  return sink_.rfind(PDF_PREFIX, 0) == 0 ? sink_.substr(PDF_PREFIX.size()) : std::string();
+}
+
+// The preview renderer beside the program, run without a shell so that any
+// name reaches it as it is.
+std::vector<std::string> PrinterPort::renderer_command(const std::string& output_option,
+                                                       const std::string& output) const {
+  const std::string dir = program_dir_.empty() ? program_directory() : program_dir_;
+  std::vector<std::string> args = {dir + "prnview", output_option, output, "--paper", job_.a4 ? "a4" : "letter"};
+  if (output_option == "--pdf") {
+    args.insert(args.end(), {"--title", job_.title});
+    if (job_.replace) args.push_back("--replace");
+  }
+  return args;
+}
+
+std::string PrinterPort::command_complaint() const {
+  if (complaint_fd_ < 0) return {};
+  char text[1024];
+  const ssize_t n = pread(complaint_fd_, text, sizeof text, 0);
+  if (n <= 0) return {};
+  std::string said(text, static_cast<std::size_t>(n));
+  while (!said.empty() && (said.back() == '\n' || said.back() == '\r')) said.pop_back();
+  const std::size_t line = said.rfind('\n');
+  return line == std::string::npos ? said : said.substr(line + 1);
+}
+
+bool PrinterPort::spawn_sink(std::vector<std::string> args, int grace_ms) {
   // A socket rather than a pipe: a command that ends early then shows as an
   // error on send instead of a SIGPIPE that would end the editor.
   int ends[2];
@@ -78,7 +107,11 @@ bool PrinterPort::spawn_sink(std::vector<std::string> args) {
   // What the command says (lp's request id) would land on the editor's
   // screen: it goes nowhere unless the command line sends it somewhere.
   posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+  // Its error output is kept aside, to say why when it fails.
+  if (complaint_fd_ >= 0) ::close(complaint_fd_);
+  complaint_fd_ = ::open("/tmp", O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+  if (complaint_fd_ >= 0) posix_spawn_file_actions_adddup2(&actions, complaint_fd_, STDERR_FILENO);
+  else posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
   std::vector<char*> argv;
   for (auto& arg : args) argv.push_back(arg.data());
   argv.push_back(nullptr);
@@ -95,6 +128,7 @@ bool PrinterPort::spawn_sink(std::vector<std::string> args) {
   fcntl(ends[0], F_SETFL, O_NONBLOCK);
   fd_ = ends[0];
   child_ = pid;
+  grace_ms_ = grace_ms;
   is_command_ = true;
   return true;
 }
@@ -129,8 +163,14 @@ bool PrinterPort::close_sink(bool abandon) {
   if (fd_ >= 0) ::close(fd_);
   fd_ = -1;
   bool finished = true;
-  if (child_ > 0) finished = end_command(child_, abandon ? 0 : COMMAND_GRACE_MS);
+  if (child_ > 0) finished = end_command(child_, abandon ? 0 : grace_ms_);
   child_ = -1;
+  if (!finished && !abandon) {
+    const std::string said = command_complaint();
+    trouble_ = said.empty() ? "the printing command failed" : said;
+  }
+  if (complaint_fd_ >= 0) ::close(complaint_fd_);
+  complaint_fd_ = -1;
   return finished;
 }
 
@@ -174,6 +214,11 @@ std::uint8_t PrinterPort::status_of(Flush result) {
 std::uint8_t PrinterPort::print_char(std::uint8_t byte) {
   if (!has_printer()) return PRINTER_TIME_OUT;
   if (out_of_paper_) return PRINTER_OUT_OF_PAPER | PRINTER_SELECTED;
+  if (is_cups()) {
+    // A queue takes the job whole, at its end.
+    pending_.push_back(byte);
+    return PRINTER_READY;
+  }
   if (!open_sink()) return trouble_.empty() ? PRINTER_TIME_OUT : PRINTER_IO_ERROR | PRINTER_SELECTED;
   pending_.push_back(byte);
   if (pending_.size() < FLUSH_BYTES) return PRINTER_READY;
@@ -197,6 +242,8 @@ std::uint8_t PrinterPort::initialize() {
 }
 
 std::uint8_t PrinterPort::end_job() {
+  accepted_.clear();
+  if (is_cups()) return end_cups_job();
   if (!pending_.empty()) {
     if (!open_sink()) return PRINTER_TIME_OUT;
     const Flush result = flush();
@@ -205,6 +252,56 @@ std::uint8_t PrinterPort::end_job() {
   // A command that failed or had to be stopped did not print the job.
   if (!close_sink()) return PRINTER_IO_ERROR | PRINTER_SELECTED;
   return status();
+}
+
+}  // namespace bom
+
+namespace bom {
+
+std::uint8_t PrinterPort::end_cups_job() {
+  constexpr std::uint8_t TROUBLE = PRINTER_IO_ERROR | PRINTER_SELECTED;
+  trouble_.clear();
+  CupsQueue queue;
+  if (!find_cups_queue(sink_.substr(CUPS_PREFIX.size()), queue, trouble_)) return TROUBLE;
+  std::vector<std::uint8_t> document;
+  const char* format = CUPS_RAW_FORMAT;
+  if (queue.raw) {
+    document = pending_;
+  } else {
+    // The renderer writes the PDF into a directory of this user's alone.
+    char dir[] = "/tmp/bom-print-XXXXXX";
+    if (!mkdtemp(dir)) {
+      trouble_ = std::strerror(errno);
+      return TROUBLE;
+    }
+    const std::string pdf = std::string(dir) + "/job.pdf";
+    bool drawn = spawn_sink(renderer_command("--pdf", pdf), RENDERER_GRACE_MS);
+    if (drawn) {
+      for (Flush result = flush(); result != Flush::kDone; result = flush())
+        if (result == Flush::kFailed) break;
+      drawn = pending_.empty() && close_sink();
+    } else {
+      trouble_ = "cannot start the page renderer";
+    }
+    const int fd = drawn ? ::open(pdf.c_str(), O_RDONLY | O_CLOEXEC) : -1;
+    if (fd >= 0) {
+      std::uint8_t chunk[65536];
+      for (ssize_t n; (n = ::read(fd, chunk, sizeof chunk)) > 0;) document.insert(document.end(), chunk, chunk + n);
+      ::close(fd);
+    }
+    ::unlink(pdf.c_str());
+    ::rmdir(dir);
+    if (fd < 0) {
+      if (trouble_.empty()) trouble_ = "the page renderer made no document";
+      return TROUBLE;
+    }
+    format = CUPS_PDF_FORMAT;
+  }
+  const int job = send_cups_job(queue, job_.title, format, document, trouble_);
+  if (job == 0) return TROUBLE;
+  pending_.clear();
+  accepted_ = queue.name + "-" + std::to_string(job);
+  return PRINTER_READY;
 }
 
 }  // namespace bom

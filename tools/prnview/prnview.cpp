@@ -1,10 +1,13 @@
 // prnview: the pages a printer would give for a captured print file, as
 // PNG pictures, so a print job can be checked without paper.
 //
-//   prnview [--out DIR] [--code johab|wansung] [--prog DIR] [FILE]
+//   prnview [--out DIR | --pdf FILE [--title TEXT] [--replace]] [--paper letter|a4]
+//           [--code johab|wansung] [--prog DIR] [JOB]
 //
-// FILE is what a printer sink received (standard input when it is left
-// out, as the preview sink runs it). Text is drawn with the fonts of the
+// JOB is what a printer sink received (standard input when it is left
+// out, as the preview and PDF sinks run it). --pdf writes one PDF document
+// instead of PNG pages: text as text, ink as images; an existing FILE is
+// kept unless --replace. Text is drawn with the fonts of the
 // program directory (the configured Hangul and English fonts, the line and
 // symbol fonts and BOM.HAN), bit images and raster rows as they came.
 #include <dirent.h>
@@ -21,10 +24,12 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "pc/planted_links.h"
+#include "print/page_pdf.h"
 #include "print/page_png.h"
 #include "print/print_preview.h"
 #include "print_fonts.h"
@@ -94,8 +99,50 @@ int create_page_file(int dir, int& number) {
 }
 
 int usage() {
-  std::cerr << "usage: prnview [--out DIR] [--code johab|wansung] [--prog DIR] [FILE]\n";
+  std::cerr << "usage: prnview [--out DIR | --pdf FILE [--title TEXT] [--replace]] [--paper letter|a4]\n"
+               "               [--code johab|wansung] [--prog DIR] [JOB]\n";
   return 2;
+}
+
+// The job as one PDF document at path, made beside it under a name of its
+// own and put in place only when whole; an existing document is replaced
+// only when replace says so. Returns the exit status.
+int write_pdf(const std::string& path, const std::string& title, bool replace, std::span<const std::uint8_t> stream,
+              const bom::PrintGlyphs& glyphs, bom::PreviewOptions options, bool quiet) {
+  auto fail = [&](const std::string& why) {
+    std::cerr << "prnview: " << path << ": " << why << "\n";
+    return 1;
+  };
+  if (bom::check_planted_links(path).error != 0) return fail("a link another user made in a shared directory; not followed");
+  if (!replace && ::access(path.c_str(), F_OK) == 0) return fail("exists; not overwritten");
+  std::string temp = path + ".XXXXXX";
+  const int fd = ::mkstemp(temp.data());
+  if (fd < 0) return fail(std::strerror(errno));
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  ::fchmod(fd, 0666 & ~mask);
+  options.text_as_ink = false;
+  bom::PdfDocument pdf(fd, title);
+  std::size_t pages = 0;
+  const bom::PrintSummary summary = bom::render_print_stream(stream, glyphs, options, [&](bom::PreviewPage&& page) {
+    if (pdf.add_page(page)) ++pages;
+  });
+  bool whole = pdf.finish() && ::fsync(fd) == 0;
+  whole = ::close(fd) == 0 && whole;
+  std::string why = pdf.error().empty() ? std::strerror(errno) : pdf.error();
+  if (whole && summary.cut_short) {
+    whole = false;
+    why = "stopped after " + std::to_string(pages) + " pages; the rest of the job is not drawn";
+  }
+  // link() never replaces a name: a document made meanwhile is kept.
+  if (whole && (replace ? ::rename(temp.c_str(), path.c_str()) : ::link(temp.c_str(), path.c_str())) != 0) {
+    whole = false;
+    why = errno == EEXIST ? "exists; not overwritten" : std::strerror(errno);
+  }
+  ::unlink(temp.c_str());
+  if (!whole) return fail(why);
+  if (!quiet) std::cout << pages << (pages == 1 ? " page" : " pages") << " written to " << path << "\n";
+  return 0;
 }
 
 }  // namespace
@@ -104,10 +151,25 @@ int main(int argc, char** argv) {
   std::string out_dir = ".";
   std::string prog_dir = own_directory();
   std::string file;
+  std::string pdf_file;
+  std::string title;
+  bool replace = false;
   bom::PreviewOptions options;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
-    if ((arg == "--out" || arg == "--code" || arg == "--prog") && i + 1 < argc) {
+    if (arg == "--replace") {
+      replace = true;
+    } else if (arg == "--paper" && i + 1 < argc) {
+      const std::string value = argv[++i];
+      if (value == "a4") {
+        options.page_width_inches = 210 / 25.4;
+        options.page_height_inches = 297 / 25.4;
+      } else if (value != "letter") {
+        return usage();
+      }
+    } else if ((arg == "--pdf" || arg == "--title") && i + 1 < argc) {
+      (arg == "--pdf" ? pdf_file : title) = argv[++i];
+    } else if ((arg == "--out" || arg == "--code" || arg == "--prog") && i + 1 < argc) {
       const std::string value = argv[++i];
       if (arg == "--out") out_dir = value;
       else if (arg == "--prog") prog_dir = value.empty() || value.back() == '/' ? value : value + "/";
@@ -138,6 +200,8 @@ int main(int argc, char** argv) {
 
   const prnview::PrintFonts fonts(prog_dir);
   if (!fonts.ok() && !quiet) std::cerr << "prnview: fonts missing in " << prog_dir << "; some text is drawn blank\n";
+
+  if (!pdf_file.empty()) return write_pdf(pdf_file, title, replace, stream, fonts.glyphs(), options, quiet);
 
   std::string why;
   const int dir = open_output_directory(out_dir, why);

@@ -1,0 +1,58 @@
+#include "pc/cups_queue.h"
+
+#include <cups/cups.h>
+
+#include <cstring>
+
+namespace bom {
+
+namespace {
+
+std::string last_error() {
+  const char* text = cupsLastErrorString();
+  return text && *text ? text : "the print scheduler did not answer";
+}
+
+}  // namespace
+
+bool find_cups_queue(const std::string& queue, CupsQueue& found, std::string& why) {
+  cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, queue.empty() ? nullptr : queue.c_str(), nullptr);
+  if (!dest) {
+    why = cupsLastError() == IPP_STATUS_OK || cupsLastError() == IPP_STATUS_ERROR_NOT_FOUND
+              ? (queue.empty() ? std::string("no default print queue") : "no print queue " + queue)
+              : last_error();
+    return false;
+  }
+  found.name = dest->name;
+  // A queue without a driver passes the bytes to the printer untouched.
+  const char* model = cupsGetOption("printer-make-and-model", dest->num_options, dest->options);
+  found.raw = model && std::strcmp(model, "Local Raw Printer") == 0;
+  cupsFreeDests(1, dest);
+  return true;
+}
+
+int send_cups_job(const CupsQueue& queue, const std::string& title, const char* format,
+                  std::span<const std::uint8_t> data, std::string& why) {
+  const int job = cupsCreateJob(CUPS_HTTP_DEFAULT, queue.name.c_str(), title.c_str(), 0, nullptr);
+  if (job == 0) {
+    why = last_error();
+    return 0;
+  }
+  bool sent = cupsStartDocument(CUPS_HTTP_DEFAULT, queue.name.c_str(), job, title.c_str(), format, 1) ==
+              HTTP_STATUS_CONTINUE;
+  constexpr std::size_t CHUNK = 65536;
+  for (std::size_t at = 0; sent && at < data.size(); at += CHUNK) {
+    const std::size_t n = std::min(CHUNK, data.size() - at);
+    sent = cupsWriteRequestData(CUPS_HTTP_DEFAULT, reinterpret_cast<const char*>(data.data() + at), n) ==
+           HTTP_STATUS_CONTINUE;
+  }
+  const ipp_status_t status = cupsFinishDocument(CUPS_HTTP_DEFAULT, queue.name.c_str());
+  if (!sent || status > IPP_STATUS_OK_CONFLICTING) {
+    why = last_error();
+    cupsCancelJob2(CUPS_HTTP_DEFAULT, queue.name.c_str(), job, 0);
+    return 0;
+  }
+  return job;
+}
+
+}  // namespace bom

@@ -1,0 +1,90 @@
+// The cups: printer sink against a scheduler of the test's own.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <thread>
+
+#include "pc/printer_port.h"
+#include "private_cups.h"
+#include "temp_dir.h"
+
+namespace bom {
+namespace {
+
+void print_text(PrinterPort& port, const std::string& text) {
+  for (char c : text) ASSERT_EQ(port.print_char(static_cast<std::uint8_t>(c)), PRINTER_READY);
+}
+
+std::string text_of_pdf(const test::TempDir& dir, const std::string& pdf) {
+  dir.write("got.pdf", pdf);
+  std::string text;
+  FILE* pipe = popen(("pdftotext '" + (dir / "got.pdf") + "' - 2>&1").c_str(), "r");
+  char chunk[4096];
+  for (std::size_t n; pipe && (n = fread(chunk, 1, sizeof chunk, pipe)) > 0;) text.append(chunk, n);
+  if (pipe) pclose(pipe);
+  return text;
+}
+
+class CupsSink : public testing::Test {
+ protected:
+  test::TempDir dir_;
+  test::PrivateCups cups_{dir_.path()};
+  test::SocketPrinter printer_;
+};
+
+TEST_F(CupsSink, ARawQueueGetsTheBytesAsTheyAreUnderTheDocumentsName) {
+  ASSERT_TRUE(cups_.add_queue("escp", printer_.uri(), true));
+  PrinterPort port("cups:escp");
+  port.set_job({"편지.txt", false, false});
+  const std::string job = std::string("\x1b@hello\x1bJ\x18\r\f") + '\0' + "\xFF";
+  print_text(port, job);
+  std::string arrived;
+  std::thread take([&] { arrived = printer_.job(); });
+  EXPECT_EQ(port.end_job(), PRINTER_READY) << port.trouble();
+  take.join();
+  EXPECT_EQ(arrived, job);
+  EXPECT_EQ(port.accepted().rfind("escp-", 0), 0u) << port.accepted();
+  EXPECT_EQ(cups_.last_job_title("escp"), "편지.txt");
+}
+
+TEST_F(CupsSink, AnOrdinaryQueueGetsThePagesAsAPdfWithTheirText) {
+  ASSERT_TRUE(cups_.add_queue("office", printer_.uri(), false));
+  PrinterPort port("cups:office");
+  port.set_program_directory(BOM_PROG_DIR);
+  port.set_job({"report.txt", true, false});
+  // ESC/P text in Wansung: 한글 and a Latin word.
+  print_text(port, "\x1b@\xC7\xD1\xB1\xDB text\x1bJ\x18\r\f");
+  std::string arrived;
+  std::thread take([&] { arrived = printer_.job(); });
+  EXPECT_EQ(port.end_job(), PRINTER_READY) << port.trouble();
+  take.join();
+  ASSERT_EQ(arrived.rfind("%PDF-", 0), 0u);
+  EXPECT_NE(text_of_pdf(dir_, arrived).find("한글 text"), std::string::npos) << text_of_pdf(dir_, arrived);
+  EXPECT_EQ(cups_.last_job_title("office"), "report.txt");
+}
+
+TEST_F(CupsSink, AMissingQueueAndAStoppedSchedulerAreIoErrorsWithTheReason) {
+  PrinterPort missing("cups:nosuch");
+  print_text(missing, "x");
+  EXPECT_EQ(missing.end_job() & PRINTER_IO_ERROR, PRINTER_IO_ERROR);
+  EXPECT_NE(missing.trouble().find("nosuch"), std::string::npos) << missing.trouble();
+  EXPECT_TRUE(missing.accepted().empty());
+
+  ASSERT_TRUE(cups_.add_queue("escp", printer_.uri(), true));
+  cups_.stop();
+  PrinterPort stopped("cups:escp");
+  print_text(stopped, "y");
+  EXPECT_EQ(stopped.end_job() & PRINTER_IO_ERROR, PRINTER_IO_ERROR);
+  EXPECT_FALSE(stopped.trouble().empty());
+  // Kept for a try once the scheduler is back.
+  cups_.start();
+  std::string arrived;
+  std::thread take([&] { arrived = printer_.job(); });
+  EXPECT_EQ(stopped.end_job(), PRINTER_READY) << stopped.trouble();
+  take.join();
+  EXPECT_EQ(arrived, "y");
+}
+
+}  // namespace
+}  // namespace bom
