@@ -251,6 +251,7 @@ std::uint8_t PrinterPort::end_job() {
   }
   // A command that failed or had to be stopped did not print the job.
   if (!close_sink()) return PRINTER_IO_ERROR | PRINTER_SELECTED;
+  if (!pdf_file().empty()) accepted_ = pdf_file();
   return status();
 }
 
@@ -261,6 +262,7 @@ namespace bom {
 std::uint8_t PrinterPort::end_cups_job() {
   constexpr std::uint8_t TROUBLE = PRINTER_IO_ERROR | PRINTER_SELECTED;
   trouble_.clear();
+  if (pending_.empty()) return PRINTER_READY;  // no job: nothing to hand over
   CupsQueue queue;
   if (!find_cups_queue(sink_.substr(CUPS_PREFIX.size()), queue, trouble_)) return TROUBLE;
   std::vector<std::uint8_t> document;

@@ -78,7 +78,7 @@ class PrinterPort {
   // sink said nothing.
   const std::string& trouble() const { return trouble_; }
   // What the sink said when it took the last job (a queue's job id, as
-  // "QUEUE-ID"); empty for sinks that say nothing.
+  // "QUEUE-ID"; the file a pdf: sink wrote); empty for other sinks.
   const std::string& accepted() const { return accepted_; }
 
   // Tests: the port reports the paper out (or back in).

@@ -45,7 +45,7 @@ TEST_F(CupsSink, ARawQueueGetsTheBytesAsTheyAreUnderTheDocumentsName) {
   take.join();
   EXPECT_EQ(arrived, job);
   EXPECT_EQ(port.accepted().rfind("escp-", 0), 0u) << port.accepted();
-  EXPECT_EQ(cups_.last_job_title("escp"), "편지.txt");
+  EXPECT_EQ(cups_.job_titles("escp"), std::vector<std::string>{"편지.txt"});
 }
 
 TEST_F(CupsSink, AnOrdinaryQueueGetsThePagesAsAPdfWithTheirText) {
@@ -61,7 +61,7 @@ TEST_F(CupsSink, AnOrdinaryQueueGetsThePagesAsAPdfWithTheirText) {
   take.join();
   ASSERT_EQ(arrived.rfind("%PDF-", 0), 0u);
   EXPECT_NE(text_of_pdf(dir_, arrived).find("한글 text"), std::string::npos) << text_of_pdf(dir_, arrived);
-  EXPECT_EQ(cups_.last_job_title("office"), "report.txt");
+  EXPECT_EQ(cups_.job_titles("office"), std::vector<std::string>{"report.txt"});
 }
 
 TEST_F(CupsSink, AMissingQueueAndAStoppedSchedulerAreIoErrorsWithTheReason) {

@@ -12,6 +12,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -135,19 +136,21 @@ class PrivateCups {
     }
     return std::system((command + " >/dev/null 2>&1").c_str()) == 0;
   }
-  // The title of the queue's last job, empty when it has none.
-  std::string last_job_title(const std::string& queue) {
+  // The titles of the queue's jobs, oldest first.
+  std::vector<std::string> job_titles(const std::string& queue) {
+    // A connection of its own: the default one may have been closed under
+    // libcups by the code under test.
+    http_t* http = httpConnect2("127.0.0.1", port_, nullptr, AF_INET, HTTP_ENCRYPTION_IF_REQUESTED, 1, 30000, nullptr);
     cups_job_t* jobs = nullptr;
-    const int n = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, queue.c_str(), 0, CUPS_WHICHJOBS_ALL);
-    std::string title;
-    int newest = 0;
-    for (int i = 0; i < n; ++i)
-      if (jobs[i].id > newest) {
-        newest = jobs[i].id;
-        title = jobs[i].title;
-      }
+    const int n = http ? cupsGetJobs2(http, &jobs, queue.c_str(), 0, CUPS_WHICHJOBS_ALL) : 0;
+    if (http) httpClose(http);
+    std::vector<std::pair<int, std::string>> found;
+    for (int i = 0; i < n; ++i) found.emplace_back(jobs[i].id, jobs[i].title);
+    std::sort(found.begin(), found.end());
+    std::vector<std::string> titles;
+    for (auto& [id, title] : found) titles.push_back(title);
     cupsFreeJobs(n, jobs);
-    return title;
+    return titles;
   }
 
  private:
