@@ -20,12 +20,14 @@ namespace bom {
 namespace {
 
 // A cell of text is a tenth of an inch wide and 16 glyph rows stretched to
-// 24 rows of 1/180 inch high; the font is set to fill it (a Hangul
+// 24 rows of 1/180 inch high; the font is set to fill it across (a Hangul
 // syllable exactly two cells wide, so that a reader sees the characters of
 // a line side by side, not as words), its baseline at four fifths down.
 constexpr double CELL_WIDTH_PT = 72.0 / 10.0;
 constexpr double CELL_HEIGHT_PT = 24.0 * 72.0 / 180.0;
 constexpr double BASELINE_PT = CELL_HEIGHT_PT * 0.8;
+// A little less than the cell, so that the lines do not touch.
+constexpr double FONT_HEIGHT_PT = CELL_HEIGHT_PT * 0.85;
 // A monospaced Korean family first (two Latin cells to a Hangul one, as
 // the printed columns are), then any font fontconfig has for Korean.
 constexpr const char* FONT_PATTERNS[] = {"NanumGothicCoding:lang=ko", "monospace:lang=ko", "sans-serif:lang=ko"};
@@ -221,7 +223,7 @@ void draw_text(cairo_t* cr, const PreviewPage& page, double scale, FontSet& font
       if (glyphs.empty()) return;
       cairo_set_font_face(cr, fonts.face(run_font));
       cairo_matrix_t size;
-      cairo_matrix_init_scale(&size, run_width, CELL_HEIGHT_PT);
+      cairo_matrix_init_scale(&size, run_width, FONT_HEIGHT_PT);
       cairo_set_font_matrix(cr, &size);
       cairo_show_text_glyphs(cr, utf8.data(), static_cast<int>(utf8.size()), glyphs.data(),
                              static_cast<int>(glyphs.size()), clusters.data(), static_cast<int>(clusters.size()),
@@ -243,7 +245,7 @@ void draw_text(cairo_t* cr, const PreviewPage& page, double scale, FontSet& font
         run_width = width;
         cairo_set_font_face(cr, fonts.face(font));
         cairo_matrix_t size;
-        cairo_matrix_init_scale(&size, width, CELL_HEIGHT_PT);
+        cairo_matrix_init_scale(&size, width, FONT_HEIGHT_PT);
         cairo_set_font_matrix(cr, &size);
       }
       cairo_glyph_t* got = nullptr;
