@@ -76,9 +76,9 @@ constexpr auto kAskLast = "몇번째 줄까지 인쇄 할까요?"_j;
 constexpr auto kAskGap = "줄간 크기를 어느정도로 할까요? "_j;
 // Where the pages go besides the port, and the paper they are drawn on.
 constexpr auto kPrintOutput = " O 출력 장소 "_j;
-constexpr auto kPrintOutputHint = "인쇄한 내용을 병렬 포트, PDF 화일, CUPS 인쇄 대기열 가운데 어디로 보낼지 정합니다."_j;
+constexpr auto kPrintOutputHint = "인쇄한 내용을 보낼 곳을 정합니다: 병렬 포트, PDF, CUPS."_j;
 constexpr auto kPrintName = " N 출력 이름 "_j;
-constexpr auto kPrintNameHint = "PDF 화일 이름이나 CUPS 인쇄 대기열 이름을 정합니다. 대기열이 비어 있으면 기본 대기열입니다."_j;
+constexpr auto kPrintNameHint = "PDF 화일 이름이나 CUPS 대기열 이름을 씁니다. 비우면 문서 이름이나 기본 대기열."_j;
 constexpr auto kPrintSize = " Z 종이 규격 "_j;
 constexpr auto kPrintSizeHint = "PDF 와 CUPS 로 인쇄할 종이를 A4 와 Letter 가운데에서 고릅니다."_j;
 constexpr auto kAskPrintName = "PDF 화일 이름이나 인쇄 대기열 이름을 써주세요."_j;

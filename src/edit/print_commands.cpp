@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <span>
@@ -56,14 +57,26 @@ std::string job_title(const DocState& doc) {
   return title;
 }
 
+// The document's name with the extension .pdf in place of its own (.PDF
+// for a name in capitals).
+std::string pdf_beside_document(const DocState& doc) {
+  std::string name(doc.doc_name.data());
+  const bool capitals = std::none_of(name.begin(), name.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+  const std::size_t dot = name.rfind('.');
+  if (dot != std::string::npos && name.find_first_of("\\/:", dot) == std::string::npos) name.resize(dot);
+  return name + (capitals ? ".PDF" : ".pdf");
+}
+
 // The sink of a PDF file or queue of the print settings.
 std::string sink_of(Editor& ed, const PrintTarget& target) {
   if (target.output == PrintOutput::kCups) return std::string(CUPS_PREFIX) + target.name;
-  // A PDF file is named as documents are: a DOS path on the machine's drives.
-  const auto located = ed.pc.paths().resolve(target.name);
+  // A PDF file is named as documents are: a DOS path on the machine's
+  // drives; with no name it goes beside the document.
+  const std::string name = target.name.empty() ? pdf_beside_document(ed.doc) : target.name;
+  const auto located = ed.pc.paths().resolve(name);
   std::string host;
   if (located.ok()) host = located.value.host_path;
-  else johab_to_utf8(target.name, host);
+  else johab_to_utf8(name, host);
   return std::string(PDF_PREFIX) + host;
 }
 

@@ -87,6 +87,17 @@ TEST(PrintingElsewhere, APdfFileGetsTheDocumentUnderItsNameAndASecondJobAsksFirs
   EXPECT_NE(run_command("pdftotext -raw '" + pdf + "' -").find("Dear 한글,\nsecond line"), std::string::npos);
 }
 
+TEST(PrintingElsewhere, APdfWithNoNameGoesBesideTheDocument) {
+  EditorRun run;
+  letter(run);
+  choose_output(run, 1, "");
+  print_document(run);
+  run.key(KW_ESC);
+  run.key(KW_ALT_X);
+  run.run({"letter.txt"});
+  EXPECT_TRUE(run.docs().exists("letter.pdf"));
+}
+
 TEST(PrintingElsewhere, AQueueTakesTheJobAndAMissingOneAsksWithTheReason) {
   TempDir spool;
   PrivateCups cups(spool.path());

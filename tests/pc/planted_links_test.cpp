@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <filesystem>
 
 #include "other_user.h"
 #include "pc/printer_port.h"
@@ -70,6 +71,17 @@ TEST_F(PlantedLinks, ALinkOnTheWayToTheNameIsCheckedToo) {
   EXPECT_EQ(check_planted_links(shared_ + "/pages/page-001.png").error, EACCES);
   EXPECT_EQ(check_planted_links(shared_ + "/pages").error, EACCES);
   EXPECT_EQ(check_planted_links(shared_ + "/nothing/here").error, 0);
+}
+
+TEST_F(PlantedLinks, APreviewIntoAPlantedDirectoryLinkIsAnIoErrorWithTheReason) {
+  dir_.make_dir("private/pages");
+  plant_link("pages", dir_ / "private/pages");
+  PrinterPort port("preview:" + shared_ + "/pages");
+  port.set_program_directory(BOM_PROG_DIR);
+  for (char c : std::string("B\r\n\f")) ASSERT_EQ(port.print_char(static_cast<std::uint8_t>(c)), PRINTER_READY);
+  EXPECT_EQ(port.end_job() & PRINTER_IO_ERROR, PRINTER_IO_ERROR);
+  EXPECT_NE(port.trouble().find("not followed"), std::string::npos) << port.trouble();
+  EXPECT_TRUE(std::filesystem::is_empty(dir_ / "private/pages"));
 }
 
 }  // namespace
