@@ -18,9 +18,16 @@ std::string last_error() {
 bool find_cups_queue(const std::string& queue, CupsQueue& found, std::string& why) {
   cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, queue.empty() ? nullptr : queue.c_str(), nullptr);
   if (!dest) {
-    why = cupsLastError() == IPP_STATUS_OK || cupsLastError() == IPP_STATUS_ERROR_NOT_FOUND
-              ? (queue.empty() ? std::string("no default print queue") : "no print queue " + queue)
-              : last_error();
+    // libcups says the same for a queue that is not there and a scheduler
+    // that is not: ask the scheduler itself.
+    const std::string server = cupsServer();
+    http_t* http = httpConnect2(server.c_str(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, 5000, nullptr);
+    if (!http) {
+      why = "no print scheduler answers at " + server + (server.rfind('/', 0) == 0 ? "" : ":" + std::to_string(ippPort()));
+    } else {
+      httpClose(http);
+      why = queue.empty() ? std::string("no default print queue") : "no print queue " + queue;
+    }
     return false;
   }
   found.name = dest->name;

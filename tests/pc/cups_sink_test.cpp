@@ -76,7 +76,7 @@ TEST_F(CupsSink, AMissingQueueAndAStoppedSchedulerAreIoErrorsWithTheReason) {
   PrinterPort stopped("cups:escp");
   print_text(stopped, "y");
   EXPECT_EQ(stopped.end_job() & PRINTER_IO_ERROR, PRINTER_IO_ERROR);
-  EXPECT_FALSE(stopped.trouble().empty());
+  EXPECT_NE(stopped.trouble().find("no print scheduler answers at 127.0.0.1:"), std::string::npos) << stopped.trouble();
   // Kept for a try once the scheduler is back.
   cups_.start();
   std::string arrived;

@@ -117,7 +117,7 @@ class PrivateCups {
   // A queue on uri: raw (bytes to the printer as they are), or with a PPD
   // whose printer takes PDF documents as they are.
   bool add_queue(const std::string& name, const std::string& uri, bool raw) {
-    std::string command = "lpadmin -h " + server() + " -p " + name + " -v " + uri + " -E";
+    std::string command = "lpadmin -h " + server() + " -p " + name + " -v '" + uri + "' -E";
     if (!raw) {
       std::ofstream(dir_ + "/pdf.ppd") << "*PPD-Adobe: \"4.3\"\n*FormatVersion: \"4.3\"\n*FileVersion: \"1.0\"\n"
                                           "*LanguageVersion: English\n*LanguageEncoding: ISOLatin1\n"
@@ -126,7 +126,7 @@ class PrivateCups {
                                           "*ShortNickName: \"PDF test\"\n*NickName: \"PDF test\"\n"
                                           "*PSVersion: \"(3010.000) 0\"\n*LanguageLevel: \"3\"\n"
                                           "*ColorDevice: False\n*DefaultColorSpace: Gray\n*FileSystem: False\n"
-                                          "*Throughput: \"1\"\n*cupsFilter2: \"application/pdf application/pdf 0 -\"\n"
+                                          "*Throughput: \"1\"\n*cupsSNMPSupplies: False\n*cupsFilter2: \"application/pdf application/pdf 0 -\"\n"
                                           "*OpenUI *PageSize: PickOne\n*DefaultPageSize: A4\n"
                                           "*PageSize A4: \"<</PageSize[595 842]>>setpagedevice\"\n"
                                           "*CloseUI: *PageSize\n*DefaultImageableArea: A4\n"
