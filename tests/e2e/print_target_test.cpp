@@ -134,6 +134,7 @@ TEST(PrintingElsewhere, AQueueTakesTheJobAndAMissingOneAsksWithTheReason) {
   run.key(KW_N);
   run.key(KW_ALT_X);
   run.run({"letter.txt"});
+  if (took.find("인쇄 대기열이 작업을 받았습니다") == std::string::npos) printer.give_up();
   take.join();
   EXPECT_NE(took.find("인쇄 대기열이 작업을 받았습니다: letters-"), std::string::npos) << took;
   EXPECT_EQ(arrived, "Dear " + std::string("한글"_j.view()) + ",\n\rsecond line\n\r\f");

@@ -16,6 +16,16 @@ void print_text(PrinterPort& port, const std::string& text) {
   for (char c : text) ASSERT_EQ(port.print_char(static_cast<std::uint8_t>(c)), PRINTER_READY);
 }
 
+// Ends the job at the port while the printer waits for it; what arrived.
+std::string end_job_at(PrinterPort& port, test::SocketPrinter& printer, std::uint8_t& status) {
+  std::string arrived;
+  std::thread take([&] { arrived = printer.job(); });
+  status = port.end_job();
+  if (status != PRINTER_READY) printer.give_up();
+  take.join();
+  return arrived;
+}
+
 std::string text_of_pdf(const test::TempDir& dir, const std::string& pdf) {
   dir.write("got.pdf", pdf);
   std::string text;
@@ -39,10 +49,9 @@ TEST_F(CupsSink, ARawQueueGetsTheBytesAsTheyAreUnderTheDocumentsName) {
   port.set_job({"편지.txt", false, false});
   const std::string job = std::string("\x1b@hello\x1bJ\x18\r\f") + '\0' + "\xFF";
   print_text(port, job);
-  std::string arrived;
-  std::thread take([&] { arrived = printer_.job(); });
-  EXPECT_EQ(port.end_job(), PRINTER_READY) << port.trouble();
-  take.join();
+  std::uint8_t status = 0;
+  const std::string arrived = end_job_at(port, printer_, status);
+  EXPECT_EQ(status, PRINTER_READY) << port.trouble();
   EXPECT_EQ(arrived, job);
   EXPECT_EQ(port.accepted().rfind("escp-", 0), 0u) << port.accepted();
   EXPECT_EQ(cups_.job_titles("escp"), std::vector<std::string>{"편지.txt"});
@@ -55,10 +64,9 @@ TEST_F(CupsSink, AnOrdinaryQueueGetsThePagesAsAPdfWithTheirText) {
   port.set_job({"report.txt", true, false});
   // ESC/P text in Wansung: 한글 and a Latin word.
   print_text(port, "\x1b@\xC7\xD1\xB1\xDB text\x1bJ\x18\r\f");
-  std::string arrived;
-  std::thread take([&] { arrived = printer_.job(); });
-  EXPECT_EQ(port.end_job(), PRINTER_READY) << port.trouble();
-  take.join();
+  std::uint8_t status = 0;
+  const std::string arrived = end_job_at(port, printer_, status);
+  EXPECT_EQ(status, PRINTER_READY) << port.trouble();
   ASSERT_EQ(arrived.rfind("%PDF-", 0), 0u);
   EXPECT_NE(text_of_pdf(dir_, arrived).find("한글 text"), std::string::npos) << text_of_pdf(dir_, arrived);
   EXPECT_EQ(cups_.job_titles("office"), std::vector<std::string>{"report.txt"});
@@ -79,10 +87,9 @@ TEST_F(CupsSink, AMissingQueueAndAStoppedSchedulerAreIoErrorsWithTheReason) {
   EXPECT_NE(stopped.trouble().find("no print scheduler answers at 127.0.0.1:"), std::string::npos) << stopped.trouble();
   // Kept for a try once the scheduler is back.
   cups_.start();
-  std::string arrived;
-  std::thread take([&] { arrived = printer_.job(); });
-  EXPECT_EQ(stopped.end_job(), PRINTER_READY) << stopped.trouble();
-  take.join();
+  std::uint8_t status = 0;
+  const std::string arrived = end_job_at(stopped, printer_, status);
+  EXPECT_EQ(status, PRINTER_READY) << stopped.trouble();
   EXPECT_EQ(arrived, "y");
 }
 

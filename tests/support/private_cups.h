@@ -62,6 +62,8 @@ class SocketPrinter {
     port_ = ntohs(address.sin_port);
   }
   ~SocketPrinter() { close(listener_); }
+  // Ends a job() that waits for a job that will not come (the test failed).
+  void give_up() const { accepts_connections(port_); }
   std::string uri() const { return "socket://127.0.0.1:" + std::to_string(port_); }
   // Waits for the job and returns its bytes (the backend closes when done).
   std::string job() {

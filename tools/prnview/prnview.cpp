@@ -34,6 +34,13 @@
 #include "print/print_preview.h"
 #include "print_fonts.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+// Fontconfig 2.14 keeps pieces of its configuration file's parse that nothing
+// frees (libfontconfig's own, not ours): a sanitizer build would end every
+// PDF with a leak report and a failing status.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+#endif
+
 namespace {
 
 std::string own_directory() {
