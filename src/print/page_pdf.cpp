@@ -62,19 +62,6 @@ FcPattern* korean_font_pattern() {
   return nullptr;
 }
 
-}  // namespace
-
-std::string korean_font_file() {
-  FcPattern* match = korean_font_pattern();
-  if (!match) return {};
-  FcChar8* file = nullptr;
-  std::string path;
-  if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) path = reinterpret_cast<const char*>(file);
-  FcPatternDestroy(match);
-  return path;
-}
-
-namespace {
 
 // The fonts text is drawn with: the Korean font first, then, for a
 // character it lacks (Hanja, symbols), the first of fontconfig's list for

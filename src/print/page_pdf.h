@@ -30,7 +30,4 @@ class PdfDocument {
   std::string error_;
 };
 
-// The font file fontconfig gives for Korean text, empty when it has none.
-std::string korean_font_file();
-
 }  // namespace bom
