@@ -160,17 +160,6 @@ void draw_align_values(Editor& ed) {
   draw_text(ed, kAlignValueColumn, row + 4, units[s.format_unit < 3 ? s.format_unit : 0]);
 }
 
-// As much of a name as fits in columns, a two-byte character never cut.
-std::string_view fitting_columns(std::string_view text, std::size_t columns) {
-  std::size_t end = 0;
-  while (end < text.size()) {
-    const std::size_t width = static_cast<std::uint8_t>(text[end]) >= 0x80 && end + 1 < text.size() ? 2 : 1;
-    if (end + width > columns) break;
-    end += width;
-  }
-  return text.substr(0, end);
-}
-
 void draw_print_values(Editor& ed) {
   const Settings& s = ed.settings();
   const int row = kPrintDialog.top + 1;
@@ -188,7 +177,7 @@ void draw_print_values(Editor& ed) {
   for (int i = 7; i < 10; ++i) ed.crt().drv_clear_area(kPrintValueColumn, row + i, kPrintValueEnd, row + i);
   const std::string_view outputs[] = {kOutputPort, "PDF", "CUPS"};
   draw_text(ed, kPrintValueColumn, row + 7, outputs[static_cast<int>(target.output)]);
-  draw_text(ed, kPrintValueColumn, row + 8, fitting_columns(target.name, kPrintValueEnd - kPrintValueColumn + 1));
+  draw_text(ed, kPrintValueColumn, row + 8, within_columns(target.name, kPrintValueEnd - kPrintValueColumn + 1));
   draw_text(ed, kPrintValueColumn, row + 9, target.a4 ? "A4" : "Letter");
 }
 

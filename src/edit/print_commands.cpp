@@ -119,7 +119,9 @@ class JobPort {
     const std::string& took = port_->accepted();
     if (took.empty()) return;
     const bool pdf = !port_->pdf_file().empty();
-    show_message(ed, std::string(pdf ? kPdfMade.view() : kQueueTook.view()) + johab_of_utf8(took));
+    const std::string text = std::string(pdf ? kPdfMade.view() : kQueueTook.view()) + johab_of_utf8(took);
+    // A message window holds a line of the screen, less its frame.
+    show_message(ed, within_columns(text, static_cast<std::size_t>(ed.crt().last_col()) - 3));
   }
 
  private:
@@ -137,7 +139,8 @@ class EditorPrinter : public PrinterLink {
   std::uint8_t end_job() override { return port_.end_job(); }
   void abandon() override { port_.initialize(); }
   bool ask(std::string_view question, int& answer) override {
-    if (!port_.trouble().empty()) show_hint(ed_, johab_of_utf8(port_.trouble()));
+    const std::size_t width = static_cast<std::size_t>(ed_.crt().last_col()) + 1;
+    if (!port_.trouble().empty()) show_hint(ed_, within_columns(johab_of_utf8(port_.trouble()), width));
     const bool yes = ask_yes_no(ed_, question, answer) == 1 && answer == 1;
     if (!port_.trouble().empty()) show_hint(ed_, kEscStops);
     return yes;
