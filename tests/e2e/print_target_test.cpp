@@ -143,5 +143,33 @@ TEST(PrintingElsewhere, AQueueTakesTheJobAndAMissingOneAsksWithTheReason) {
   EXPECT_NE(status_row_of(asked).find("nosuch"), std::string::npos) << asked;
 }
 
+TEST(PrintingElsewhere, AStoppedSchedulerAsksWithTheReasonAndNothingIsSaidPrinted) {
+  TempDir spool;
+  PrivateCups cups(spool.path());
+  SocketPrinter printer;
+  ASSERT_TRUE(cups.add_queue("letters", printer.uri(), true));
+  cups.stop();
+  EditorRun run;
+  letter(run);
+  choose_output(run, 2, "letters");
+  print_document(run);
+  std::string asked;
+  run.at_wait([&] {
+    asked = run.screen_text();
+    return true;
+  });
+  run.key(KW_N);
+  std::string after;
+  run.at_wait([&] {
+    after = run.screen_text();
+    return true;
+  });
+  run.key(KW_ALT_X);
+  run.run({"letter.txt"});
+  EXPECT_NE(asked.find("입출력에 문제가 생겼습니다"), std::string::npos) << asked;
+  EXPECT_NE(status_row_of(asked).find("no print scheduler answers"), std::string::npos) << asked;
+  EXPECT_EQ(after.find("받았습니다"), std::string::npos) << after;
+}
+
 }  // namespace
 }  // namespace bom::test
