@@ -87,6 +87,26 @@ TEST(PrintingElsewhere, APdfFileGetsTheDocumentUnderItsNameAndASecondJobAsksFirs
   EXPECT_NE(run_command("pdftotext -raw '" + pdf + "' -").find("Dear 한글,\nsecond line"), std::string::npos);
 }
 
+TEST(PrintingElsewhere, APortsPdfSinkAsksBeforeReplacingAndYesReplaces) {
+  EditorRun run;
+  TempDir out;
+  out.write("job.pdf", "an older document");
+  run.set_lpt1("pdf:" + (out / "job.pdf"));
+  letter(run);
+  print_document(run);
+  std::string asked;
+  run.at_wait([&] {
+    asked = run.screen_text();
+    return true;
+  });
+  run.key(KW_Y);
+  run.key(KW_ESC);  // the message that the file was made
+  run.key(KW_ALT_X);
+  run.run({"letter.txt"});
+  EXPECT_NE(asked.find("이미 있는 화일입니다. 덮어 쓸까요?"), std::string::npos) << asked;
+  EXPECT_EQ(out.read("job.pdf").rfind("%PDF-", 0), 0u);
+}
+
 TEST(PrintingElsewhere, APdfWithNoNameGoesBesideTheDocument) {
   EditorRun run;
   letter(run);
