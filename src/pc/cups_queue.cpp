@@ -1,6 +1,9 @@
 #include "pc/cups_queue.h"
 
 #include <cups/cups.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 #include <cstring>
 
@@ -38,8 +41,7 @@ bool find_cups_queue(const std::string& queue, CupsQueue& found, std::string& wh
   return true;
 }
 
-int send_cups_job(const CupsQueue& queue, const std::string& title, const char* format,
-                  std::span<const std::uint8_t> data, std::string& why) {
+int send_cups_job(const CupsQueue& queue, const std::string& title, const char* format, int fd, std::string& why) {
   const int job = cupsCreateJob(CUPS_HTTP_DEFAULT, queue.name.c_str(), title.c_str(), 0, nullptr);
   if (job == 0) {
     why = last_error();
@@ -47,11 +49,16 @@ int send_cups_job(const CupsQueue& queue, const std::string& title, const char* 
   }
   bool sent = cupsStartDocument(CUPS_HTTP_DEFAULT, queue.name.c_str(), job, title.c_str(), format, 1) ==
               HTTP_STATUS_CONTINUE;
-  constexpr std::size_t CHUNK = 65536;
-  for (std::size_t at = 0; sent && at < data.size(); at += CHUNK) {
-    const std::size_t n = std::min(CHUNK, data.size() - at);
-    sent = cupsWriteRequestData(CUPS_HTTP_DEFAULT, reinterpret_cast<const char*>(data.data() + at), n) ==
-           HTTP_STATUS_CONTINUE;
+  char chunk[65536];
+  for (off_t at = 0; sent;) {
+    const ssize_t n = pread(fd, chunk, sizeof chunk, at);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      sent = n == 0;
+      break;
+    }
+    sent = cupsWriteRequestData(CUPS_HTTP_DEFAULT, chunk, static_cast<std::size_t>(n)) == HTTP_STATUS_CONTINUE;
+    at += n;
   }
   const ipp_status_t status = cupsFinishDocument(CUPS_HTTP_DEFAULT, queue.name.c_str());
   if (!sent || status > IPP_STATUS_OK_CONFLICTING) {

@@ -2,7 +2,6 @@
 // Print jobs handed to CUPS through libcups: the scheduler the CUPS_SERVER
 // environment variable or the user's client.conf names, as lp would.
 #include <cstdint>
-#include <span>
 #include <string>
 
 namespace bom {
@@ -19,10 +18,10 @@ struct CupsQueue {
 // reason in why, when there is no such queue or no scheduler.
 bool find_cups_queue(const std::string& queue, CupsQueue& found, std::string& why);
 
-// Sends one document as a job called title; format is a MIME type
-// ("application/pdf", "application/vnd.cups-raw"). Returns the job id, or 0
-// with the reason in why when the job was refused.
-int send_cups_job(const CupsQueue& queue, const std::string& title, const char* format,
-                  std::span<const std::uint8_t> data, std::string& why);
+// Sends the document the file fd holds (from its start) as a job called
+// title; format is a MIME type ("application/pdf",
+// "application/vnd.cups-raw"). Returns the job id, or 0 with the reason in
+// why when the job was refused.
+int send_cups_job(const CupsQueue& queue, const std::string& title, const char* format, int fd, std::string& why);
 
 }  // namespace bom

@@ -43,6 +43,7 @@ std::string program_directory() {
 PrinterPort::~PrinterPort() {
   end_job();
   close_sink();
+  drop_spool();
 }
 
 void PrinterPort::set_sink(std::string sink) {
@@ -217,7 +218,9 @@ std::uint8_t PrinterPort::print_char(std::uint8_t byte) {
   if (is_cups()) {
     // A queue takes the job whole, at its end.
     pending_.push_back(byte);
-    return PRINTER_READY;
+    if (pending_.size() < FLUSH_BYTES || spool_pending()) return PRINTER_READY;
+    pending_.pop_back();
+    return PRINTER_IO_ERROR | PRINTER_SELECTED;
   }
   if (!open_sink()) return trouble_.empty() ? PRINTER_TIME_OUT : PRINTER_IO_ERROR | PRINTER_SELECTED;
   pending_.push_back(byte);
@@ -237,6 +240,7 @@ std::uint8_t PrinterPort::status() {
 std::uint8_t PrinterPort::initialize() {
   // A reset printer forgets what it had not printed yet.
   pending_.clear();
+  drop_spool();
   close_sink(true);
   return status();
 }
@@ -259,49 +263,74 @@ std::uint8_t PrinterPort::end_job() {
 
 namespace bom {
 
+bool PrinterPort::spool_pending() {
+  if (pending_.empty()) return true;
+  if (spool_fd_ < 0) spool_fd_ = ::open("/tmp", O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+  std::size_t done = 0;
+  while (spool_fd_ >= 0 && done < pending_.size()) {
+    const ssize_t put = ::write(spool_fd_, pending_.data() + done, pending_.size() - done);
+    if (put < 0 && errno == EINTR) continue;
+    if (put <= 0) break;
+    done += static_cast<std::size_t>(put);
+  }
+  spooled_ = spooled_ || done > 0;
+  pending_.erase(pending_.begin(), pending_.begin() + static_cast<std::ptrdiff_t>(done));
+  if (!pending_.empty()) trouble_ = std::string("cannot keep the job for the queue: ") + std::strerror(errno);
+  return pending_.empty();
+}
+
+void PrinterPort::drop_spool() {
+  if (spool_fd_ >= 0) ::close(spool_fd_);
+  spool_fd_ = -1;
+  spooled_ = false;
+}
+
 std::uint8_t PrinterPort::end_cups_job() {
   constexpr std::uint8_t TROUBLE = PRINTER_IO_ERROR | PRINTER_SELECTED;
   trouble_.clear();
-  if (pending_.empty()) return PRINTER_READY;  // no job: nothing to hand over
+  if (!spool_pending()) return TROUBLE;
+  if (!spooled_) return PRINTER_READY;  // no job: nothing to hand over
   CupsQueue queue;
   if (!find_cups_queue(sink_.substr(CUPS_PREFIX.size()), queue, trouble_)) return TROUBLE;
-  std::vector<std::uint8_t> document;
-  const char* format = CUPS_RAW_FORMAT;
   if (queue.raw) {
-    document = pending_;
-  } else {
-    // The renderer writes the PDF into a directory of this user's alone.
-    char dir[] = "/tmp/bom-print-XXXXXX";
-    if (!mkdtemp(dir)) {
-      trouble_ = std::strerror(errno);
-      return TROUBLE;
-    }
-    const std::string pdf = std::string(dir) + "/job.pdf";
-    bool drawn = spawn_sink(renderer_command("--pdf", pdf), RENDERER_GRACE_MS);
-    if (drawn) {
-      for (Flush result = flush(); result != Flush::kDone; result = flush())
-        if (result == Flush::kFailed) break;
-      drawn = pending_.empty() && close_sink();
-    } else {
-      trouble_ = "cannot start the page renderer";
-    }
-    const int fd = drawn ? ::open(pdf.c_str(), O_RDONLY | O_CLOEXEC) : -1;
-    if (fd >= 0) {
-      std::uint8_t chunk[65536];
-      for (ssize_t n; (n = ::read(fd, chunk, sizeof chunk)) > 0;) document.insert(document.end(), chunk, chunk + n);
-      ::close(fd);
-    }
-    ::unlink(pdf.c_str());
-    ::rmdir(dir);
-    if (fd < 0) {
-      if (trouble_.empty()) trouble_ = "the page renderer made no document";
-      return TROUBLE;
-    }
-    format = CUPS_PDF_FORMAT;
+    const int job = send_cups_job(queue, job_.title, CUPS_RAW_FORMAT, spool_fd_, trouble_);
+    if (job == 0) return TROUBLE;
+    drop_spool();
+    accepted_ = queue.name + "-" + std::to_string(job);
+    return PRINTER_READY;
   }
-  const int job = send_cups_job(queue, job_.title, format, document, trouble_);
-  if (job == 0) return TROUBLE;
+  // The renderer writes the PDF into a directory of this user's alone.
+  char dir[] = "/tmp/bom-print-XXXXXX";
+  if (!mkdtemp(dir)) {
+    trouble_ = std::strerror(errno);
+    return TROUBLE;
+  }
+  const std::string pdf = std::string(dir) + "/job.pdf";
+  bool drawn = spawn_sink(renderer_command("--pdf", pdf), RENDERER_GRACE_MS);
+  if (!drawn) trouble_ = "cannot start the page renderer";
+  std::uint8_t chunk[FLUSH_BYTES];
+  for (off_t at = 0; drawn;) {
+    const ssize_t n = pread(spool_fd_, chunk, sizeof chunk, at);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    at += n;
+    pending_.assign(chunk, chunk + n);
+    for (Flush result = flush(); drawn && result != Flush::kDone; result = flush()) drawn = result != Flush::kFailed;
+  }
   pending_.clear();
+  drawn = drawn && close_sink();
+  const int fd = drawn ? ::open(pdf.c_str(), O_RDONLY | O_CLOEXEC) : -1;
+  ::unlink(pdf.c_str());
+  ::rmdir(dir);
+  if (fd < 0) {
+    if (trouble_.empty()) trouble_ = "the page renderer made no document";
+    close_sink(true);
+    return TROUBLE;
+  }
+  const int job = send_cups_job(queue, job_.title, CUPS_PDF_FORMAT, fd, trouble_);
+  ::close(fd);
+  if (job == 0) return TROUBLE;
+  drop_spool();
   accepted_ = queue.name + "-" + std::to_string(job);
   return PRINTER_READY;
 }

@@ -92,6 +92,9 @@ class PrinterPort {
   bool spawn_sink(std::vector<std::string> args, int grace_ms);
   std::vector<std::string> renderer_command(const std::string& output_option, const std::string& output) const;
   std::uint8_t end_cups_job();
+  // A queue's job waits in a file of its own until its end, not in memory.
+  bool spool_pending();
+  void drop_spool();
   // The reason a command gave on its error output, its last line.
   std::string command_complaint() const;
   Flush flush();
@@ -114,6 +117,8 @@ class PrinterPort {
   PrintJobInfo job_;
   int grace_ms_ = 0;        // how long the running command may take to finish
   int complaint_fd_ = -1;   // the running command's error output
+  int spool_fd_ = -1;       // a queue's job so far, less what is pending
+  bool spooled_ = false;    // something is in the spool
   bool is_cups() const { return sink_.rfind(CUPS_PREFIX, 0) == 0; }
 };
 

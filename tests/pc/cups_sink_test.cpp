@@ -29,7 +29,7 @@ std::string end_job_at(PrinterPort& port, test::SocketPrinter& printer, std::uin
 std::string text_of_pdf(const test::TempDir& dir, const std::string& pdf) {
   dir.write("got.pdf", pdf);
   std::string text;
-  FILE* pipe = popen(("pdftotext '" + (dir / "got.pdf") + "' - 2>&1").c_str(), "r");
+  FILE* pipe = popen(("pdftotext -raw '" + (dir / "got.pdf") + "' - 2>&1").c_str(), "r");
   char chunk[4096];
   for (std::size_t n; pipe && (n = fread(chunk, 1, sizeof chunk, pipe)) > 0;) text.append(chunk, n);
   if (pipe) pclose(pipe);
@@ -47,7 +47,9 @@ TEST_F(CupsSink, ARawQueueGetsTheBytesAsTheyAreUnderTheDocumentsName) {
   ASSERT_TRUE(cups_.add_queue("escp", printer_.uri(), true));
   PrinterPort port("cups:escp");
   port.set_job({"편지.txt", false, false});
-  const std::string job = std::string("\x1b@hello\x1bJ\x18\r\f") + '\0' + "\xFF";
+  // Every byte value, far more than is held in memory before it is spooled.
+  std::string job = "\x1b@hello\x1bJ\x18\r\f";
+  for (int i = 0; i < 100000; ++i) job += static_cast<char>(i * 7 % 256);
   print_text(port, job);
   std::uint8_t status = 0;
   const std::string arrived = end_job_at(port, printer_, status);
@@ -62,13 +64,17 @@ TEST_F(CupsSink, AnOrdinaryQueueGetsThePagesAsAPdfWithTheirText) {
   PrinterPort port("cups:office");
   port.set_program_directory(BOM_PROG_DIR);
   port.set_job({"report.txt", true, false});
-  // ESC/P text in Wansung: 한글 and a Latin word.
-  print_text(port, "\x1b@\xC7\xD1\xB1\xDB text\x1bJ\x18\r\f");
+  // ESC/P text in Wansung: 한글 and a Latin word, a line numbered, 500 lines.
+  std::string job = "\x1b@";
+  for (int i = 1; i <= 500; ++i) job += "\xC7\xD1\xB1\xDB text " + std::to_string(i) + "\x1bJ\x18\r";
+  print_text(port, job + "\f");
   std::uint8_t status = 0;
   const std::string arrived = end_job_at(port, printer_, status);
   EXPECT_EQ(status, PRINTER_READY) << port.trouble();
   ASSERT_EQ(arrived.rfind("%PDF-", 0), 0u);
-  EXPECT_NE(text_of_pdf(dir_, arrived).find("한글 text"), std::string::npos) << text_of_pdf(dir_, arrived);
+  const std::string text = text_of_pdf(dir_, arrived);
+  EXPECT_NE(text.find("한글 text 1\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("한글 text 500\n"), std::string::npos) << text;
   EXPECT_EQ(cups_.job_titles("office"), std::vector<std::string>{"report.txt"});
 }
 
