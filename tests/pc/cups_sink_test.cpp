@@ -99,5 +99,16 @@ TEST_F(CupsSink, AMissingQueueAndAStoppedSchedulerAreIoErrorsWithTheReason) {
   EXPECT_EQ(arrived, "y");
 }
 
+TEST_F(CupsSink, ARefusedJobIsAnIoErrorWithTheSchedulersReason) {
+  ASSERT_TRUE(cups_.add_queue("closed", printer_.uri(), true));
+  ASSERT_TRUE(cups_.refuse_jobs("closed"));
+  PrinterPort port("cups:closed");
+  print_text(port, "x");
+  EXPECT_EQ(port.end_job() & PRINTER_IO_ERROR, PRINTER_IO_ERROR);
+  EXPECT_NE(port.trouble().find("not accepting jobs"), std::string::npos) << port.trouble();
+  EXPECT_TRUE(port.accepted().empty());
+  EXPECT_TRUE(cups_.job_titles("closed").empty());
+}
+
 }  // namespace
 }  // namespace bom

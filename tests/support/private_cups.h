@@ -138,6 +138,10 @@ class PrivateCups {
     }
     return std::system((command + " >/dev/null 2>&1").c_str()) == 0;
   }
+  // The queue refuses every job from now on (cupsreject).
+  bool refuse_jobs(const std::string& queue) {
+    return std::system(("cupsreject -h " + server() + " " + queue + " >/dev/null 2>&1").c_str()) == 0;
+  }
   // The titles of the queue's jobs, oldest first.
   std::vector<std::string> job_titles(const std::string& queue) {
     // A connection of its own: the default one may have been closed under
