@@ -45,6 +45,17 @@ bom_require_pkg_module(sdl2 libsdl2-dev)
 bom_require_pkg_module(x11 libx11-dev)
 bom_require_pkg_module(libpng libpng-dev)
 bom_require_pkg_module(libhangul libhangul-dev)
+# Printing to PDF and to CUPS queues.
+bom_require_pkg_module(cairo libcairo2-dev)
+bom_require_pkg_module(cairo-pdf libcairo2-dev)
+bom_require_pkg_module(cairo-ft libcairo2-dev)
+bom_require_pkg_module(fontconfig libfontconfig-dev)
+bom_require_system_file(/usr/include/cups/cups.h libcups2-dev)
+# The Korean font of PDF text, found through fontconfig at run time.
+bom_require_system_file(/usr/share/fonts/truetype/nanum/NanumGothicCoding.ttf fonts-nanum)
+# The print tests read PDFs with poppler's tools and run a scheduler of their own.
+bom_require_program(BOM_PDFTOTEXT pdftotext poppler-utils)
+bom_require_program(BOM_CUPSD cupsd cups-daemon)
 if(BOM_BENCH)
   bom_require_package(benchmark libbenchmark-dev)
 endif()

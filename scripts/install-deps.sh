@@ -10,6 +10,11 @@ PACKAGES=(
   build-essential cmake pkg-config
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libx11-dev libpng-dev zlib1g-dev libhangul-dev libvterm-dev
+  # Printing: PDF through cairo with a Korean font from fontconfig, CUPS
+  # queues through libcups; the print tests read PDFs with poppler-utils and
+  # start a private scheduler: cupsd from cups-daemon, lpadmin from
+  # cups-client, the socket backend from cups.
+  libcairo2-dev libfontconfig-dev fonts-nanum libcups2-dev cups-daemon cups-client cups poppler-utils
   # The Wansung round-trip tests compare with Python's euc-kr codec.
   python3
   # A real Korean document, the Debian FAQ in Korean, edited by the scenario tests.

@@ -23,6 +23,7 @@ int ConfigFile::load_configuration(const std::string& prog_dir) {
   ConfigImage loaded;
   std::copy(bytes->begin(), bytes->end(), loaded.begin());
   load_image(loaded);
+  print_target = load_print_target(prog_dir);
   return 1;
 }
 
@@ -30,7 +31,7 @@ int ConfigFile::save_configuration(const std::string& prog_dir, int* error) {
   ConfigImage out = image_to_save();
   if (!write_file_safely(config_file_path(prog_dir), out, error)) return 0;
   image = out;
-  return 1;
+  return save_print_target(prog_dir, print_target, error) ? 1 : 0;
 }
 
 }  // namespace bom

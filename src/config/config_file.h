@@ -2,6 +2,7 @@
 #include <string>
 
 #include "config/config_image.h"
+#include "config/print_target.h"
 #include "config/settings.h"
 
 namespace bom {
@@ -23,7 +24,7 @@ class ConfigFile {
   int load_configuration(const std::string& prog_dir);
   // 1 when the whole file was written and put in the old one's place (a
   // failure leaves the old file as it was); else 0 with *error, when
-  // given, holding the errno.
+  // given, holding the errno. The print target beside it is saved too.
   int save_configuration(const std::string& prog_dir, int* error = nullptr);
 
   // Takes an image as if it had been read from the file.
@@ -33,6 +34,8 @@ class ConfigFile {
 
   Settings settings;
   ConfigImage image = image_from_settings(Settings{});
+  // Read beside bom.cnf by load_configuration (defaults when missing).
+  PrintTarget print_target;
 };
 
 std::string config_file_path(const std::string& prog_dir);

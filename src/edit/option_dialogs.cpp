@@ -74,13 +74,24 @@ constexpr auto kAskPaper = "종이 길이가 몇 줄인가요?."_j;
 constexpr auto kAskFirst = "인쇄를 시작할 줄을 적어주세요."_j;
 constexpr auto kAskLast = "몇번째 줄까지 인쇄 할까요?"_j;
 constexpr auto kAskGap = "줄간 크기를 어느정도로 할까요? "_j;
+// Where the pages go besides the port, and the paper they are drawn on.
+constexpr auto kPrintOutput = " O 출력 장소 "_j;
+constexpr auto kPrintOutputHint = "인쇄한 내용을 보낼 곳을 정합니다: 병렬 포트, PDF, CUPS."_j;
+constexpr auto kPrintName = " N 출력 이름 "_j;
+constexpr auto kPrintNameHint = "PDF 화일 이름이나 CUPS 대기열 이름을 씁니다. 비우면 문서 이름이나 기본 대기열."_j;
+constexpr auto kPrintSize = " Z 종이 규격 "_j;
+constexpr auto kPrintSizeHint = "PDF 와 CUPS 로 인쇄할 종이를 A4 와 Letter 가운데에서 고릅니다."_j;
+constexpr auto kAskPrintName = "PDF 화일 이름이나 인쇄 대기열 이름을 써주세요."_j;
+constexpr auto kOutputPort = "병렬 포트"_j;
 constexpr MenuEntry kPrintEntries[] = {
     item('L', kPrintLeft, kPrintLeftHint),   item('G', kPrintPaper, kPrintPaperHint),
     item('T', kPrintFirst, kPrintFirstHint), item('B', kPrintLast, kPrintLastHint),
     item('S', kPrintGap, kPrintGapHint),     item('R', kPrintMode, kPrintModeHint),
-    item('P', kPrintPort, kPrintPortHint)};
-constexpr PullDownLayout kPrintDialog{17, 9, 49, 17, kPrintEntries};
+    item('P', kPrintPort, kPrintPortHint),   item('O', kPrintOutput, kPrintOutputHint),
+    item('N', kPrintName, kPrintNameHint),   item('Z', kPrintSize, kPrintSizeHint)};
+constexpr PullDownLayout kPrintDialog{17, 9, 49, 20, kPrintEntries};
 constexpr int kPrintValueColumn = 32;
+constexpr int kPrintValueEnd = 48;  // the last column inside the frame
 
 // Print modes.
 constexpr auto kModeHint0 = "조합형 한글 코드로 바로 출력합니다."_j;
@@ -124,6 +135,14 @@ bool ask_number(Editor& ed, std::string_view question, long current, const Check
   return true;
 }
 
+// The PDF file or the queue; an empty answer is kept (the default queue).
+void ask_print_name(Editor& ed) {
+  char buffer[80] = {};
+  std::string& name = ed.config.print_target.name;
+  std::copy_n(name.begin(), std::min<std::size_t>(name.size(), 79), buffer);
+  if (prompt_plain(ed, kAskPrintName, buffer, 79)) name = buffer;
+}
+
 void draw_number(Editor& ed, int column, int row, long value, const char* trailer) {
   char text[16];
   std::snprintf(text, sizeof text, "%ld%s", value, trailer);
@@ -154,6 +173,12 @@ void draw_print_values(Editor& ed) {
   draw_text(ed, kPrintValueColumn, row + 5, label);
   ed.crt().drv_clear_area(kPrintValueColumn, row + 6, kPrintValueColumn + 3, row + 6);
   draw_number(ed, kPrintValueColumn, row + 6, s.printer_port, "");
+  const PrintTarget& target = ed.config.print_target;
+  for (int i = 7; i < 10; ++i) ed.crt().drv_clear_area(kPrintValueColumn, row + i, kPrintValueEnd, row + i);
+  const std::string_view outputs[] = {kOutputPort, "PDF", "CUPS"};
+  draw_text(ed, kPrintValueColumn, row + 7, outputs[static_cast<int>(target.output)]);
+  draw_text(ed, kPrintValueColumn, row + 8, within_columns(target.name, kPrintValueEnd - kPrintValueColumn + 1));
+  draw_text(ed, kPrintValueColumn, row + 9, target.a4 ? "A4" : "Letter");
 }
 
 // The values drawn anew under the highlight.
@@ -262,7 +287,16 @@ void print_settings(Editor& ed) {
           s.line_gap = static_cast<std::uint16_t>(v);
         break;
       case 5: choose_print_mode(ed); break;
-      default: s.printer_port = s.printer_port == 1 ? 2 : 1; break;
+      case 6: s.printer_port = s.printer_port == 1 ? 2 : 1; break;
+      case 7: {
+        PrintOutput& output = ed.config.print_target.output;
+        output = output == PrintOutput::kPort ? PrintOutput::kPdf
+                 : output == PrintOutput::kPdf ? PrintOutput::kCups
+                                               : PrintOutput::kPort;
+        break;
+      }
+      case 8: ask_print_name(ed); break;
+      default: ed.config.print_target.a4 = !ed.config.print_target.a4; break;
     }
     if (ed.keyboard.menu_active) break;
     redraw_under_highlight(ed, draw_print_values);

@@ -1,5 +1,8 @@
 #include "edit/print_commands.h"
 
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <span>
@@ -12,6 +15,8 @@
 #include "print/printer_job.h"
 #include "ui/status_line.h"
 #include "chars/johab_chars.h"
+#include "chars/utf8_johab.h"
+#include "config/print_target.h"
 #include "chars/korean_literal.h"
 #include "screen/drawing.h"
 #include "ui/messages.h"
@@ -30,16 +35,115 @@ constexpr auto kEscStops = "ESC 를 누르시면 중지합니다.               
 constexpr auto kNeedBlock = " 먼저 블럭을 설정해 주세요. "_j;
 constexpr int PROGRESS_COL = 60;  // the 61st cell of the bottom row
 
-// The printer port of the configuration, with the questions in windows.
+constexpr auto kFileExists = "이미 있는 화일입니다. 덮어 쓸까요?"_j;
+constexpr auto kPdfMade = "PDF 화일을 만들었습니다: "_j;
+constexpr auto kQueueTook = "인쇄 대기열이 작업을 받았습니다: "_j;
+
+std::string johab_of_utf8(const std::string& utf8) {
+  std::string out(2 * utf8.size() + 1, '\0');
+  const Utf8Converted got = utf8_to_johab(reinterpret_cast<const std::uint8_t*>(utf8.data()), utf8.size(),
+                                          reinterpret_cast<std::uint8_t*>(out.data()), false);
+  out.resize(got.length);
+  return out;
+}
+
+// The document's name without its directory, in UTF-8: the job's title.
+std::string job_title(const DocState& doc) {
+  std::string_view name(doc.doc_name.data());
+  const std::size_t cut = name.find_last_of("\\/:");
+  if (cut != std::string_view::npos) name.remove_prefix(cut + 1);
+  std::string title;
+  johab_to_utf8(name, title);
+  return title;
+}
+
+// The document's name with the extension .pdf in place of its own (.PDF
+// for a name in capitals).
+std::string pdf_beside_document(const DocState& doc) {
+  std::string name(doc.doc_name.data());
+  const bool capitals = std::none_of(name.begin(), name.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+  const std::size_t dot = name.rfind('.');
+  if (dot != std::string::npos && name.find_first_of("\\/:", dot) == std::string::npos) name.resize(dot);
+  return name + (capitals ? ".PDF" : ".pdf");
+}
+
+// The sink of a PDF file or queue of the print settings.
+std::string sink_of(Editor& ed, const PrintTarget& target) {
+  if (target.output == PrintOutput::kCups) return std::string(CUPS_PREFIX) + target.name;
+  // A PDF file is named as documents are: a DOS path on the machine's
+  // drives; with no name it goes beside the document.
+  const std::string name = target.name.empty() ? pdf_beside_document(ed.doc) : target.name;
+  const auto located = ed.pc.paths().resolve(name);
+  std::string host;
+  if (located.ok()) host = located.value.host_path;
+  else johab_to_utf8(name, host);
+  return std::string(PDF_PREFIX) + host;
+}
+
+// The port a job goes to: the configured parallel port, or one of the job's
+// own for the PDF file or queue the print settings name; told the job's
+// title and paper.
+class JobPort {
+ public:
+  explicit JobPort(Editor& ed) {
+    const PrintTarget& target = ed.config.print_target;
+    if (target.output == PrintOutput::kPort) {
+      port_ = &ed.pc.printer(ed.settings().printer_port == 2 ? 1 : 0);
+    } else {
+      own_.set_sink(sink_of(ed, target));
+      own_.set_program_directory(ed.places.lib_dir);
+      port_ = &own_;
+    }
+    job_.title = job_title(ed.doc);
+    job_.a4 = target.a4;
+    port_->set_job(job_);
+  }
+  JobPort(const JobPort&) = delete;
+  JobPort& operator=(const JobPort&) = delete;
+  ~JobPort() { port_->set_job({}); }
+
+  PrinterPort& port() { return *port_; }
+  // A PDF file that is there already is replaced only when the user says so.
+  bool may_write(Editor& ed) {
+    const std::string pdf = port_->pdf_file();
+    struct stat there;
+    if (pdf.empty() || lstat(pdf.c_str(), &there) != 0) return true;
+    int answer = 0;
+    if (ask_yes_no(ed, kFileExists, answer) != 1 || answer != 1) return false;
+    job_.replace = true;
+    port_->set_job(job_);
+    return true;
+  }
+  // What the sink said when it took the job, for the user.
+  void report(Editor& ed) {
+    const std::string& took = port_->accepted();
+    if (took.empty()) return;
+    const bool pdf = !port_->pdf_file().empty();
+    const std::string text = std::string(pdf ? kPdfMade.view() : kQueueTook.view()) + johab_of_utf8(took);
+    // A message window holds a line of the screen, less its frame.
+    show_message(ed, within_columns(text, static_cast<std::size_t>(ed.crt().last_col()) - 3));
+  }
+
+ private:
+  PrinterPort own_;
+  PrinterPort* port_ = nullptr;
+  PrintJobInfo job_;
+};
+
+// The printer port of the job, with the questions in windows and the
+// port's reason for trouble on the bottom row while one is asked.
 class EditorPrinter : public PrinterLink {
  public:
-  explicit EditorPrinter(Editor& ed)
-      : ed_(ed), port_(ed.pc.printer(ed.settings().printer_port == 2 ? 1 : 0)) {}
+  EditorPrinter(Editor& ed, PrinterPort& port) : ed_(ed), port_(port) {}
   std::uint8_t print_char(std::uint8_t byte) override { return port_.print_char(byte); }
   std::uint8_t end_job() override { return port_.end_job(); }
   void abandon() override { port_.initialize(); }
   bool ask(std::string_view question, int& answer) override {
-    return ask_yes_no(ed_, question, answer) == 1 && answer == 1;
+    const std::size_t width = static_cast<std::size_t>(ed_.crt().last_col()) + 1;
+    if (!port_.trouble().empty()) show_hint(ed_, within_columns(johab_of_utf8(port_.trouble()), width));
+    const bool yes = ask_yes_no(ed_, question, answer) == 1 && answer == 1;
+    if (!port_.trouble().empty()) show_hint(ed_, kEscStops);
+    return yes;
   }
 
  private:
@@ -145,7 +249,9 @@ std::string block_print_text(const LineStore& store, const BlockState& block, st
 
 int print_document(Editor& ed) {
   if (!ask_first(ed, kAskDocument)) return 0;
-  EditorPrinter printer(ed);
+  JobPort port(ed);
+  if (!port.may_write(ed)) return 0;
+  EditorPrinter printer(ed, port.port());
   PrinterJob job(sheet_of(ed.settings()), glyphs_of(ed), io_buffer_of(ed), printer);
   job.printer_begin();
   if (!ed.store.store_edit_line()) return 0;
@@ -157,6 +263,7 @@ int print_document(Editor& ed) {
   if (!ended) printer.abandon();
   restore_screen(ed);
   ed.store.load_edit_line();
+  if (printed && ended) port.report(ed);
   return printed && ended ? 1 : 0;
 }
 
@@ -166,7 +273,9 @@ int print_block(Editor& ed) {
     return 0;
   }
   if (!ask_first(ed, kAskBlock)) return 0;
-  EditorPrinter printer(ed);
+  JobPort port(ed);
+  if (!port.may_write(ed)) return 0;
+  EditorPrinter printer(ed, port.port());
   PrinterJob job(sheet_of(ed.settings()), glyphs_of(ed), io_buffer_of(ed), printer);
   job.printer_begin();
   if (!ed.store.store_edit_line()) return 0;
@@ -185,6 +294,7 @@ int print_block(Editor& ed) {
   if (!ended) printer.abandon();
   restore_screen(ed);
   ed.store.load_edit_line();
+  if (printed && ended) port.report(ed);
   return printed && ended ? 1 : 0;
 }
 

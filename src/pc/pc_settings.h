@@ -5,8 +5,10 @@
 //   BOM_PC_HEAP_KB     size of the far heap in KiB (default 32768, i.e. 32 MiB)
 //   BOM_PC_DRIVE_<L>   host directory of drive <L>: (A..Z); C: is / unless set;
 //                      an empty value removes the drive
-//   BOM_PC_LPT1        where LPT1 output goes: a file or device path, or
-//   BOM_PC_LPT2        "|command" to pipe it to a command run by /bin/sh
+//   BOM_PC_LPT1        where LPT1 output goes: a file or device path,
+//   BOM_PC_LPT2        "|command" to pipe it to a command run by /bin/sh,
+//                      "preview:DIR", "pdf:FILE", "cups:QUEUE" or "cups:"
+//                      (see printer_port.h)
 //
 // Tests build a PcSettings of their own instead.
 #include <array>

@@ -1,6 +1,8 @@
 #include "print/page_png.h"
 
+#include <fcntl.h>
 #include <png.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <memory>
@@ -18,8 +20,16 @@ using File = std::unique_ptr<std::FILE, FileCloser>;
 }  // namespace
 
 bool write_page_png(const PreviewPage& page, const std::string& path) {
-  File file(std::fopen(path.c_str(), "wb"));
-  if (!file) return false;
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+  return fd >= 0 && write_page_png(page, fd);
+}
+
+bool write_page_png(const PreviewPage& page, int fd) {
+  File file(fdopen(fd, "wb"));
+  if (!file) {
+    ::close(fd);
+    return false;
+  }
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   png_infop info = png ? png_create_info_struct(png) : nullptr;
   if (!info) {

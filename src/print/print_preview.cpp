@@ -7,6 +7,7 @@
 
 #include "print/stretch_rows.h"
 #include "chars/johab_chars.h"
+#include "chars/johab_unicode.h"
 #include "chars/ks_conversion.h"
 
 namespace bom {
@@ -21,6 +22,7 @@ constexpr std::uint8_t ESC = 0x1B;
 constexpr int ESCP_DPI = 360;
 constexpr int UNITS_PER_INCH = 1080;
 constexpr int PCL_DPI = 300;
+constexpr std::uint16_t JOHAB_FULL_WIDTH_SPACE = JOHAB_FALLBACK;  // KS A1 A1
 
 class Canvas {
  public:
@@ -32,36 +34,67 @@ class Canvas {
         continuous_(continuous),
         sink_(sink) {}
 
-  // Sets a pixel of the current sheet. On continuous paper (a dot-matrix
-  // printer's) a pixel below the sheet's end lands on the next sheets; a
-  // laser printer's raster stops at the sheet's end.
-  void dot(int x, int y) {
-    if (x < 0 || y < 0 || x >= width_ || full()) return;
-    const int sheet = y / height_;
-    if (sheet > 0 && !continuous_) return;
-    if (sheet >= MAX_AHEAD) return;
-    while (static_cast<int>(open_.size()) <= sheet) open_.push_back(blank());
-    open_[static_cast<std::size_t>(sheet)].ink[static_cast<std::size_t>(y % height_) * width_ + x] = 1;
+  // Sets a pixel; y counts from the top of the sheet the last form feed
+  // began. On continuous paper (a dot-matrix printer's) a pixel below that
+  // sheet's end lands on the next sheets; a laser printer's raster stops at
+  // the sheet's end.
+  void dot(int x, std::int64_t y) {
+    if (x < 0 || y < 0 || x >= width_) return;
+    PreviewPage* page = sheet_at(y);
+    if (page) page->ink[static_cast<std::size_t>(y % height_) * width_ + x] = 1;
   }
-  void block(int x, int y, int w, int h) {
+  void text(int x, std::int64_t y, int columns, char32_t character) {
+    if (x < 0 || y < 0 || x >= width_) return;
+    std::vector<PrintedChar>* list = sheet_text(y);
+    if (list) list->push_back({x, static_cast<int>(y % height_), columns, character});
+  }
+  void block(int x, std::int64_t y, int w, int h) {
     for (int dy = 0; dy < h; ++dy)
       for (int dx = 0; dx < w; ++dx) dot(x + dx, y + dy);
   }
+  // The paper has moved on to y: nothing is printed above it any more, so
+  // the sheets above it are finished and handed over.
+  void paper_at(std::int64_t y) {
+    if (!continuous_) return;
+    while (first_open_ < std::max<std::int64_t>(0, y) / height_ && !full()) {
+      emit_first();
+      ++first_open_;
+    }
+  }
   // A form feed: the sheet ends (with those it ran onto, for a y past its end).
-  void next_sheet(int y) {
-    const int sheets = continuous_ ? std::min(std::max(0, y) / height_, MAX_AHEAD - 1) + 1 : 1;
-    for (int i = 0; i < sheets; ++i) emit_first();
+  void next_sheet(std::int64_t y) {
+    paper_at(y);
+    emit_first();
+    first_open_ = 0;
   }
   // What is left at the end: the sheets printed on since the last form feed.
   void finish() {
     while (!open_.empty()) emit_first();
   }
   bool full() const { return emitted_ >= max_pages_; }
+  // Sheets were left undrawn because the limit was reached.
+  bool cut_short() const { return cut_short_; }
+  void set_cut_short() { cut_short_ = true; }
+  int emitted() const { return emitted_; }
 
  private:
-  // How far continuous paper may run ahead of the sheet being printed.
-  static constexpr int MAX_AHEAD = 16;
-
+  // The open sheet that y lies on, opened when needed; null when nothing
+  // may be printed there.
+  PreviewPage* sheet_at(std::int64_t y) {
+    if (full()) {
+      cut_short_ = true;
+      return nullptr;
+    }
+    const std::int64_t sheet = y / height_;
+    if (sheet > 0 && !continuous_) return nullptr;
+    if (sheet < first_open_) return nullptr;  // paper that has left the printer
+    while (first_open_ + static_cast<std::int64_t>(open_.size()) <= sheet) open_.push_back(blank());
+    return &open_[static_cast<std::size_t>(sheet - first_open_)];
+  }
+  std::vector<PrintedChar>* sheet_text(std::int64_t y) {
+    PreviewPage* page = sheet_at(y);
+    return page ? &page->text : nullptr;
+  }
   PreviewPage blank() const {
     PreviewPage page;
     page.width = width_;
@@ -71,7 +104,10 @@ class Canvas {
     return page;
   }
   void emit_first() {
-    if (full()) return;
+    if (full()) {
+      cut_short_ = true;
+      return;
+    }
     PreviewPage page = open_.empty() ? blank() : std::move(open_.front());
     if (!open_.empty()) open_.pop_front();
     ++emitted_;
@@ -83,7 +119,9 @@ class Canvas {
   bool continuous_;
   const PageSink& sink_;
   int emitted_ = 0;
-  std::deque<PreviewPage> open_;  // the current sheet first
+  bool cut_short_ = false;
+  std::int64_t first_open_ = 0;   // the sheet of open_.front(), from the last form feed's
+  std::deque<PreviewPage> open_;  // the sheets printed on and not yet handed over
 };
 
 struct Reader {
@@ -111,7 +149,10 @@ int text_glyph(const PrintGlyphs& glyphs, PreviewCode code, std::uint8_t lead, s
     std::uint8_t bytes[2] = {lead, second};
     if (code == PreviewCode::kWansung) text_to_johab(bytes, 2);
     std::uint8_t glyph[32];
-    glyph_of_code(glyphs.two_byte, bytes[0], bytes[1], glyph);
+    // A printer prints the full-width space blank, whatever picture the
+    // screen font has for it.
+    if ((bytes[0] << 8 | bytes[1]) == JOHAB_FULL_WIDTH_SPACE) std::memset(glyph, 0, sizeof glyph);
+    else glyph_of_code(glyphs.two_byte, bytes[0], bytes[1], glyph);
     for (int r = 0; r < 16; ++r) rows[r] = static_cast<GlyphRow>(glyph[2 * r] << 8 | glyph[2 * r + 1]);
     return 2;
   }
@@ -126,7 +167,7 @@ class EscPRenderer {
  public:
   EscPRenderer(std::span<const std::uint8_t> s, const PrintGlyphs& glyphs, const PreviewOptions& options,
                const PageSink& sink)
-      : in_{s}, glyphs_(glyphs), canvas_(ESCP_DPI, options, sink, true) {
+      : in_{s}, glyphs_(glyphs), text_as_ink_(options.text_as_ink), canvas_(ESCP_DPI, options, sink, true) {
     code_ = options.code == PreviewCode::kAuto ? guess_text_code(s) : options.code;
     // ESC J counts 1/216 inch on a 9-pin printer, 1/180 on a 24-pin one.
     for (std::size_t i = 0; i + 2 < s.size(); ++i)
@@ -136,20 +177,27 @@ class EscPRenderer {
       }
   }
 
-  void run() {
+  PrintSummary run() {
     while (!in_.done() && !canvas_.full()) {
       const std::uint8_t b = in_.next();
       if (b == ESC) escape();
       else if (b == '\r') x_ = 0;
-      else if (b == '\n') y_ += UNITS_PER_INCH / 6;
+      else if (b == '\n') feed(UNITS_PER_INCH / 6);
       else if (b == 0x0C) form_feed();
       else if (b >= 0x20) character(b);
     }
+    if (!in_.done()) canvas_.set_cut_short();
     canvas_.finish();
+    return {canvas_.emitted(), canvas_.cut_short()};
   }
 
  private:
-  int px(int units) const { return units * ESCP_DPI / UNITS_PER_INCH; }
+  static std::int64_t px(std::int64_t units) { return units * ESCP_DPI / UNITS_PER_INCH; }
+
+  void feed(int units) {
+    y_ += units;
+    canvas_.paper_at(px(y_));
+  }
 
   void form_feed() {
     canvas_.next_sheet(px(y_));
@@ -162,7 +210,7 @@ class EscPRenderer {
     if (command == '@') {
       x_ = 0;
     } else if (command == 'J') {
-      y_ += in_.next() * (nine_pin_ ? UNITS_PER_INCH / 216 : UNITS_PER_INCH / 180);
+      feed(in_.next() * (nine_pin_ ? UNITS_PER_INCH / 216 : UNITS_PER_INCH / 180));
     } else if (command == '*') {
       bit_image();
     }
@@ -183,8 +231,8 @@ class EscPRenderer {
         for (int bit = 0; bit < 8; ++bit) {
           if (!((byte >> (7 - bit)) & 1)) continue;
           const int pin = 8 * k + bit;
-          const int top = px(y_ + pin * pin_units);
-          canvas_.block(x_ + c * column_px, top, column_px, std::max(2, px(pin_units)));
+          const std::int64_t top = px(y_ + pin * pin_units);
+          canvas_.block(x_ + c * column_px, top, column_px, static_cast<int>(std::max<std::int64_t>(2, px(pin_units))));
         }
       }
     }
@@ -198,6 +246,11 @@ class EscPRenderer {
     const int width = text_glyph(glyphs_, code_, b, second, pair, rows);
     StretchKind kind = StretchKind::kSingleByte;
     if (pair) kind = is_line_char(char_code(b, second)) ? StretchKind::kLineChar : StretchKind::kTwoByte;
+    canvas_.text(x_, px(y_), width, character_of(b, second, pair));
+    if (!text_as_ink_) {
+      x_ += width * (ESCP_DPI / 10);
+      return;
+    }
     const auto tall = stretch_rows(rows, kind);
     // A text column is 1/10 inch (36 pixels), so a glyph pixel is 4.5
     // pixels wide and line characters meet their neighbours; rows are
@@ -210,13 +263,21 @@ class EscPRenderer {
     x_ += width * cell;
   }
 
+  char32_t character_of(std::uint8_t lead, std::uint8_t second, bool pair) const {
+    if (!pair) return single_byte_to_unicode(lead);
+    std::uint8_t bytes[2] = {lead, second};
+    if (code_ == PreviewCode::kWansung) text_to_johab(bytes, 2);
+    return johab_to_unicode(bytes[0], bytes[1]);
+  }
+
   Reader in_;
   const PrintGlyphs& glyphs_;
+  bool text_as_ink_ = true;
   Canvas canvas_;
   PreviewCode code_ = PreviewCode::kJohab;
   bool nine_pin_ = false;
   int x_ = 0;  // pixels: every horizontal step is a whole number of them
-  int y_ = 0;  // 1/1080 inch
+  std::int64_t y_ = 0;  // 1/1080 inch
 };
 
 // PCL: raster rows at the resolution asked for, on a 300-dpi sheet, from the
@@ -226,7 +287,7 @@ class PclRenderer {
   PclRenderer(std::span<const std::uint8_t> s, const PreviewOptions& options, const PageSink& sink)
       : in_{s}, canvas_(PCL_DPI, options, sink, false) {}
 
-  void run() {
+  PrintSummary run() {
     while (!in_.done() && !canvas_.full()) {
       const std::uint8_t b = in_.next();
       if (b == ESC) escape();
@@ -235,7 +296,9 @@ class PclRenderer {
         y_ = TOP;
       }
     }
+    if (!in_.done()) canvas_.set_cut_short();
     canvas_.finish();
+    return {canvas_.emitted(), canvas_.cut_short()};
   }
 
  private:
@@ -287,7 +350,7 @@ class PclRenderer {
   Reader in_;
   Canvas canvas_;
   int resolution_ = 75;
-  int y_ = TOP;
+  std::int64_t y_ = TOP;
 };
 
 }  // namespace
@@ -313,10 +376,10 @@ PreviewCode guess_text_code(std::span<const std::uint8_t> s) {
   return any_pair ? PreviewCode::kWansung : PreviewCode::kJohab;
 }
 
-void render_print_stream(std::span<const std::uint8_t> stream, const PrintGlyphs& glyphs, const PreviewOptions& options,
-                         const PageSink& sink) {
-  if (is_pcl(stream)) PclRenderer(stream, options, sink).run();
-  else EscPRenderer(stream, glyphs, options, sink).run();
+PrintSummary render_print_stream(std::span<const std::uint8_t> stream, const PrintGlyphs& glyphs,
+                                 const PreviewOptions& options, const PageSink& sink) {
+  if (is_pcl(stream)) return PclRenderer(stream, options, sink).run();
+  return EscPRenderer(stream, glyphs, options, sink).run();
 }
 
 std::vector<PreviewPage> render_print_stream(std::span<const std::uint8_t> stream, const PrintGlyphs& glyphs,

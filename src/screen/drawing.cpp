@@ -58,4 +58,14 @@ void center_text(ScreenContext& ed, int row, std::string_view text) {
   draw_text(ed, centered_column(ed, n), row, text.substr(0, n));
 }
 
+std::string_view within_columns(std::string_view text, std::size_t columns) {
+  std::size_t end = 0;
+  while (end < text.size()) {
+    const std::size_t width = static_cast<std::uint8_t>(text[end]) >= 0x80 && end + 1 < text.size() ? 2 : 1;
+    if (end + width > columns) break;
+    end += width;
+  }
+  return text.substr(0, end);
+}
+
 }  // namespace bom

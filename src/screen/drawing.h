@@ -36,5 +36,8 @@ void center_text(ScreenContext& ed, int row, std::string_view text);
 std::size_t centered_length(std::string_view text);
 // The column center_text starts at for a text of that many bytes.
 int centered_column(const ScreenContext& ed, std::size_t length);
+// As much of the text as fits in that many columns, a two-byte character
+// never cut.
+std::string_view within_columns(std::string_view text, std::size_t columns);
 
 }  // namespace bom

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "print_fixture.h"
+#include "print_fonts.h"
 
 namespace bom::test {
 namespace {
@@ -82,10 +83,57 @@ TEST(PrintPreview, BitImageColumnsAndPins) {
   EXPECT_TRUE(eight[0].inked(0, 5));
 }
 
-TEST(PrintPreview, FormFeedFloodsStopAtThePageLimit) {
+TEST(PrintPreview, FormFeedFloodsStopAtThePageLimitAndSaySo) {
+  static BenchFonts fonts;
   PreviewOptions options;
+  options.page_width_inches = 2;
+  options.page_height_inches = 1;
   options.max_pages = 7;
-  EXPECT_EQ(render(std::string(100000, '\f'), options).size(), 7u);
+  auto summary_of = [&](const std::string& stream) {
+    return render_print_stream(std::span(reinterpret_cast<const std::uint8_t*>(stream.data()), stream.size()),
+                               fonts.glyphs, options, [](PreviewPage&&) {});
+  };
+  const PrintSummary flood = summary_of(std::string(100000, '\f'));
+  EXPECT_EQ(flood.pages, 7);
+  EXPECT_TRUE(flood.cut_short);
+  const PrintSummary feeds = summary_of(std::string(100000, '\n'));
+  EXPECT_EQ(feeds.pages, 7);
+  EXPECT_TRUE(feeds.cut_short);
+  const PrintSummary exact = summary_of(std::string(7, '\f'));
+  EXPECT_EQ(exact.pages, 7);
+  EXPECT_FALSE(exact.cut_short);
+}
+
+TEST(PrintPreview, ContinuousPaperGivesEverySheetOfALongJob) {
+  // 300 lines of 1/6 inch with no form feed, as ESC/P with the last print
+  // line at the paper's end sends them: 50 sheets of one inch, each inked.
+  std::string stream = "\x1b@";
+  for (int i = 0; i < 300; ++i) stream += "B\r\n";
+  const auto pages = render(stream);
+  ASSERT_EQ(pages.size(), 50u);
+  for (std::size_t i = 0; i < pages.size(); ++i) EXPECT_GT(ink_of(pages[i]), 0u) << "sheet " << i + 1;
+  // Line feeds of 24/180 inch by ESC J, far past the old look-ahead.
+  std::string escp = "\x1b@";
+  for (int i = 0; i < 599; ++i) escp += "B\x1bJ\x18\r";
+  EXPECT_EQ(render(escp + "\f").size(), 80u);
+}
+
+TEST(PrintPreview, TheFullWidthSpaceOfTextIsBlank) {
+  // The screen font draws the full-width space as a box; a printer prints a blank.
+  const prnview::PrintFonts fonts(BOM_PROG_DIR);
+  ASSERT_TRUE(fonts.ok()) << "the built fonts are needed in " << BOM_PROG_DIR;
+  auto ink = [&](const std::string& stream, PreviewCode code) {
+    PreviewOptions options;
+    options.code = code;
+    options.page_width_inches = 2;
+    options.page_height_inches = 1;
+    const auto pages = render_print_stream(
+        std::span(reinterpret_cast<const std::uint8_t*>(stream.data()), stream.size()), fonts.glyphs(), options);
+    return pages.size() == 1 ? ink_of(pages[0]) : 99999;
+  };
+  EXPECT_EQ(ink("\x1b@\xA1\xA1\f", PreviewCode::kWansung), 0u) << "Wansung A1 A1";
+  EXPECT_EQ(ink("\x1b@\xD9\x31\f", PreviewCode::kJohab), 0u) << "Johab D9 31";
+  EXPECT_GT(ink("\x1b@\xA1\xA2\f", PreviewCode::kWansung), 0u) << "the symbol beside it has ink";
 }
 
 TEST(PrintPreview, GuessesTheCodeOfText) {
