@@ -120,7 +120,7 @@ TEST(PrintPreview, ContinuousPaperGivesEverySheetOfALongJob) {
 
 TEST(PrintPreview, TheFullWidthSpaceOfTextIsBlank) {
   // The screen font draws the full-width space as a box; a printer prints a blank.
-  const prnview::PrintFonts fonts(BOM_PROG_DIR);
+  const prnview::PrintFonts fonts(portable_places(BOM_PROG_DIR));
   ASSERT_TRUE(fonts.ok()) << "the built fonts are needed in " << BOM_PROG_DIR;
   auto ink = [&](const std::string& stream, PreviewCode code) {
     PreviewOptions options;

@@ -109,7 +109,7 @@ class PrnviewPdf : public testing::Test {
                                fonts_.glyphs(), options);
   }
   TempDir dir_;
-  prnview::PrintFonts fonts_{BOM_PROG_DIR};
+  prnview::PrintFonts fonts_{portable_places(BOM_PROG_DIR)};
 };
 
 TEST_F(PrnviewPdf, TextModesGiveEveryPageWithTheDocumentsTextAsText) {
