@@ -63,7 +63,8 @@ TEST(DebianPackage, ControlFieldsDeclareTheRunTimeLibraries) {
   const std::string depends = field(deb, "Depends");
   // What the programs and drivers link, as dpkg-shlibdeps names it; nothing
   // that only the build or the tests need.
-  for (const char* library : {"libc6", "libstdc++6", "libsdl2-2.0-0", "libpng16-16", "libvterm0"})
+  for (const char* library :
+       {"libc6", "libstdc++6", "libsdl2-2.0-0", "libpng16-16", "libvterm0", "libcairo2", "libcups2", "fonts-nanum"})
     EXPECT_NE(depends.find(library), std::string::npos) << library << " in " << depends;
   for (const char* build_only : {"-dev", "gtest", "gmock", "benchmark", "unifont", "libhangul"})
     EXPECT_EQ(depends.find(build_only), std::string::npos) << build_only << " in " << depends;
