@@ -92,20 +92,26 @@ RescueFile rescue_file(Pc& pc, const std::string& path) {
   return {path, ours};
 }
 
-// The files the pattern finds whose names pass the test, newest first.
-std::vector<RescueFile> found_files(Pc& pc, const std::string& pattern, const std::function<bool(const std::string&)>& wanted) {
+// Newest first.
+std::vector<RescueFile> newest_first(Pc& pc, std::vector<std::string> paths) {
   std::vector<std::pair<std::int64_t, RescueFile>> found;
-  SearchRecord record;
-  const std::string directory = directory_of(pattern);
-  for (DosStatus status = pc.find().find_first(pattern, 0, record); status.ok(); status = pc.find().find_next(record)) {
-    if (!wanted(record.found.name)) continue;
-    const std::string path = directory + record.found.name;
-    found.emplace_back(file_stamp(pc.paths(), path).modified_ns, rescue_file(pc, path));
-  }
+  for (const std::string& path : paths) found.emplace_back(file_stamp(pc.paths(), path).modified_ns, rescue_file(pc, path));
   std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
   std::vector<RescueFile> files;
   for (auto& [when, file] : found) files.push_back(std::move(file));
   return files;
+}
+
+// The names the pattern finds that pass the test (the search lists files,
+// not a link to a device).
+void add_found_names(Pc& pc, const std::string& pattern, const std::function<bool(const std::string&)>& wanted,
+                     std::vector<std::string>& paths) {
+  SearchRecord record;
+  const std::string directory = directory_of(pattern);
+  for (DosStatus status = pc.find().find_first(pattern, 0, record); status.ok(); status = pc.find().find_next(record)) {
+    const std::string path = directory + record.found.name;
+    if (wanted(record.found.name) && std::find(paths.begin(), paths.end(), path) == paths.end()) paths.push_back(path);
+  }
 }
 
 std::string found_line(std::string_view label, const std::string& path) {
@@ -180,11 +186,21 @@ enum NamedChoice { kInPlace, kOtherArea, kRemove, kLeave };
 
 std::vector<RescueFile> find_rescue_files(Pc& pc, const std::string& document) {
   const std::string spelled = host_spelled(pc, document);
+  std::vector<std::string> paths;
+  // The numbered names by name, so that a link there (also to a device, or
+  // leading nowhere) is seen and named.
+  for (const char* number : {"", "2", "3", "4", "5", "6", "7", "8", "9"}) {
+    const std::string path = spelled + RESCUE_SUFFIX + number;
+    auto facts = host_file_facts(pc, path);
+    if (facts.ok() && facts.value.exists) paths.push_back(path);
+  }
+  // Those named with the process number and the time.
   const std::size_t stem_length = last_component(spelled).size() + sizeof RESCUE_SUFFIX - 1;
-  return found_files(pc, spelled + RESCUE_SUFFIX + "*", [stem_length](const std::string& name) {
+  add_found_names(pc, spelled + RESCUE_SUFFIX + "-*", [stem_length](const std::string& name) {
     // The pattern matched the stem without regard to case; the tail decides.
-    return name.size() >= stem_length && is_rescue_tail(std::string_view(name).substr(stem_length));
-  });
+    return name.size() > stem_length && is_rescue_tail(std::string_view(name).substr(stem_length));
+  }, paths);
+  return newest_first(pc, std::move(paths));
 }
 
 std::vector<RescueFile> find_unnamed_rescue_files(Pc& pc, const std::string& host_directory) {
@@ -194,8 +210,9 @@ std::vector<RescueFile> find_unnamed_rescue_files(Pc& pc, const std::string& hos
   std::string directory = std::string(1, *drive) + ":\\";
   for (char c : below_root) directory += c == '/' ? '\\' : c;
   if (directory.back() != '\\') directory += '\\';
-  return found_files(pc, directory + UNNAMED_PREFIX + "*" + UNNAMED_EXTENSION,
-                     is_unnamed_rescue_name);
+  std::vector<std::string> paths;
+  add_found_names(pc, directory + UNNAMED_PREFIX + "*" + UNNAMED_EXTENSION, is_unnamed_rescue_name, paths);
+  return newest_first(pc, std::move(paths));
 }
 
 void offer_rescue_files(FilesContext& ed) {
