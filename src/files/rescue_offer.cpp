@@ -12,6 +12,7 @@
 #include "files/file_stamp_text.h"
 #include "files/files_context.h"
 #include "files/paths.h"
+#include "files/recent_list.h"
 #include "files/safe_save.h"
 #include "files/work_area_switch.h"
 #include "pc/dos_file_stamp.h"
@@ -141,6 +142,17 @@ int empty_area(const FilesContext& ed, bool active_too) {
   return -1;
 }
 
+// Reads the rescue file under the active area's present name, marked
+// modified, leaving the recent list as it was: a rescue is no document the
+// user chose to open.
+int read_rescue(FilesContext& ed, const std::string& path) {
+  std::vector<std::uint8_t> recent;
+  if (ed.recent_buffer) recent.assign(ed.recent_buffer, ed.recent_buffer + RECENT_LIST_BYTES);
+  const int result = recover_document_text(ed, path);
+  if (!recent.empty()) std::copy(recent.begin(), recent.end(), ed.recent_buffer);
+  return result;
+}
+
 // The rescue file, under its own name, in an empty area other than the
 // active one, which stays active. False when no area is empty.
 bool open_in_other_area(FilesContext& ed, const std::string& path) {
@@ -154,7 +166,7 @@ bool open_in_other_area(FilesContext& ed, const std::string& path) {
   set_name_text(ed.doc.doc_name, path);
   ed.doc.doc_named = 1;
   // Read as it is on disk, it is no change to its own file.
-  if (recover_document_text(ed, path) == 1) ed.doc.modified = 0;
+  if (read_rescue(ed, path) == 1) ed.doc.modified = 0;
   switch_area(ed, back);
   show_message(ed, std::to_string(area + 1) + std::string(OPENED_IN_AREA.view()));
   return true;
@@ -168,15 +180,15 @@ void load_unnamed(FilesContext& ed, const std::string& path) {
     return;
   }
   if (area != ed.cur_area) switch_area(ed, area);
-  if (recover_document_text(ed, path) == 1) {
-    // The load named the area after nothing: it stays unnamed, its text
-    // bound to no file.
-    ed.doc.doc_name.fill(0);
-    ed.doc.doc_named = 0;
-    forget_disk_state(ed);
-    ed.doc_files.loaded_unnamed_rescues.push_back({area, path});
-    draw_status(ed);
-  }
+  // Read under the rescue's name, then unnamed: its text is bound to no file.
+  set_name_text(ed.doc.doc_name, path);
+  ed.doc.doc_named = 1;
+  const int read = read_rescue(ed, path);
+  ed.doc.doc_name.fill(0);
+  ed.doc.doc_named = 0;
+  forget_disk_state(ed);
+  if (read == 1) ed.doc_files.loaded_unnamed_rescues.push_back({area, path});
+  draw_status(ed);
 }
 
 // The choices of the offer for a named document, in this order.

@@ -9,6 +9,7 @@
 #include "files/document_load.h"
 #include "files/document_new.h"
 #include "files/document_save.h"
+#include "files/recent_list.h"
 #include "files/rescue.h"
 #include "files/rescue_offer.h"
 #include "files/work_area_switch.h"
@@ -32,6 +33,9 @@ struct Choice {
   std::vector<std::uint16_t> keys;
   enum Outcome { kInPlace, kOtherArea, kRemoved, kLeft } outcome;
 };
+
+void PrintTo(const Code& c, std::ostream* out) { *out << c.title; }
+void PrintTo(const Choice& c, std::ostream* out) { *out << c.title; }
 
 const Code CODES[] = {{"johab", FILE_CODE_JOHAB}, {"wansung", FILE_CODE_WANSUNG}, {"utf8", FILE_CODE_UTF8}};
 
@@ -105,6 +109,9 @@ TEST_P(RescueOffer, AtTheNextLoadItsTextIsOffered) {
     EXPECT_EQ(doc_name(), "C:\\DOC.TXT.rescue");
     EXPECT_EQ(ed->doc.modified, 0);
     switch_area(*ed, 0);
+    // The recent list holds the document, not the rescue.
+    EXPECT_EQ(read_recent_entry(ed->recent_buffer, 0).path, "C:\\DOC.TXT");
+    EXPECT_EQ(find_recent_entry(ed->recent_buffer, "C:\\DOC.TXT.rescue"), -1);
   }
   // A save of the document keeps a rescue whose text it did not take.
   ed->doc.modified = 1;
@@ -231,6 +238,8 @@ struct UnnamedChoice {
   bool newest_kept;
 };
 
+void PrintTo(const UnnamedChoice& c, std::ostream* out) { *out << c.title; }
+
 class UnnamedRescueOffer : public FilesFixture,
                            public testing::WithParamInterface<std::tuple<Code, UnnamedChoice>> {};
 
@@ -270,6 +279,8 @@ TEST_P(UnnamedRescueOffer, IsOfferedAtStartUp) {
   EXPECT_EQ(lines(), (std::vector<std::string>{newest, "draft"}));
   EXPECT_EQ(ed->doc.modified, 1);
   EXPECT_EQ(ed->doc.doc_named, 0);
+  EXPECT_EQ(doc_name(), "");
+  EXPECT_TRUE(read_recent_entry(ed->recent_buffer, 0).path.empty());
   // Saved under a name, it is a document of its own and the rescue goes.
   type("C:\\DRAFT.TXT");
   keys({K_ENTER});
