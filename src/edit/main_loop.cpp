@@ -6,6 +6,7 @@
 #include "edit/typing.h"
 #include "files/document_load.h"
 #include "files/recent_list.h"
+#include "files/rescue_offer.h"
 #include "files/work_area_switch.h"
 #include "text/work_areas.h"
 #include "ui/doc_window.h"
@@ -82,7 +83,8 @@ bool has_recent_document(const Editor& ed) {
   return ed.recent_buffer != nullptr && !read_recent_entry(ed.recent_buffer, 0).path.empty();
 }
 
-// The command-line document, else the most recent one, else the title. A
+// The command-line document, else the most recent one, else the title; then,
+// without a command-line document, the unnamed rescues. A
 // load that fails has told the user why and left an empty document: the
 // title does not follow it.
 void first_document(Editor& ed) {
@@ -92,12 +94,14 @@ void first_document(Editor& ed) {
   }
   if (ed.settings().auto_load_last && has_recent_document(ed)) {
     load_most_recent_document(ed);
-    return;
+  } else {
+    clear_load_at_start(ed);
+    ed.crt().drv_clear_area(0, ed.crt().last_row(), ed.crt().last_col(), ed.crt().last_row());
+    show_title(ed);
+    draw_status(ed);
   }
-  clear_load_at_start(ed);
-  ed.crt().drv_clear_area(0, ed.crt().last_row(), ed.crt().last_col(), ed.crt().last_row());
-  show_title(ed);
-  draw_status(ed);
+  // What the editor rescued of unnamed documents when it was last told to end.
+  offer_unnamed_rescue_files(ed);
 }
 
 // Acts on what the automaton reported for the key just read.

@@ -17,6 +17,7 @@
 #include "files/leftover_offer.h"
 #include "files/paths.h"
 #include "files/recent_list.h"
+#include "files/rescue_offer.h"
 #include "files/work_area_switch.h"
 #include "pc/host_names.h"
 #include "screen/drawing.h"
@@ -200,8 +201,9 @@ int resolve_named_load(FilesContext& ed) {
       set_name_text(ed.doc.doc_name, name);
       ed.doc.doc_named = 1;
       remember_disk_state(ed);
-      // Its first save may have been cut short.
+      // Its first save may have been cut short, or its work rescued.
       offer_save_leftovers(ed);
+      offer_rescue_files(ed);
     }
     files.load_from_pick = 0;
     draw_status(ed);
@@ -266,7 +268,10 @@ int load_document(FilesContext& ed) {
     return 1;
   }
   const int result = read_document(ed);
-  if (result == 1 && ed.doc.doc_named) offer_save_leftovers(ed);
+  if (result == 1 && ed.doc.doc_named) {
+    offer_save_leftovers(ed);
+    offer_rescue_files(ed);
+  }
   return result;
 }
 

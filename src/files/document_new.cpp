@@ -35,6 +35,8 @@ void clear_document(FilesContext& ed) {
   ed.doc.modified = 0;
   ed.doc_files.partial = 0;
   ed.doc_files.file_code = new_document_code(ed.settings().file_code);
+  // An unnamed rescue loaded here is no longer this area's text.
+  std::erase_if(ed.doc_files.loaded_unnamed_rescues, [&](const auto& r) { return r.area == ed.cur_area; });
   forget_disk_state(ed);
   ed.block = BlockState{};
   ed.redraw_all = true;

@@ -11,6 +11,7 @@
 #include "files/document_names.h"
 #include "files/files_context.h"
 #include "files/leftover_offer.h"
+#include "files/rescue_offer.h"
 #include "files/paths.h"
 #include "files/safe_save.h"
 #include "text/line_pairs.h"
@@ -151,6 +152,7 @@ int save_under_name(FilesContext& ed, const LineOverride* override_line, bool ne
   if (error != DosError::kNone) return show_error(ed, error);
 
   remove_recovered_leftovers(ed, save.path);
+  remove_recovered_rescues(ed, save.path);
   doc.modified = 0;
   ed.doc_files.partial = 0;
   ed.doc_files.file_code = code;

@@ -1,15 +1,14 @@
 #include "files/leftover_offer.h"
 
 #include <algorithm>
-#include <ctime>
 
 #include "files/display_name.h"
+#include "files/file_stamp_text.h"
 #include "files/document_load.h"
 #include "files/document_names.h"
 #include "files/interrupted_save.h"
 #include "chars/korean_literal.h"
 #include "files/files_context.h"
-#include "pc/dos_file_stamp.h"
 #include "ui/messages.h"
 #include "ui/yes_no.h"
 
@@ -24,35 +23,7 @@ constexpr auto REMOVE_QUESTION = "그 화일을 지울까요?"_j;
 constexpr auto PARTIAL_QUESTION = "다 쓰지 못하고 남은 화일입니다. 지울까요?"_j;
 constexpr auto NOT_OURS = "보통 화일이 아니거나 남의 것이라 읽지 않습니다: "_j;
 constexpr auto LEFT_FILE = "남은 화일 "_j;
-constexpr auto DOCUMENT_FILE = ", 문서 "_j;
-constexpr auto BYTES = "바이트 "_j;
-constexpr auto NO_DOCUMENT_FILE = ", 문서 화일은 없습니다"_j;
 constexpr std::size_t NAME_COLUMNS = 50;
-
-std::string last_component(const std::string& path) {
-  const std::size_t cut = path.find_last_of("\\/:");
-  return cut == std::string::npos ? path : path.substr(cut + 1);
-}
-
-// "N바이트 MM-DD HH:MM:SS" for a file's stamp.
-std::string size_and_time(const FileStamp& stamp) {
-  std::string text = std::to_string(stamp.size) + std::string(BYTES.view());
-  const std::time_t seconds = static_cast<std::time_t>(stamp.modified_ns / 1000000000);
-  std::tm local{};
-  char when[24] = "";
-  if (localtime_r(&seconds, &local)) std::strftime(when, sizeof when, "%m-%d %H:%M:%S", &local);
-  return text + when;
-}
-
-// The leftover's size and time beside the document's, so that the user can
-// tell which text is the newer and the longer.
-std::string compared_with_document(FilesContext& ed, const std::string& leftover, const std::string& document) {
-  std::string text(LEFT_FILE.view());
-  text += size_and_time(file_stamp(ed.pc.paths(), leftover));
-  const FileStamp own = file_stamp(ed.pc.paths(), document);
-  if (!own.exists) return text + std::string(NO_DOCUMENT_FILE.view());
-  return text + std::string(DOCUMENT_FILE.view()) + size_and_time(own);
-}
 
 }  // namespace
 
@@ -72,7 +43,7 @@ void offer_save_leftovers(FilesContext& ed) {
       if (ask_yes_no(ed, PARTIAL_QUESTION.view(), remove) && remove == 1) ed.pc.files().delete_file(leftover.path);
       continue;
     }
-    show_message(ed, compared_with_document(ed, leftover.path, document));
+    show_message(ed, compared_with_document(ed.pc.paths(), LEFT_FILE.view(), leftover.path, document));
     // The document stays what it is unless the user says otherwise.
     int recover = 0;
     const auto question = leftover.kind == SaveLeftover::kOldText ? OLD_TEXT_QUESTION.view() : NEW_TEXT_QUESTION.view();

@@ -18,7 +18,8 @@
 // creation on, since the document may be private.
 //
 // A rescue file is in the document format and code of a save, so it loads
-// like any document. It runs inside the hang-up report, so it opens no
+// like any document; the next load of the document (for the unnamed ones,
+// the next start) offers it back (rescue_offer.h). It runs inside the hang-up report, so it opens no
 // window and waits for no key.
 #include <cstdint>
 #include <string>

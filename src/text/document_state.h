@@ -63,6 +63,13 @@ struct DocumentFiles {
   // Leftovers of interrupted saves whose text was loaded into a work area:
   // kept until that document is saved, then removed (DOS paths).
   std::vector<std::string> recovered_leftovers;
+  // Unnamed rescue files whose text was loaded into a work area (its index):
+  // removed when that area is saved, forgotten when it takes another document.
+  struct LoadedRescue {
+    int area = 0;
+    std::string path;  // DOS path
+  };
+  std::vector<LoadedRescue> loaded_unnamed_rescues;
   // The name last typed for a block file (^K R, ^K W, ^K A), NUL-terminated.
   std::array<char, DOC_NAME_BYTES> last_block_file{};
 };

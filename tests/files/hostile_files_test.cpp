@@ -23,6 +23,7 @@
 #include "files/document_load.h"
 #include "files/document_save.h"
 #include "files/rescue.h"
+#include "files/rescue_offer.h"
 #include "files_fixture.h"
 #include "pc/termination_signal.h"
 
@@ -303,6 +304,63 @@ TEST_P(PlantedLeftover, IsNamedButNeverRead) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, PlantedLeftover, testing::ValuesIn(PLANTED_LEFTOVERS),
+                         [](const testing::TestParamInfo<Planted>& info) { return std::string(info.param.title); });
+
+// Rescue files: of the victim's document beside it in SH, and unnamed ones
+// in SH taken as the rescue directory.
+const Planted PLANTED_RESCUES[] = {
+    {"rescue_linked_to_a_private_file", "DOC.TXT.rescue",
+     [](const TempDir& d, const std::string& at) { fs::create_symlink(d / "HOME/SECRET.TXT", at); }},
+    {"rescue_hard_linked_to_a_private_file", "DOC.TXT.rescue2",
+     [](const TempDir& d, const std::string& at) { ::link((d / "HOME/SECRET.TXT").c_str(), at.c_str()); }},
+    {"rescue_of_another_user", "DOC.TXT.rescue",
+     [](const TempDir&, const std::string& at) { std::ofstream(at) << "the attacker's text\r\n"; }},
+    {"rescue_linked_to_dev_zero", "DOC.TXT.rescue3",
+     [](const TempDir&, const std::string& at) { fs::create_symlink("/dev/zero", at); }},
+    {"unnamed_rescue_of_another_user", "BOM-RESCUE-1.TXT",
+     [](const TempDir&, const std::string& at) { std::ofstream(at) << "the attacker's text\r\n"; }},
+    {"unnamed_rescue_linked_to_a_private_file", "BOM-RESCUE-2.TXT",
+     [](const TempDir& d, const std::string& at) { fs::create_symlink(d / "HOME/SECRET.TXT", at); }},
+};
+
+class PlantedRescue : public SharedDirectory, public testing::WithParamInterface<Planted> {};
+
+TEST_P(PlantedRescue, IsNamedButNeverReadNorRemoved) {
+  const Planted& p = GetParam();
+  const std::string planted = dir / (std::string("SH/") + p.name);
+  ASSERT_TRUE(plant([&] { p.plant(dir, planted); }));
+  if (!fs::exists(fs::symlink_status(planted))) p.plant(dir, planted);
+  ASSERT_TRUE(fs::exists(fs::symlink_status(planted)));
+  const bool unnamed = std::string(p.name).starts_with("BOM-RESCUE-");
+  const bool victim_kept_the_document = as_user(VICTIM, [&] {
+    // The first choice (its text) or a key for anything asked.
+    for (int i = 0; i < 4; ++i) answer(0x0231);
+    if (unnamed) {
+      ed->places.state_dir = dir / "SH/";
+      offer_unnamed_rescue_files(*ed);
+      if (lines() != std::vector<std::string>{""}) return false;
+    } else {
+      name_document("C:\\SH\\DOC.TXT");
+      ed->doc_files.load_from_pick = 1;
+      if (load_document(*ed) != 1) return false;
+      if (lines() != std::vector<std::string>{"the victim's document"}) return false;
+    }
+    if (ed->doc.modified) return false;
+    if (!was_said("보통 화일이 아니거나 남의 것이라 읽지 않습니다")) return false;
+    if (!unnamed) {
+      ed->doc.modified = 1;
+      mem->reset();
+      return save_document(*ed) == 1;
+    }
+    return true;
+  });
+  EXPECT_TRUE(victim_kept_the_document);
+  EXPECT_EQ(dir.read("SH/DOC.TXT"), DOC_TEXT);
+  EXPECT_TRUE(fs::exists(fs::symlink_status(planted)));
+  expect_secret_kept();
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, PlantedRescue, testing::ValuesIn(PLANTED_RESCUES),
                          [](const testing::TestParamInfo<Planted>& info) { return std::string(info.param.title); });
 
 const Planted PLANTED_BACKUPS[] = {
