@@ -33,7 +33,7 @@ bool first_run_ends_with_a_rescue(EditorRun& run, End end) {
   };
   if (end == End::kHangUp) {
     typing();
-    return run.run({"s.txt"}) == 0 && run.mem().hang_ups() == 1;
+    return run.run({"s.txt"}) == 128 + SIGHUP && run.mem().hang_ups() == 1;
   }
   const pid_t child = ::fork();
   if (child == 0) {
@@ -45,7 +45,7 @@ bool first_run_ends_with_a_rescue(EditorRun& run, End end) {
     });
     // The signal, not the end of the keys, ended it: the driver never hung up.
     const int status = run.run({"s.txt"});
-    ::_exit(status == 0 && run.mem().hang_ups() == 0 ? 0 : 10 + static_cast<int>(run.mem().hang_ups()));
+    ::_exit(status == 128 + SIGTERM && run.mem().hang_ups() == 0 ? 0 : 10 + static_cast<int>(run.mem().hang_ups()));
   }
   int status = 0;
   ::waitpid(child, &status, 0);
@@ -79,7 +79,8 @@ TEST_P(RescueAtNextStart, EnterGivesTheTextBack) {
     return true;
   });
   run.key(KW_F2);
-  ASSERT_EQ(run.run({"s.txt"}), 0);
+  // The keys run out: the mem driver hangs up.
+  ASSERT_EQ(run.run({"s.txt"}), 128 + SIGHUP);
   EXPECT_NE(offer.find("s.txt.rescue"), std::string::npos) << offer;
   EXPECT_NE(offer.find("이 문서로"), std::string::npos) << offer;
   EXPECT_EQ(before_save, std::vector<std::string>{expected_line});
@@ -97,7 +98,7 @@ TEST(UnnamedRescueAtNextStart, EnterLoadsItIntoTheFirstArea) {
   EditorRun run;
   run.key(KW_ESC);  // the title
   type_latin(run, "draft");
-  ASSERT_EQ(run.run(), 0);
+  ASSERT_EQ(run.run(), 128 + SIGHUP);
   ASSERT_EQ(run.mem().hang_ups(), 1u);
 
   run.mem().reset();
@@ -105,7 +106,7 @@ TEST(UnnamedRescueAtNextStart, EnterLoadsItIntoTheFirstArea) {
   run.key(KW_ESC);  // the title
   run.key(KW_ENTER);
   std::vector<std::string> lines;
-  ASSERT_EQ(run.run({}, [&](Editor& ed) { lines = document_lines(ed); }), 0);
+  ASSERT_EQ(run.run({}, [&](Editor& ed) { lines = document_lines(ed); }), 128 + SIGHUP);
   EXPECT_EQ(lines, std::vector<std::string>{"draft"});
 }
 
