@@ -127,7 +127,8 @@ typedef struct BomDriver {
   void (*close)(void);
   /* Moves pending input into the keyboard buffer without waiting. */
   void (*pump_events)(void);
-  /* Sleeps until input arrives or timeout_ms pass, then pumps. Never spins. */
+  /* Sleeps until input arrives or timeout_ms pass, then pumps. Never spins.
+   * BOM_WAIT_FOREVER: until input arrives, however long (nothing else is due). */
   void (*wait_events)(uint32_t timeout_ms);
   /* Makes everything drawn so far visible (drivers may also flush on wait). */
   void (*present)(void);
@@ -135,7 +136,16 @@ typedef struct BomDriver {
   void (*tone)(uint16_t frequency_hz, uint16_t duration_ms);
   /* Milliseconds of a monotonic clock; the mem driver's clock is virtual. */
   uint64_t (*now_ms)(void);
+
+  /* Set by a driver, at latest in open(), that blinks the cursor itself: the
+   * editor then shows the cursor (cursor_latin, cursor_hangul) once, waits
+   * with BOM_WAIT_FOREVER and removes it when a key comes, so that an idle
+   * editor does not wake to blink. The driver blinks what is shown and
+   * leaves it shown whenever it returns. 0: the editor blinks it by ticks. */
+  uint16_t blinks_cursor;
 } BomDriver;
+
+#define BOM_WAIT_FOREVER 0xFFFFFFFFu
 
 /* The header of a table: what the loader checks, the screen's size, and
  * null in the fields the editor writes and in slot 0. */
@@ -175,7 +185,8 @@ static inline BomDriverFault bom_driver_fault(const BomDriver *t) {
  *
  *   BOM_DRIVER_EXPORT BomDriver bom_driver_table = BOM_DRIVER_TABLE("mem", 79, 24, bom);
  *
- * puts each in its slot, with null in slots 0 and 9. */
+ * puts each in its slot, with null in slots 0 and 9 (a driver that blinks
+ * the cursor itself sets blinks_cursor in open()). */
 #define BOM_DRIVER_TABLE(NAME, LAST_COL, LAST_ROW, NS) \
   { \
       BOM_DRIVER_HEADER(NAME, LAST_COL, LAST_ROW), \
@@ -202,6 +213,7 @@ static inline BomDriverFault bom_driver_fault(const BomDriver *t) {
       .present = NS::present, \
       .tone = NS::tone, \
       .now_ms = NS::now_ms, \
+      .blinks_cursor = 0, \
   }
 #endif
 

@@ -8,12 +8,33 @@ namespace bom::term {
 
 namespace {
 
-constexpr int kSgrReverse = 1, kSgrDim = 2, kSgrUnderline = 4;
+constexpr int kSgrReverse = 1, kSgrDim = 2;
+
+// The editor's cursor is the terminal's own: it is placed and shaped, never
+// drawn into the cells.
+constexpr std::uint8_t kCursorAttrs = kAttrCursorLatin | kAttrCursorHangul;
+// DECSCUSR shapes: the Hangul cursor fills the cell, the Latin one underlines it.
+constexpr int kBlinkingBlock = 1, kBlinkingUnderline = 3;
 
 int display_attrs(std::uint8_t attrs) {
-  const bool reverse = ((attrs & kAttrReverse) != 0) != ((attrs & kAttrCursorHangul) != 0);
-  return (reverse ? kSgrReverse : 0) | ((attrs & kAttrShadow) ? kSgrDim : 0) |
-         ((attrs & kAttrCursorLatin) ? kSgrUnderline : 0);
+  return ((attrs & kAttrReverse) ? kSgrReverse : 0) | ((attrs & kAttrShadow) ? kSgrDim : 0);
+}
+
+// Unchanged cells up to this many are sent again rather than moved over:
+// that costs fewer bytes than a cursor move.
+constexpr int kMaxGapCells = 4;
+// Blanks to the row's end up to this many are sent as blanks, more with
+// one erase to the end of the line.
+constexpr int kMaxTrailingBlanks = 3;
+
+bool is_plain_blank(const Cell& cell) {
+  return cell.kind == CellKind::kSingle && cell.code == ' ' && display_attrs(cell.attrs) == 0;
+}
+
+bool same_look(Cell a, Cell b) {
+  a.attrs &= static_cast<std::uint8_t>(~kCursorAttrs);
+  b.attrs &= static_cast<std::uint8_t>(~kCursorAttrs);
+  return a == b;
 }
 
 // How far right each box-drawing piece U+2500..U+254B reaches: 0 not at all,
@@ -104,7 +125,6 @@ void ScreenPainter::set_attrs(std::uint8_t attrs, std::string& out) {
   out += "\x1b[0";
   if (sgr & kSgrReverse) out += ";7";
   if (sgr & kSgrDim) out += ";2";
-  if (sgr & kSgrUnderline) out += ";4";
   out += 'm';
   sgr_ = sgr;
 }
@@ -123,7 +143,8 @@ void ScreenPainter::send_cell(const CellGrid& wanted, int x, int y, int terminal
     }
     move_to(x, y, out);
     append_utf8(out, c);
-    cursor_x_ = -1;
+    // Every terminal leaves the cursor after a character it surely shows wide.
+    cursor_x_ = is_surely_wide(c) && x + 2 < terminal_columns ? x + 2 : -1;
     return;
   }
   set_attrs(cell.attrs, out);
@@ -141,15 +162,12 @@ void ScreenPainter::paint(const CellGrid& wanted, int terminal_columns, int term
                           std::string& out) {
   const int columns = std::min(wanted.columns(), terminal_columns);
   const int rows = std::min(wanted.rows(), terminal_rows);
-  // Unknown after anything else wrote to the terminal.
-  cursor_x_ = -1;
-  sgr_ = -1;
   for (int y = 0; y < rows; ++y) {
     for (int x = 0; x < columns; ++x) {
       const Cell& cell = wanted.at(x, y);
       const bool pair = cell.kind == CellKind::kLeft && x + 1 < wanted.columns();
-      bool changed = !valid_ || !(cell == shown_.at(x, y));
-      if (pair) changed = changed || !(wanted.at(x + 1, y) == shown_.at(x + 1, y));
+      bool changed = !valid_ || !same_look(cell, shown_.at(x, y));
+      if (pair) changed = changed || !same_look(wanted.at(x + 1, y), shown_.at(x + 1, y));
       if (!changed) {
         if (pair) ++x;
         continue;
@@ -163,6 +181,8 @@ void ScreenPainter::paint(const CellGrid& wanted, int terminal_columns, int term
         shown_.store(x, y, Cell{});
         continue;
       }
+      if (is_plain_blank(cell) && erase_to_end(wanted, x, y, columns, out)) break;
+      fill_gap(wanted, x, y, columns, out);
       send_cell(wanted, x, y, columns, out);
       shown_.store(x, y, cell);
       if (pair) {
@@ -172,8 +192,56 @@ void ScreenPainter::paint(const CellGrid& wanted, int terminal_columns, int term
     }
   }
   if (!valid_ && columns == wanted.columns() && rows == wanted.rows()) valid_ = true;
-  if (!out.empty()) out += "\x1b[0m";
-  sgr_ = 0;
+  place_cursor(wanted, columns, rows, out);
+  if (sgr_ != 0 && !out.empty()) {
+    out += "\x1b[0m";
+    sgr_ = 0;
+  }
+}
+
+bool ScreenPainter::erase_to_end(const CellGrid& wanted, int x, int y, int columns, std::string& out) {
+  if (columns - x <= kMaxTrailingBlanks) return false;
+  for (int i = x; i < columns; ++i) {
+    if (!is_plain_blank(wanted.at(i, y))) return false;
+  }
+  set_attrs(0, out);  // the erase takes the background of the attributes set
+  move_to(x, y, out);
+  out += "\x1b[K";
+  for (int i = x; i < columns; ++i) shown_.store(i, y, wanted.at(i, y));
+  return true;
+}
+
+void ScreenPainter::fill_gap(const CellGrid& wanted, int x, int y, int columns, std::string& out) {
+  if (cursor_y_ != y || cursor_x_ < 0 || cursor_x_ >= x || x - cursor_x_ > kMaxGapCells) return;
+  // Only cells whose width every terminal agrees on, in the attributes set.
+  for (int i = cursor_x_; i < x; ++i) {
+    const Cell& cell = wanted.at(i, y);
+    if (display_attrs(cell.attrs) != sgr_) return;
+    if (cell.kind == CellKind::kSingle && cell_character(cell) < 0x80) continue;
+    if (cell.kind != CellKind::kLeft || i + 1 >= x || !is_surely_wide(cell_character(cell))) return;
+    ++i;
+  }
+  while (cursor_x_ >= 0 && cursor_x_ < x) send_cell(wanted, cursor_x_, y, columns, out);
+}
+
+void ScreenPainter::place_cursor(const CellGrid& wanted, int columns, int rows, std::string& out) {
+  for (int y = 0; y < rows; ++y) {
+    for (int x = 0; x < columns; ++x) {
+      const std::uint8_t attrs = wanted.at(x, y).attrs;
+      if (!(attrs & kCursorAttrs)) continue;
+      const int shape = (attrs & kAttrCursorHangul) ? kBlinkingBlock : kBlinkingUnderline;
+      if (shape != cursor_shape_) {
+        out += "\x1b[" + std::to_string(shape) + " q";
+        cursor_shape_ = shape;
+      }
+      move_to(x, y, out);
+      if (cursor_visible_ != 1) out += "\x1b[?25h";
+      cursor_visible_ = 1;
+      return;
+    }
+  }
+  if (cursor_visible_ != 0) out += "\x1b[?25l";
+  cursor_visible_ = 0;
 }
 
 }  // namespace bom::term

@@ -33,6 +33,7 @@ bool TermDriver::open() {
   const int rows = size.rows < kMaxRows ? size.rows : kMaxRows;
   table_.last_col = kMaxColumns - 1;
   table_.last_row = static_cast<std::uint16_t>(rows - 1);
+  table_.blinks_cursor = 1;  // the terminal's own cursor, shaped and blinking
   grid_ = std::make_unique<CellGrid>(kMaxColumns, rows);
   painter_ = std::make_unique<ScreenPainter>(kMaxColumns, rows);
   return true;
@@ -202,7 +203,6 @@ void TermDriver::pump_events() {
   pushed_by_last_pump_ = 0;
   handle_signals();
   if (!showing()) return;
-  present();
   if (!input_gone_) {
     std::string bytes;
     const bool alive = terminal_.read_available(bytes);
@@ -233,9 +233,12 @@ void TermDriver::pump_events() {
 }
 
 void TermDriver::wait_events(std::uint32_t timeout_ms) {
+  // The screen is sent when the editor has done its work and waits, in one
+  // write with the cursor where it ends up.
+  present();
   pump_events();
   if (pushed_by_last_pump_ > 0 || hung_up_) return;
-  std::uint64_t wait = timeout_ms;
+  std::uint64_t wait = timeout_ms == BOM_WAIT_FOREVER ? UINT64_MAX : timeout_ms;
   if (!keys_.empty() && wait > kFlagSettleMs) wait = kFlagSettleMs;  // held back or buffer full
   if (!decoder_.pending.empty() || decoder_.in_paste) {
     const std::uint64_t timeout = decoder_.in_paste ? kPasteTimeoutMs : kEscapeTimeoutMs;
@@ -247,7 +250,7 @@ void TermDriver::wait_events(std::uint32_t timeout_ms) {
   nfds_t count = 0;
   if (showing() && !input_gone_) fds[count++] = {terminal_.input_fd(), POLLIN, 0};
   if (terminal_.wake_fd() >= 0) fds[count++] = {terminal_.wake_fd(), POLLIN, 0};
-  poll(fds, count, static_cast<int>(wait));
+  poll(fds, count, wait == UINT64_MAX ? -1 : static_cast<int>(std::min<std::uint64_t>(wait, INT32_MAX)));
   pump_events();
 }
 

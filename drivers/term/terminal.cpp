@@ -22,9 +22,11 @@ namespace bom::term {
 //   ESC [ ? 2004 h   bracketed paste: pasted text comes between ESC [ 200 ~
 //                    and ESC [ 201 ~, so it is taken as text, never as keys
 //   ESC [ ? 7 l      no autowrap: the last cell of the screen never scrolls
-//   ESC [ ? 25 l     the terminal cursor hidden (the driver draws its own)
+//   ESC [ ? 25 l     the terminal cursor hidden until the editor shows its
+//                    cursor; the painter then shapes it with ESC [ N SP q,
+//                    undone by ESC [ 0 SP q (the user's configured shape)
 const char kEnterSequence[] = "\x1b[?1049h\x1b[>13u\x1b[>4;2m\x1b[?2004h\x1b[?7l\x1b[?25l\x1b[0m\x1b[2J";
-const char kLeaveSequence[] = "\x1b[?25h\x1b[?7h\x1b[?2004l\x1b[>4m\x1b[<u\x1b[0m\x1b[?1049l";
+const char kLeaveSequence[] = "\x1b[0 q\x1b[?25h\x1b[?7h\x1b[?2004l\x1b[>4m\x1b[<u\x1b[0m\x1b[?1049l";
 
 namespace {
 

@@ -86,7 +86,7 @@ int Keyboard::key_waiting() {
 KeyCode Keyboard::get_key() {
   if (given_back_) return take_given_back();
   // key_waiting may itself start a replay, so look at the player again after it.
-  while (!macros_.replaying() && !key_waiting()) port_.wait_for_input();
+  while (!macros_.replaying() && !key_waiting()) port_.wait_for_input_untimed();
 
   std::uint16_t word;
   if (macros_.replaying()) {
@@ -134,7 +134,7 @@ std::uint16_t Keyboard::second_text_word(bool replayed) {
       if (key_scan_code(*next) != TEXT_SCAN_SECOND) return 0;
       return port_.read_key();
     }
-    port_.wait_for_input();
+    port_.wait_for_input_untimed();
   }
 }
 
@@ -232,6 +232,14 @@ void Keyboard::toggle_cursor(int x, int y, CursorShape shape, CursorSpan span) {
 }
 
 void Keyboard::wait_key_cursor(int x, int y, CursorShape shape, CursorSpan span) {
+  if (cursor_.blinks_itself()) {
+    // Shown before the first look at the keyboard, so that what was drawn
+    // and the cursor reach the screen together.
+    toggle_cursor(x, y, shape, span);
+    while (!key_waiting()) port_.wait_for_input_untimed();
+    toggle_cursor(x, y, shape, span);
+    return;
+  }
   bool shown = false;
   for (;;) {
     if (key_waiting()) {

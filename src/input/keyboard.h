@@ -99,7 +99,8 @@ class Keyboard {
   KeyCode get_command_key();
 
   // Blinks the cursor at cell (x, y) (and x+1 for two cells), on for 3 of
-  // every 6 ticks, until a key is waiting; hides it and returns without
+  // every 6 ticks (or shows it once for a display that blinks it itself and
+  // sleeps untimed), until a key is waiting; hides it and returns without
   // reading the key.
   void wait_key_cursor(int x, int y, CursorShape shape, CursorSpan span);
 

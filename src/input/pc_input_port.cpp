@@ -9,6 +9,7 @@ std::uint16_t PcInputPort::read_key() { return pc_.read_key(); }
 std::uint16_t PcInputPort::shift_flags() { return pc_.keyboard().shift_flags(); }
 std::uint32_t PcInputPort::tick_count() { return pc_.ticks(); }
 void PcInputPort::wait_for_input() { pc_.idle_until_key_or_tick(); }
+void PcInputPort::wait_for_input_untimed() { pc_.idle_until_key(); }
 
 void PcInputPort::sound_tone(unsigned frequency_hz, unsigned duration_ms) {
   pc_.tone(static_cast<std::uint16_t>(frequency_hz), static_cast<std::uint16_t>(duration_ms));

@@ -181,7 +181,7 @@ TEST(TermDriverOnPty, DrawsCellsAndRestoresTheTerminal) {
   const std::size_t first_a = r.screen.find("\x1b[1;1HA");
   ASSERT_NE(first_a, std::string::npos);
   EXPECT_NE(r.screen.find("\x1b[1;1HA", first_a + 1), std::string::npos);  // after graphics_on again
-  EXPECT_NE(r.screen.find("\x1b[1;3H\xed\x95\x9c"), std::string::npos);  // 한 at column 3
+  EXPECT_NE(r.screen.find("\x1b[1;1HA \xed\x95\x9c"), std::string::npos);  // 한 at column 3
   EXPECT_NE(r.screen.find("\xe2\x94\x8c"), std::string::npos);           // ┌
   const std::size_t kitty_pop = r.screen.rfind("\x1b[<u");
   const std::size_t leave = r.screen.rfind("\x1b[?1049l");

@@ -112,7 +112,9 @@ TEST(ScreenPainter, SendsOnlyWhatChanged) {
   ScreenPainter painter(80, 25);
   std::string first, second, third;
   painter.paint(grid, 80, 25, first);
-  EXPECT_GT(first.size(), 2000u);  // the whole screen once
+  std::size_t erased_rows = 0;  // the whole screen once, each row erased
+  for (std::size_t at = 0; (at = first.find("\x1b[K", at)) != std::string::npos; ++at) ++erased_rows;
+  EXPECT_EQ(erased_rows, 25u);
   painter.paint(grid, 80, 25, second);
   EXPECT_TRUE(second.empty());
   grid.put_wide(10, 5, pair(0x88, 0x61), true);  // 가, reversed
