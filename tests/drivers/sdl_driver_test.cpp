@@ -76,6 +76,26 @@ TEST_F(SdlDriverEvents, WaitingReturnsWithTheKeyThatCame) {
   EXPECT_EQ(test_host_.keys, (std::vector<std::uint16_t>{0x1C0D}));
 }
 
+TEST_F(SdlDriverEvents, AWaitForInputBlinksTheCursorAndEndsWithItShown) {
+  EXPECT_TRUE(driver_->blinks_cursor());
+  std::uint8_t plain[16], shown[16], after[16];
+  driver_->drv_save_area(3, 4, 3, 4, plain);
+  driver_->drv_cursor_hangul(3, 4);
+  driver_->drv_save_area(3, 4, 3, 4, shown);
+  ASSERT_NE(std::memcmp(plain, shown, sizeof plain), 0);
+  // No input: the driver blinks it for a while, then lets the editor look
+  // for signals, the cursor shown as the editor left it.
+  driver_->wait_events(BOM_WAIT_FOREVER);
+  driver_->drv_save_area(3, 4, 3, 4, after);
+  EXPECT_EQ(std::memcmp(shown, after, sizeof shown), 0);
+  press(SDL_SCANCODE_RETURN, 0);
+  driver_->wait_events(BOM_WAIT_FOREVER);
+  EXPECT_EQ(test_host_.keys, (std::vector<std::uint16_t>{0x1C0D}));
+  driver_->drv_cursor_hangul(3, 4);
+  driver_->drv_save_area(3, 4, 3, 4, after);
+  EXPECT_EQ(std::memcmp(plain, after, sizeof plain), 0);
+}
+
 TEST_F(SdlDriverEvents, QuitAndWindowCloseAreHangUps) {
   SDL_Event quit{};
   quit.type = SDL_QUIT;
