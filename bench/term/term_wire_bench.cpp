@@ -118,7 +118,8 @@ std::string read_until_quiet(const Program& p, int quiet_ms, int limit_ms = 3000
   const auto end = Clock::now() + std::chrono::milliseconds(limit_ms);
   while (Clock::now() < end) {
     struct pollfd fd {p.master, POLLIN, 0};
-    if (poll(&fd, 1, quiet_ms) <= 0) break;
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now()).count();
+    if (poll(&fd, 1, static_cast<int>(std::min<long long>(quiet_ms, std::max<long long>(left, 0)))) <= 0) break;
     char buffer[65536];
     const ssize_t n = read(p.master, buffer, sizeof buffer);
     if (n <= 0) break;

@@ -143,6 +143,7 @@ bool TermDriver::show_too_small(TerminalSize size) {
 
 void TermDriver::present() {
   if (!showing() || !painter_) return;
+  last_present_ms_ = now_ms();
   const TerminalSize size = terminal_.size();
   if (show_too_small(size)) return;
   std::string out;
@@ -203,6 +204,8 @@ void TermDriver::pump_events() {
   pushed_by_last_pump_ = 0;
   handle_signals();
   if (!showing()) return;
+  const std::uint64_t busy_now = now_ms();
+  if (busy_now - last_wait_end_ms_ >= kBusyPresentMs && busy_now - last_present_ms_ >= kBusyPresentMs) present();
   if (!input_gone_) {
     std::string bytes;
     const bool alive = terminal_.read_available(bytes);
@@ -237,7 +240,10 @@ void TermDriver::wait_events(std::uint32_t timeout_ms) {
   // write with the cursor where it ends up.
   present();
   pump_events();
-  if (pushed_by_last_pump_ > 0 || hung_up_) return;
+  if (pushed_by_last_pump_ > 0 || hung_up_) {
+    last_wait_end_ms_ = now_ms();
+    return;
+  }
   std::uint64_t wait = timeout_ms == BOM_WAIT_FOREVER ? UINT64_MAX : timeout_ms;
   if (!keys_.empty() && wait > kFlagSettleMs) wait = kFlagSettleMs;  // held back or buffer full
   if (!decoder_.pending.empty() || decoder_.in_paste) {
@@ -251,6 +257,7 @@ void TermDriver::wait_events(std::uint32_t timeout_ms) {
   if (showing() && !input_gone_) fds[count++] = {terminal_.input_fd(), POLLIN, 0};
   if (terminal_.wake_fd() >= 0) fds[count++] = {terminal_.wake_fd(), POLLIN, 0};
   poll(fds, count, wait == UINT64_MAX ? -1 : static_cast<int>(std::min<std::uint64_t>(wait, INT32_MAX)));
+  last_wait_end_ms_ = now_ms();
   pump_events();
 }
 

@@ -22,6 +22,7 @@
 
 #include "bom_driver.h"
 #include "term/terminal_modes.h"
+#include "term_driver.h"
 
 namespace {
 
@@ -348,6 +349,21 @@ TEST(TermDriverOnPty, WaitingWithTheCursorShownWritesNothing) {
   const std::size_t shown = r.screen.find("\xed\x95\x9c\x1b[1 q\x1b[?25h");
   ASSERT_NE(shown, std::string::npos) << r.screen;
   EXPECT_EQ(r.screen.substr(shown + 3 + 5 + 6, 1), "Z") << r.screen.substr(shown);
+}
+
+TEST(TermDriverOnPty, ABusyEditorsProgressIsSentAtItsPumps) {
+  const ChildResult r = run_on_pty(80, 25, [](BomDriver& d) {
+    if (!d.open(&kHost)) _exit(5);
+    d.graphics_on();
+    d.wait_events(0);
+    // Busy since that wait for longer than the driver holds the screen back.
+    usleep(static_cast<useconds_t>(bom::term::kBusyPresentMs + 50) * 1000);
+    d.put_char(5, 3, 'P');
+    d.pump_events();
+    d.close();  // no present, no wait: only the pump can have sent the P
+  });
+  ASSERT_TRUE(WIFEXITED(r.status)) << r.report;
+  EXPECT_NE(r.screen.find("\x1b[4;6HP"), std::string::npos) << r.screen;
 }
 
 TEST(TermDriverOnPty, LostTerminalHangsUp) {
