@@ -4,6 +4,9 @@
 //     in Korean, package debian-faq-ko, its lines cut to 78 columns so that
 //     neither program wraps or scrolls sideways), with the cursor moves
 //     (CSI row;col H) among them;
+//   - letters typed one at a time: the bytes each costs, and how long after
+//     the first byte of the answer its last byte (the cursor in its place)
+//     came;
 //   - a few seconds of idling after the screen has settled: the bytes
 //     written, the wake-ups (context switches) per second and the CPU time.
 // vim runs as `vim -u NONE -N FILE`. Figures are printed, never asserted.
@@ -113,8 +116,9 @@ using Clock = std::chrono::steady_clock;
 
 // Reads what the program writes until it has been quiet for quiet_ms (or
 // limit_ms pass); answers a cursor position request so that neither waits.
-std::string read_until_quiet(const Program& p, int quiet_ms, int limit_ms = 3000) {
+std::string read_until_quiet(const Program& p, int quiet_ms, int limit_ms = 3000, double* spread_ms = nullptr) {
   std::string got;
+  Clock::time_point first{}, last{};
   const auto end = Clock::now() + std::chrono::milliseconds(limit_ms);
   while (Clock::now() < end) {
     struct pollfd fd {p.master, POLLIN, 0};
@@ -127,8 +131,11 @@ std::string read_until_quiet(const Program& p, int quiet_ms, int limit_ms = 3000
     if (chunk.find("\x1b[6n") != std::string::npos) {
       [[maybe_unused]] ssize_t w = write(p.master, "\x1b[2;2R", 6);
     }
+    if (got.empty()) first = Clock::now();
+    last = Clock::now();
     got += chunk;
   }
+  if (spread_ms) *spread_ms = got.empty() ? 0 : std::chrono::duration<double, std::milli>(last - first).count();
   return got;
 }
 
@@ -167,6 +174,8 @@ struct Figures {
   bool ok = false;
   std::vector<std::size_t> page_bytes;
   std::vector<int> page_moves;
+  std::vector<std::size_t> letter_bytes;
+  std::vector<double> letter_spread_ms;
   std::size_t idle_bytes = 0;
   double idle_cpu_ms = 0;
   double idle_wakeups_per_s = 0;
@@ -175,17 +184,30 @@ struct Figures {
 
 const char kPageDown[] = "\x1b[6~";
 
-Figures measure(const std::vector<std::string>& argv, const fs::path& dir, int pagedowns, int idle_seconds) {
+// start_typing and stop_typing: what puts the program into and out of typing
+// (vim's insert mode), not measured.
+Figures measure(const std::vector<std::string>& argv, const fs::path& dir, int pagedowns, int idle_seconds,
+                const std::string& start_typing, const std::string& stop_typing) {
   Figures f;
   Program p = start(argv, dir);
   if (p.pid <= 0) return f;
   read_until_quiet(p, 700, 5000);
   for (int i = 0; i < pagedowns; ++i) {
-    [[maybe_unused]] ssize_t w = write(p.master, kPageDown, sizeof kPageDown - 1);
+    [[maybe_unused]] ssize_t pressed = write(p.master, kPageDown, sizeof kPageDown - 1);
     const std::string sent = read_until_quiet(p, 300);
     f.page_bytes.push_back(sent.size());
     f.page_moves.push_back(cursor_moves(sent));
   }
+  [[maybe_unused]] ssize_t w = write(p.master, start_typing.data(), start_typing.size());
+  read_until_quiet(p, 300);
+  for (int i = 0; i < 20; ++i) {
+    const char letter = static_cast<char>('a' + i);
+    w = write(p.master, &letter, 1);
+    double spread = 0;
+    f.letter_bytes.push_back(read_until_quiet(p, 150, 3000, &spread).size());
+    f.letter_spread_ms.push_back(spread);
+  }
+  w = write(p.master, stop_typing.data(), stop_typing.size());
   read_until_quiet(p, 500);
   const ProcessTimes before = times_of(p.pid);
   const auto start_time = Clock::now();
@@ -205,6 +227,11 @@ double median(std::vector<std::size_t> v) {
   std::sort(v.begin(), v.end());
   return static_cast<double>(v[v.size() / 2]);
 }
+double median(std::vector<double> v) {
+  if (v.empty()) return 0;
+  std::sort(v.begin(), v.end());
+  return v[v.size() / 2];
+}
 double median(std::vector<int> v) {
   if (v.empty()) return 0;
   std::sort(v.begin(), v.end());
@@ -216,6 +243,9 @@ void print(const char* name, const Figures& f) {
               median(f.page_moves));
   for (std::size_t b : f.page_bytes) std::printf(" %zu", b);
   std::printf(")\n");
+  std::printf("  %-5s typed letter: median %4.0f bytes, its last byte %.2f ms after its first (worst %.2f)\n", name,
+              median(f.letter_bytes), median(f.letter_spread_ms),
+              f.letter_spread_ms.empty() ? 0 : *std::max_element(f.letter_spread_ms.begin(), f.letter_spread_ms.end()));
   std::printf("  %-5s idle %.1f s: %zu bytes, %.1f wake-ups/s, %.1f ms CPU\n", name, f.idle_seconds, f.idle_bytes,
               f.idle_wakeups_per_s, f.idle_cpu_ms);
 }
@@ -268,10 +298,11 @@ int main(int argc, char** argv) {
   const fs::path document = work / "FAQ.TXT";
   std::ofstream(document, std::ios::binary) << document_text(faq);
 
-  const Figures bom = measure({(prog / "bom").string(), document.string()}, work, pagedowns, idle_seconds);
+  const Figures bom = measure({(prog / "bom").string(), document.string()}, work, pagedowns, idle_seconds, "", "");
   const bool have_vim = on_path("vim");
   Figures vim;
-  if (have_vim) vim = measure({"vim", "-u", "NONE", "-N", document.string()}, work, pagedowns, idle_seconds);
+  if (have_vim)
+    vim = measure({"vim", "-u", "NONE", "-N", document.string()}, work, pagedowns, idle_seconds, "i", "\x1b");
   fs::remove_all(work);
 
   std::printf("The Korean Debian FAQ in an %dx%d pty, %d PageDowns from the top, then %d s idle\n\n", kColumns, kRows,
