@@ -10,14 +10,18 @@ namespace {
 
 constexpr int kSgrReverse = 1, kSgrDim = 2;
 
-// The editor's cursor is the terminal's own: it is placed and shaped, never
-// drawn into the cells.
+constexpr int kSgrUnderline = 4;
+
 constexpr std::uint8_t kCursorAttrs = kAttrCursorLatin | kAttrCursorHangul;
 // DECSCUSR shapes: the Hangul cursor fills the cell, the Latin one underlines it.
 constexpr int kBlinkingBlock = 1, kBlinkingUnderline = 3;
 
+// A cursor mark that is not the terminal's cursor (a second one the editor
+// keeps shown) is drawn as the shape it stands for.
 int display_attrs(std::uint8_t attrs) {
-  return ((attrs & kAttrReverse) ? kSgrReverse : 0) | ((attrs & kAttrShadow) ? kSgrDim : 0);
+  const bool reverse = ((attrs & kAttrReverse) != 0) != ((attrs & kAttrCursorHangul) != 0);
+  return (reverse ? kSgrReverse : 0) | ((attrs & kAttrShadow) ? kSgrDim : 0) |
+         ((attrs & kAttrCursorLatin) ? kSgrUnderline : 0);
 }
 
 // Unchanged cells up to this many are sent again rather than moved over:
@@ -31,11 +35,6 @@ bool is_plain_blank(const Cell& cell) {
   return cell.kind == CellKind::kSingle && cell.code == ' ' && display_attrs(cell.attrs) == 0;
 }
 
-bool same_look(Cell a, Cell b) {
-  a.attrs &= static_cast<std::uint8_t>(~kCursorAttrs);
-  b.attrs &= static_cast<std::uint8_t>(~kCursorAttrs);
-  return a == b;
-}
 
 // How far right each box-drawing piece U+2500..U+254B reaches: 0 not at all,
 // 1 with a light line, 2 with a heavy line.
@@ -125,6 +124,7 @@ void ScreenPainter::set_attrs(std::uint8_t attrs, std::string& out) {
   out += "\x1b[0";
   if (sgr & kSgrReverse) out += ";7";
   if (sgr & kSgrDim) out += ";2";
+  if (sgr & kSgrUnderline) out += ";4";
   out += 'm';
   sgr_ = sgr;
 }
@@ -158,16 +158,17 @@ void ScreenPainter::send_cell(const CellGrid& wanted, int x, int y, int terminal
   }
 }
 
-void ScreenPainter::paint(const CellGrid& wanted, int terminal_columns, int terminal_rows,
-                          std::string& out) {
-  const int columns = std::min(wanted.columns(), terminal_columns);
-  const int rows = std::min(wanted.rows(), terminal_rows);
+void ScreenPainter::paint(const CellGrid& grid, int terminal_columns, int terminal_rows, std::string& out) {
+  const int columns = std::min(grid.columns(), terminal_columns);
+  const int rows = std::min(grid.rows(), terminal_rows);
+  CellGrid wanted = grid;
+  const TerminalCursor cursor = take_terminal_cursor(wanted, columns, rows);
   for (int y = 0; y < rows; ++y) {
     for (int x = 0; x < columns; ++x) {
       const Cell& cell = wanted.at(x, y);
       const bool pair = cell.kind == CellKind::kLeft && x + 1 < wanted.columns();
-      bool changed = !valid_ || !same_look(cell, shown_.at(x, y));
-      if (pair) changed = changed || !same_look(wanted.at(x + 1, y), shown_.at(x + 1, y));
+      bool changed = !valid_ || !(cell == shown_.at(x, y));
+      if (pair) changed = changed || !(wanted.at(x + 1, y) == shown_.at(x + 1, y));
       if (!changed) {
         if (pair) ++x;
         continue;
@@ -192,7 +193,7 @@ void ScreenPainter::paint(const CellGrid& wanted, int terminal_columns, int term
     }
   }
   if (!valid_ && columns == wanted.columns() && rows == wanted.rows()) valid_ = true;
-  place_cursor(wanted, columns, rows, out);
+  place_cursor(cursor, out);
   if (sgr_ != 0 && !out.empty()) {
     out += "\x1b[0m";
     sgr_ = 0;
@@ -224,24 +225,40 @@ void ScreenPainter::fill_gap(const CellGrid& wanted, int x, int y, int columns, 
   while (cursor_x_ >= 0 && cursor_x_ < x) send_cell(wanted, cursor_x_, y, columns, out);
 }
 
-void ScreenPainter::place_cursor(const CellGrid& wanted, int columns, int rows, std::string& out) {
+ScreenPainter::TerminalCursor ScreenPainter::take_terminal_cursor(CellGrid& wanted, int columns, int rows) {
   for (int y = 0; y < rows; ++y) {
     for (int x = 0; x < columns; ++x) {
-      const std::uint8_t attrs = wanted.at(x, y).attrs;
-      if (!(attrs & kCursorAttrs)) continue;
-      const int shape = (attrs & kAttrCursorHangul) ? kBlinkingBlock : kBlinkingUnderline;
-      if (shape != cursor_shape_) {
-        out += "\x1b[" + std::to_string(shape) + " q";
-        cursor_shape_ = shape;
+      Cell cell = wanted.at(x, y);
+      const std::uint8_t mark = cell.attrs & kCursorAttrs;
+      if (!mark) continue;
+      const TerminalCursor cursor{x, y, (mark & kAttrCursorHangul) ? kBlinkingBlock : kBlinkingUnderline};
+      // Its cells, two for a two-byte character or a two-cell cursor, are
+      // drawn without the mark: the terminal shows the cursor over them.
+      const int cells = cell.kind == CellKind::kLeft || (x + 1 < columns && (wanted.at(x + 1, y).attrs & mark)) ? 2 : 1;
+      for (int i = 0; i < cells && x + i < wanted.columns(); ++i) {
+        cell = wanted.at(x + i, y);
+        cell.attrs = static_cast<std::uint8_t>(cell.attrs & ~kCursorAttrs);
+        wanted.store(x + i, y, cell);
       }
-      move_to(x, y, out);
-      if (cursor_visible_ != 1) out += "\x1b[?25h";
-      cursor_visible_ = 1;
-      return;
+      return cursor;
     }
   }
-  if (cursor_visible_ != 0) out += "\x1b[?25l";
-  cursor_visible_ = 0;
+  return {};
+}
+
+void ScreenPainter::place_cursor(const TerminalCursor& cursor, std::string& out) {
+  if (cursor.x < 0) {
+    if (cursor_visible_ != 0) out += "\x1b[?25l";
+    cursor_visible_ = 0;
+    return;
+  }
+  if (cursor.shape != cursor_shape_) {
+    out += "\x1b[" + std::to_string(cursor.shape) + " q";
+    cursor_shape_ = cursor.shape;
+  }
+  move_to(cursor.x, cursor.y, out);
+  if (cursor_visible_ != 1) out += "\x1b[?25h";
+  cursor_visible_ = 1;
 }
 
 }  // namespace bom::term

@@ -8,11 +8,12 @@
 // terminal may show one cell wide gets its second cell filled first (a blank,
 // or the line continued for box-drawing pieces that reach to the right).
 //
-// The editor's cursor (a cell with a cursor attribute) is the terminal's own
-// cursor, left there at the end of each paint, shaped with DECSCUSR (a
-// blinking block for the Hangul cursor, a blinking underline for the Latin
-// one) and hidden when no cell has it. Nothing is sent that the terminal
-// already shows: a paint with no change sends nothing.
+// The editor's cursor (the first cell with a cursor attribute) is the
+// terminal's own cursor, left there at the end of each paint, shaped with
+// DECSCUSR (a blinking block for the Hangul cursor, a blinking underline for
+// the Latin one) and hidden when no cell has it; any further cursor mark the
+// editor keeps shown is drawn inverted or underlined. Nothing is sent that
+// the terminal already shows: a paint with no change sends nothing.
 
 #include <string>
 
@@ -70,7 +71,15 @@ class ScreenPainter {
   void move_to(int x, int y, std::string& out);
   void set_attrs(std::uint8_t attrs, std::string& out);
   void send_cell(const CellGrid& wanted, int x, int y, int terminal_columns, std::string& out);
-  void place_cursor(const CellGrid& wanted, int columns, int rows, std::string& out);
+  // Where the terminal's cursor goes: the editor's first cursor cell in
+  // reading order; x = -1 when no cell has one.
+  struct TerminalCursor {
+    int x = -1, y = -1;
+    int shape = 0;  // DECSCUSR
+  };
+  // Finds it and takes its mark off its cells in wanted.
+  static TerminalCursor take_terminal_cursor(CellGrid& wanted, int columns, int rows);
+  void place_cursor(const TerminalCursor& cursor, std::string& out);
   // Sends the unchanged cells between the terminal's cursor and column x of
   // row y when that is shorter than a cursor move.
   void fill_gap(const CellGrid& wanted, int x, int y, int columns, std::string& out);

@@ -232,6 +232,8 @@ TEST(ScreenPainter, TheEditorsCursorIsTheTerminalsShapedAndHiddenWhenRemoved) {
       {"the cursor removed: hidden", [](CellGrid& g) { g.toggle(3, 1, 4, 1, kAttrCursorHangul); }, "\x1b[?25l"},
       {"the Hangul cursor elsewhere", [](CellGrid& g) { g.toggle(0, 2, 0, 2, kAttrCursorHangul); },
        "\x1b[3;1H\x1b[?25h"},
+      {"a second cursor mark after it: underlined, the terminal's cursor stays",
+       [](CellGrid& g) { g.toggle(5, 2, 5, 2, kAttrCursorLatin); }, "\x1b[0;4m\x1b[3;6H \x1b[3;1H\x1b[0m"},
   };
   for (const Step& step : steps) {
     step.change(grid);
