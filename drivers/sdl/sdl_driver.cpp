@@ -39,8 +39,10 @@ struct SdlDriver {
   // Key words the full keyboard buffer refused (committed text is longer
   // than the buffer's 15 words); later keys queue behind them, in order.
   std::deque<std::uint16_t> waiting;
-  // The cursor cells the editor shows, which the driver blinks while the
-  // editor waits for input; each is shown (inverted) whenever a wait returns.
+  // The cursor the editor showed last (one cell, or two side by side), which
+  // the driver blinks while the editor waits for input and leaves shown
+  // whenever a wait returns. Only the last one: a mark the editor shows
+  // and later draws over (the symbol picker's) is never blinked.
   struct CursorCell {
     int x, y;
     bool hangul;
@@ -155,8 +157,14 @@ void toggle_cursor(const SdlDriver::CursorCell& cell) {
   invert_cursor(cell);
   std::vector<SdlDriver::CursorCell>& cells = sdl().cursor_cells;
   const auto shown = std::find(cells.begin(), cells.end(), cell);
-  if (shown != cells.end()) cells.erase(shown);
-  else cells.push_back(cell);
+  if (shown != cells.end()) {
+    cells.erase(shown);
+    return;
+  }
+  const bool second_cell = cells.size() == 1 && cells[0].y == cell.y && cells[0].x + 1 == cell.x &&
+                           cells[0].hangul == cell.hangul;
+  if (!second_cell) cells.clear();
+  cells.push_back(cell);
 }
 void cursor_latin(int x, int y) { toggle_cursor({x, y, false}); }
 void cursor_hangul(int x, int y) { toggle_cursor({x, y, true}); }

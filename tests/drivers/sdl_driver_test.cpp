@@ -96,6 +96,38 @@ TEST_F(SdlDriverEvents, AWaitForInputBlinksTheCursorAndEndsWithItShown) {
   EXPECT_EQ(std::memcmp(plain, after, sizeof plain), 0);
 }
 
+// What a timer saw of the symbol picker's mark while the editor slept.
+struct MarkWatch {
+  CrtDriver* driver;
+  std::uint8_t seen[2 * 16];
+};
+
+Uint32 look_at_mark_then_wake(Uint32, void* param) {
+  MarkWatch& watch = *static_cast<MarkWatch*>(param);
+  watch.driver->drv_save_area(20, 17, 21, 17, watch.seen);
+  SDL_Event wake{};
+  wake.type = SDL_USEREVENT;
+  SDL_PushEvent(&wake);
+  return 0;
+}
+
+TEST_F(SdlDriverEvents, OnlyTheCursorShownLastBlinks) {
+  // The symbol picker's mark, then the cursor elsewhere; the mark is then
+  // drawn over (a cleared area) without being removed.
+  driver_->drv_cursor_latin(20, 17);
+  driver_->drv_cursor_latin(21, 17);
+  driver_->drv_cursor_hangul(3, 4);
+  driver_->drv_clear_area(20, 17, 21, 17);
+  std::uint8_t cleared[2 * 16];
+  driver_->drv_save_area(20, 17, 21, 17, cleared);
+  // Looked at while the driver blinks the cursor (past its first phase).
+  MarkWatch watch{driver_.get(), {}};
+  const SDL_TimerID timer = SDL_AddTimer(250, look_at_mark_then_wake, &watch);
+  ASSERT_NE(timer, 0);
+  driver_->wait_events(BOM_WAIT_FOREVER);
+  EXPECT_EQ(std::memcmp(cleared, watch.seen, sizeof cleared), 0);
+}
+
 TEST_F(SdlDriverEvents, QuitAndWindowCloseAreHangUps) {
   SDL_Event quit{};
   quit.type = SDL_QUIT;
