@@ -3,7 +3,7 @@
 //   - the bytes sent for each PageDown of a real Korean text (the Debian FAQ
 //     in Korean, package debian-faq-ko, its lines cut to 78 columns so that
 //     neither program wraps or scrolls sideways), with the cursor moves
-//     (CSI row;col H) among them;
+//     (CSI H, C, D and CR LF) among them;
 //   - letters typed one at a time: the bytes each costs, and how long after
 //     the first byte of the answer its last byte (the cursor in its place)
 //     came;
@@ -139,14 +139,16 @@ std::string read_until_quiet(const Program& p, int quiet_ms, int limit_ms = 3000
   return got;
 }
 
-// The cursor moves (CSI [row[;col]] H) in a stretch of output.
+// The cursor moves (CSI [row[;col]] H, CSI [n] C or D, CR LF) in a stretch
+// of output.
 int cursor_moves(const std::string& s) {
   int moves = 0;
   for (std::size_t i = 0; (i = s.find("\x1b[", i)) != std::string::npos; i += 2) {
     std::size_t j = i + 2;
     while (j < s.size() && (std::isdigit(static_cast<unsigned char>(s[j])) || s[j] == ';')) ++j;
-    if (j < s.size() && s[j] == 'H') ++moves;
+    if (j < s.size() && (s[j] == 'H' || s[j] == 'C' || s[j] == 'D')) ++moves;
   }
+  for (std::size_t i = 0; (i = s.find("\r\n", i)) != std::string::npos; i += 2) ++moves;
   return moves;
 }
 

@@ -23,15 +23,24 @@ class FakeTerminal {
         std::size_t j = i + 2;
         while (j < bytes.size() && !(bytes[j] >= 0x40 && bytes[j] <= 0x7E)) ++j;
         if (bytes[j] == 'H') {
-          int row = 0, col = 0;
+          int row = 1, col = 1;
           std::sscanf(bytes.c_str() + i + 2, "%d;%d", &row, &col);
           x_ = col - 1;
           y_ = row - 1;
         }
+        const int n = std::max(1, std::atoi(bytes.c_str() + i + 2));
+        if (bytes[j] == 'C') x_ = std::min(x_ + n, columns_ - 1);
+        if (bytes[j] == 'D') x_ = std::max(x_ - n, 0);
         if (bytes[j] == 'K' && j == i + 2 && y_ < rows_) {  // erase to the end of the line
           for (int x = x_; x < columns_; ++x) text_[static_cast<std::size_t>(y_ * columns_ + x)] = U' ';
         }
         i = j + 1;
+        continue;
+      }
+      if (bytes[i] == '\r' || bytes[i] == '\n') {
+        if (bytes[i] == '\r') x_ = 0;
+        else y_ = std::min(y_ + 1, rows_ - 1);
+        ++i;
         continue;
       }
       char32_t c;
@@ -128,14 +137,16 @@ TEST(ScreenPainter, SendsOnlyWhatChanged) {
   EXPECT_LT(third.size(), 40u);
 }
 
-// The cursor moves (ESC [ row ; col H) in a stretch of output.
+// The cursor moves (ESC [ row ; col H, ESC [ n C or D, CR LF) in a stretch
+// of output.
 int cursor_moves(const std::string& out) {
   int moves = 0;
   for (std::size_t i = 0; (i = out.find("\x1b[", i)) != std::string::npos; i += 2) {
     std::size_t j = i + 2;
     while (j < out.size() && ((out[j] >= '0' && out[j] <= '9') || out[j] == ';')) ++j;
-    if (j < out.size() && out[j] == 'H') ++moves;
+    if (j < out.size() && (out[j] == 'H' || out[j] == 'C' || out[j] == 'D')) ++moves;
   }
+  for (std::size_t i = 0; (i = out.find("\r\n", i)) != std::string::npos; i += 2) ++moves;
   return moves;
 }
 
