@@ -21,8 +21,10 @@ PACKAGES=(
   debian-faq-ko
   # Data the font and Hanja builders read, and bzip2 for the Unihan files.
   unifont xfonts-baekmuk console-setup-linux libhangul-data unicode-data bzip2
-  # The benchmarks run vim beside the editor: bench_files, bench_startup.
+  # The benchmarks run vim beside the editor: bench_files, bench_startup, bench_term_wire.
   vim
+  # The Korean document bench_term_wire pages through: the Debian FAQ in Korean.
+  debian-faq-ko
   # iconv, the floor of the conversion and document benchmarks.
   libc-bin
   # The fuzzers, fuzz/run_fuzzers.sh: clang and its libFuzzer runtime.

@@ -157,7 +157,8 @@ typedef struct BomDriver {
   void (*close)(void);
   /* Moves pending input into the keyboard buffer without waiting. */
   void (*pump_events)(void);
-  /* Sleeps until input arrives or timeout_ms pass, then pumps. Never spins. */
+  /* Sleeps until input arrives or timeout_ms pass, then pumps. Never spins.
+   * BOM_WAIT_FOREVER: until input arrives, however long (nothing else is due). */
   void (*wait_events)(uint32_t timeout_ms);
   /* Makes everything drawn so far visible (drivers may also flush on wait). */
   void (*present)(void);
@@ -172,7 +173,15 @@ typedef struct BomDriver {
    * needs no entry: a driver delivers the clipboard's text as text key
    * words, as the user's paste key asks it (a terminal does so itself). */
   int (*copy_to_clipboard)(const char *utf8, uint32_t length);
+  /* Set by a driver, at latest in open(), that blinks the cursor itself: the
+   * editor then shows the cursor (cursor_latin, cursor_hangul) once, waits
+   * with BOM_WAIT_FOREVER and removes it when a key comes, so that an idle
+   * editor does not wake to blink. The driver blinks what is shown and
+   * leaves it shown whenever it returns. 0: the editor blinks it by ticks. */
+  uint16_t blinks_cursor;
 } BomDriver;
+
+#define BOM_WAIT_FOREVER 0xFFFFFFFFu
 
 /* The header of a table: what the loader checks, the screen's size, and
  * null in the fields the editor writes and in slot 0. */
@@ -212,7 +221,8 @@ static inline BomDriverFault bom_driver_fault(const BomDriver *t) {
  *
  *   BOM_DRIVER_EXPORT BomDriver bom_driver_table = BOM_DRIVER_TABLE("mem", 79, 24, bom);
  *
- * puts each in its slot, with null in slots 0 and 9. */
+ * puts each in its slot, with null in slots 0 and 9 (a driver that blinks
+ * the cursor itself sets blinks_cursor in open()). */
 #define BOM_DRIVER_TABLE(NAME, LAST_COL, LAST_ROW, NS) \
   { \
       BOM_DRIVER_HEADER(NAME, LAST_COL, LAST_ROW), \
@@ -240,6 +250,7 @@ static inline BomDriverFault bom_driver_fault(const BomDriver *t) {
       .tone = NS::tone, \
       .now_ms = NS::now_ms, \
       .copy_to_clipboard = NS::copy_to_clipboard, \
+      .blinks_cursor = 0, \
   }
 #endif
 

@@ -72,7 +72,9 @@ void KeyScript::pump(const BomHost* host) {
 }
 
 void KeyScript::wait(const BomHost* host, std::uint32_t timeout_ms) {
-  const std::uint64_t step = std::max<std::uint32_t>(timeout_ms, 1);
+  // A wait for input alone lets one tick of virtual time pass, as a wait
+  // for the next tick did.
+  const std::uint64_t step = timeout_ms == BOM_WAIT_FOREVER ? kUntimedWaitMs : std::max<std::uint32_t>(timeout_ms, 1);
   if (!entries_.empty() && entries_.front().ready) {
     const Entry call = entries_.front();
     // The call may queue more entries; they go behind it.

@@ -40,9 +40,12 @@ class KeyScript {
 
   // Hands the next entry to the host; an entry the full buffer refuses stays.
   void pump(const BomHost* host);
-  // With entries left, pumps; else lets timeout_ms (at least 1) pass and
-  // reports a hang-up after the idle limit.
+  // With entries left, pumps; else lets timeout_ms (at least 1; for
+  // BOM_WAIT_FOREVER kUntimedWaitMs) pass and reports a hang-up after the
+  // idle limit.
   void wait(const BomHost* host, std::uint32_t timeout_ms);
+  // One BIOS tick, rounded up.
+  static constexpr std::uint64_t kUntimedWaitMs = 55;
 
   void advance_clock(std::uint64_t ms) { clock_ms_ += ms; }
   void set_idle_limit(std::uint64_t ms) { idle_limit_ms_ = ms; }

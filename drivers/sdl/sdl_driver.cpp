@@ -6,6 +6,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "bom_driver.h"
 #include "common/key_queue.h"
 #include "common/pixel_drawing.h"
@@ -40,7 +43,23 @@ struct SdlDriver {
   // Keys and text on their way to the keyboard buffer, which holds 15.
   KeyQueue keys;
   SdlKeyPacing key_pacing;
+  // The cursor the editor showed last (one cell, or two side by side), which
+  // the driver blinks while the editor waits for input and leaves shown
+  // whenever a wait returns. Only the last one: a mark the editor shows
+  // and later draws over (the symbol picker's) is never blinked.
+  struct CursorCell {
+    int x, y;
+    bool hangul;
+    bool operator==(const CursorCell&) const = default;
+  };
+  std::vector<CursorCell> cursor_cells;
 };
+
+// Half the blink period: on for 3 ticks, off for 3.
+constexpr Uint64 kBlinkPhaseMs = 165;
+// A wait for input alone still returns this often, so that the editor
+// serves a SIGTERM or SIGHUP (SDL's wait does not end at a signal).
+constexpr Uint64 kSignalCheckMs = 1000;
 
 extern "C" BomDriver bom_driver_table;
 
@@ -131,14 +150,27 @@ void follow_cursor(int x, int y) {
   d.cursor_y = y;
   place_candidates();
 }
-void cursor_latin(int x, int y) {
-  follow_cursor(x, y);
-  sdl().drawing.cursor_latin(x, y);
+void invert_cursor(const SdlDriver::CursorCell& cell) {
+  if (cell.hangul) sdl().drawing.cursor_hangul(cell.x, cell.y);
+  else sdl().drawing.cursor_latin(cell.x, cell.y);
 }
-void cursor_hangul(int x, int y) {
-  follow_cursor(x, y);
-  sdl().drawing.cursor_hangul(x, y);
+// A second call at a cell removes the cursor there.
+void toggle_cursor(const SdlDriver::CursorCell& cell) {
+  follow_cursor(cell.x, cell.y);
+  invert_cursor(cell);
+  std::vector<SdlDriver::CursorCell>& cells = sdl().cursor_cells;
+  const auto shown = std::find(cells.begin(), cells.end(), cell);
+  if (shown != cells.end()) {
+    cells.erase(shown);
+    return;
+  }
+  const bool second_cell = cells.size() == 1 && cells[0].y == cell.y && cells[0].x + 1 == cell.x &&
+                           cells[0].hangul == cell.hangul;
+  if (!second_cell) cells.clear();
+  cells.push_back(cell);
 }
+void cursor_latin(int x, int y) { toggle_cursor({x, y, false}); }
+void cursor_hangul(int x, int y) { toggle_cursor({x, y, true}); }
 void scroll_up(int x1, int y1, int x2, int y2) { sdl().drawing.scroll_up(x1, y1, x2, y2); }
 void save_area(int x1, int y1, int x2, int y2, std::uint8_t* buffer) {
   sdl().drawing.save_area(x1, y1, x2, y2, buffer);
@@ -181,6 +213,7 @@ d.key_pacing.start(d.window.sdl_window());
   d.keys.clear();
   d.keys.note_flags(shift_flags_of_modifiers(SDL_GetModState(), d.insert));
   d.keys.deliver(d.host, SDL_GetTicks64());
+  bom_driver_table.blinks_cursor = 1;
   return 1;
 }
 void close() {
@@ -233,7 +266,32 @@ void wait_events(std::uint32_t timeout_ms) {
     return;
   }
   SDL_Event e;
-  if (SDL_WaitEventTimeout(&e, static_cast<int>(timeout_ms))) handle_event(e);
+  if (timeout_ms != BOM_WAIT_FOREVER) {
+    if (SDL_WaitEventTimeout(&e, static_cast<int>(timeout_ms))) handle_event(e);
+    pump_events();
+    return;
+  }
+  // Until input comes, blinking the cursor meanwhile without waking the editor.
+  const Uint64 start = SDL_GetTicks64();
+  bool hidden = false;
+  for (;;) {
+    const Uint64 elapsed = SDL_GetTicks64() - start;
+    if (elapsed >= kSignalCheckMs) break;
+    Uint64 until = kSignalCheckMs;
+    if (!sdl().cursor_cells.empty()) until = std::min(until, (elapsed / kBlinkPhaseMs + 1) * kBlinkPhaseMs);
+    if (SDL_WaitEventTimeout(&e, static_cast<int>(until - elapsed))) {
+      handle_event(e);
+      break;
+    }
+    if (sdl().cursor_cells.empty() || SDL_GetTicks64() - start >= kSignalCheckMs) continue;
+    for (const SdlDriver::CursorCell& cell : sdl().cursor_cells) invert_cursor(cell);
+    hidden = !hidden;
+    present();
+  }
+  if (hidden) {
+    for (const SdlDriver::CursorCell& cell : sdl().cursor_cells) invert_cursor(cell);
+    present();
+  }
   pump_events();
 }
 void tone(std::uint16_t frequency_hz, std::uint16_t duration_ms) {

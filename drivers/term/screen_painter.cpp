@@ -8,13 +8,33 @@ namespace bom::term {
 
 namespace {
 
-constexpr int kSgrReverse = 1, kSgrDim = 2, kSgrUnderline = 4;
+constexpr int kSgrReverse = 1, kSgrDim = 2;
 
+constexpr int kSgrUnderline = 4;
+
+constexpr std::uint8_t kCursorAttrs = kAttrCursorLatin | kAttrCursorHangul;
+// DECSCUSR shapes: the Hangul cursor fills the cell, the Latin one underlines it.
+constexpr int kBlinkingBlock = 1, kBlinkingUnderline = 3;
+
+// A cursor mark that is not the terminal's cursor (a second one the editor
+// keeps shown) is drawn as the shape it stands for.
 int display_attrs(std::uint8_t attrs) {
   const bool reverse = ((attrs & kAttrReverse) != 0) != ((attrs & kAttrCursorHangul) != 0);
   return (reverse ? kSgrReverse : 0) | ((attrs & kAttrShadow) ? kSgrDim : 0) |
          ((attrs & kAttrCursorLatin) ? kSgrUnderline : 0);
 }
+
+// Unchanged cells up to this many are sent again rather than moved over:
+// that costs fewer bytes than a cursor move.
+constexpr int kMaxGapCells = 4;
+// Blanks to the row's end up to this many are sent as blanks, more with
+// one erase to the end of the line.
+constexpr int kMaxTrailingBlanks = 3;
+
+bool is_plain_blank(const Cell& cell) {
+  return cell.kind == CellKind::kSingle && cell.code == ' ' && display_attrs(cell.attrs) == 0;
+}
+
 
 // How far right each box-drawing piece U+2500..U+254B reaches: 0 not at all,
 // 1 with a light line, 2 with a heavy line.
@@ -122,9 +142,12 @@ void ScreenPainter::send_cell(const CellGrid& wanted, int x, int y, int terminal
       cursor_x_ = -1;
     }
     move_to(x, y, out);
-    // A syllable Unicode has no character for comes as its jamo in sequence.
-    for (const char32_t part : johab_to_display_text(cell.code & 0xFF, cell.code >> 8)) append_utf8(out, part);
-    cursor_x_ = -1;
+    // A syllable Unicode has no character for comes as its jamo in sequence,
+    // which terminals place as they like.
+    const auto parts = johab_to_display_text(cell.code & 0xFF, cell.code >> 8);
+    for (const char32_t part : parts) append_utf8(out, part);
+    // Every terminal leaves the cursor after a character it surely shows wide.
+    cursor_x_ = parts.size() == 1 && is_surely_wide(c) && x + 2 < terminal_columns ? x + 2 : -1;
     return;
   }
   set_attrs(cell.attrs, out);
@@ -138,13 +161,11 @@ void ScreenPainter::send_cell(const CellGrid& wanted, int x, int y, int terminal
   }
 }
 
-void ScreenPainter::paint(const CellGrid& wanted, int terminal_columns, int terminal_rows,
-                          std::string& out) {
-  const int columns = std::min(wanted.columns(), terminal_columns);
-  const int rows = std::min(wanted.rows(), terminal_rows);
-  // Unknown after anything else wrote to the terminal.
-  cursor_x_ = -1;
-  sgr_ = -1;
+void ScreenPainter::paint(const CellGrid& grid, int terminal_columns, int terminal_rows, std::string& out) {
+  const int columns = std::min(grid.columns(), terminal_columns);
+  const int rows = std::min(grid.rows(), terminal_rows);
+  CellGrid wanted = grid;
+  const TerminalCursor cursor = take_terminal_cursor(wanted, columns, rows);
   for (int y = 0; y < rows; ++y) {
     for (int x = 0; x < columns; ++x) {
       const Cell& cell = wanted.at(x, y);
@@ -164,6 +185,8 @@ void ScreenPainter::paint(const CellGrid& wanted, int terminal_columns, int term
         shown_.store(x, y, Cell{});
         continue;
       }
+      if (is_plain_blank(cell) && erase_to_end(wanted, x, y, columns, out)) break;
+      fill_gap(wanted, x, y, columns, out);
       send_cell(wanted, x, y, columns, out);
       shown_.store(x, y, cell);
       if (pair) {
@@ -173,8 +196,72 @@ void ScreenPainter::paint(const CellGrid& wanted, int terminal_columns, int term
     }
   }
   if (!valid_ && columns == wanted.columns() && rows == wanted.rows()) valid_ = true;
-  if (!out.empty()) out += "\x1b[0m";
-  sgr_ = 0;
+  place_cursor(cursor, out);
+  if (sgr_ != 0 && !out.empty()) {
+    out += "\x1b[0m";
+    sgr_ = 0;
+  }
+}
+
+bool ScreenPainter::erase_to_end(const CellGrid& wanted, int x, int y, int columns, std::string& out) {
+  if (columns - x <= kMaxTrailingBlanks) return false;
+  for (int i = x; i < columns; ++i) {
+    if (!is_plain_blank(wanted.at(i, y))) return false;
+  }
+  set_attrs(0, out);  // the erase takes the background of the attributes set
+  move_to(x, y, out);
+  out += "\x1b[K";
+  for (int i = x; i < columns; ++i) shown_.store(i, y, wanted.at(i, y));
+  return true;
+}
+
+void ScreenPainter::fill_gap(const CellGrid& wanted, int x, int y, int columns, std::string& out) {
+  if (cursor_y_ != y || cursor_x_ < 0 || cursor_x_ >= x || x - cursor_x_ > kMaxGapCells) return;
+  // Only cells whose width every terminal agrees on, in the attributes set.
+  for (int i = cursor_x_; i < x; ++i) {
+    const Cell& cell = wanted.at(i, y);
+    if (display_attrs(cell.attrs) != sgr_) return;
+    if (cell.kind == CellKind::kSingle && cell_character(cell) < 0x80) continue;
+    if (cell.kind != CellKind::kLeft || i + 1 >= x || !is_surely_wide(cell_character(cell))) return;
+    ++i;
+  }
+  while (cursor_x_ >= 0 && cursor_x_ < x) send_cell(wanted, cursor_x_, y, columns, out);
+}
+
+ScreenPainter::TerminalCursor ScreenPainter::take_terminal_cursor(CellGrid& wanted, int columns, int rows) {
+  for (int y = 0; y < rows; ++y) {
+    for (int x = 0; x < columns; ++x) {
+      Cell cell = wanted.at(x, y);
+      const std::uint8_t mark = cell.attrs & kCursorAttrs;
+      if (!mark) continue;
+      const TerminalCursor cursor{x, y, (mark & kAttrCursorHangul) ? kBlinkingBlock : kBlinkingUnderline};
+      // Its cells, two for a two-byte character or a two-cell cursor, are
+      // drawn without the mark: the terminal shows the cursor over them.
+      const int cells = cell.kind == CellKind::kLeft || (x + 1 < columns && (wanted.at(x + 1, y).attrs & mark)) ? 2 : 1;
+      for (int i = 0; i < cells && x + i < wanted.columns(); ++i) {
+        cell = wanted.at(x + i, y);
+        cell.attrs = static_cast<std::uint8_t>(cell.attrs & ~kCursorAttrs);
+        wanted.store(x + i, y, cell);
+      }
+      return cursor;
+    }
+  }
+  return {};
+}
+
+void ScreenPainter::place_cursor(const TerminalCursor& cursor, std::string& out) {
+  if (cursor.x < 0) {
+    if (cursor_visible_ != 0) out += "\x1b[?25l";
+    cursor_visible_ = 0;
+    return;
+  }
+  if (cursor.shape != cursor_shape_) {
+    out += "\x1b[" + std::to_string(cursor.shape) + " q";
+    cursor_shape_ = cursor.shape;
+  }
+  move_to(cursor.x, cursor.y, out);
+  if (cursor_visible_ != 1) out += "\x1b[?25h";
+  cursor_visible_ = 1;
 }
 
 }  // namespace bom::term

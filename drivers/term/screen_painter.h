@@ -4,9 +4,16 @@
 //
 // Every two-byte character takes exactly two cells whatever width the
 // terminal gives its Unicode character: the cursor is placed explicitly after
-// each non-ASCII character, and a character the terminal may show one cell
-// wide gets its second cell filled first (a blank, or the line continued for
-// box-drawing pieces that reach to the right).
+// each non-ASCII character that is not surely wide, and a character the
+// terminal may show one cell wide gets its second cell filled first (a blank,
+// or the line continued for box-drawing pieces that reach to the right).
+//
+// The editor's cursor (the first cell with a cursor attribute) is the
+// terminal's own cursor, left there at the end of each paint, shaped with
+// DECSCUSR (a blinking block for the Hangul cursor, a blinking underline for
+// the Latin one) and hidden when no cell has it; any further cursor mark the
+// editor keeps shown is drawn inverted or underlined. Nothing is sent that
+// the terminal already shows: a paint with no change sends nothing.
 
 #include <string>
 
@@ -36,8 +43,15 @@ class ScreenPainter {
  public:
   ScreenPainter(int columns, int rows) : shown_(columns, rows) {}
 
-  // Forget what the terminal shows: the next paint sends every cell.
-  void invalidate() { valid_ = false; }
+  // Forget what the terminal shows (its cells, cursor and attributes): the
+  // next paint sends every cell. Called after anything else wrote to it.
+  void invalidate() {
+    valid_ = false;
+    cursor_x_ = cursor_y_ = -1;
+    sgr_ = -1;
+    cursor_visible_ = -1;
+    cursor_shape_ = -1;
+  }
 
   // The terminal shows East Asian Ambiguous characters two cells wide (as
   // its cursor report after one said): one-cell pictures of that kind are
@@ -57,12 +71,29 @@ class ScreenPainter {
   void move_to(int x, int y, std::string& out);
   void set_attrs(std::uint8_t attrs, std::string& out);
   void send_cell(const CellGrid& wanted, int x, int y, int terminal_columns, std::string& out);
+  // Where the terminal's cursor goes: the editor's first cursor cell in
+  // reading order; x = -1 when no cell has one.
+  struct TerminalCursor {
+    int x = -1, y = -1;
+    int shape = 0;  // DECSCUSR
+  };
+  // Finds it and takes its mark off its cells in wanted.
+  static TerminalCursor take_terminal_cursor(CellGrid& wanted, int columns, int rows);
+  void place_cursor(const TerminalCursor& cursor, std::string& out);
+  // Sends the unchanged cells between the terminal's cursor and column x of
+  // row y when that is shorter than a cursor move.
+  void fill_gap(const CellGrid& wanted, int x, int y, int columns, std::string& out);
+  // Blanks from column x to the row's end (as the terminal shows
+  // them) with one erase, when there are more than a few; false otherwise.
+  bool erase_to_end(const CellGrid& wanted, int x, int y, int columns, std::string& out);
 
   CellGrid shown_;
   bool valid_ = false;
   int cursor_x_ = -1;  // where the terminal's cursor is; -1 unknown
   int cursor_y_ = -1;
   int sgr_ = -1;       // display attributes last sent; -1 unknown
+  int cursor_visible_ = -1;  // the terminal's cursor shown (1), hidden (0), unknown (-1)
+  int cursor_shape_ = -1;    // the DECSCUSR shape last sent; -1 none
   bool ambiguous_wide_ = false;
 };
 

@@ -37,6 +37,7 @@ bool TermDriver::open() {
   const int rows = screen_rows(size);
   table_.last_col = kMaxColumns - 1;
   table_.last_row = static_cast<std::uint16_t>(rows - 1);
+  table_.blinks_cursor = 1;  // the terminal's own cursor, shaped and blinking
   grid_ = std::make_unique<CellGrid>(kMaxColumns, rows);
   painter_ = std::make_unique<ScreenPainter>(kMaxColumns, rows);
   return true;
@@ -208,6 +209,7 @@ bool TermDriver::show_too_small(TerminalSize size) {
 
 void TermDriver::present() {
   if (!showing() || !painter_) return;
+  last_present_ms_ = now_ms();
   const TerminalSize size = terminal_.size();
   if (show_too_small(size)) return;
   std::string out;
@@ -287,7 +289,8 @@ void TermDriver::pump_events() {
   handle_signals();
   if (!showing()) return;
   if (width_question_due_) ask_width();
-  present();
+  const std::uint64_t busy_now = now_ms();
+  if (busy_now - last_wait_end_ms_ >= kBusyPresentMs && busy_now - last_present_ms_ >= kBusyPresentMs) present();
   if (!input_gone_) {
     std::string bytes;
     const bool alive = terminal_.read_available(bytes);
@@ -318,9 +321,15 @@ void TermDriver::pump_events() {
 }
 
 void TermDriver::wait_events(std::uint32_t timeout_ms) {
+  // The screen is sent when the editor has done its work and waits, in one
+  // write with the cursor where it ends up.
+  present();
   pump_events();
-  if (pushed_by_last_pump_ > 0 || hung_up_) return;
-  std::uint64_t wait = timeout_ms;
+  if (pushed_by_last_pump_ > 0 || hung_up_) {
+    last_wait_end_ms_ = now_ms();
+    return;
+  }
+  std::uint64_t wait = timeout_ms == BOM_WAIT_FOREVER ? UINT64_MAX : timeout_ms;
   if (!keys_.empty() && wait > kFlagSettleMs) wait = kFlagSettleMs;  // held back or buffer full
   if (!decoder_.pending.empty() || decoder_.in_paste) {
     const std::uint64_t timeout = decoder_.in_paste ? kPasteTimeoutMs : kEscapeTimeoutMs;
@@ -332,7 +341,8 @@ void TermDriver::wait_events(std::uint32_t timeout_ms) {
   nfds_t count = 0;
   if (showing() && !input_gone_) fds[count++] = {terminal_.input_fd(), POLLIN, 0};
   if (terminal_.wake_fd() >= 0) fds[count++] = {terminal_.wake_fd(), POLLIN, 0};
-  poll(fds, count, static_cast<int>(wait));
+  poll(fds, count, wait == UINT64_MAX ? -1 : static_cast<int>(std::min<std::uint64_t>(wait, INT32_MAX)));
+  last_wait_end_ms_ = now_ms();
   pump_events();
 }
 

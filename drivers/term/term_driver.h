@@ -32,6 +32,10 @@ inline constexpr std::uint64_t kFlagSettleMs = 20;
 // How long the terminal is given, before it is handed back, to answer the
 // width question of graphics_on when it has not yet.
 inline constexpr std::uint64_t kWidthReportWaitMs = 500;
+// The screen is sent when the editor waits; an editor busy this long since
+// its last wait (printing, a long replace) has it sent at its pumps too, at
+// most this often, so that its progress shows.
+inline constexpr std::uint64_t kBusyPresentMs = 100;
 
 class TermDriver {
  public:
@@ -103,6 +107,8 @@ class TermDriver {
   std::uint16_t shift_flags_ = 0;
   std::uint64_t last_input_ms_ = 0;
   std::uint64_t last_push_ms_ = 0;
+  std::uint64_t last_wait_end_ms_ = 0;
+  std::uint64_t last_present_ms_ = 0;
   int pushed_by_last_pump_ = 0;
   bool hung_up_ = false;
   // The size of the terminal while it is too small for the screen: the

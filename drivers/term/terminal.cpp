@@ -26,11 +26,13 @@ namespace bom::term {
 //   ESC [ ? 1006 h   ... reported as CSI < button ; column ; row M (or m),
 //                    whatever the screen's size
 //   ESC [ ? 7 l      no autowrap: the last cell of the screen never scrolls
-//   ESC [ ? 25 l     the terminal cursor hidden (the driver draws its own)
+//   ESC [ ? 25 l     the terminal cursor hidden until the editor shows its
+//                    cursor; the painter then shapes it with ESC [ N SP q,
+//                    undone by ESC [ 0 SP q (the user's configured shape)
 const char kEnterSequence[] =
     "\x1b[?1049h\x1b[>13u\x1b[>4;2m\x1b[?2004h\x1b[?1002h\x1b[?1006h\x1b[?7l\x1b[?25l\x1b[0m\x1b[2J";
 const char kLeaveSequence[] =
-    "\x1b[?25h\x1b[?7h\x1b[?1006l\x1b[?1002l\x1b[?2004l\x1b[>4m\x1b[<u\x1b[0m\x1b[?1049l";
+    "\x1b[0 q\x1b[?25h\x1b[?7h\x1b[?1006l\x1b[?1002l\x1b[?2004l\x1b[>4m\x1b[<u\x1b[0m\x1b[?1049l";
 
 namespace {
 

@@ -17,6 +17,7 @@ class DriverCursor : public CursorDisplay {
   void cursor_hangul(int x, int y) override {
     if (driver_) driver_->drv_cursor_hangul(x, y);
   }
+  bool blinks_itself() const override { return driver_ && driver_->blinks_cursor(); }
 
  private:
   CrtDriver* driver_ = nullptr;

@@ -33,6 +33,10 @@ class InputPort {
   // editor uses no CPU.
   virtual void wait_for_input() = 0;
 
+  // Sleeps until an input event arrives, however long: for a wait with
+  // nothing due at a tick, so that an idle editor does not wake at all.
+  virtual void wait_for_input_untimed() = 0;
+
   // A PC-speaker tone; returns when it has sounded.
   virtual void sound_tone(unsigned frequency_hz, unsigned duration_ms) = 0;
 
@@ -53,6 +57,9 @@ class CursorDisplay {
   virtual ~CursorDisplay() = default;
   virtual void cursor_latin(int x, int y) = 0;
   virtual void cursor_hangul(int x, int y) = 0;
+  // True when the display blinks a shown cursor itself: the keyboard shows
+  // it once and waits untimed instead of blinking it tick by tick.
+  virtual bool blinks_itself() const { return false; }
 };
 
 }  // namespace bom

@@ -95,7 +95,7 @@ KeyCode Keyboard::get_key() {
     if (!macros_.replaying() && mouse_before_key()) return take_mouse();
     if (macros_.replaying() || key_waiting()) break;
     if (mouse_waiting()) return take_mouse();
-    port_.wait_for_input();
+    port_.wait_for_input_untimed();
   }
 
   std::uint16_t word;
@@ -158,7 +158,7 @@ std::uint16_t Keyboard::second_text_word(bool replayed) {
       if (key_scan_code(*next) != TEXT_SCAN_SECOND) return 0;
       return port_.read_key();
     }
-    port_.wait_for_input();
+    port_.wait_for_input_untimed();
   }
 }
 
@@ -300,6 +300,14 @@ KeyCode Keyboard::take_mouse() {
 
 void Keyboard::wait_key_cursor(int x, int y, CursorShape shape, CursorSpan span,
                                const std::function<bool()>& also_stop) {
+  if (cursor_.blinks_itself()) {
+    // Shown before the first look at the keyboard, so that what was drawn
+    // and the cursor reach the screen together.
+    toggle_cursor(x, y, shape, span);
+    while (!key_waiting() && !mouse_waiting() && !(also_stop && also_stop())) port_.wait_for_input_untimed();
+    toggle_cursor(x, y, shape, span);
+    return;
+  }
   bool shown = false;
   for (;;) {
     if (key_waiting() || mouse_waiting() || (also_stop && also_stop())) {

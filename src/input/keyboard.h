@@ -138,7 +138,8 @@ class Keyboard {
   KeyCode get_command_key();
 
   // Blinks the cursor at cell (x, y) (and x+1 for two cells), on for 3 of
-  // every 6 ticks, until a key is waiting; hides it and returns without
+  // every 6 ticks (or shows it once for a display that blinks it itself and
+  // sleeps untimed), until a key is waiting; hides it and returns without
   // reading the key.
   // It also returns when a mouse event the reader takes is waiting, or when
   // also_stop says so (the main loop: the screen changed its size).

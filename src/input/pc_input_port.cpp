@@ -12,6 +12,7 @@ void PcInputPort::wait_for_input() { pc_.idle_until_key_or_tick(); }
 std::optional<BomMouseEvent> PcInputPort::mouse_status() { return pc_.mouse().peek(); }
 void PcInputPort::take_mouse() { pc_.mouse().take(); }
 bool PcInputPort::mouse_before_key() { return pc_.mouse_before_key(); }
+void PcInputPort::wait_for_input_untimed() { pc_.idle_until_key(); }
 
 void PcInputPort::sound_tone(unsigned frequency_hz, unsigned duration_ms) {
   pc_.tone(static_cast<std::uint16_t>(frequency_hz), static_cast<std::uint16_t>(duration_ms));

@@ -16,6 +16,7 @@ class PcInputPort : public InputPort {
   std::uint16_t shift_flags() override;
   std::uint32_t tick_count() override;
   void wait_for_input() override;
+  void wait_for_input_untimed() override;
   void sound_tone(unsigned frequency_hz, unsigned duration_ms) override;
   std::optional<BomMouseEvent> mouse_status() override;
   void take_mouse() override;

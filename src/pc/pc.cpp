@@ -104,7 +104,11 @@ std::optional<std::uint16_t> Pc::key_status() {
   return keyboard_.peek_key();
 }
 
-bool Pc::idle_until_key_or_tick() {
+bool Pc::idle_until_key_or_tick() { return idle_for_key(false); }
+
+bool Pc::idle_until_key() { return idle_for_key(true); }
+
+bool Pc::idle_for_key(bool untimed) {
   if (key_status()) return true;
   serve_termination();
   if (hung_up_) {
@@ -116,7 +120,8 @@ bool Pc::idle_until_key_or_tick() {
     return true;
   }
   if (!driver_) throw std::logic_error("waiting for a key with an empty keyboard buffer and no driver bound");
-  std::uint32_t timeout = clock_.ms_until_next_tick();
+  const std::uint32_t timeout =
+      untimed && driver_->wait_events ? BOM_WAIT_FOREVER : clock_.ms_until_next_tick();
   if (driver_->wait_events) {
     driver_->wait_events(timeout);
   } else {
@@ -126,7 +131,7 @@ bool Pc::idle_until_key_or_tick() {
 }
 
 void Pc::wait_for_key() {
-  while (!idle_until_key_or_tick()) {
+  while (!idle_until_key()) {
   }
 }
 

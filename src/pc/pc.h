@@ -80,7 +80,11 @@ class Pc {
   // driver bound and the buffer empty), so a test runs out of keys loudly
   // instead of hanging.
   bool idle_until_key_or_tick();
-  // Returns once a key is waiting (rounds of idle_until_key_or_tick).
+  // The same round without the tick: the driver's wait is asked for no
+  // timeout (BOM_WAIT_FOREVER), so an editor waiting with nothing due sleeps
+  // until input or a signal comes.
+  bool idle_until_key();
+  // Returns once a key is waiting (rounds of idle_until_key).
   void wait_for_key();
   // INT 16h service 0: waits for a key and takes it.
   std::uint16_t read_key();
@@ -100,6 +104,7 @@ class Pc {
   int hang_up_exit_status() const;
 
  private:
+  bool idle_for_key(bool untimed);
   static int host_push_key(void* context, std::uint16_t key_word);
   static void host_set_shift_flags(void* context, std::uint16_t flags);
   static void host_hang_up(void* context);

@@ -35,6 +35,8 @@ class CrtDriver {
   std::uint16_t last_row() const { return table_->last_row; }
   std::uint16_t reverse_video() const { return table_->reverse_video; }
   void set_reverse_video(std::uint16_t value) { table_->reverse_video = value; }
+  // The driver blinks a cursor shown with drv_cursor_latin/hangul itself.
+  bool blinks_cursor() const { return table_->blinks_cursor != 0; }
   void set_fonts(const std::uint8_t* hangul_font, const std::uint8_t* single_font,
                  const std::uint8_t* symbol_font);
   // A null hook means BOM.HAN is not open.

@@ -127,6 +127,9 @@ TEST_F(MemDriver, ClockMovesOnlyWhenToldOrWhenWaitingForNothing) {
   EXPECT_EQ(test_host_.keys.size(), 1u);
   driver_->wait_events(0);  // never stands still
   EXPECT_EQ(driver_->now_ms(), 1056u);
+  driver_->wait_events(BOM_WAIT_FOREVER);  // a wait for input alone: one tick of virtual time
+  EXPECT_EQ(driver_->now_ms(), 1111u);
+  EXPECT_FALSE(driver_->blinks_cursor());  // the editor blinks it, by the virtual clock
 }
 
 TEST_F(MemDriver, WaitingOnAnEmptyScriptEndsInAHangUp) {

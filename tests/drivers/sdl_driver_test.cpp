@@ -117,6 +117,58 @@ TEST_F(SdlDriverEvents, WaitingReturnsWithTheKeyThatCame) {
   EXPECT_EQ(test_host_.keys, (std::vector<std::uint16_t>{0x1C0D}));
 }
 
+TEST_F(SdlDriverEvents, AWaitForInputBlinksTheCursorAndEndsWithItShown) {
+  EXPECT_TRUE(driver_->blinks_cursor());
+  std::uint8_t plain[16], shown[16], after[16];
+  driver_->drv_save_area(3, 4, 3, 4, plain);
+  driver_->drv_cursor_hangul(3, 4);
+  driver_->drv_save_area(3, 4, 3, 4, shown);
+  ASSERT_NE(std::memcmp(plain, shown, sizeof plain), 0);
+  // No input: the driver blinks it for a while, then lets the editor look
+  // for signals, the cursor shown as the editor left it.
+  driver_->wait_events(BOM_WAIT_FOREVER);
+  driver_->drv_save_area(3, 4, 3, 4, after);
+  EXPECT_EQ(std::memcmp(shown, after, sizeof shown), 0);
+  press(SDL_SCANCODE_RETURN, 0);
+  driver_->wait_events(BOM_WAIT_FOREVER);
+  EXPECT_EQ(test_host_.keys, (std::vector<std::uint16_t>{0x1C0D}));
+  driver_->drv_cursor_hangul(3, 4);
+  driver_->drv_save_area(3, 4, 3, 4, after);
+  EXPECT_EQ(std::memcmp(plain, after, sizeof plain), 0);
+}
+
+// What a timer saw of the symbol picker's mark while the editor slept.
+struct MarkWatch {
+  CrtDriver* driver;
+  std::uint8_t seen[2 * 16];
+};
+
+Uint32 look_at_mark_then_wake(Uint32, void* param) {
+  MarkWatch& watch = *static_cast<MarkWatch*>(param);
+  watch.driver->drv_save_area(20, 17, 21, 17, watch.seen);
+  SDL_Event wake{};
+  wake.type = SDL_USEREVENT;
+  SDL_PushEvent(&wake);
+  return 0;
+}
+
+TEST_F(SdlDriverEvents, OnlyTheCursorShownLastBlinks) {
+  // The symbol picker's mark, then the cursor elsewhere; the mark is then
+  // drawn over (a cleared area) without being removed.
+  driver_->drv_cursor_latin(20, 17);
+  driver_->drv_cursor_latin(21, 17);
+  driver_->drv_cursor_hangul(3, 4);
+  driver_->drv_clear_area(20, 17, 21, 17);
+  std::uint8_t cleared[2 * 16];
+  driver_->drv_save_area(20, 17, 21, 17, cleared);
+  // Looked at while the driver blinks the cursor (past its first phase).
+  MarkWatch watch{driver_.get(), {}};
+  const SDL_TimerID timer = SDL_AddTimer(250, look_at_mark_then_wake, &watch);
+  ASSERT_NE(timer, 0);
+  driver_->wait_events(BOM_WAIT_FOREVER);
+  EXPECT_EQ(std::memcmp(cleared, watch.seen, sizeof cleared), 0);
+}
+
 TEST_F(SdlDriverEvents, QuitAndWindowCloseAreHangUps) {
   SDL_Event quit{};
   quit.type = SDL_QUIT;

@@ -273,6 +273,39 @@ TEST(WaitKeyCursor, KeyAlreadyWaitingShowsNothing) {
   EXPECT_TRUE(rig.cursor.calls.empty());
 }
 
+TEST(WaitKeyCursor, ADisplayThatBlinksItselfShowsItOnceAndSleepsUntilTheKey) {
+  struct Case {
+    CursorShape shape;
+    CursorSpan span;
+    std::vector<RecordingCursor::Call> calls;  // shown at tick 0, removed when the key came
+  };
+  const Case cases[] = {
+      {CursorShape::kLatin, CursorSpan::kOneCell, {{'L', 5, 7, 0}, {'L', 5, 7, 40}}},
+      {CursorShape::kHangul, CursorSpan::kTwoCells, {{'H', 5, 7, 0}, {'H', 6, 7, 0}, {'H', 5, 7, 40}, {'H', 6, 7, 40}}},
+  };
+  for (const Case& c : cases) {
+    KeyboardRig rig;
+    rig.cursor.blinks_itself_ = true;
+    rig.port.type("k");
+    rig.port.delay_next_key(40);
+    rig.keyboard.wait_key_cursor(5, 7, c.shape, c.span);
+    EXPECT_EQ(rig.cursor.calls, c.calls);
+    // No wake-up at the ticks in between: one wait, for input alone.
+    EXPECT_EQ(rig.port.waits, 0u);
+    EXPECT_EQ(rig.port.untimed_waits, 1u);
+    EXPECT_EQ(rig.port.pending(), 1u);
+  }
+}
+
+TEST(GetKey, WaitsForInputAloneWithNothingDue) {
+  KeyboardRig rig;
+  rig.port.type("k");
+  rig.port.delay_next_key(40);
+  EXPECT_EQ(rig.keyboard.get_key(), 'k');
+  EXPECT_EQ(rig.port.waits, 0u);
+  EXPECT_EQ(rig.port.untimed_waits, 1u);
+}
+
 TEST(Beep, FiveKilohertzFiftyMilliseconds) {
   KeyboardRig rig;
   rig.keyboard.beep();

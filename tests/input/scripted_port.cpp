@@ -74,6 +74,13 @@ void ScriptedPort::wait_for_input() {
   if (keys_.empty() && waits > 100000) throw std::runtime_error("waiting for a key that never comes");
 }
 
+void ScriptedPort::wait_for_input_untimed() {
+  ++untimed_waits;
+  if (keys_.empty()) throw std::runtime_error("waiting for a key that never comes");
+  ticks_ += delay_;
+  delay_ = 0;
+}
+
 void ScriptedPort::sound_tone(unsigned frequency_hz, unsigned duration_ms) {
   tones.push_back({static_cast<std::uint16_t>(frequency_hz), static_cast<std::uint16_t>(duration_ms)});
 }

@@ -36,6 +36,8 @@ class ScriptedPort : public InputPort {
   std::uint32_t tick_count() override { return ticks_; }
   std::uint32_t ticks() const { return ticks_; }
   void wait_for_input() override;
+  // Time passes until the next key shows; throws when none is queued.
+  void wait_for_input_untimed() override;
   void sound_tone(unsigned frequency_hz, unsigned duration_ms) override;
 
   // Sets the flags of the keys held down now (as when no key is queued).
@@ -45,7 +47,8 @@ class ScriptedPort : public InputPort {
   void delay_next_key(std::uint32_t ticks) { delay_ = ticks; }
 
   std::vector<Tone> tones;
-  std::uint32_t waits = 0;
+  std::uint32_t waits = 0;          // waits until the next tick
+  std::uint32_t untimed_waits = 0;  // waits for input alone
 
  private:
   struct Key {
@@ -69,7 +72,9 @@ class RecordingCursor : public CursorDisplay {
   explicit RecordingCursor(const ScriptedPort* clock = nullptr) : clock_(clock) {}
   void cursor_latin(int x, int y) override;
   void cursor_hangul(int x, int y) override;
+  bool blinks_itself() const override { return blinks_itself_; }
   std::vector<Call> calls;
+  bool blinks_itself_ = false;  // as a driver that blinks the cursor it shows
 
  private:
   const ScriptedPort* clock_;

@@ -67,7 +67,7 @@ TEST(Pc, TheHostServicesFeedTheKeyboardBuffer) {
   EXPECT_EQ(pc.read_key(), make_key_word(0x10, 'q'));
 }
 
-TEST(Pc, WaitingForAKeySleepsInTheDriverUntilEachTick) {
+TEST(Pc, ReadingAKeySleepsInTheDriverWithNoTimeout) {
   Pc pc(small_settings());
   BomDriver driver = FakeDriver::table();
   ASSERT_EQ(driver.open(pc.host()), 1);
@@ -75,6 +75,18 @@ TEST(Pc, WaitingForAKeySleepsInTheDriverUntilEachTick) {
   EXPECT_FALSE(pc.key_status());
   EXPECT_EQ(FakeDriver::state().pumps, 1);
   EXPECT_EQ(pc.read_key(), make_key_word(0x1E, 'a'));
+  // Nothing is due while the editor waits for a key: each wait is for
+  // input alone, and none returns without a reason but the fake's own.
+  EXPECT_EQ(FakeDriver::state().waits, std::vector<std::uint32_t>(3, BOM_WAIT_FOREVER));
+}
+
+TEST(Pc, WaitingForATickSleepsInTheDriverUntilEachTick) {
+  Pc pc(small_settings());
+  BomDriver driver = FakeDriver::table();
+  ASSERT_EQ(driver.open(pc.host()), 1);
+  pc.bind_driver(&driver);
+  while (!pc.idle_until_key_or_tick()) {
+  }
   const std::vector<std::uint32_t>& waits = FakeDriver::state().waits;
   ASSERT_EQ(waits.size(), 3u);  // one wait per tick, no polling in between
   EXPECT_EQ(pc.ticks(), 3u);    // the virtual clock drives the count

@@ -22,6 +22,8 @@
 #include <vector>
 
 #include "bom_driver.h"
+#include "term/terminal_modes.h"
+#include "term_driver.h"
 
 namespace {
 
@@ -189,7 +191,7 @@ TEST(TermDriverOnPty, DrawsCellsAndRestoresTheTerminal) {
   const std::size_t first_a = r.screen.find("\x1b[1;1HA");
   ASSERT_NE(first_a, std::string::npos);
   EXPECT_NE(r.screen.find("\x1b[1;1HA", first_a + 1), std::string::npos);  // after graphics_on again
-  EXPECT_NE(r.screen.find("\x1b[1;3H\xed\x95\x9c"), std::string::npos);  // 한 at column 3
+  EXPECT_NE(r.screen.find("\x1b[1;1HA \xed\x95\x9c"), std::string::npos);  // 한 at column 3
   EXPECT_NE(r.screen.find("\xe2\x94\x8c"), std::string::npos);           // ┌
   const std::size_t kitty_pop = r.screen.rfind("\x1b[<u");
   const std::size_t leave = r.screen.rfind("\x1b[?1049l");
@@ -441,6 +443,7 @@ TEST(TermDriverOnPty, CrashRestoresThenDiesOfTheSignal) {
     if (!d.open(&kHost)) _exit(5);
     d.graphics_on();
     d.put_char(0, 0, 'Z');
+    d.cursor_hangul(1, 0);
     d.present();
     abort();
   });
@@ -453,6 +456,47 @@ TEST(TermDriverOnPty, CrashRestoresThenDiesOfTheSignal) {
   EXPECT_LT(r.screen.rfind("\x1b[<u"), last_leave);
   EXPECT_LT(r.screen.rfind("\x1b[?2004l"), last_leave);
   EXPECT_GT(r.screen.rfind("\x1b[?2004l"), last_enter);
+  // The cursor was shaped, and is the user's own again.
+  EXPECT_NE(r.screen.find("\x1b[1 q"), std::string::npos);
+  EXPECT_EQ(bom::test::modes_after(r.screen).cursor_shape, 0);
+}
+
+TEST(TermDriverOnPty, WaitingWithTheCursorShownWritesNothing) {
+  const ChildResult r = run_on_pty(80, 25, [](BomDriver& d) {
+    if (!d.open(&kHost)) _exit(5);
+    report(d.blinks_cursor ? "blinks" : "editor blinks");
+    d.graphics_on();
+    d.put_wide_char(0, 0, 0x65D0);  // 한
+    d.cursor_hangul(2, 0);
+    d.wait_events(0);
+    // The editor's idle rounds: nothing changed, so nothing is sent.
+    for (int i = 0; i < 200; ++i) d.wait_events(0);
+    d.put_char(2, 0, 'Z');
+    d.wait_events(0);
+    d.close();
+  });
+  ASSERT_TRUE(WIFEXITED(r.status)) << r.report;
+  EXPECT_NE(r.report.find("blinks\n"), std::string::npos) << r.report;
+  // The cursor is shown after the character in the same write; the next
+  // bytes are those of the Z that followed the idle rounds.
+  const std::size_t shown = r.screen.find("\xed\x95\x9c\x1b[1 q\x1b[?25h");
+  ASSERT_NE(shown, std::string::npos) << r.screen;
+  EXPECT_EQ(r.screen.substr(shown + 3 + 5 + 6, 1), "Z") << r.screen.substr(shown);
+}
+
+TEST(TermDriverOnPty, ABusyEditorsProgressIsSentAtItsPumps) {
+  const ChildResult r = run_on_pty(80, 25, [](BomDriver& d) {
+    if (!d.open(&kHost)) _exit(5);
+    d.graphics_on();
+    d.wait_events(0);
+    // Busy since that wait for longer than the driver holds the screen back.
+    usleep(static_cast<useconds_t>(bom::term::kBusyPresentMs + 50) * 1000);
+    d.put_char(5, 3, 'P');
+    d.pump_events();
+    d.close();  // no present, no wait: only the pump can have sent the P
+  });
+  ASSERT_TRUE(WIFEXITED(r.status)) << r.report;
+  EXPECT_NE(r.screen.find("\x1b[4;6HP"), std::string::npos) << r.screen;
 }
 
 TEST(TermDriverOnPty, LostTerminalHangsUp) {

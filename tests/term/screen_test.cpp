@@ -23,12 +23,24 @@ class FakeTerminal {
         std::size_t j = i + 2;
         while (j < bytes.size() && !(bytes[j] >= 0x40 && bytes[j] <= 0x7E)) ++j;
         if (bytes[j] == 'H') {
-          int row = 0, col = 0;
+          int row = 1, col = 1;
           std::sscanf(bytes.c_str() + i + 2, "%d;%d", &row, &col);
           x_ = col - 1;
           y_ = row - 1;
         }
+        const int n = std::max(1, std::atoi(bytes.c_str() + i + 2));
+        if (bytes[j] == 'C') x_ = std::min(x_ + n, columns_ - 1);
+        if (bytes[j] == 'D') x_ = std::max(x_ - n, 0);
+        if (bytes[j] == 'K' && j == i + 2 && y_ < rows_) {  // erase to the end of the line
+          for (int x = x_; x < columns_; ++x) text_[static_cast<std::size_t>(y_ * columns_ + x)] = U' ';
+        }
         i = j + 1;
+        continue;
+      }
+      if (bytes[i] == '\r' || bytes[i] == '\n') {
+        if (bytes[i] == '\r') x_ = 0;
+        else y_ = std::min(y_ + 1, rows_ - 1);
+        ++i;
         continue;
       }
       char32_t c;
@@ -112,7 +124,9 @@ TEST(ScreenPainter, SendsOnlyWhatChanged) {
   ScreenPainter painter(80, 25);
   std::string first, second, third;
   painter.paint(grid, 80, 25, first);
-  EXPECT_GT(first.size(), 2000u);  // the whole screen once
+  std::size_t erased_rows = 0;  // the whole screen once, each row erased
+  for (std::size_t at = 0; (at = first.find("\x1b[K", at)) != std::string::npos; ++at) ++erased_rows;
+  EXPECT_EQ(erased_rows, 25u);
   painter.paint(grid, 80, 25, second);
   EXPECT_TRUE(second.empty());
   grid.put_wide(10, 5, pair(0x88, 0x61), true);  // 가, reversed
@@ -121,6 +135,129 @@ TEST(ScreenPainter, SendsOnlyWhatChanged) {
   EXPECT_NE(third.find("\x1b[0;7m"), std::string::npos);
   EXPECT_NE(third.find("\xea\xb0\x80"), std::string::npos);
   EXPECT_LT(third.size(), 40u);
+}
+
+// The cursor moves (ESC [ row ; col H, ESC [ n C or D, CR LF) in a stretch
+// of output.
+int cursor_moves(const std::string& out) {
+  int moves = 0;
+  for (std::size_t i = 0; (i = out.find("\x1b[", i)) != std::string::npos; i += 2) {
+    std::size_t j = i + 2;
+    while (j < out.size() && ((out[j] >= '0' && out[j] <= '9') || out[j] == ';')) ++j;
+    if (j < out.size() && (out[j] == 'H' || out[j] == 'C' || out[j] == 'D')) ++moves;
+  }
+  for (std::size_t i = 0; (i = out.find("\r\n", i)) != std::string::npos; i += 2) ++moves;
+  return moves;
+}
+
+// Row y of the grid as FakeTerminal holds it: a right half is U'\0'.
+std::u32string wanted_row(const CellGrid& grid, int y) {
+  std::u32string row;
+  for (int x = 0; x < grid.columns(); ++x)
+    row += grid.at(x, y).kind == CellKind::kRight ? U'\0' : cell_character(grid.at(x, y));
+  return row;
+}
+
+// Syllables 가, 각, 갂, ... (one medial, finals 1..17).
+std::uint16_t syllable(int i) { return pair(0x88, static_cast<std::uint8_t>(0x61 + i % 17)); }
+
+TEST(ScreenPainter, HangulRowsSendNoCursorMoveWhereTheCursorAlreadyIs) {
+  struct Case {
+    const char* name;
+    void (*before)(CellGrid&);  // what the terminal already shows
+    void (*change)(CellGrid&);  // then drawn
+    int moves;                  // cursor moves the change costs
+  };
+  const Case cases[] = {
+      {"a row of syllables on a blank row", [](CellGrid&) {},
+       [](CellGrid& g) { for (int i = 0; i < 30; ++i) g.put_wide(2 * i, 3, syllable(i), false); }, 1},
+      {"syllables after Latin text", [](CellGrid&) {},
+       [](CellGrid& g) {
+         for (int x = 0; x < 4; ++x) g.put_single(x, 3, static_cast<std::uint8_t>("abc "[x]), false);
+         for (int i = 0; i < 20; ++i) g.put_wide(4 + 2 * i, 3, syllable(i), false);
+       }, 1},
+      {"words changed between unchanged spaces",
+       [](CellGrid& g) { for (int i = 0; i < 10; ++i) g.put_wide(5 * i, 3, syllable(i), false); },
+       [](CellGrid& g) {
+         for (int i = 0; i < 10; ++i) {
+           g.put_wide(5 * i, 3, syllable(i + 3), false);
+           g.put_wide(5 * i + 2, 3, syllable(i + 5), false);
+         }
+       }, 1},
+      {"a syllable typed at the cursor, the cursor after it",
+       [](CellGrid& g) {
+         g.put_wide(0, 3, syllable(0), false);
+         g.put_wide(2, 3, syllable(1), false);
+         g.toggle(4, 3, 4, 3, kAttrCursorHangul);
+       },
+       [](CellGrid& g) {
+         g.toggle(4, 3, 4, 3, kAttrCursorHangul);
+         g.put_wide(4, 3, syllable(2), false);
+         g.toggle(6, 3, 6, 3, kAttrCursorHangul);
+       }, 0},
+      {"a long row of syllables replaced by a shorter one",
+       [](CellGrid& g) { for (int i = 0; i < 39; ++i) g.put_wide(2 * i, 3, syllable(i), false); },
+       [](CellGrid& g) {
+         g.clear(0, 3, 79, 3, false);
+         for (int i = 0; i < 5; ++i) g.put_wide(2 * i, 3, syllable(i + 1), false);
+       }, 1},
+  };
+  for (const Case& c : cases) {
+    CellGrid grid(80, 6);
+    ScreenPainter painter(80, 6);
+    FakeTerminal terminal(80, 6, false);
+    std::string first, second;
+    c.before(grid);
+    painter.paint(grid, 80, 6, first);
+    terminal.feed(first);
+    c.change(grid);
+    painter.paint(grid, 80, 6, second);
+    terminal.feed(second);
+    EXPECT_EQ(cursor_moves(second), c.moves) << c.name << ": " << second;
+    EXPECT_TRUE(terminal.row(3) == wanted_row(grid, 3)) << c.name;
+  }
+}
+
+TEST(ScreenPainter, TheEditorsCursorIsTheTerminalsShapedAndHiddenWhenRemoved) {
+  CellGrid grid(10, 3);
+  ScreenPainter painter(10, 3);
+  std::string out;
+  grid.put_single(3, 1, 'x', false);
+  painter.paint(grid, 10, 3, out);
+  EXPECT_EQ(out.find("\x1b[?25h"), std::string::npos) << "no cursor shown yet";
+  struct Step {
+    const char* name;
+    void (*change)(CellGrid&);
+    const char* sent;  // exactly what the paint sends
+  };
+  const Step steps[] = {
+      {"the Latin cursor: a blinking underline", [](CellGrid& g) { g.toggle(3, 1, 3, 1, kAttrCursorLatin); },
+       "\x1b[3 q\x1b[2;4H\x1b[?25h"},
+      {"nothing changed: nothing sent", [](CellGrid&) {}, ""},
+      {"the Hangul cursor over two cells in its place: a blinking block",
+       [](CellGrid& g) {
+         g.toggle(3, 1, 3, 1, kAttrCursorLatin);
+         g.toggle(3, 1, 4, 1, kAttrCursorHangul);
+       },
+       "\x1b[1 q"},
+      {"the cursor removed: hidden", [](CellGrid& g) { g.toggle(3, 1, 4, 1, kAttrCursorHangul); }, "\x1b[?25l"},
+      {"the Hangul cursor elsewhere", [](CellGrid& g) { g.toggle(0, 2, 0, 2, kAttrCursorHangul); },
+       "\x1b[3;1H\x1b[?25h"},
+      {"a second cursor mark after it: underlined, the terminal's cursor stays",
+       [](CellGrid& g) { g.toggle(5, 2, 5, 2, kAttrCursorLatin); }, "\x1b[0;4m\x1b[3;6H \x1b[3;1H\x1b[0m"},
+  };
+  for (const Step& step : steps) {
+    step.change(grid);
+    out.clear();
+    painter.paint(grid, 10, 3, out);
+    EXPECT_EQ(out, step.sent) << step.name;
+  }
+  // After anything else wrote to the terminal, the shape and place are sent again.
+  painter.invalidate();
+  out.clear();
+  painter.paint(grid, 10, 3, out);
+  EXPECT_NE(out.find("\x1b[1 q"), std::string::npos) << out;
+  EXPECT_EQ(out.substr(out.size() - 6), "\x1b[?25h") << out;
 }
 
 TEST(CellGrid, DrawingOverHalfAPairBlanksTheOtherHalf) {

@@ -72,7 +72,12 @@ TerminalModes modes_after(std::string_view bytes, TerminalModes m) {
     if (j < bytes.size() && (bytes[j] == '?' || bytes[j] == '>' || bytes[j] == '<' || bytes[j] == '=')) marker = bytes[j++];
     const std::size_t params = j;
     while (j < bytes.size() && ((bytes[j] >= '0' && bytes[j] <= '9') || bytes[j] == ';' || bytes[j] == ':')) ++j;
-    // Intermediate bytes (a space, $, ...) make it a sequence of another kind.
+    if (marker == 0 && j + 1 < bytes.size() && bytes[j] == ' ' && bytes[j + 1] == 'q') {
+      m.cursor_shape = numbers_of(bytes.substr(params, j - params))[0];
+      i = j + 1;
+      continue;
+    }
+    // Other intermediate bytes (a space, $, ...) make it a sequence of another kind.
     if (j >= bytes.size() || bytes[j] < 0x40 || bytes[j] > 0x7E) continue;
     control_sequence(m, marker, bytes.substr(params, j - params), bytes[j]);
     i = j;
@@ -88,7 +93,8 @@ std::string describe(const TerminalModes& m) {
          (m.keypad_application ? "application" : "numeric") + ", mouse " + on(m.mouse) + ", focus events " +
          on(m.focus_events) + ", kitty keyboard " + std::to_string(m.kitty_keyboard) + " (" +
          std::to_string(m.kitty_pushed) + " pushed), modifyOtherKeys " + std::to_string(m.modify_other_keys) +
-         ", attributes " + (m.plain_attributes ? "plain" : "set");
+         ", attributes " + (m.plain_attributes ? "plain" : "set") + ", cursor shape " +
+         std::to_string(m.cursor_shape);
 }
 
 }  // namespace bom::test

@@ -20,6 +20,7 @@ struct TerminalModes {
   int kitty_pushed = 0;           // entries pushed and not popped
   int modify_other_keys = 0;      // ESC [ > 4 ; N m, ended by ESC [ > 4 m
   bool plain_attributes = true;   // the last SGR left no attribute on
+  int cursor_shape = 0;           // DECSCUSR, ESC [ N SP q; 0 the user's own
   bool operator==(const TerminalModes&) const = default;
 };
 

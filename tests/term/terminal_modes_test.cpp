@@ -8,7 +8,7 @@ namespace {
 
 TEST(TerminalModes, TheDriversEnterSequenceAndItsLeaveSequence) {
   const TerminalModes entered =
-      modes_after("\x1b[?1049h\x1b[>13u\x1b[>4;2m\x1b[?2004h\x1b[?7l\x1b[?25l\x1b[0m\x1b[2J\x1b[7mX");
+      modes_after("\x1b[?1049h\x1b[>13u\x1b[>4;2m\x1b[?2004h\x1b[?7l\x1b[?25l\x1b[0m\x1b[2J\x1b[7mX\x1b[3 q");
   TerminalModes expected;
   expected.alternate_screen = true;
   expected.kitty_keyboard = 13;
@@ -18,9 +18,10 @@ TEST(TerminalModes, TheDriversEnterSequenceAndItsLeaveSequence) {
   expected.autowrap = false;
   expected.cursor_shown = false;
   expected.plain_attributes = false;
+  expected.cursor_shape = 3;
   EXPECT_EQ(entered, expected) << describe(entered);
   const TerminalModes left =
-      modes_after("\x1b[?25h\x1b[?7h\x1b[?2004l\x1b[>4m\x1b[<u\x1b[0m\x1b[?1049l", entered);
+      modes_after("\x1b[0 q\x1b[?25h\x1b[?7h\x1b[?2004l\x1b[>4m\x1b[<u\x1b[0m\x1b[?1049l", entered);
   EXPECT_EQ(left, TerminalModes{}) << describe(left);
 }
 
