@@ -245,14 +245,15 @@ TEST(TermDriverOnPty, AsksHowWideAmbiguousCharactersAreAndFollowsTheAnswer) {
   });
   ASSERT_TRUE(WIFEXITED(r.status)) << r.report;
   EXPECT_NE(r.report.find("key 2D78 0\n"), std::string::npos) << r.report;  // the report was no key
-  // Asked when the driver first reads input, then the screen drawn over it.
+  // Asked when the driver first reads input, after the first paint; the
+  // answer has everything drawn anew.
   const std::size_t question = r.screen.find("\x1b[2;1H\xe2\x94\x80\x1b[6n");
   ASSERT_NE(question, std::string::npos);
-  const std::size_t corner = r.screen.find("\x1b[1;1H    \xe2\x94\x8c", question);  // ┌ before the answer
-  const std::size_t look_alike = r.screen.find("\x1b[1;1H    +");         // + after it, all drawn anew
-  EXPECT_LT(question, corner);
-  EXPECT_NE(look_alike, std::string::npos);
-  EXPECT_LT(corner, look_alike);
+  const std::size_t corner = r.screen.find("\xe2\x94\x8c");        // ┌ before the answer
+  const std::size_t look_alike = r.screen.find("    +", question);  // + after it
+  ASSERT_NE(corner, std::string::npos) << r.screen;
+  EXPECT_LT(corner, question);
+  EXPECT_NE(look_alike, std::string::npos) << r.screen;
 }
 
 TEST(TermDriverOnPty, RefusesASmallTerminalAndSaysToResizeIt) {
@@ -466,6 +467,10 @@ TEST(TermDriverOnPty, WaitingWithTheCursorShownWritesNothing) {
     if (!d.open(&kHost)) _exit(5);
     report(d.blinks_cursor ? "blinks" : "editor blinks");
     d.graphics_on();
+    // The first wait asks how wide ambiguous characters are, the second
+    // paints the screen over the question.
+    d.wait_events(0);
+    d.wait_events(0);
     d.put_wide_char(0, 0, 0x65D0);  // 한
     d.cursor_hangul(2, 0);
     d.wait_events(0);
@@ -488,7 +493,8 @@ TEST(TermDriverOnPty, ABusyEditorsProgressIsSentAtItsPumps) {
   const ChildResult r = run_on_pty(80, 25, [](BomDriver& d) {
     if (!d.open(&kHost)) _exit(5);
     d.graphics_on();
-    d.wait_events(0);
+    d.wait_events(0);  // asks the width question
+    d.wait_events(0);  // paints over it
     // Busy since that wait for longer than the driver holds the screen back.
     usleep(static_cast<useconds_t>(bom::term::kBusyPresentMs + 50) * 1000);
     d.put_char(5, 3, 'P');
