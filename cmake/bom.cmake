@@ -22,6 +22,10 @@ function(bom_test name)
     return()
   endif()
   add_executable(test_${name} ${sources})
+  # The tests' own files are built without optimisation: optimising them took
+  # most of the build's time (five times as long under the sanitizers), and
+  # they are run, not timed. The code under test keeps the build's flags.
+  set_source_files_properties(${sources} PROPERTIES COMPILE_OPTIONS -O0)
   target_link_libraries(test_${name} PRIVATE ${ARG_LIBS} GTest::gtest_main GTest::gmock)
   target_compile_definitions(test_${name} PRIVATE
     BOM_PROG_DIR="${BOM_PROG_DIR}/" BOM_SOURCE_DIR="${PROJECT_SOURCE_DIR}/")
