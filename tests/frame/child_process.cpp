@@ -62,7 +62,10 @@ ChildProcess::ChildProcess(const Launch& launch) {
     size.ws_row = static_cast<unsigned short>(launch.pty_rows);
     pid_ = forkpty(&pty_fd_, nullptr, nullptr, &size);
     if (pid_ == 0) exec_child(launch, argv_words, env_words);
-    if (pid_ > 0) out_reader_ = std::thread([this] { drain(pty_fd_, out_); });
+    if (pid_ > 0) out_reader_ = std::thread([this] {
+      drain(pty_fd_, out_);
+      out_ended_ = true;
+    });
     return;
   }
   int out_pipe[2], err_pipe[2];
@@ -85,7 +88,10 @@ ChildProcess::ChildProcess(const Launch& launch) {
   out_fd_ = out_pipe[0];
   err_fd_ = err_pipe[0];
   if (pid_ < 0) return;
-  out_reader_ = std::thread([this] { drain(out_fd_, out_); });
+  out_reader_ = std::thread([this] {
+    drain(out_fd_, out_);
+    out_ended_ = true;
+  });
   err_reader_ = std::thread([this] { drain(err_fd_, err_); });
 }
 
@@ -144,6 +150,20 @@ bool ChildProcess::poll_end(int timeout_ms) {
 
 bool ChildProcess::running_after(int timeout_ms) { return !poll_end(timeout_ms); }
 
+void ChildProcess::join_readers() {
+  stop_ = true;
+  if (out_reader_.joinable()) out_reader_.join();
+  if (err_reader_.joinable()) err_reader_.join();
+}
+
+Ending ChildProcess::wait() {
+  if (pid_ <= 0) return ending_;
+  while (!poll_end(1000)) {
+  }
+  join_readers();
+  return ending_;
+}
+
 Ending ChildProcess::wait(int timeout_ms) {
   if (!poll_end(timeout_ms) && pid_ > 0) {
     kill(pid_, SIGKILL);
@@ -151,11 +171,18 @@ Ending ChildProcess::wait(int timeout_ms) {
     ending_ = Ending{};  // a kill of ours is no ending of the program's
     ending_.status = -1;
   }
-  // Let the readers take what was written last.
-  stop_ = true;
-  if (out_reader_.joinable()) out_reader_.join();
-  if (err_reader_.joinable()) err_reader_.join();
+  join_readers();
   return ending_;
+}
+
+bool ChildProcess::output_shows(const std::string& text) {
+  for (;;) {
+    // Ended first, looked at second: nothing can come between the two.
+    const bool ended = out_ended_ || pid_ <= 0;
+    if (out().find(text) != std::string::npos) return true;
+    if (ended) return false;
+    usleep(10000);
+  }
 }
 
 bool ChildProcess::output_shows(const std::string& text, int timeout_ms) {
@@ -175,6 +202,15 @@ std::string ChildProcess::out() {
 std::string ChildProcess::err() {
   std::lock_guard<std::mutex> lock(mutex_);
   return err_;
+}
+
+Finished run_to_end(const Launch& launch) {
+  ChildProcess child(launch);
+  Finished done;
+  done.ending = child.wait();
+  done.out = child.out();
+  done.err = child.err();
+  return done;
 }
 
 Finished run_to_end(const Launch& launch, int timeout_ms) {

@@ -44,9 +44,13 @@ class ChildProcess {
   void type(const std::string& bytes) const;
   // True when it is still running after waiting up to timeout_ms for an end.
   bool running_after(int timeout_ms);
-  // Waits up to timeout_ms; a child still running then is killed.
+  // Waits for the end, however long it takes: a hang is the test's time-out.
+  Ending wait();
+  // Waits until the output holds text; false when the output ends without it.
+  bool output_shows(const std::string& text);
+  // The same with a bound of wall time, which a loaded machine can exceed:
+  // for a child that may rightly never end. Wait() kills it at the bound.
   Ending wait(int timeout_ms);
-  // Waits up to timeout_ms until the output holds text.
   bool output_shows(const std::string& text, int timeout_ms);
 
   std::string out();  // stdout, or everything from the pseudo-terminal
@@ -54,6 +58,8 @@ class ChildProcess {
 
  private:
   void drain(int fd, std::string& into);
+  // Waits for the readers to take what was written last.
+  void join_readers();
   bool poll_end(int timeout_ms);
 
   pid_t pid_ = -1;
@@ -64,18 +70,21 @@ class ChildProcess {
   std::string out_;
   std::string err_;
   std::atomic<bool> stop_{false};
+  std::atomic<bool> out_ended_{false};
   std::thread out_reader_;
   std::thread err_reader_;
   bool ended_ = false;
   Ending ending_;
 };
 
-// Runs to its end (killed after timeout_ms); the output is in `out`/`err`.
+// Runs to its end; the output is in `out`/`err`.
 struct Finished {
   Ending ending;
   std::string out;
   std::string err;
 };
-Finished run_to_end(const Launch& launch, int timeout_ms = 10000);
+Finished run_to_end(const Launch& launch);
+// The same, killed after timeout_ms (see wait).
+Finished run_to_end(const Launch& launch, int timeout_ms);
 
 }  // namespace bom::test

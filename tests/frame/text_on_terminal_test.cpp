@@ -32,7 +32,7 @@ TEST(TextOnTerminalTest, PastedAndInputMethodTextAfterAPrefixAndInAPrompt) {
   launch.env["TERM"] = "xterm-256color";
   ChildProcess bom(launch);
   ASSERT_TRUE(bom.started());
-  ASSERT_TRUE(bom.output_shows("\033[?2004h", 5000)) << bom.out();
+  ASSERT_TRUE(bom.output_shows("\033[?2004h")) << bom.out();
   pause_ms(300);
   bom.type("\033");  // past the new file's notice
   pause_ms(150);
@@ -54,7 +54,7 @@ TEST(TextOnTerminalTest, PastedAndInputMethodTextAfterAPrefixAndInAPrompt) {
   bom.type(std::string(kPasteStart) + "\xec\x83\x88" + kPasteEnd + "\xea\xb8\x80" + ".txt\r");
   pause_ms(300);
   bom.type("\033x");
-  const Ending end = bom.wait(5000);
+  const Ending end = bom.wait();
   EXPECT_TRUE(end.exited) << bom.out();
   EXPECT_EQ(end.status, 0);
   // 한 D0 65, 글 8B 69, the stand-in 〓 D9 7B; a new document is Johab.

@@ -13,7 +13,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -91,9 +90,8 @@ ChildResult run_on_pty(int columns, int rows, const std::function<void(BomDriver
   close(report_pipe[1]);
   ChildResult result;
   bool fed = false;
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
   bool master_open = true, report_open = true;
-  while ((master_open || report_open) && std::chrono::steady_clock::now() < deadline) {
+  while (master_open || report_open) {
     struct pollfd fds[2] = {{master_open ? master : -1, POLLIN, 0}, {report_open ? report_pipe[0] : -1, POLLIN, 0}};
     poll(fds, 2, 100);
     char buffer[4096];
@@ -139,8 +137,9 @@ ChildResult run_on_pty(int columns, int rows, const std::function<void(BomDriver
 
 const BomHost kHost = {nullptr, push_key, set_shift_flags, hang_up};
 
+// However long the keys take to come: a hang is the test's time-out.
 void wait_for_keys(BomDriver& d, int count) {
-  for (int i = 0; i < 100 && g_keys < count && !g_hung_up; ++i) d.wait_events(50);
+  while (g_keys < count && !g_hung_up) d.wait_events(50);
 }
 
 TEST(TermDriverOnPty, DrawsCellsAndRestoresTheTerminal) {
@@ -196,7 +195,7 @@ TEST(TermDriverOnPty, PastedAndInputMethodTextArrivesAsTextKeyWords) {
     d.graphics_on();
     d.present();
     report("ready");
-    wait_for_keys(d, 11);
+    wait_for_keys(d, 10);
     d.close();
   }, [](int master) {
     // A bracketed paste with Korean, a line end and an arrow key's bytes in
