@@ -3,12 +3,16 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
+#include <stdlib.h>
+#include <sys/ioctl.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
+#include <fstream>
 
 extern char** environ;
 
@@ -103,7 +107,7 @@ ChildProcess::~ChildProcess() {
   stop_ = true;
   if (out_reader_.joinable()) out_reader_.join();
   if (err_reader_.joinable()) err_reader_.join();
-  for (int fd : {out_fd_, err_fd_, pty_fd_})
+  for (int fd : {out_fd_, err_fd_, pty_fd_, terminal_fd_})
     if (fd >= 0) close(fd);
 }
 
@@ -115,9 +119,10 @@ void ChildProcess::drain(int fd, std::string& into) {
       if (stop_) return;  // told to stop, and nothing more is waiting
       continue;
     }
+    // Read and kept under the lock: what wait_until_idle sees as read is in `into`.
+    std::lock_guard<std::mutex> lock(mutex_);
     const ssize_t n = read(fd, buffer, sizeof buffer);
     if (n <= 0) return;  // end of output (EIO on a pseudo-terminal)
-    std::lock_guard<std::mutex> lock(mutex_);
     into.append(buffer, static_cast<std::size_t>(n));
   }
 }
@@ -126,8 +131,67 @@ void ChildProcess::signal(int number) const {
   if (pid_ > 0 && !ended_) kill(pid_, number);
 }
 
+namespace {
+
+// The bytes the process has read so far, from any file (/proc/PID/io).
+unsigned long long bytes_read(pid_t pid) {
+  std::ifstream in("/proc/" + std::to_string(pid) + "/io");
+  std::string field;
+  unsigned long long value = 0;
+  while (in >> field >> value)
+    if (field == "rchar:") return value;
+  return 0;
+}
+
+}  // namespace
+
 void ChildProcess::type(const std::string& bytes) const {
-  if (pty_fd_ >= 0 && write(pty_fd_, bytes.data(), bytes.size()) < 0) return;
+  if (pty_fd_ < 0) return;
+  read_goal_ = std::max(read_goal_, bytes_read(pid_)) + bytes.size();
+  if (write(pty_fd_, bytes.data(), bytes.size()) < 0) return;
+}
+
+namespace {
+
+std::string proc_text(pid_t pid, const char* file) {
+  std::ifstream in("/proc/" + std::to_string(pid) + "/" + file);
+  std::string text;
+  std::getline(in, text);
+  return text;
+}
+
+// Asleep in poll or select, as a program waiting for input is.
+bool waits_for_input(pid_t pid) {
+  const std::string stat = proc_text(pid, "stat");  // pid (name) state ...
+  const std::size_t name_end = stat.rfind(") ");
+  if (name_end == std::string::npos || stat.compare(name_end + 2, 1, "S") != 0) return false;
+  const std::string wchan = proc_text(pid, "wchan");
+  return wchan.find("poll") != std::string::npos || wchan.find("select") != std::string::npos;
+}
+
+int unread_bytes(int fd) {
+  int n = 0;
+  return ioctl(fd, FIONREAD, &n) == 0 ? n : -1;
+}
+
+}  // namespace
+
+bool ChildProcess::wait_until_idle() {
+  if (pty_fd_ < 0) return false;
+  if (terminal_fd_ < 0) {
+    const std::string device = ptsname(pty_fd_) ? ptsname(pty_fd_) : "";
+    terminal_fd_ = open(device.c_str(), O_RDONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (terminal_fd_ < 0) return false;
+  }
+  for (;;) {
+    // Read (the count of bytes read covers what was typed, which is no longer
+    // waiting on the terminal), then asleep waiting for more.
+    if (bytes_read(pid_) >= read_goal_ && unread_bytes(terminal_fd_) == 0 && waits_for_input(pid_)) {
+      std::lock_guard<std::mutex> lock(mutex_);
+      if (unread_bytes(pty_fd_) == 0) return true;
+    }
+    if (!running_after(5)) return false;
+  }
 }
 
 bool ChildProcess::poll_end(int timeout_ms) {

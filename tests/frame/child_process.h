@@ -42,6 +42,12 @@ class ChildProcess {
   void signal(int number) const;
   // Bytes typed on the pseudo-terminal.
   void type(const std::string& bytes) const;
+  // On the pseudo-terminal: waits until the child has read every byte typed
+  // and sleeps waiting for more (in poll or select), so it has acted on
+  // them, and until what it wrote meanwhile is in out(). False when it
+  // ended first. A lone Esc is still a half sequence while it waits: type
+  // the next key only after what the Esc did shows.
+  bool wait_until_idle();
   // True when it is still running after waiting up to timeout_ms for an end.
   bool running_after(int timeout_ms);
   // Waits for the end, however long it takes: a hang is the test's time-out.
@@ -66,6 +72,10 @@ class ChildProcess {
   int out_fd_ = -1;
   int err_fd_ = -1;
   int pty_fd_ = -1;
+  int terminal_fd_ = -1;  // the child's side, opened to look at what it has not read
+  // What the child's count of bytes read (rchar) reaches once it has read
+  // all that was typed.
+  mutable unsigned long long read_goal_ = 0;
   std::mutex mutex_;
   std::string out_;
   std::string err_;

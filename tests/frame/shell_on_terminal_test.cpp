@@ -3,10 +3,8 @@
 // the interpreter's own output, and the editor back as it was after exit.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <fstream>
 #include <iterator>
-#include <thread>
 
 #include "frame/program_dir.h"
 
@@ -34,8 +32,6 @@ bool shows_times(ChildProcess& bom, const std::string& part, std::size_t times, 
   }
 }
 
-void pause() { std::this_thread::sleep_for(std::chrono::milliseconds(300)); }
-
 TEST(ShellOnTerminalTest, TheTerminalIsHandedOverAndTakenBack) {
   ProgramDir dir("term");
   ASSERT_TRUE(dir.ok()) << dir.error();
@@ -48,11 +44,11 @@ TEST(ShellOnTerminalTest, TheTerminalIsHandedOverAndTakenBack) {
   ChildProcess bom(launch);
   ASSERT_TRUE(bom.started());
   ASSERT_TRUE(bom.output_shows("yzzy")) << bom.out();  // the cursor stands on the x
-  pause();
+  ASSERT_TRUE(bom.wait_until_idle());
   bom.type("Q");
-  pause();
+  ASSERT_TRUE(bom.wait_until_idle());
   bom.type("\033f");  // Alt+F
-  pause();
+  ASSERT_TRUE(bom.wait_until_idle());
   bom.type("d");
   ASSERT_TRUE(bom.output_shows(kBanner)) << bom.out();
   const std::string at_banner = bom.out();
@@ -67,11 +63,11 @@ TEST(ShellOnTerminalTest, TheTerminalIsHandedOverAndTakenBack) {
   bom.type("exit\r");
   ASSERT_TRUE(shows_times(bom, kAlternateScreenOn, 1, banner)) << bom.out().substr(banner);
   ASSERT_TRUE(shows_times(bom, "yzzy", 1, banner)) << bom.out().substr(banner);
-  pause();
+  ASSERT_TRUE(bom.wait_until_idle());
 
   // The keys reach the editor again: Alt+X, and yes to saving.
   bom.type("\033x");
-  pause();
+  ASSERT_TRUE(bom.wait_until_idle());
   bom.type("y");
   const Ending end = bom.wait();
   EXPECT_TRUE(end.exited);

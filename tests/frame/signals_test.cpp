@@ -5,11 +5,9 @@
 #include <signal.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <thread>
 
 #include "config/config_image.h"
 #include "frame/program_dir.h"
@@ -144,19 +142,18 @@ class TerminalEditor {
     return ::testing::AssertionSuccess();
   }
 
-  // Esc past the title, then a word typed; true once it is on the screen.
+  // Up past the title (a key whole in its bytes, where a lone Esc waits for
+  // what may follow), then a word typed; true once the editor has taken it.
   bool type_word() {
-    bom_->type("\033");
-    std::this_thread::sleep_for(std::chrono::milliseconds(150));  // a lone Esc, not a sequence
+    if (!settle()) return false;
+    bom_->type("\033[A");
+    if (!settle()) return false;
     bom_->type("xyzzy");
-    return bom_->output_shows("y") && settle();
+    return settle();
   }
 
-  // Gives the editor time to act on the keys typed so far.
-  bool settle() {
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    return true;
-  }
+  // Waits until the editor has acted on the keys typed so far.
+  bool settle() { return bom_->wait_until_idle(); }
 
  private:
   ProgramDir dir_;
