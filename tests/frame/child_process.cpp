@@ -5,6 +5,7 @@
 #include <pty.h>
 #include <stdlib.h>
 #include <sys/ioctl.h>
+#include <sys/syscall.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -13,6 +14,7 @@
 #include <chrono>
 #include <cstring>
 #include <fstream>
+#include <sstream>
 
 extern char** environ;
 
@@ -160,13 +162,22 @@ std::string proc_text(pid_t pid, const char* file) {
   return text;
 }
 
-// Asleep in poll or select, as a program waiting for input is.
+// Asleep in poll or select, or in a read of its standard input, as a
+// program waiting for input is (/proc/PID/syscall: the call and its
+// arguments).
 bool waits_for_input(pid_t pid) {
   const std::string stat = proc_text(pid, "stat");  // pid (name) state ...
   const std::size_t name_end = stat.rfind(") ");
   if (name_end == std::string::npos || stat.compare(name_end + 2, 1, "S") != 0) return false;
-  const std::string wchan = proc_text(pid, "wchan");
-  return wchan.find("poll") != std::string::npos || wchan.find("select") != std::string::npos;
+  std::istringstream call(proc_text(pid, "syscall"));
+  long number = -1;
+  std::string first_argument;
+  if (!(call >> number >> first_argument)) return false;
+  if (number == SYS_read) return first_argument == "0x0";
+#ifdef SYS_poll
+  if (number == SYS_poll || number == SYS_select) return true;
+#endif
+  return number == SYS_ppoll || number == SYS_pselect6;
 }
 
 int unread_bytes(int fd) {

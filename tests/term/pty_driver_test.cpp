@@ -253,6 +253,8 @@ TEST(TermDriverOnPty, RefusesASmallTerminal) {
 }
 
 TEST(TermDriverOnPty, AShrunkTerminalShowsANoticeUntilItIsLargeEnoughAgain) {
+  // Until a key comes: the test types one once the screen is back.
+  std::string seen;  // what the terminal showed while it was resized
   const ChildResult r = run_on_pty(80, 30, [](BomDriver& d) {
     if (!d.open(&kHost)) _exit(5);
     d.graphics_on();
@@ -260,27 +262,44 @@ TEST(TermDriverOnPty, AShrunkTerminalShowsANoticeUntilItIsLargeEnoughAgain) {
     d.put_char(0, 0, 'A');
     d.present();
     report("ready");
-    for (int i = 0; i < 40; ++i) {
+    while (g_keys < 1 && !g_hung_up) {
       d.wait_events(50);
       d.present();
     }
     d.close();
-  }, [](int master) {
+  }, [&seen](int master) {
+    // Reads the screen until it holds `text` after `from`; its position, or
+    // npos when the terminal closed.
+    const auto read_until = [&](const std::string& text, std::size_t from) {
+      for (;;) {
+        const std::size_t at = seen.find(text, from);
+        if (at != std::string::npos) return at;
+        struct pollfd p {master, POLLIN, 0};
+        char buffer[4096];
+        if (poll(&p, 1, 100) > 0) {
+          const ssize_t n = read(master, buffer, sizeof buffer);
+          if (n <= 0) return std::string::npos;
+          seen.append(buffer, static_cast<std::size_t>(n));
+        }
+      }
+    };
     struct winsize ws {};
-    for (const auto& size : {std::pair{79, 30}, std::pair{80, 30}}) {
-      ws.ws_col = static_cast<unsigned short>(size.first);
-      ws.ws_row = static_cast<unsigned short>(size.second);
-      ioctl(master, TIOCSWINSZ, &ws);
-      usleep(600 * 1000);
-    }
-    return true;
+    ws.ws_col = 79;
+    ws.ws_row = 30;
+    ioctl(master, TIOCSWINSZ, &ws);
+    const std::size_t notice = read_until("this one is now 79x30.", 0);
+    if (notice == std::string::npos) return true;
+    ws.ws_col = 80;
+    ioctl(master, TIOCSWINSZ, &ws);
+    // Large enough again: the screen is drawn anew, 'A' at the top left.
+    if (read_until("\x1b[1;1HA", notice) == std::string::npos) return true;
+    return write(master, "x", 1) == 1;
   });
   ASSERT_TRUE(WIFEXITED(r.status)) << r.report;
-  const std::size_t notice = r.screen.find("this one is now 79x30.");
-  ASSERT_NE(notice, std::string::npos) << r.screen;
-  EXPECT_NE(r.screen.find("BOM needs a terminal of at least 80x30;"), std::string::npos);
-  // Large enough again: the screen is drawn anew, 'A' at the top left.
-  EXPECT_NE(r.screen.find("\x1b[1;1HA", notice), std::string::npos) << r.screen.substr(notice);
+  const std::size_t notice = seen.find("this one is now 79x30.");
+  ASSERT_NE(notice, std::string::npos) << seen;
+  EXPECT_NE(seen.find("BOM needs a terminal of at least 80x30;"), std::string::npos);
+  EXPECT_NE(seen.find("\x1b[1;1HA", notice), std::string::npos) << seen.substr(notice);
 }
 
 TEST(TermDriverOnPty, SigtermRestoresThenHangsUp) {

@@ -9,14 +9,12 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
-#include <thread>
 
 #include "config/config_image.h"
 #include "frame/program_dir.h"
@@ -28,6 +26,7 @@ namespace {
 constexpr const char* kPressAKey = "Press a Key ...";
 constexpr const char* kEnter = "\x1b[?1049h";
 constexpr const char* kF5 = "\x1b[15~";
+constexpr const char* kPressAnyKeyPart = "눌";  // of "아무 글쇠나 눌러 주세요."
 
 // Records what the command meets: its terminal settings (stty -g and -a),
 // whether its three streams are the terminal, TERM; then reads one line
@@ -47,8 +46,6 @@ std::string read_file(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
-
-void pause(int ms = 300) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
 
 // `stty -g` of a terminal device, seen from outside.
 std::string stty_of(const std::string& device) {
@@ -174,7 +171,7 @@ TEST_P(TerminalHandOver, ModesAreTheUsersDuringTheCommandAndTheEditorsAfter) {
   ChildProcess bom(launch);
   ASSERT_TRUE(bom.started());
   ASSERT_NE(wait_for(bom, "yzzy"), std::string::npos) << bom.out();
-  pause();
+  ASSERT_TRUE(bom.wait_until_idle());
   const std::string device = terminal_of(bom.pid());
   ASSERT_EQ(device.rfind("/dev/pts/", 0), 0u) << device;
   const std::string editor_stty = stty_of(device);
@@ -186,13 +183,13 @@ TEST_P(TerminalHandOver, ModesAreTheUsersDuringTheCommandAndTheEditorsAfter) {
     bom.type(kF5);
   } else {
     bom.type("\x1b" "f");  // Alt+F
-    pause();
+    ASSERT_TRUE(bom.wait_until_idle());
     bom.type("d");
   }
   if (c.outcome == Outcome::kRuns) {
     if (c.way == Way::kShell) {
       ASSERT_NE(wait_for(bom, "Type 'Exit' to return to BOM.", before_command), std::string::npos) << bom.out();
-      pause();
+      // Typed ahead of the interpreter's prompt: the terminal keeps the line.
       bom.type(probe + "\r");
     }
     ASSERT_TRUE(wait_for_file(bom, dir.docs() / "during.stty")) << bom.out().substr(before_command);
@@ -225,22 +222,19 @@ TEST_P(TerminalHandOver, ModesAreTheUsersDuringTheCommandAndTheEditorsAfter) {
       bom.type("\x03");
     }
     if (c.way == Way::kShell) {
-      pause();
       bom.type("exit\r");
     } else {
-      const std::string ending = c.on_terminal ? kPressAKey : "아무 글쇠나";
-      if (c.on_terminal) {
-        ASSERT_NE(wait_for(bom, ending, before_command), std::string::npos) << bom.out().substr(before_command);
-      } else {
-        pause(1000);  // the message is drawn in cells, its bytes not in one piece
-      }
-      pause();
-      EXPECT_TRUE(bom.running_after(0)) << "the editor ended with the command";
+      // On the terminal the editor's line; in the editor's window the message
+      // is drawn in cells, a character's bytes in one piece (눌 of 눌러).
+      const std::string ending = c.on_terminal ? kPressAKey : kPressAnyKeyPart;
+      ASSERT_NE(wait_for(bom, ending, before_command), std::string::npos) << bom.out().substr(before_command);
+      ASSERT_TRUE(bom.wait_until_idle()) << "the editor ended with the command";
       bom.type("x");
     }
   } else {
     // The interpreter could not start: its error in the editor's own screen.
-    pause(1000);
+    ASSERT_NE(wait_for(bom, kPressAnyKeyPart, before_command), std::string::npos) << bom.out().substr(before_command);
+    ASSERT_TRUE(bom.wait_until_idle());
     bom.type("x");
   }
   // The editor is back: its modes set again and its screen drawn anew.
@@ -249,7 +243,7 @@ TEST_P(TerminalHandOver, ModesAreTheUsersDuringTheCommandAndTheEditorsAfter) {
     ASSERT_NE(back, std::string::npos) << bom.out().substr(before_command);
     ASSERT_NE(wait_for(bom, "yzzy", back), std::string::npos) << bom.out().substr(back);
   }
-  pause(500);
+  ASSERT_TRUE(bom.wait_until_idle());
   const TerminalModes after = modes_after(bom.out());
   EXPECT_EQ(after, editor_modes) << describe(after) << "\n" << describe(editor_modes);
   EXPECT_EQ(stty_of(device), editor_stty);
@@ -257,9 +251,9 @@ TEST_P(TerminalHandOver, ModesAreTheUsersDuringTheCommandAndTheEditorsAfter) {
   // The keys reach the editor again: a letter typed, then Alt+X and No.
   bom.type("Q");
   ASSERT_NE(wait_for(bom, "Q", last_draw), std::string::npos) << bom.out().substr(last_draw);
-  pause();
+  ASSERT_TRUE(bom.wait_until_idle());
   bom.type("\x1bx");
-  pause();
+  ASSERT_TRUE(bom.wait_until_idle());
   bom.type("n");
   const Ending end = bom.wait();
   EXPECT_TRUE(end.exited);
