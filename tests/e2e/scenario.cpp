@@ -34,6 +34,14 @@ void wait_for_rows(EditorRun& run, std::vector<std::string> starts, unsigned idl
   });
 }
 
+void wait_for_text(EditorRun& run, std::string text, unsigned idle_ms) {
+  run.at_wait([&run, text = std::move(text), idle_ms] {
+    if (run.screen_text().find(text) == std::string::npos) return false;
+    run.mem().set_idle_limit(idle_ms);
+    return true;
+  });
+}
+
 std::string status_row_of(const std::string& screen) {
   std::istringstream rows(screen);
   std::string row, last;

@@ -38,6 +38,8 @@ std::string screen_when_keys_run_out(EditorRun& run, std::vector<std::string>* l
 // test's time-out is the only bound. After it the run ends within
 // `idle_ms` of virtual time once the keys run out.
 void wait_for_rows(EditorRun& run, std::vector<std::string> starts, unsigned idle_ms = 2000);
+// The same until the screen shows `text` anywhere.
+void wait_for_text(EditorRun& run, std::string text, unsigned idle_ms = 2000);
 
 // The last row of a screen text: the status line.
 std::string status_row_of(const std::string& screen);
