@@ -42,10 +42,15 @@ TEST(SignalTest, InterruptAndQuitSignalsLeaveTheEditorRunningOnTheMemDriver) {
   ASSERT_TRUE(bom.started());
   ASSERT_TRUE(wait_for_mask(bom, "SigIgn:", SIGINT));
   EXPECT_TRUE(has(signal_mask(bom.pid(), "SigIgn:"), SIGQUIT));
+  ASSERT_TRUE(wait_for_mask(bom, "SigCgt:", SIGTERM));
   bom.signal(SIGINT);
-  EXPECT_TRUE(bom.running_after(200));
   bom.signal(SIGQUIT);
-  EXPECT_TRUE(bom.running_after(200));
+  // A signal that ends a process does so as it is sent: SIGTERM, sent after
+  // them, finds the editor only if neither ended it, and ends it normally.
+  bom.signal(SIGTERM);
+  const Ending end = bom.wait();
+  EXPECT_TRUE(end.exited) << "ended by signal " << end.status;
+  EXPECT_EQ(end.status, 0);
 }
 
 // Drivers that do not catch the end signals themselves (mem, sdl) rely on
@@ -166,8 +171,7 @@ TEST(SignalTest, InterruptAndQuitSignalsChangeNothingOnTheTerminal) {
   ASSERT_TRUE(term.type_word());
   term.bom().signal(SIGINT);
   term.bom().signal(SIGQUIT);
-  EXPECT_TRUE(term.bom().running_after(200));
-  // Still listening: Alt+X asks about the modified document, n leaves.
+  // Still there and listening: Alt+X asks about the modified document, n leaves.
   term.bom().type("\033x");
   term.settle();
   term.bom().type("n");
