@@ -56,6 +56,47 @@ std::vector<char*> pointers(std::vector<std::string>& words) {
   _exit(127);
 }
 
+// The bytes the process has read so far, from any file (/proc/PID/io).
+unsigned long long bytes_read(pid_t pid) {
+  std::ifstream in("/proc/" + std::to_string(pid) + "/io");
+  std::string field;
+  unsigned long long value = 0;
+  while (in >> field >> value)
+    if (field == "rchar:") return value;
+  return 0;
+}
+
+// The first line of /proc/PID/<file>.
+std::string proc_text(pid_t pid, const char* file) {
+  std::ifstream in("/proc/" + std::to_string(pid) + "/" + file);
+  std::string text;
+  std::getline(in, text);
+  return text;
+}
+
+// Asleep in poll or select, or in a read of its standard input, as a
+// program waiting for input is (/proc/PID/syscall: the call and its
+// arguments).
+bool waits_for_input(pid_t pid) {
+  const std::string stat = proc_text(pid, "stat");  // pid (name) state ...
+  const std::size_t name_end = stat.rfind(") ");
+  if (name_end == std::string::npos || stat.compare(name_end + 2, 1, "S") != 0) return false;
+  std::istringstream call(proc_text(pid, "syscall"));
+  long number = -1;
+  std::string first_argument;
+  if (!(call >> number >> first_argument)) return false;
+  if (number == SYS_read) return first_argument == "0x0";
+#ifdef SYS_poll
+  if (number == SYS_poll || number == SYS_select) return true;
+#endif
+  return number == SYS_ppoll || number == SYS_pselect6;
+}
+
+int unread_bytes(int fd) {
+  int n = 0;
+  return ioctl(fd, FIONREAD, &n) == 0 ? n : -1;
+}
+
 }  // namespace
 
 ChildProcess::ChildProcess(const Launch& launch) {
@@ -133,59 +174,11 @@ void ChildProcess::signal(int number) const {
   if (pid_ > 0 && !ended_) kill(pid_, number);
 }
 
-namespace {
-
-// The bytes the process has read so far, from any file (/proc/PID/io).
-unsigned long long bytes_read(pid_t pid) {
-  std::ifstream in("/proc/" + std::to_string(pid) + "/io");
-  std::string field;
-  unsigned long long value = 0;
-  while (in >> field >> value)
-    if (field == "rchar:") return value;
-  return 0;
-}
-
-}  // namespace
-
 void ChildProcess::type(const std::string& bytes) const {
   if (pty_fd_ < 0) return;
   read_goal_ = std::max(read_goal_, bytes_read(pid_)) + bytes.size();
   if (write(pty_fd_, bytes.data(), bytes.size()) < 0) return;
 }
-
-namespace {
-
-std::string proc_text(pid_t pid, const char* file) {
-  std::ifstream in("/proc/" + std::to_string(pid) + "/" + file);
-  std::string text;
-  std::getline(in, text);
-  return text;
-}
-
-// Asleep in poll or select, or in a read of its standard input, as a
-// program waiting for input is (/proc/PID/syscall: the call and its
-// arguments).
-bool waits_for_input(pid_t pid) {
-  const std::string stat = proc_text(pid, "stat");  // pid (name) state ...
-  const std::size_t name_end = stat.rfind(") ");
-  if (name_end == std::string::npos || stat.compare(name_end + 2, 1, "S") != 0) return false;
-  std::istringstream call(proc_text(pid, "syscall"));
-  long number = -1;
-  std::string first_argument;
-  if (!(call >> number >> first_argument)) return false;
-  if (number == SYS_read) return first_argument == "0x0";
-#ifdef SYS_poll
-  if (number == SYS_poll || number == SYS_select) return true;
-#endif
-  return number == SYS_ppoll || number == SYS_pselect6;
-}
-
-int unread_bytes(int fd) {
-  int n = 0;
-  return ioctl(fd, FIONREAD, &n) == 0 ? n : -1;
-}
-
-}  // namespace
 
 bool ChildProcess::wait_until_idle() {
   if (pty_fd_ < 0) return false;
