@@ -85,10 +85,14 @@ TEST(SoakRegression, EveryGraphicCharacterIsAWholePair) {
 TEST(SoakRegression, SigtermIsServedWhileKeysKeepComing) {
   ProgramDir dir;
   ASSERT_TRUE(dir.ok()) << dir.error();
-  // The first keys save the document as FIRST.TXT: once that file is there
-  // the editor is typing. About four million keys follow: many seconds of
-  // typing, far more than the signal needs to be served.
-  std::string script = "key 0x011B\ntext abc\nkey 0x1100\ntext FIRST.TXT\nkey 0x1C0D\n";
+  // The first keys save the document as FIRST.TXT, type x, mark it as a
+  // block and write that to MARK.TXT (^K B, ^K K, ^K W): once MARK.TXT is
+  // there the document is modified and the editor is typing. About four
+  // million keys follow: many seconds of typing, far more than the signal
+  // needs to be served.
+  std::string script = "key 0x011B\ntext abc\nkey 0x1100\ntext FIRST.TXT\nkey 0x1C0D\n"
+                       "key 0x250B\nkey 0x3062\ntext x\nkey 0x250B\nkey 0x256B\n"
+                       "key 0x250B\nkey 0x1177\ntext MARK.TXT\nkey 0x1C0D\n";
   for (int i = 0; i < 80000; ++i) script += "text abcdefghijklmnopqrstuvwxyz abcdefghijklmnopqrstuvwxyz\nkey 0x0E08\n";
   // The last keys save it as LAST.TXT: that file tells that the keys had
   // run out before the signal was served.
@@ -97,9 +101,9 @@ TEST(SoakRegression, SigtermIsServedWhileKeysKeepComing) {
   ASSERT_TRUE(bom.started());
   ASSERT_TRUE(catches(bom, SIGTERM)) << bom.err();
   // However long start-up and the script's reading take on a loaded machine;
-  // the signal follows the save at once, well inside the typing.
-  while (!std::filesystem::exists(dir.docs() / "FIRST.TXT"))
-    ASSERT_TRUE(bom.running_after(10)) << "ended before the first save\n" << bom.err();
+  // the signal follows the block at once, well inside the typing.
+  while (!std::filesystem::exists(dir.docs() / "MARK.TXT"))
+    ASSERT_TRUE(bom.running_after(10)) << "ended before the block was written\n" << bom.err();
   bom.signal(SIGTERM);
   const Ending end = bom.wait();
   EXPECT_TRUE(end.exited) << "SIGTERM not served: ended by signal " << end.status;
