@@ -22,10 +22,16 @@ function(bom_test name)
     return()
   endif()
   add_executable(test_${name} ${sources})
+  # The tests' own files are built without optimisation: optimising them took
+  # most of the build's time (five times as long under the sanitizers), and
+  # they are run, not timed. The code under test keeps the build's flags.
+  set_source_files_properties(${sources} PROPERTIES COMPILE_OPTIONS -O0)
   target_link_libraries(test_${name} PRIVATE ${ARG_LIBS} GTest::gtest_main GTest::gmock)
   target_compile_definitions(test_${name} PRIVATE
     BOM_PROG_DIR="${BOM_PROG_DIR}/" BOM_SOURCE_DIR="${PROJECT_SOURCE_DIR}/")
-  gtest_discover_tests(test_${name} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS ${name})
+  # NO_PRETTY_VALUES: a test is named as GoogleTest names it, never by a dump of
+  # its parameter's bytes.
+  gtest_discover_tests(test_${name} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES PROPERTIES LABELS ${name})
 endfunction()
 
 # bom_driver(NAME sources...) : a screen driver, a shared object NAME.drv in the program directory.

@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "../support/case_name.h"
+
 namespace bom {
 namespace {
 
@@ -35,7 +37,8 @@ INSTANTIATE_TEST_SUITE_P(
                     RefusedCase{"fake_missing_entry.drv", CrtLoadError::kNotADriver},
                     RefusedCase{"fake_old_version.drv", CrtLoadError::kWrongVersion},
                     RefusedCase{"fake_new_version.drv", CrtLoadError::kWrongVersion},
-                    RefusedCase{"fake_short_table.drv", CrtLoadError::kWrongVersion}));
+                    RefusedCase{"fake_short_table.drv", CrtLoadError::kWrongVersion}),
+    [](const testing::TestParamInfo<RefusedCase>& info) { return test::case_name(info.param.file); });
 
 class DriverDirectory : public testing::Test {
  protected:

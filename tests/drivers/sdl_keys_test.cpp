@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "sdl/sdl_tone.h"
+#include "../support/case_name.h"
 
 namespace bom {
 namespace {
@@ -16,6 +17,30 @@ struct KeyCase {
 };
 
 class SdlKeyWord : public testing::TestWithParam<KeyCase> {};
+
+// The key and the modifiers held, as SDL names them: Letters/SdlKeyWord.IsTheBiosWord/A_LShift.
+std::string key_case_name(const testing::TestParamInfo<KeyCase>& info) {
+  // The words of SDL's name ("Keypad Enter": KeypadEnter), a sign in it as
+  // its code ("Keypad -": Keypad_2D).
+  std::string name;
+  bool word_start = true;
+  for (const char* c = SDL_GetScancodeName(info.param.scancode); *c; ++c) {
+    if (*c == ' ') {
+      word_start = true;
+    } else {
+      const std::string part = test::keys_name(std::string_view(c, 1));
+      name += word_start && part.size() == 1 ? test::case_name(part) : part;
+      word_start = part.size() > 1;
+    }
+  }
+  if (name.empty()) name = "Unknown";
+  const std::pair<std::uint16_t, const char*> modifiers[] = {
+      {KMOD_LSHIFT, "LShift"}, {KMOD_RSHIFT, "RShift"}, {KMOD_LCTRL, "LCtrl"}, {KMOD_RCTRL, "RCtrl"},
+      {KMOD_LALT, "LAlt"},     {KMOD_RALT, "RAlt"},     {KMOD_CAPS, "Caps"},   {KMOD_NUM, "Num"}};
+  for (const auto& [bit, modifier] : modifiers)
+    if (info.param.modifiers & bit) name += std::string("_") + modifier;
+  return name;
+}
 
 TEST_P(SdlKeyWord, IsTheBiosWord) {
   const KeyCase& c = GetParam();
@@ -34,7 +59,8 @@ INSTANTIATE_TEST_SUITE_P(
                     KeyCase{SDL_SCANCODE_W, KMOD_LALT, 0x1100},   // key code 1017
                     KeyCase{SDL_SCANCODE_X, KMOD_RALT, 0x2D00},   // key code 1045
                     KeyCase{SDL_SCANCODE_Q, KMOD_LALT | KMOD_LCTRL, 0x1000},
-                    KeyCase{SDL_SCANCODE_M, 0, 0x326D}, KeyCase{SDL_SCANCODE_P, 0, 0x1970}));
+                    KeyCase{SDL_SCANCODE_M, 0, 0x326D}, KeyCase{SDL_SCANCODE_P, 0, 0x1970}),
+    key_case_name);
 
 INSTANTIATE_TEST_SUITE_P(
     FunctionKeys, SdlKeyWord,
@@ -45,7 +71,8 @@ INSTANTIATE_TEST_SUITE_P(
                     KeyCase{SDL_SCANCODE_F9, KMOD_LCTRL, 0x6600},
                     KeyCase{SDL_SCANCODE_F1, KMOD_LALT, 0x6800},   // key code 1104
                     KeyCase{SDL_SCANCODE_F10, KMOD_LALT, 0x7100},  // key code 1113
-                    KeyCase{SDL_SCANCODE_F11, 0, 0}, KeyCase{SDL_SCANCODE_F12, KMOD_LALT, 0}));
+                    KeyCase{SDL_SCANCODE_F11, 0, 0}, KeyCase{SDL_SCANCODE_F12, KMOD_LALT, 0}),
+    key_case_name);
 
 INSTANTIATE_TEST_SUITE_P(
     CursorAndKeypad, SdlKeyWord,
@@ -67,7 +94,8 @@ INSTANTIATE_TEST_SUITE_P(
                     KeyCase{SDL_SCANCODE_KP_PERIOD, KMOD_NUM, 0x532E},
                     KeyCase{SDL_SCANCODE_KP_ENTER, 0, 0x1C0D},
                     KeyCase{SDL_SCANCODE_KP_DIVIDE, 0, 0x352F},
-                    KeyCase{SDL_SCANCODE_KP_MINUS, 0, 0x4A2D}));
+                    KeyCase{SDL_SCANCODE_KP_MINUS, 0, 0x4A2D}),
+    key_case_name);
 
 INSTANTIATE_TEST_SUITE_P(
     ControlAndPunctuation, SdlKeyWord,
@@ -92,7 +120,8 @@ INSTANTIATE_TEST_SUITE_P(
                     KeyCase{SDL_SCANCODE_LSHIFT, KMOD_LSHIFT, 0},
                     KeyCase{SDL_SCANCODE_LCTRL, KMOD_LCTRL, 0},
                     KeyCase{SDL_SCANCODE_CAPSLOCK, KMOD_CAPS, 0},
-                    KeyCase{SDL_SCANCODE_UNKNOWN, 0, 0}, KeyCase{SDL_SCANCODE_F13, 0, 0}));
+                    KeyCase{SDL_SCANCODE_UNKNOWN, 0, 0}, KeyCase{SDL_SCANCODE_F13, 0, 0}),
+    key_case_name);
 
 TEST(SdlShiftFlags, FollowTheBiosBits) {
   struct Case {

@@ -54,7 +54,10 @@ TEST_P(CommandLineTest, AnArgumentShorterThanEightyCharactersNamesTheDocument) {
 
 INSTANTIATE_TEST_SUITE_P(Lengths, CommandLineTest,
                          ::testing::Values(Argument{40, true}, Argument{79, true}, Argument{80, false},
-                                           Argument{120, false}));
+                                           Argument{120, false}),
+                         [](const ::testing::TestParamInfo<Argument>& info) {
+                           return "Characters" + std::to_string(info.param.length);
+                         });
 
 TEST(CommandLineDocumentTest, LoadsAndSavesWithF2) {
   EditorRun run;

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "e2e/scenario.h"
+#include "../support/case_name.h"
 
 namespace bom::test {
 namespace {
@@ -75,7 +76,7 @@ TEST_P(DialogTest, ClosingInReverseOrderRestoresTheScreen) {
   EXPECT_EQ(lines_after, lines_before) << n.what;
 }
 
-INSTANTIATE_TEST_SUITE_P(OverTheDocument, DialogTest, ::testing::ValuesIn(kNestings));
+INSTANTIATE_TEST_SUITE_P(OverTheDocument, DialogTest, ::testing::ValuesIn(kNestings), NameFromWhat());
 
 TEST(QuitTest, AnUntouchedDocumentEndsWithoutAQuestion) {
   EditorRun run;

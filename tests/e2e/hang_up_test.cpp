@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "e2e/scenario.h"
+#include "../support/case_name.h"
 
 namespace bom::test {
 namespace {
@@ -43,7 +44,7 @@ TEST_P(HangUpTest, EndsWithTheWorkRescued) {
   EXPECT_EQ(rescued, "draft\r\n\x1a") << l.what;
 }
 
-INSTANTIATE_TEST_SUITE_P(WhileWaiting, HangUpTest, ::testing::ValuesIn(kLeft));
+INSTANTIATE_TEST_SUITE_P(WhileWaiting, HangUpTest, ::testing::ValuesIn(kLeft), NameFromWhat());
 
 }  // namespace
 }  // namespace bom::test

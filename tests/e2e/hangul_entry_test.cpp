@@ -7,6 +7,7 @@
 
 #include "chars/korean_literal.h"
 #include "e2e/scenario.h"
+#include "../support/case_name.h"
 
 namespace bom::test {
 namespace {
@@ -44,7 +45,7 @@ TEST_P(LayoutTest, WordsLandInTheLineAndOnTheScreen) {
   EXPECT_EQ(screen.compare(row, std::strlen(t.shown), t.shown), 0) << screen;
 }
 
-INSTANTIATE_TEST_SUITE_P(BothLayouts, LayoutTest, ::testing::ValuesIn(kTyped));
+INSTANTIATE_TEST_SUITE_P(BothLayouts, LayoutTest, ::testing::ValuesIn(kTyped), NameFromWhat());
 
 struct Erased {
   const char* what;
@@ -85,7 +86,7 @@ TEST_P(BackspaceTest, TakesBackJamoInsideALine) {
   EXPECT_EQ(lines[0], e.line) << e.what;
 }
 
-INSTANTIATE_TEST_SUITE_P(BothLayouts, BackspaceTest, ::testing::ValuesIn(kErased));
+INSTANTIATE_TEST_SUITE_P(BothLayouts, BackspaceTest, ::testing::ValuesIn(kErased), NameFromWhat());
 
 struct Mode {
   const char* what;
@@ -131,7 +132,7 @@ TEST_P(InsertModeTest, TypingInsertsOrOverwrites) {
   EXPECT_EQ(insert_mode, m.overwrite ? 0 : 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(InsAndOverwrite, InsertModeTest, ::testing::ValuesIn(kModes));
+INSTANTIATE_TEST_SUITE_P(InsAndOverwrite, InsertModeTest, ::testing::ValuesIn(kModes), NameFromWhat());
 
 }  // namespace
 }  // namespace bom::test

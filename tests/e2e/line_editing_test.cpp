@@ -4,6 +4,7 @@
 
 #include "chars/korean_literal.h"
 #include "e2e/scenario.h"
+#include "../support/case_name.h"
 
 namespace bom::test {
 namespace {
@@ -56,7 +57,7 @@ TEST_P(SplitJoinTest, EnterSplitsAndBackspaceJoins) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Lines, SplitJoinTest, ::testing::ValuesIn(kSplits));
+INSTANTIATE_TEST_SUITE_P(Lines, SplitJoinTest, ::testing::ValuesIn(kSplits), NameFromWhat());
 
 struct Undelete {
   const char* what;
@@ -97,7 +98,7 @@ TEST_P(UndeleteTest, CtrlYDeletesAndCtrlUBringsBack) {
   EXPECT_EQ(lines, u.lines) << u.what;
 }
 
-INSTANTIATE_TEST_SUITE_P(Ring, UndeleteTest, ::testing::ValuesIn(kUndeletes));
+INSTANTIATE_TEST_SUITE_P(Ring, UndeleteTest, ::testing::ValuesIn(kUndeletes), NameFromWhat());
 
 }  // namespace
 }  // namespace bom::test

@@ -14,6 +14,9 @@
 namespace bom::test {
 namespace {
 
+// The bottom row once a command has ended.
+constexpr const char* kPressAnyKey = "아무 글쇠나 눌러 주세요.";
+
 constexpr std::uint16_t KW_ALT_C = 0x2E00;
 constexpr std::uint16_t KW_E = 0x1265;
 constexpr std::uint16_t KW_F5 = 0x3F00;
@@ -85,10 +88,11 @@ TEST(RunMenuTest, AnEditedTitleIsShownInTheOpenMenu) {
 TEST(RunMenuTest, HangulInTheCommandLineReachesTheShellInUtf8) {
   Shell shell;
   EditorRun run;
-  run.mem().set_idle_limit(6000);
+  run.mem().set_idle_limit(~0u);  // counted once the command has ended
   run.set_user_command(0, std::string("한글"_j), std::string("echo 한글 > out.txt; cat out.txt"_j));
   run.key(KW_ESC);
   run.key(KW_F5);
+  wait_for_text(run, kPressAnyKey);
   const std::string screen = screen_when_keys_run_out(run);
   const std::vector<std::string> rows = rows_of(screen);
   ASSERT_GE(rows.size(), 3u) << screen;
@@ -111,20 +115,26 @@ void change_directory(EditorRun& run, const std::string& path) {
 TEST(RunMenuTest, ACommandRunsInTheCurrentDirectory) {
   Shell shell;
   EditorRun run;
-  run.mem().set_idle_limit(6000);
+  run.mem().set_idle_limit(~0u);  // counted once the shell has ended
   run.docs().make_dir("sub dir");
   run.set_user_command(0, "where", "pwd > here.txt");
   run.key(KW_ESC);
   change_directory(run, "sub dir");
   run.key(KW_F5);
   // A key typed while the command runs would go to it.
-  int waits = 0;
-  run.at_wait([&] { return run.row_text(29).find("아무 글쇠나") != std::string::npos || ++waits > 600; });
+  wait_for_text(run, kPressAnyKey, ~0u);
   run.key(KW_SPACE);
   run.key(KW_ALT_F);
   type_latin(run, "d");
   type_latin(run, "pwd > shell.txt; exit");
   run.key(KW_ENTER);
+  // Back from the shell: the document window's status row.
+  // The shell has written its file and ended: its banner is gone.
+  run.at_wait([&run] {
+    if (!run.docs().exists("sub dir/shell.txt") || run.row_text(0).find("Type 'Exit'") != std::string::npos) return false;
+    run.mem().set_idle_limit(2000);
+    return true;
+  });
   screen_when_keys_run_out(run);
   EXPECT_EQ(run.docs().read("sub dir/here.txt"), run.docs().path() + "/sub dir\n");
   EXPECT_EQ(run.docs().read("sub dir/shell.txt"), run.docs().path() + "/sub dir\n");
@@ -156,10 +166,11 @@ TEST(RunMenuTest, ACurrentDirectoryThatIsGoneRunsNothing) {
 TEST(RunMenuTest, TheAlternateScreenOfAFullScreenProgramGoesWhenItEnds) {
   Shell shell;
   EditorRun run;
-  run.mem().set_idle_limit(6000);
+  run.mem().set_idle_limit(~0u);  // counted once the command has ended
   run.set_user_command(0, "full", "echo before; printf '\\033[?1049h\\033[2Jfull screen\\033[?1049l'; echo after");
   run.key(KW_ESC);
   run.key(KW_F5);
+  wait_for_text(run, kPressAnyKey);
   const std::vector<std::string> rows = rows_of(screen_when_keys_run_out(run));
   ASSERT_GE(rows.size(), 4u);
   EXPECT_EQ(rows[2], "before");
@@ -170,10 +181,11 @@ TEST(RunMenuTest, TheAlternateScreenOfAFullScreenProgramGoesWhenItEnds) {
 TEST(RunMenuTest, FortyLinesScrollAtTheBottomRow) {
   Shell shell;
   EditorRun run;
-  run.mem().set_idle_limit(6000);
+  run.mem().set_idle_limit(~0u);  // counted once the command has ended
   run.key(KW_ESC);
   define_command(run, "count", "seq 1 40");
   run.key(KW_F5);
+  wait_for_text(run, kPressAnyKey);
   const std::string screen = screen_when_keys_run_out(run);
   const std::vector<std::string> rows = rows_of(screen);
   ASSERT_GE(rows.size(), 25u) << screen;
@@ -190,13 +202,14 @@ TEST(RunMenuTest, FortyLinesScrollAtTheBottomRow) {
 TEST(RunMenuTest, TheDocumentNameReachesTheCommandAsOneWord) {
   Shell shell;
   EditorRun run;
-  run.mem().set_idle_limit(6000);
+  run.mem().set_idle_limit(~0u);  // counted once the command has ended
   {
     std::ofstream(run.docs() / "my letter.txt") << "hello\r\nworld\r\n";
   }
   run.key(KW_ESC);
   define_command(run, "lines", "wc -l %P%N%E");
   run.key(KW_F5);
+  wait_for_text(run, kPressAnyKey);
   const std::string output = screen_when_keys_run_out(run, nullptr, {"my letter.txt"});
   EXPECT_NE(output.find("C>wc -l " + run.docs().path() + "/my letter.txt"), std::string::npos) << output;
   EXPECT_NE(output.find("2 " + run.docs().path() + "/my letter.txt"), std::string::npos) << output;

@@ -1,5 +1,6 @@
 #include "e2e/scenario.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -19,6 +20,26 @@ void type_hangul(EditorRun& run, const std::string& keys) {
 
 void press(EditorRun& run, std::uint16_t key_word, int times) {
   for (int k = 0; k < times; ++k) run.key(key_word);
+}
+
+void wait_for_rows(EditorRun& run, std::vector<std::string> starts, unsigned idle_ms) {
+  run.at_wait([&run, starts = std::move(starts), idle_ms] {
+    std::istringstream rows(run.screen_text());
+    std::vector<bool> found(starts.size(), false);
+    for (std::string row; std::getline(rows, row);)
+      for (std::size_t i = 0; i < starts.size(); ++i) found[i] = found[i] || row.rfind(starts[i], 0) == 0;
+    if (std::find(found.begin(), found.end(), false) != found.end()) return false;
+    run.mem().set_idle_limit(idle_ms);
+    return true;
+  });
+}
+
+void wait_for_text(EditorRun& run, std::string text, unsigned idle_ms) {
+  run.at_wait([&run, text = std::move(text), idle_ms] {
+    if (run.screen_text().find(text) == std::string::npos) return false;
+    run.mem().set_idle_limit(idle_ms);
+    return true;
+  });
 }
 
 std::string status_row_of(const std::string& screen) {

@@ -33,6 +33,14 @@ void press(EditorRun& run, std::uint16_t key_word, int times = 1);
 std::string screen_when_keys_run_out(EditorRun& run, std::vector<std::string>* lines = nullptr,
                                      const std::vector<std::string>& args = {});
 
+// Holds the keys queued after it until some row of the screen begins with
+// each of `starts` (a command's output, say), however long it takes: the
+// test's time-out is the only bound. After it the run ends within
+// `idle_ms` of virtual time once the keys run out.
+void wait_for_rows(EditorRun& run, std::vector<std::string> starts, unsigned idle_ms = 2000);
+// The same until the screen shows `text` anywhere.
+void wait_for_text(EditorRun& run, std::string text, unsigned idle_ms = 2000);
+
 // The last row of a screen text: the status line.
 std::string status_row_of(const std::string& screen);
 

@@ -28,9 +28,6 @@ constexpr std::uint16_t KW_CTRL_C = 0x2E03;
 constexpr std::uint16_t KW_SPACE = 0x3920;
 constexpr std::uint16_t KW_PGDN = 0x5100;
 
-// Each look at the screen gives up after this many waits (in the shell
-// window one wait is a round of about 20 ms), keeping what it saw last.
-constexpr int kMostWaits = 600;
 constexpr const char* kPressAnyKey = "아무 글쇠나 눌러 주세요.";
 
 // An environment variable for the length of a test.
@@ -156,7 +153,7 @@ TEST_P(ScreenAfterCommand, IsTheScreenBeforeIt) {
   Variable comspec("COMSPEC", c.interpreter);
   Variable prompt("PS1", "");  // no prompt in the middle of the echo of typed-ahead keys
   EditorRun run;
-  run.mem().set_idle_limit(60000);
+  run.mem().set_idle_limit(~0u);  // counted once the screen is back (below)
   if (c.way != Way::kShell) {
     run.set_user_command(0, "first", c.way == Way::kAltF6 ? "false" : c.command);
     run.set_user_command(1, "second", c.way == Way::kAltF6 ? c.command : "false");
@@ -189,28 +186,28 @@ TEST_P(ScreenAfterCommand, IsTheScreenBeforeIt) {
       }
       break;
   }
-  int waits = 0;
   if (*c.interrupt_after) {
     // Until then the shell may still hold the interrupt back and lose it.
     std::string process = std::string(c.interrupt_after) + ' ';
     std::replace(process.begin(), process.end(), ' ', '\0');
-    run.at_wait([&waits, process] { return child_running(process) || ++waits > kMostWaits; });
+    run.at_wait([process] { return child_running(process); });
     run.key(KW_CTRL_C);
   }
   if (c.end != End::kBackAtOnce) {
     // The command has ended: the bottom row asks for a key.
     run.at_wait([&] {
       at_end = take_screen_shot(run.mem());
-      return run.row_text(29).find(kPressAnyKey) != std::string::npos || ++waits > kMostWaits;
+      return run.row_text(29).find(kPressAnyKey) != std::string::npos;
     });
     run.key(KW_SPACE);
   }
   // After: the same screen again, or what stands there at last.
-  int after_waits = 0;
   run.at_wait([&] {
     after = take_screen_shot(run.mem());
     if (run.editor()) state_after = state_of(*run.editor());
-    return screen_differences(before, after).empty() || ++after_waits > kMostWaits;
+    if (!screen_differences(before, after).empty()) return false;
+    run.mem().set_idle_limit(2000);
+    return true;
   });
 
   std::vector<std::string> lines;

@@ -65,13 +65,13 @@ void echo_hangul(EditorRun& run) {
 TEST(ShellTest, TheShellShowsItsOutputWithTheEditorsGlyphs) {
   Comspec shell("/bin/sh");
   EditorRun run;
-  // The screen is looked at once the keys have run out and the driver has
-  // waited this long (virtual time, one round of the shell window per 20
-  // ms): room for the shell to answer on a busy machine.
-  run.mem().set_idle_limit(6000);
+  // Idle (the idle limit) is counted only once the shell has answered: a
+  // round of the shell window takes 20 ms of wall time.
+  run.mem().set_idle_limit(~0u);
   some_text(run);
   open_shell(run);
   echo_hangul(run);
+  wait_for_rows(run, {"echo 한글", "한글"}, 100);
   const std::string screen = screen_when_keys_run_out(run);
   std::istringstream rows(screen);
   std::vector<std::string> lines;
@@ -91,10 +91,11 @@ TEST(ShellTest, TheShellShowsItsOutputWithTheEditorsGlyphs) {
 TEST(ShellTest, PastedTextReachesTheShell) {
   Comspec shell("/bin/sh");
   EditorRun run;
-  run.mem().set_idle_limit(6000);
+  run.mem().set_idle_limit(~0u);
   some_text(run);
   open_shell(run);
   run.mem().queue_paste("echo \"붙여 넣은\"\ttab\n");
+  wait_for_rows(run, {"echo \"붙여 넣은\"", "붙여 넣은 tab"}, 100);
   const std::string screen = screen_when_keys_run_out(run);
   std::istringstream rows(screen);
   bool typed = false, echoed = false;

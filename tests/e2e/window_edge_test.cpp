@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "e2e/scenario.h"
+#include "../support/case_name.h"
 
 namespace bom::test {
 namespace {
@@ -89,7 +90,7 @@ TEST_P(WindowEdgeTest, NoEdgeCutsASyllable) {
   EXPECT_EQ(cut, "") << m.what;
 }
 
-INSTANTIATE_TEST_SUITE_P(LongLines, WindowEdgeTest, ::testing::ValuesIn(kMoves));
+INSTANTIATE_TEST_SUITE_P(LongLines, WindowEdgeTest, ::testing::ValuesIn(kMoves), NameFromWhat());
 
 }  // namespace
 }  // namespace bom::test

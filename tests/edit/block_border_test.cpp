@@ -8,6 +8,7 @@
 #include "edit/block_border.h"
 #include "edit/line_tables.h"
 #include "edit_fixture.h"
+#include "../support/case_name.h"
 
 namespace bom::test {
 namespace {
@@ -115,6 +116,7 @@ TEST_F(BlockBorderTest, ASymbolBorder) {
 }
 
 struct Refusal {
+  const char* what;
   std::vector<std::string> lines;
   int start_line, start_col, end_line, end_col;
   bool no_room;  // else the line is too long
@@ -137,10 +139,11 @@ TEST_P(BlockBorderRefusal, IsShownAndNothingIsDrawn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Edges, BlockBorderRefusal,
-                         testing::Values(Refusal{{"", " ab", ""}, 2, 2, 2, 3, true},  // starts in column 2
-                                         Refusal{{"ab", "ab"}, 1, 3, 2, 4, true},     // starts on line 1
-                                         Refusal{{"", "ab", ""}, 2, 250, 2, 253, true},  // ends past column 252
-                                         Refusal{{"", std::string(248, 'x'), ""}, 2, 5, 2, 6, false}));
+                         testing::Values(Refusal{"starts in column 2", {"", " ab", ""}, 2, 2, 2, 3, true},
+                                         Refusal{"starts on line 1", {"ab", "ab"}, 1, 3, 2, 4, true},
+                                         Refusal{"ends past column 252", {"", "ab", ""}, 2, 250, 2, 253, true},
+                                         Refusal{"line too long", {"", std::string(248, 'x'), ""}, 2, 5, 2, 6, false}),
+                         test::NameFromWhat());
 
 TEST_F(BlockBorderTest, TheRightBorderNeverPassesTheLineEnd) {
   // Column 4 to 252: the right side would be a pair in 254..255.

@@ -171,7 +171,8 @@ TEST_P(HorizontalScroll, VerticalMovesNeverCutTheCursorCharacter) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Widths, HorizontalScroll, testing::Values(5, 6, 7, 10, 11, 79));
+INSTANTIATE_TEST_SUITE_P(Widths, HorizontalScroll, testing::Values(5, 6, 7, 10, 11, 79),
+                         [](const testing::TestParamInfo<int>& info) { return "Columns" + std::to_string(info.param); });
 
 TEST_F(CursorMotionTest, LeadByteInTheLastColumnScrollsOneMore) {
   // a at 1, pairs at 2, 4, 6, 8, 10: with ten columns, 10 is a lead byte in the last one.

@@ -5,12 +5,18 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
+#include <stdlib.h>
+#include <sys/ioctl.h>
+#include <sys/syscall.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
+#include <fstream>
+#include <sstream>
 
 extern char** environ;
 
@@ -52,6 +58,47 @@ std::vector<char*> pointers(std::vector<std::string>& words) {
   _exit(127);
 }
 
+// The bytes the process has read so far, from any file (/proc/PID/io).
+unsigned long long bytes_read(pid_t pid) {
+  std::ifstream in("/proc/" + std::to_string(pid) + "/io");
+  std::string field;
+  unsigned long long value = 0;
+  while (in >> field >> value)
+    if (field == "rchar:") return value;
+  return 0;
+}
+
+// The first line of /proc/PID/<file>.
+std::string proc_text(pid_t pid, const char* file) {
+  std::ifstream in("/proc/" + std::to_string(pid) + "/" + file);
+  std::string text;
+  std::getline(in, text);
+  return text;
+}
+
+// Asleep in poll or select, or in a read of its standard input, as a
+// program waiting for input is (/proc/PID/syscall: the call and its
+// arguments).
+bool waits_for_input(pid_t pid) {
+  const std::string stat = proc_text(pid, "stat");  // pid (name) state ...
+  const std::size_t name_end = stat.rfind(") ");
+  if (name_end == std::string::npos || stat.compare(name_end + 2, 1, "S") != 0) return false;
+  std::istringstream call(proc_text(pid, "syscall"));
+  long number = -1;
+  std::string first_argument;
+  if (!(call >> number >> first_argument)) return false;
+  if (number == SYS_read) return first_argument == "0x0";
+#ifdef SYS_poll
+  if (number == SYS_poll || number == SYS_select) return true;
+#endif
+  return number == SYS_ppoll || number == SYS_pselect6;
+}
+
+int unread_bytes(int fd) {
+  int n = 0;
+  return ioctl(fd, FIONREAD, &n) == 0 ? n : -1;
+}
+
 }  // namespace
 
 ChildProcess::ChildProcess(const Launch& launch) {
@@ -64,7 +111,10 @@ ChildProcess::ChildProcess(const Launch& launch) {
     size.ws_row = static_cast<unsigned short>(launch.pty_rows);
     pid_ = forkpty(&pty_fd_, nullptr, nullptr, &size);
     if (pid_ == 0) exec_child(launch, argv_words, env_words);
-    if (pid_ > 0) out_reader_ = std::thread([this] { drain(pty_fd_, out_); });
+    if (pid_ > 0) out_reader_ = std::thread([this] {
+      drain(pty_fd_, out_);
+      out_ended_ = true;
+    });
     return;
   }
   int out_pipe[2], err_pipe[2];
@@ -87,7 +137,10 @@ ChildProcess::ChildProcess(const Launch& launch) {
   out_fd_ = out_pipe[0];
   err_fd_ = err_pipe[0];
   if (pid_ < 0) return;
-  out_reader_ = std::thread([this] { drain(out_fd_, out_); });
+  out_reader_ = std::thread([this] {
+    drain(out_fd_, out_);
+    out_ended_ = true;
+  });
   err_reader_ = std::thread([this] { drain(err_fd_, err_); });
 }
 
@@ -99,7 +152,7 @@ ChildProcess::~ChildProcess() {
   stop_ = true;
   if (out_reader_.joinable()) out_reader_.join();
   if (err_reader_.joinable()) err_reader_.join();
-  for (int fd : {out_fd_, err_fd_, pty_fd_})
+  for (int fd : {out_fd_, err_fd_, pty_fd_, terminal_fd_})
     if (fd >= 0) close(fd);
 }
 
@@ -111,9 +164,10 @@ void ChildProcess::drain(int fd, std::string& into) {
       if (stop_) return;  // told to stop, and nothing more is waiting
       continue;
     }
+    // Read and kept under the lock: what wait_until_idle sees as read is in `into`.
+    std::lock_guard<std::mutex> lock(mutex_);
     const ssize_t n = read(fd, buffer, sizeof buffer);
     if (n <= 0) return;  // end of output (EIO on a pseudo-terminal)
-    std::lock_guard<std::mutex> lock(mutex_);
     into.append(buffer, static_cast<std::size_t>(n));
   }
 }
@@ -130,7 +184,27 @@ void ChildProcess::resize_terminal(int columns, int rows) const {
 }
 
 void ChildProcess::type(const std::string& bytes) const {
-  if (pty_fd_ >= 0 && write(pty_fd_, bytes.data(), bytes.size()) < 0) return;
+  if (pty_fd_ < 0) return;
+  read_goal_ = std::max(read_goal_, bytes_read(pid_)) + bytes.size();
+  if (write(pty_fd_, bytes.data(), bytes.size()) < 0) return;
+}
+
+bool ChildProcess::wait_until_idle() {
+  if (pty_fd_ < 0) return false;
+  if (terminal_fd_ < 0) {
+    const std::string device = ptsname(pty_fd_) ? ptsname(pty_fd_) : "";
+    terminal_fd_ = open(device.c_str(), O_RDONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (terminal_fd_ < 0) return false;
+  }
+  for (;;) {
+    // Read (the count of bytes read covers what was typed, which is no longer
+    // waiting on the terminal), then asleep waiting for more.
+    if (bytes_read(pid_) >= read_goal_ && unread_bytes(terminal_fd_) == 0 && waits_for_input(pid_)) {
+      std::lock_guard<std::mutex> lock(mutex_);
+      if (unread_bytes(pty_fd_) == 0) return true;
+    }
+    if (!running_after(5)) return false;
+  }
 }
 
 bool ChildProcess::poll_end(int timeout_ms) {
@@ -153,6 +227,20 @@ bool ChildProcess::poll_end(int timeout_ms) {
 
 bool ChildProcess::running_after(int timeout_ms) { return !poll_end(timeout_ms); }
 
+void ChildProcess::join_readers() {
+  stop_ = true;
+  if (out_reader_.joinable()) out_reader_.join();
+  if (err_reader_.joinable()) err_reader_.join();
+}
+
+Ending ChildProcess::wait() {
+  if (pid_ <= 0) return ending_;
+  while (!poll_end(1000)) {
+  }
+  join_readers();
+  return ending_;
+}
+
 Ending ChildProcess::wait(int timeout_ms) {
   if (!poll_end(timeout_ms) && pid_ > 0) {
     kill(pid_, SIGKILL);
@@ -160,11 +248,18 @@ Ending ChildProcess::wait(int timeout_ms) {
     ending_ = Ending{};  // a kill of ours is no ending of the program's
     ending_.status = -1;
   }
-  // Let the readers take what was written last.
-  stop_ = true;
-  if (out_reader_.joinable()) out_reader_.join();
-  if (err_reader_.joinable()) err_reader_.join();
+  join_readers();
   return ending_;
+}
+
+bool ChildProcess::output_shows(const std::string& text) {
+  for (;;) {
+    // Ended first, looked at second: nothing can come between the two.
+    const bool ended = out_ended_ || pid_ <= 0;
+    if (out().find(text) != std::string::npos) return true;
+    if (ended) return false;
+    usleep(10000);
+  }
 }
 
 bool ChildProcess::output_shows(const std::string& text, int timeout_ms) {
@@ -184,6 +279,15 @@ std::string ChildProcess::out() {
 std::string ChildProcess::err() {
   std::lock_guard<std::mutex> lock(mutex_);
   return err_;
+}
+
+Finished run_to_end(const Launch& launch) {
+  ChildProcess child(launch);
+  Finished done;
+  done.ending = child.wait();
+  done.out = child.out();
+  done.err = child.err();
+  return done;
 }
 
 Finished run_to_end(const Launch& launch, int timeout_ms) {

@@ -44,11 +44,21 @@ class ChildProcess {
   void type(const std::string& bytes) const;
   // The pseudo-terminal made another size, as a user resizes the window.
   void resize_terminal(int columns, int rows) const;
+  // On the pseudo-terminal: waits until the child has read every byte typed
+  // and sleeps waiting for more (in poll or select), so it has acted on
+  // them, and until what it wrote meanwhile is in out(). False when it
+  // ended first. A lone Esc is still a half sequence while it waits: type
+  // the next key only after what the Esc did shows.
+  bool wait_until_idle();
   // True when it is still running after waiting up to timeout_ms for an end.
   bool running_after(int timeout_ms);
-  // Waits up to timeout_ms; a child still running then is killed.
+  // Waits for the end, however long it takes: a hang is the test's time-out.
+  Ending wait();
+  // Waits until the output holds text; false when the output ends without it.
+  bool output_shows(const std::string& text);
+  // The same with a bound of wall time, which a loaded machine can exceed:
+  // for a child that may rightly never end. Wait() kills it at the bound.
   Ending wait(int timeout_ms);
-  // Waits up to timeout_ms until the output holds text.
   bool output_shows(const std::string& text, int timeout_ms);
 
   std::string out();  // stdout, or everything from the pseudo-terminal
@@ -56,28 +66,37 @@ class ChildProcess {
 
  private:
   void drain(int fd, std::string& into);
+  // Waits for the readers to take what was written last.
+  void join_readers();
   bool poll_end(int timeout_ms);
 
   pid_t pid_ = -1;
   int out_fd_ = -1;
   int err_fd_ = -1;
   int pty_fd_ = -1;
+  int terminal_fd_ = -1;  // the child's side, opened to look at what it has not read
+  // What the child's count of bytes read (rchar) reaches once it has read
+  // all that was typed.
+  mutable unsigned long long read_goal_ = 0;
   std::mutex mutex_;
   std::string out_;
   std::string err_;
   std::atomic<bool> stop_{false};
+  std::atomic<bool> out_ended_{false};
   std::thread out_reader_;
   std::thread err_reader_;
   bool ended_ = false;
   Ending ending_;
 };
 
-// Runs to its end (killed after timeout_ms); the output is in `out`/`err`.
+// Runs to its end; the output is in `out`/`err`.
 struct Finished {
   Ending ending;
   std::string out;
   std::string err;
 };
-Finished run_to_end(const Launch& launch, int timeout_ms = 10000);
+Finished run_to_end(const Launch& launch);
+// The same, killed after timeout_ms (see wait).
+Finished run_to_end(const Launch& launch, int timeout_ms);
 
 }  // namespace bom::test

@@ -3,10 +3,8 @@
 // the interpreter's own output, and the editor back as it was after exit.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <fstream>
 #include <iterator>
-#include <thread>
 
 #include "frame/program_dir.h"
 
@@ -23,18 +21,16 @@ std::size_t count_of(const std::string& text, const std::string& part, std::size
   return n;
 }
 
-// Waits until the output holds `part` `times` times after `from`.
-bool shows_times(ChildProcess& bom, const std::string& part, std::size_t times, std::size_t from, int timeout_ms) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
-  while (std::chrono::steady_clock::now() < deadline) {
+// Waits until the output holds `part` `times` times after `from`; false
+// when the editor ended first.
+bool shows_times(ChildProcess& bom, const std::string& part, std::size_t times, std::size_t from) {
+  for (;;) {
+    const bool ended = !bom.running_after(20);
     const std::string out = bom.out();
     if (out.size() > from && count_of(out, part, from) >= times) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    if (ended) return false;
   }
-  return false;
 }
-
-void pause() { std::this_thread::sleep_for(std::chrono::milliseconds(300)); }
 
 TEST(ShellOnTerminalTest, TheTerminalIsHandedOverAndTakenBack) {
   ProgramDir dir("term");
@@ -47,14 +43,14 @@ TEST(ShellOnTerminalTest, TheTerminalIsHandedOverAndTakenBack) {
   launch.env["PS1"] = "$ ";
   ChildProcess bom(launch);
   ASSERT_TRUE(bom.started());
-  ASSERT_TRUE(bom.output_shows("yzzy", 5000)) << bom.out();  // the cursor stands on the x
-  pause();
+  ASSERT_TRUE(bom.output_shows("yzzy")) << bom.out();  // the cursor stands on the x
+  ASSERT_TRUE(bom.wait_until_idle());
   bom.type("Q");
-  pause();
+  ASSERT_TRUE(bom.wait_until_idle());
   bom.type("\033f");  // Alt+F
-  pause();
+  ASSERT_TRUE(bom.wait_until_idle());
   bom.type("d");
-  ASSERT_TRUE(bom.output_shows(kBanner, 5000)) << bom.out();
+  ASSERT_TRUE(bom.output_shows(kBanner)) << bom.out();
   const std::string at_banner = bom.out();
   const std::size_t banner = at_banner.find(kBanner);
   // The alternate screen was left before the interpreter wrote anything.
@@ -62,18 +58,18 @@ TEST(ShellOnTerminalTest, TheTerminalIsHandedOverAndTakenBack) {
 
   bom.type("echo 한글\r");
   // Echoed by the terminal as typed (cooked mode), then the command's output.
-  ASSERT_TRUE(shows_times(bom, "한글", 2, banner, 5000)) << bom.out().substr(banner);
+  ASSERT_TRUE(shows_times(bom, "한글", 2, banner)) << bom.out().substr(banner);
   EXPECT_NE(bom.out().find("echo 한글", banner), std::string::npos);
   bom.type("exit\r");
-  ASSERT_TRUE(shows_times(bom, kAlternateScreenOn, 1, banner, 5000)) << bom.out().substr(banner);
-  ASSERT_TRUE(shows_times(bom, "yzzy", 1, banner, 5000)) << bom.out().substr(banner);
-  pause();
+  ASSERT_TRUE(shows_times(bom, kAlternateScreenOn, 1, banner)) << bom.out().substr(banner);
+  ASSERT_TRUE(shows_times(bom, "yzzy", 1, banner)) << bom.out().substr(banner);
+  ASSERT_TRUE(bom.wait_until_idle());
 
   // The keys reach the editor again: Alt+X, and yes to saving.
   bom.type("\033x");
-  pause();
+  ASSERT_TRUE(bom.wait_until_idle());
   bom.type("y");
-  const Ending end = bom.wait(5000);
+  const Ending end = bom.wait();
   EXPECT_TRUE(end.exited);
   EXPECT_EQ(end.status, 0);
   std::ifstream in(dir.docs() / "letter.txt", std::ios::binary);

@@ -5,11 +5,9 @@
 #include <signal.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <thread>
 
 #include "config/config_image.h"
 #include "frame/program_dir.h"
@@ -28,12 +26,11 @@ unsigned long long signal_mask(pid_t pid, const std::string& field) {
 
 bool has(unsigned long long mask, int signal_number) { return (mask >> (signal_number - 1)) & 1; }
 
-// Waits until the signal is ignored (or caught) by the process.
-bool wait_for_mask(pid_t pid, const std::string& field, int signal_number) {
-  for (int k = 0; k < 400; ++k) {
-    if (has(signal_mask(pid, field), signal_number)) return true;
-    usleep(5000);
-  }
+// Waits until the signal is ignored (or caught) by the process; false when
+// it ended first.
+bool wait_for_mask(ChildProcess& child, const std::string& field, int signal_number) {
+  while (child.running_after(5))
+    if (has(signal_mask(child.pid(), field), signal_number)) return true;
   return false;
 }
 
@@ -43,12 +40,17 @@ TEST(SignalTest, InterruptAndQuitSignalsLeaveTheEditorRunningOnTheMemDriver) {
   // A script that types and then waits far longer than the test.
   ChildProcess bom(dir.launch_with_script("key 0x011B\ntext abc\n", 1000000000000ull));
   ASSERT_TRUE(bom.started());
-  ASSERT_TRUE(wait_for_mask(bom.pid(), "SigIgn:", SIGINT));
+  ASSERT_TRUE(wait_for_mask(bom, "SigIgn:", SIGINT));
   EXPECT_TRUE(has(signal_mask(bom.pid(), "SigIgn:"), SIGQUIT));
+  ASSERT_TRUE(wait_for_mask(bom, "SigCgt:", SIGTERM));
   bom.signal(SIGINT);
-  EXPECT_TRUE(bom.running_after(200));
   bom.signal(SIGQUIT);
-  EXPECT_TRUE(bom.running_after(200));
+  // A signal that ends a process does so as it is sent: SIGTERM, sent after
+  // them, finds the editor only if neither ended it, and ends it normally.
+  bom.signal(SIGTERM);
+  const Ending end = bom.wait();
+  EXPECT_TRUE(end.exited) << "ended by signal " << end.status;
+  EXPECT_EQ(end.status, 0);
 }
 
 // Drivers that do not catch the end signals themselves (mem, sdl) rely on
@@ -56,14 +58,17 @@ TEST(SignalTest, InterruptAndQuitSignalsLeaveTheEditorRunningOnTheMemDriver) {
 TEST(SignalTest, TerminateSignalRescuesWorkOnTheMemDriverToo) {
   ProgramDir dir;
   ASSERT_TRUE(dir.ok()) << dir.error();
-  ChildProcess bom(dir.launch_with_script("key 0x011B\ntext abc\n", 1000000000000ull));
+  // abc typed, marked as a block and written to MARK.TXT (^K B, ^K K,
+  // ^K W): once that file is there the keys have been acted on.
+  ChildProcess bom(dir.launch_with_script("key 0x011B\nkey 0x250B\nkey 0x3062\ntext abc\nkey 0x250B\n"
+                                          "key 0x256B\nkey 0x250B\nkey 0x1177\ntext MARK.TXT\nkey 0x1C0D\n",
+                                          1000000000000ull));
   ASSERT_TRUE(bom.started());
-  ASSERT_TRUE(wait_for_mask(bom.pid(), "SigCgt:", SIGTERM));
-  // Start-up and the script take a few milliseconds; leave ample time on a
-  // loaded machine (nothing outside shows when the keys have been read).
-  std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+  ASSERT_TRUE(wait_for_mask(bom, "SigCgt:", SIGTERM));
+  while (!std::filesystem::exists(dir.docs() / "MARK.TXT"))
+    ASSERT_TRUE(bom.running_after(10)) << "ended before the block was written\n" << bom.err();
   bom.signal(SIGTERM);
-  const Ending end = bom.wait(5000);
+  const Ending end = bom.wait();
   EXPECT_TRUE(end.exited) << "ended by signal " << end.status;
   EXPECT_EQ(end.status, 128 + SIGTERM);
   std::ifstream in(dir.path("BOM-RESCUE-1.TXT"), std::ios::binary);
@@ -108,14 +113,10 @@ TEST(SignalTest, TerminateSignalDuringARunCommandRescuesWorkOnTheMemDriver) {
   launch.env["COMSPEC"] = "/bin/sh";
   ChildProcess bom(launch);
   ASSERT_TRUE(bom.started());
-  bool running = false;
-  for (int k = 0; k < 1000 && !running; ++k) {
-    running = child_running(bom.pid(), std::string("sleep\0" "29.75\0", 12));
-    if (!running) usleep(10000);
-  }
-  ASSERT_TRUE(running);
+  while (!child_running(bom.pid(), std::string("sleep\0" "29.75\0", 12)))
+    ASSERT_TRUE(bom.running_after(10)) << "ended before the command ran\n" << bom.err();
   bom.signal(SIGTERM);
-  const Ending end = bom.wait(8000);
+  const Ending end = bom.wait();
   EXPECT_TRUE(end.exited) << "ended by signal " << end.status;
   EXPECT_EQ(end.status, 128 + SIGTERM);
   std::ifstream in(dir.path("BOM-RESCUE-1.TXT"), std::ios::binary);
@@ -141,24 +142,23 @@ class TerminalEditor {
   ::testing::AssertionResult ready() {
     if (!dir_.ok()) return ::testing::AssertionFailure() << dir_.error();
     if (!bom_->started()) return ::testing::AssertionFailure() << "not started";
-    if (!wait_for_mask(bom_->pid(), "SigCgt:", SIGTERM)) return ::testing::AssertionFailure() << "no SIGTERM handler";
-    if (!bom_->output_shows("\033[?1049h", 3000)) return ::testing::AssertionFailure() << bom_->out();
+    if (!wait_for_mask(*bom_, "SigCgt:", SIGTERM)) return ::testing::AssertionFailure() << "no SIGTERM handler";
+    if (!bom_->output_shows("\033[?1049h")) return ::testing::AssertionFailure() << bom_->out();
     return ::testing::AssertionSuccess();
   }
 
-  // Esc past the title, then a word typed; true once it is on the screen.
+  // Up past the title (a key whole in its bytes, where a lone Esc waits for
+  // what may follow), then a word typed; true once the editor has taken it.
   bool type_word() {
-    bom_->type("\033");
-    std::this_thread::sleep_for(std::chrono::milliseconds(150));  // a lone Esc, not a sequence
+    if (!settle()) return false;
+    bom_->type("\033[A");
+    if (!settle()) return false;
     bom_->type("xyzzy");
-    return bom_->output_shows("y", 3000) && settle();
+    return settle();
   }
 
-  // Gives the editor time to act on the keys typed so far.
-  bool settle() {
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    return true;
-  }
+  // Waits until the editor has acted on the keys typed so far.
+  bool settle() { return bom_->wait_until_idle(); }
 
  private:
   ProgramDir dir_;
@@ -171,12 +171,11 @@ TEST(SignalTest, InterruptAndQuitSignalsChangeNothingOnTheTerminal) {
   ASSERT_TRUE(term.type_word());
   term.bom().signal(SIGINT);
   term.bom().signal(SIGQUIT);
-  EXPECT_TRUE(term.bom().running_after(200));
-  // Still listening: Alt+X asks about the modified document, n leaves.
+  // Still there and listening: Alt+X asks about the modified document, n leaves.
   term.bom().type("\033x");
   term.settle();
   term.bom().type("n");
-  const Ending end = term.bom().wait(5000);
+  const Ending end = term.bom().wait();
   EXPECT_TRUE(end.exited);
   EXPECT_EQ(end.status, 0);
   EXPECT_NE(term.bom().out().find("DerIvi Zuderu BOM Version 1.2-vexo"), std::string::npos);
@@ -188,7 +187,7 @@ TEST(SignalTest, TerminateSignalKeepsUnsavedWorkInARescueFile) {
   ASSERT_TRUE(term.ready());
   ASSERT_TRUE(term.type_word());
   term.bom().signal(SIGTERM);
-  const Ending end = term.bom().wait(5000);
+  const Ending end = term.bom().wait();
   EXPECT_TRUE(end.exited) << "ended by signal " << end.status;
   EXPECT_EQ(end.status, 128 + SIGTERM);
   const std::string rescue = term.dir().path("BOM-RESCUE-1.TXT");

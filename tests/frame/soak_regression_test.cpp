@@ -1,13 +1,11 @@
 // Faults a long random soak found, as the key scripts that showed them, run
-// on the built editor with a watchdog: a hang fails the test in seconds.
+// on the built editor: a hang fails the test at its time-out.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <thread>
 
 #include "pair_scan.h"
 #include "frame/program_dir.h"
@@ -15,23 +13,21 @@
 namespace bom::test {
 namespace {
 
-constexpr int WATCHDOG_MS = 20000;
-
 std::string read_file(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
-// Waits until the process has its own handler for the signal.
-bool catches(pid_t pid, int signal_number) {
-  for (int k = 0; k < 1000; ++k) {
-    std::ifstream in("/proc/" + std::to_string(pid) + "/status");
+// Waits until the process has its own handler for the signal; false when it
+// ended first.
+bool catches(ChildProcess& child, int signal_number) {
+  while (child.running_after(5)) {
+    std::ifstream in("/proc/" + std::to_string(child.pid()) + "/status");
     std::string line;
     while (std::getline(in, line)) {
       if (line.rfind("SigCgt:", 0) != 0) continue;
       if ((std::stoull(line.substr(7), nullptr, 16) >> (signal_number - 1)) & 1) return true;
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
   return false;
 }
@@ -50,8 +46,8 @@ TEST(SoakRegression, ASyllableThatCannotBePlacedAtTheLineLimitDoesNotSpin) {
   ASSERT_TRUE(dir.ok()) << dir.error();
   const std::string script = "key 0x011B\n" + long_text_line() +
                              "key 0x180F\nkey 0x256B\nkey 0x3920 0x2\ntext g\nkey 0x3C00\n";
-  const Finished done = run_to_end(dir.launch_with_script(script), WATCHDOG_MS);
-  ASSERT_TRUE(done.ending.exited) << "still running after the watchdog: a hang";
+  const Finished done = run_to_end(dir.launch_with_script(script));
+  ASSERT_TRUE(done.ending.exited) << "ended by signal " << done.ending.status;
   EXPECT_EQ(done.ending.status, 128 + SIGHUP);  // the hang-up at the script's end
   // The hang-up at the end of the script rescued the line.
   EXPECT_EQ(read_file(dir.path("BOM-RESCUE-1.TXT")).substr(0, 9), "aaaa aaaa");
@@ -67,8 +63,8 @@ TEST(SoakRegression, TheWrapThatCannotSplitKeepsEveryPairWhole) {
       "text i\nkey 0x3920 0x2\nkey 0x7A00\nkey 0x2F16\ntext dv1X;u3Zs5\ntext ?l%wD0:_ji\nkey 0x4F00\n"
       "key 0x180F\nkey 0x256B\ntext x9e5*w]3l\ntext moEfbL (/6\nkey 0x7900\nkey 0x3100\nkey 0x2D78\n"
       "text $f7j&\ntext 5.d-Vtupo\ntext + \n";
-  const Finished done = run_to_end(dir.launch_with_script(script), WATCHDOG_MS);
-  ASSERT_TRUE(done.ending.exited) << "still running after the watchdog: a hang";
+  const Finished done = run_to_end(dir.launch_with_script(script));
+  ASSERT_TRUE(done.ending.exited) << "ended by signal " << done.ending.status;
   EXPECT_EQ(done.ending.status, 128 + SIGHUP) << done.err;
   const std::string rescued = read_file(dir.path("BOM-RESCUE-3.TXT"));
   ASSERT_GT(rescued.size(), 61u);
@@ -89,26 +85,30 @@ TEST(SoakRegression, EveryGraphicCharacterIsAWholePair) {
 TEST(SoakRegression, SigtermIsServedWhileKeysKeepComing) {
   ProgramDir dir;
   ASSERT_TRUE(dir.ok()) << dir.error();
-  // The first keys save the document as FIRST.TXT: once that file is there
-  // the editor is typing. About four million keys follow: many seconds of
-  // typing, far more than the time the signal is given to be served.
-  std::string script = "key 0x011B\ntext abc\nkey 0x1100\ntext FIRST.TXT\nkey 0x1C0D\n";
+  // The first keys save the document as FIRST.TXT, type x, mark it as a
+  // block and write that to MARK.TXT (^K B, ^K K, ^K W): once MARK.TXT is
+  // there the document is modified and the editor is typing. About four
+  // million keys follow: many seconds of typing, far more than the signal
+  // needs to be served.
+  std::string script = "key 0x011B\ntext abc\nkey 0x1100\ntext FIRST.TXT\nkey 0x1C0D\n"
+                       "key 0x250B\nkey 0x3062\ntext x\nkey 0x250B\nkey 0x256B\n"
+                       "key 0x250B\nkey 0x1177\ntext MARK.TXT\nkey 0x1C0D\n";
   for (int i = 0; i < 80000; ++i) script += "text abcdefghijklmnopqrstuvwxyz abcdefghijklmnopqrstuvwxyz\nkey 0x0E08\n";
+  // The last keys save it as LAST.TXT: that file tells that the keys had
+  // run out before the signal was served.
+  script += "key 0x011B\nkey 0x011B\nkey 0x1100\ntext LAST.TXT\nkey 0x1C0D\n";
   ChildProcess bom(dir.launch_with_script(script, 1000000000000ull));
   ASSERT_TRUE(bom.started());
-  ASSERT_TRUE(catches(bom.pid(), SIGTERM));
-  bool typing = false;
-  for (int k = 0; k < 2000 && !typing; ++k) {
-    typing = std::filesystem::exists(dir.docs() / "FIRST.TXT");
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
-  ASSERT_TRUE(typing) << "the first save never came";
-  std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  ASSERT_TRUE(bom.running_after(0)) << "the script ran out before the signal";
+  ASSERT_TRUE(catches(bom, SIGTERM)) << bom.err();
+  // However long start-up and the script's reading take on a loaded machine;
+  // the signal follows the block at once, well inside the typing.
+  while (!std::filesystem::exists(dir.docs() / "MARK.TXT"))
+    ASSERT_TRUE(bom.running_after(10)) << "ended before the block was written\n" << bom.err();
   bom.signal(SIGTERM);
-  const Ending end = bom.wait(5000);
+  const Ending end = bom.wait();
   EXPECT_TRUE(end.exited) << "SIGTERM not served: ended by signal " << end.status;
   EXPECT_EQ(end.status, 128 + SIGTERM);
+  EXPECT_FALSE(std::filesystem::exists(dir.docs() / "LAST.TXT")) << "served only once the keys ran out";
   // Beside the document, which was named by the first save.
   EXPECT_TRUE(std::filesystem::exists(dir.docs() / "FIRST.TXT.rescue"));
 }
@@ -122,8 +122,8 @@ TEST(SoakRegression, TheWindowDriverWithoutADisplayFailsAtOnce) {
   launch.env["WAYLAND_DISPLAY"] = "";
   launch.env["SDL_VIDEODRIVER"] = "";
   launch.env["SDL_AUDIODRIVER"] = "dummy";
-  const Finished done = run_to_end(launch, WATCHDOG_MS);
-  ASSERT_TRUE(done.ending.exited) << "still running: the window driver waited for nothing";
+  const Finished done = run_to_end(launch);
+  ASSERT_TRUE(done.ending.exited) << "ended by signal " << done.ending.status;
   EXPECT_EQ(done.ending.status, 1);
   EXPECT_NE(done.out.find("The screen driver cannot start:"), std::string::npos) << done.out;
   EXPECT_NE(done.out.find("riredoru --driver term"), std::string::npos) << done.out;

@@ -4,10 +4,8 @@
 // prompt, with the stand-in for a character Johab has no form for.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <csignal>
 #include <fstream>
-#include <thread>
 
 #include "frame/child_process.h"
 #include "frame/program_dir.h"
@@ -20,8 +18,6 @@ std::string read_file(const std::string& path) {
   return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
-void pause_ms(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
-
 constexpr const char* kPasteStart = "\033[200~";
 constexpr const char* kPasteEnd = "\033[201~";
 
@@ -33,29 +29,29 @@ TEST(TextOnTerminalTest, PastedAndInputMethodTextAfterAPrefixAndInAPrompt) {
   launch.env["TERM"] = "xterm-256color";
   ChildProcess bom(launch);
   ASSERT_TRUE(bom.started());
-  ASSERT_TRUE(bom.output_shows("\033[?2004h", 5000)) << bom.out();
-  pause_ms(300);
-  bom.type("\033");  // past the new file's notice
-  pause_ms(150);
+  ASSERT_TRUE(bom.output_shows("\033[?2004h")) << bom.out();
+  ASSERT_TRUE(bom.wait_until_idle());
+  bom.type("\033[A");  // past the new file's notice: Up, whole in its bytes where a lone Esc waits
+  ASSERT_TRUE(bom.wait_until_idle());
   bom.type("xyz\033[H");  // Home
-  pause_ms(150);
+  ASSERT_TRUE(bom.wait_until_idle());
   // ^K, then a paste whose b would be ^K B; ^K again, then 글 as an input
   // method sends it (plain bytes), and a paste with an emoji and a line end.
   bom.type(std::string("\x0b") + kPasteStart + "b\xed\x95\x9c" + kPasteEnd);
-  pause_ms(150);
+  ASSERT_TRUE(bom.wait_until_idle());
   bom.type("\x0b\xea\xb8\x80");
-  pause_ms(150);
+  ASSERT_TRUE(bom.wait_until_idle());
   bom.type(std::string(kPasteStart) + "\xf0\x9f\x98\x80\r\n" + kPasteEnd);
-  pause_ms(150);
+  ASSERT_TRUE(bom.wait_until_idle());
   bom.type("\033OQ");  // F2
-  pause_ms(300);
+  ASSERT_TRUE(bom.wait_until_idle());
   // Alt+W: the save-as prompt; a paste, then input-method bytes, then keys.
   bom.type("\033w");
-  pause_ms(300);
+  ASSERT_TRUE(bom.wait_until_idle());
   bom.type(std::string(kPasteStart) + "\xec\x83\x88" + kPasteEnd + "\xea\xb8\x80" + ".txt\r");
-  pause_ms(300);
+  ASSERT_TRUE(bom.wait_until_idle());
   bom.type("\033x");
-  const Ending end = bom.wait(5000);
+  const Ending end = bom.wait();
   EXPECT_TRUE(end.exited) << bom.out();
   EXPECT_EQ(end.status, 0);
   // 한 D0 65, 글 8B 69, the stand-in 〓 D9 7B; a new document is Johab.

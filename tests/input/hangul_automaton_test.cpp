@@ -7,6 +7,7 @@
 #include "input/hangul_tables.h"
 #include "pc/bios_keyboard.h"
 #include "typing_harness.h"
+#include "../support/case_name.h"
 
 namespace bom::testing {
 namespace {
@@ -17,6 +18,11 @@ struct TypingCase {
 };
 
 void PrintTo(const TypingCase& c, std::ostream* os) { *os << '"' << c.keys << '"'; }
+
+// Named after the keys typed (Syllables/TwoSetTyping.GivesText/gksrmf).
+std::string typing_case_name(const ::testing::TestParamInfo<TypingCase>& info) {
+  return test::keys_name(info.param.keys);
+}
 
 class TwoSetTyping : public ::testing::TestWithParam<TypingCase> {};
 
@@ -57,7 +63,8 @@ INSTANTIATE_TEST_SUITE_P(
         TypingCase{"rhk\b\b", "ㄱ"}, TypingCase{"ekfr\b", "달"}, TypingCase{"ekfr\bk", "다라"},
         TypingCase{"rr\b", ""}, TypingCase{"rk\br", "ㄱㄱ"},
         // Backspace from a final leaves a vowel that no longer combines.
-        TypingCase{"rhs\bk", "고ㅏ"}));
+        TypingCase{"rhs\bk", "고ㅏ"}),
+    typing_case_name);
 
 class ThreeSetTyping : public ::testing::TestWithParam<TypingCase> {};
 
@@ -99,7 +106,8 @@ INSTANTIATE_TEST_SUITE_P(
         TypingCase{"kfs\b", "가"}, TypingCase{"kfs\b\b", "ㄱ"}, TypingCase{"kfs\b\b\b", ""},
         TypingCase{"kfxq\b", "각"}, TypingCase{"kfxq\b\b", "가"}, TypingCase{"s\b", ""},
         TypingCase{"ks\b", "ㄱ"}, TypingCase{"ks\bk", "ㄱㄱ"}, TypingCase{"kvf\b", "고"},
-        TypingCase{"kvf\bf", "과"}, TypingCase{"x\b\b", ""}, TypingCase{"a]\b", "ㅇ"}));
+        TypingCase{"kvf\bf", "과"}, TypingCase{"x\b\b", ""}, TypingCase{"a]\b", "ㅇ"}),
+    typing_case_name);
 
 // The reports of each step, with hangul_code, for the keystroke of the overview.
 TEST(HangulSteps, TwoSetReportsEachStep) {

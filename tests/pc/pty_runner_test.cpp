@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
-#include <chrono>
 #include <cstdlib>
 #include <map>
 #include <string>
@@ -37,10 +36,9 @@ struct Screen {
   }
 };
 
-// Pumps until the command's side closes (at most a few seconds).
+// Pumps until the command's side closes.
 void pump_to_end(PtyRunner& runner, Screen& screen) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  while (runner.pump(50, screen.sink()) && std::chrono::steady_clock::now() < deadline) {
+  while (runner.pump(50, screen.sink())) {
   }
 }
 
@@ -177,11 +175,10 @@ TEST(PtyRunnerTest, AnInterruptEndsTheCommand) {
   ASSERT_EQ(runner.start("/bin/sh", "exec sleep 30"), 0);
   Screen screen;
   runner.pump(100, screen.sink());
-  const auto started = std::chrono::steady_clock::now();
   runner.interrupt();
   pump_to_end(runner, screen);
+  // Not the end of the sleep, which is 0.
   EXPECT_EQ(runner.wait(), 128 + SIGINT);
-  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(10));
 }
 
 TEST(PtyRunnerTest, AHangUpEndsAShellThatWaitsForInput) {
@@ -197,8 +194,7 @@ TEST(PtyRunnerTest, ACommandIgnoringTheHangUpIsKilled) {
   PtyRunner runner(20, 3);
   ASSERT_EQ(runner.start("/bin/sh", "trap '' HUP; echo ready; while :; do sleep 1; done"), 0);
   Screen screen;
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  while (screen.row(0) != U"ready" && std::chrono::steady_clock::now() < deadline) runner.pump(50, screen.sink());
+  while (screen.row(0) != U"ready") ASSERT_TRUE(runner.pump(50, screen.sink())) << "ended before it was ready";
   runner.hang_up();
   EXPECT_EQ(runner.wait_or_kill(200), 128 + SIGKILL);
 }

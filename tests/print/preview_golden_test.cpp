@@ -87,7 +87,9 @@ TEST_P(PreviewGolden, PageMatchesItsReference) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(AllModes, PreviewGolden, testing::Range(0, 10));
+// Named as their reference pages are: Mode0 is golden/mode-0.png.
+INSTANTIATE_TEST_SUITE_P(AllModes, PreviewGolden, testing::Range(0, 10),
+                         [](const testing::TestParamInfo<int>& info) { return "Mode" + std::to_string(info.param); });
 
 }  // namespace
 }  // namespace bom::test

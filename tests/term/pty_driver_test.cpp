@@ -101,9 +101,8 @@ ChildResult run_on_pty(int columns, int rows, const std::function<void(BomDriver
   close(report_pipe[1]);
   ChildResult result;
   bool fed = false;
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
   bool master_open = true, report_open = true;
-  while ((master_open || report_open) && std::chrono::steady_clock::now() < deadline) {
+  while (master_open || report_open) {
     struct pollfd fds[2] = {{master_open ? master : -1, POLLIN, 0}, {report_open ? report_pipe[0] : -1, POLLIN, 0}};
     poll(fds, 2, 100);
     char buffer[4096];
@@ -149,8 +148,9 @@ ChildResult run_on_pty(int columns, int rows, const std::function<void(BomDriver
 
 const BomHost kHost = {nullptr, push_key, set_shift_flags, hang_up, push_mouse};
 
+// However long the keys take to come: a hang is the test's time-out.
 void wait_for_keys(BomDriver& d, int count) {
-  for (int i = 0; i < 100 && g_keys < count && !g_hung_up; ++i) d.wait_events(50);
+  while (g_keys < count && !g_hung_up) d.wait_events(50);
 }
 
 TEST(TermDriverOnPty, DrawsCellsAndRestoresTheTerminal) {
@@ -206,7 +206,7 @@ TEST(TermDriverOnPty, PastedAndInputMethodTextArrivesAsTextKeyWords) {
     d.graphics_on();
     d.present();
     report("ready");
-    wait_for_keys(d, 13);
+    wait_for_keys(d, 12);
     d.close();
   }, [](int master) {
     // A bracketed paste with Korean, a line end and an arrow key's bytes in
@@ -333,7 +333,7 @@ TEST(TermDriverOnPty, MouseReportsReachTheHostApartFromKeys) {
     if (!d.open(&kHost)) _exit(5);
     d.graphics_on();
     report("ready");
-    for (int i = 0; i < 100 && g_mouse_events < 4 && !g_hung_up; ++i) d.wait_events(50);
+    while (g_mouse_events < 4 && !g_hung_up) d.wait_events(50);
     d.close();
   }, [](int master) {
     const char bytes[] = "\x1b[<0;11;5M\x1b[<32;15;6M\x1b[<0;15;6m\x1b[<65;1;1M";
@@ -367,6 +367,8 @@ TEST(TermDriverOnPty, CopiesToTheClipboardWithOsc52) {
 }
 
 TEST(TermDriverOnPty, ANarrowedTerminalShowsANoticeUntilItIsLargeEnoughAgain) {
+  // Until a key comes: the test types one once the screen is back.
+  std::string seen;  // what the terminal showed while it was resized
   const ChildResult r = run_on_pty(80, 30, [](BomDriver& d) {
     if (!d.open(&kHost)) _exit(5);
     d.graphics_on();
@@ -374,27 +376,44 @@ TEST(TermDriverOnPty, ANarrowedTerminalShowsANoticeUntilItIsLargeEnoughAgain) {
     d.put_char(0, 0, 'A');
     d.present();
     report("ready");
-    for (int i = 0; i < 40; ++i) {
+    while (g_keys < 1 && !g_hung_up) {
       d.wait_events(50);
       d.present();
     }
     d.close();
-  }, [](int master) {
+  }, [&seen](int master) {
+    // Reads the screen until it holds `text` after `from`; its position, or
+    // npos when the terminal closed.
+    const auto read_until = [&](const std::string& text, std::size_t from) {
+      for (;;) {
+        const std::size_t at = seen.find(text, from);
+        if (at != std::string::npos) return at;
+        struct pollfd p {master, POLLIN, 0};
+        char buffer[4096];
+        if (poll(&p, 1, 100) > 0) {
+          const ssize_t n = read(master, buffer, sizeof buffer);
+          if (n <= 0) return std::string::npos;
+          seen.append(buffer, static_cast<std::size_t>(n));
+        }
+      }
+    };
     struct winsize ws {};
-    for (const auto& size : {std::pair{79, 30}, std::pair{80, 30}}) {
-      ws.ws_col = static_cast<unsigned short>(size.first);
-      ws.ws_row = static_cast<unsigned short>(size.second);
-      ioctl(master, TIOCSWINSZ, &ws);
-      usleep(600 * 1000);
-    }
-    return true;
+    ws.ws_col = 79;
+    ws.ws_row = 30;
+    ioctl(master, TIOCSWINSZ, &ws);
+    const std::size_t notice = read_until("this one is now 79x30.", 0);
+    if (notice == std::string::npos) return true;
+    ws.ws_col = 80;
+    ioctl(master, TIOCSWINSZ, &ws);
+    // Large enough again: the screen is drawn anew, 'A' at the top left.
+    if (read_until("\x1b[1;1HA", notice) == std::string::npos) return true;
+    return write(master, "x", 1) == 1;
   });
   ASSERT_TRUE(WIFEXITED(r.status)) << r.report;
-  const std::size_t notice = r.screen.find("this one is now 79x30.");
-  ASSERT_NE(notice, std::string::npos) << r.screen;
-  EXPECT_NE(r.screen.find("BOM needs a terminal of at least 80x24;"), std::string::npos);
-  // Large enough again: the screen is drawn anew, 'A' at the top left.
-  EXPECT_NE(r.screen.find("\x1b[1;1HA", notice), std::string::npos) << r.screen.substr(notice);
+  const std::size_t notice = seen.find("this one is now 79x30.");
+  ASSERT_NE(notice, std::string::npos) << seen;
+  EXPECT_NE(seen.find("BOM needs a terminal of at least 80x24;"), std::string::npos);
+  EXPECT_NE(seen.find("\x1b[1;1HA", notice), std::string::npos) << seen.substr(notice);
 }
 
 TEST(TermDriverOnPty, SigtermRestoresThenHangsUp) {

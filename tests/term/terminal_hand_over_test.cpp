@@ -9,14 +9,12 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
-#include <thread>
 
 #include "config/config_image.h"
 #include "frame/program_dir.h"
@@ -28,7 +26,7 @@ namespace {
 constexpr const char* kPressAKey = "Press a Key ...";
 constexpr const char* kEnter = "\x1b[?1049h";
 constexpr const char* kF5 = "\x1b[15~";
-constexpr int kTimeoutMs = 8000;
+constexpr const char* kPressAnyKeyPart = "눌";  // of "아무 글쇠나 눌러 주세요."
 
 // Records what the command meets: its terminal settings (stty -g and -a),
 // whether its three streams are the terminal, TERM; then reads one line
@@ -48,8 +46,6 @@ std::string read_file(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
-
-void pause(int ms = 300) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
 
 // `stty -g` of a terminal device, seen from outside.
 std::string stty_of(const std::string& device) {
@@ -85,21 +81,19 @@ std::string proc_file(const std::filesystem::path& path) {
   return n > 0 ? std::string(bytes, static_cast<std::size_t>(n)) : std::string();
 }
 
-// Waits until a child of `parent` runs with this command line (words
-// separated by blanks); false after the time-out.
-bool wait_for_child(pid_t parent, std::string command_line, int timeout_ms = kTimeoutMs) {
+// Waits until a child of the editor runs with this command line (words
+// separated by blanks); false when the editor ended first.
+bool wait_for_child(ChildProcess& bom, std::string command_line) {
   command_line += ' ';
   std::replace(command_line.begin(), command_line.end(), ' ', '\0');
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
-  while (std::chrono::steady_clock::now() < deadline) {
+  while (bom.running_after(20)) {
     std::error_code ec;
     for (const auto& entry : std::filesystem::directory_iterator("/proc", ec)) {
       if (proc_file(entry.path() / "cmdline") != command_line) continue;
       const std::string stat = proc_file(entry.path() / "stat");  // pid (name) state ppid
       const std::size_t name_end = stat.rfind(") ");
-      if (name_end != std::string::npos && std::atoi(stat.c_str() + name_end + 4) == parent) return true;
+      if (name_end != std::string::npos && std::atoi(stat.c_str() + name_end + 4) == bom.pid()) return true;
     }
-    pause(20);
   }
   return false;
 }
@@ -109,27 +103,27 @@ std::string terminal_of(pid_t pid) {
   return std::filesystem::read_symlink("/proc/" + std::to_string(pid) + "/fd/0", ec).string();
 }
 
-// Waits until the output holds `text` at or after `from`; its position, or npos.
-std::size_t wait_for(ChildProcess& bom, const std::string& text, std::size_t from = 0, int timeout_ms = kTimeoutMs) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
+// Waits until the output holds `text` at or after `from`; its position, or
+// npos when the editor ended first.
+std::size_t wait_for(ChildProcess& bom, const std::string& text, std::size_t from = 0) {
   for (;;) {
+    const bool ended = !bom.running_after(20);
     const std::string out = bom.out();
     if (out.size() > from) {
       const std::size_t at = out.find(text, from);
       if (at != std::string::npos) return at;
     }
-    if (std::chrono::steady_clock::now() >= deadline) return std::string::npos;
-    pause(20);
+    if (ended) return std::string::npos;
   }
 }
 
-bool wait_for_file(const std::string& path, int timeout_ms = kTimeoutMs) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
-  while (!std::filesystem::exists(path)) {
-    if (std::chrono::steady_clock::now() >= deadline) return false;
-    pause(20);
-  }
-  pause(100);  // the rest of what the probe writes
+// Waits until the probe has written the file: each is written by one
+// command in one piece, so it is whole once it is not empty. False when
+// the editor ended first.
+bool wait_for_file(ChildProcess& bom, const std::string& path) {
+  std::error_code ec;
+  while (std::filesystem::file_size(path, ec) == 0 || ec)
+    if (!bom.running_after(20)) return false;
   return true;
 }
 
@@ -177,7 +171,7 @@ TEST_P(TerminalHandOver, ModesAreTheUsersDuringTheCommandAndTheEditorsAfter) {
   ChildProcess bom(launch);
   ASSERT_TRUE(bom.started());
   ASSERT_NE(wait_for(bom, "yzzy"), std::string::npos) << bom.out();
-  pause();
+  ASSERT_TRUE(bom.wait_until_idle());
   const std::string device = terminal_of(bom.pid());
   ASSERT_EQ(device.rfind("/dev/pts/", 0), 0u) << device;
   const std::string editor_stty = stty_of(device);
@@ -189,16 +183,16 @@ TEST_P(TerminalHandOver, ModesAreTheUsersDuringTheCommandAndTheEditorsAfter) {
     bom.type(kF5);
   } else {
     bom.type("\x1b" "f");  // Alt+F
-    pause();
+    ASSERT_TRUE(bom.wait_until_idle());
     bom.type("d");
   }
   if (c.outcome == Outcome::kRuns) {
     if (c.way == Way::kShell) {
       ASSERT_NE(wait_for(bom, "Type 'Exit' to return to BOM.", before_command), std::string::npos) << bom.out();
-      pause();
+      // Typed ahead of the interpreter's prompt: the terminal keeps the line.
       bom.type(probe + "\r");
     }
-    ASSERT_TRUE(wait_for_file(dir.docs() / "during.stty")) << bom.out().substr(before_command);
+    ASSERT_TRUE(wait_for_file(bom, dir.docs() / "during.stty")) << bom.out().substr(before_command);
     const std::string during_out = bom.out();
     const std::string outer_stty = stty_of(device);
     const std::string env = read_file(dir.docs() / "during.env");
@@ -221,29 +215,26 @@ TEST_P(TerminalHandOver, ModesAreTheUsersDuringTheCommandAndTheEditorsAfter) {
     // Typed keys reach the command, a line at a time (Hangul as UTF-8).
     bom.type("typed 한글 line\r");
     const std::string typed_path = dir.docs() / "typed.txt";
-    ASSERT_TRUE(wait_for_file(typed_path)) << bom.out().substr(before_command);
+    ASSERT_TRUE(wait_for_file(bom, typed_path)) << bom.out().substr(before_command);
     EXPECT_EQ(read_file(typed_path), "typed 한글 line");
     if (*c.interrupt_when) {
-      ASSERT_TRUE(wait_for_child(bom.pid(), c.interrupt_when));
+      ASSERT_TRUE(wait_for_child(bom, c.interrupt_when));
       bom.type("\x03");
     }
     if (c.way == Way::kShell) {
-      pause();
       bom.type("exit\r");
     } else {
-      const std::string ending = c.on_terminal ? kPressAKey : "아무 글쇠나";
-      if (c.on_terminal) {
-        ASSERT_NE(wait_for(bom, ending, before_command), std::string::npos) << bom.out().substr(before_command);
-      } else {
-        pause(1000);  // the message is drawn in cells, its bytes not in one piece
-      }
-      pause();
-      EXPECT_TRUE(bom.running_after(0)) << "the editor ended with the command";
+      // On the terminal the editor's line; in the editor's window the message
+      // is drawn in cells, a character's bytes in one piece (눌 of 눌러).
+      const std::string ending = c.on_terminal ? kPressAKey : kPressAnyKeyPart;
+      ASSERT_NE(wait_for(bom, ending, before_command), std::string::npos) << bom.out().substr(before_command);
+      ASSERT_TRUE(bom.wait_until_idle()) << "the editor ended with the command";
       bom.type("x");
     }
   } else {
     // The interpreter could not start: its error in the editor's own screen.
-    pause(1000);
+    ASSERT_NE(wait_for(bom, kPressAnyKeyPart, before_command), std::string::npos) << bom.out().substr(before_command);
+    ASSERT_TRUE(bom.wait_until_idle());
     bom.type("x");
   }
   // The editor is back: its modes set again and its screen drawn anew.
@@ -252,7 +243,7 @@ TEST_P(TerminalHandOver, ModesAreTheUsersDuringTheCommandAndTheEditorsAfter) {
     ASSERT_NE(back, std::string::npos) << bom.out().substr(before_command);
     ASSERT_NE(wait_for(bom, "yzzy", back), std::string::npos) << bom.out().substr(back);
   }
-  pause(500);
+  ASSERT_TRUE(bom.wait_until_idle());
   const TerminalModes after = modes_after(bom.out());
   EXPECT_EQ(after, editor_modes) << describe(after) << "\n" << describe(editor_modes);
   EXPECT_EQ(stty_of(device), editor_stty);
@@ -260,11 +251,11 @@ TEST_P(TerminalHandOver, ModesAreTheUsersDuringTheCommandAndTheEditorsAfter) {
   // The keys reach the editor again: a letter typed, then Alt+X and No.
   bom.type("Q");
   ASSERT_NE(wait_for(bom, "Q", last_draw), std::string::npos) << bom.out().substr(last_draw);
-  pause();
+  ASSERT_TRUE(bom.wait_until_idle());
   bom.type("\x1bx");
-  pause();
+  ASSERT_TRUE(bom.wait_until_idle());
   bom.type("n");
-  const Ending end = bom.wait(5000);
+  const Ending end = bom.wait();
   EXPECT_TRUE(end.exited);
   EXPECT_EQ(end.status, 0);
   EXPECT_EQ(modes_after(bom.out()), TerminalModes{}) << describe(modes_after(bom.out()));

@@ -11,6 +11,7 @@
 #include "ui/menu_engine.h"
 #include "ui/window_stack.h"
 #include "ui_fixture.h"
+#include "../support/case_name.h"
 
 namespace bom {
 namespace {
@@ -172,7 +173,7 @@ TEST_P(MenuMoveTest, KeysMoveTheHighlight) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, MenuMoveTest, ::testing::ValuesIn(kMoves));
+INSTANTIATE_TEST_SUITE_P(Keys, MenuMoveTest, ::testing::ValuesIn(kMoves), test::NameFromWhat());
 
 TEST_F(MenuEngineTest, EnterChoosesTheHighlightedItem) {
   menu_of("ABC");
@@ -222,7 +223,7 @@ TEST_P(MenuLetterTest, HotLetters) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Letters, MenuLetterTest, ::testing::ValuesIn(kLetters));
+INSTANTIATE_TEST_SUITE_P(Letters, MenuLetterTest, ::testing::ValuesIn(kLetters), test::NameFromWhat());
 
 TEST_F(MenuEngineTest, OtherKeysEndTheMenuWithTheChoiceUnchanged) {
   for (std::uint16_t key : {KW_LEFT, KW_RIGHT, KW_CTRL_S, KW_CTRL_D}) {

@@ -226,7 +226,7 @@ void reset_work_dir(const RunSetup& setup, const RunStart& start) {
 void shrink(RunSetup setup, const std::string& kind, const RunStart& start) {
   std::vector<KeyStroke> keys = keys_of(setup);
   setup.work_dir += "-shrink";
-  setup.timeout_s = std::min(setup.timeout_s, 20.0);
+  if (setup.timeout_s > 0) setup.timeout_s = std::min(setup.timeout_s, 20.0);
   int tries = 0;
   for (std::size_t chunk = keys.size() / 2; chunk >= 1 && tries < 400; chunk /= 2) {
     for (std::size_t at = 0; at < keys.size() && tries < 400;) {

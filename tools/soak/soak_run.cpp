@@ -139,13 +139,13 @@ void trace_key(std::FILE* out, const Editor& e, std::uint64_t key) {
   ::_exit(0);
 }
 
-// Waits up to `seconds` for the child; true when it ended.
+// Waits up to `seconds` for the child (0: as long as it takes); true when it ended.
 bool wait_for(pid_t child, double seconds, int& status) {
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
   for (;;) {
     const pid_t done = ::waitpid(child, &status, WNOHANG);
     if (done == child) return true;
-    if (std::chrono::steady_clock::now() >= deadline) return false;
+    if (seconds > 0 && std::chrono::steady_clock::now() >= deadline) return false;
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
   }
 }
