@@ -46,11 +46,12 @@ TEST(SignalTest, InterruptAndQuitSignalsLeaveTheEditorRunningOnTheMemDriver) {
   bom.signal(SIGINT);
   bom.signal(SIGQUIT);
   // A signal that ends a process does so as it is sent: SIGTERM, sent after
-  // them, finds the editor only if neither ended it, and ends it normally.
+  // them, finds the editor only if neither ended it, and ends it as SIGTERM
+  // ends the editor: an exit with 128 + its number.
   bom.signal(SIGTERM);
   const Ending end = bom.wait();
   EXPECT_TRUE(end.exited) << "ended by signal " << end.status;
-  EXPECT_EQ(end.status, 0);
+  EXPECT_EQ(end.status, 128 + SIGTERM);
 }
 
 // Drivers that do not catch the end signals themselves (mem, sdl) rely on
