@@ -104,6 +104,19 @@ TEST(OptionsMenuTest, TheSwitchesShowTheirValuesAndTheMenuStaysOpen) {
   EXPECT_NE(rows[16].find(" S 환경 저장"), std::string::npos) << "still open\n" << screen;
 }
 
+TEST(OptionsMenuTest, TheCodeSwitchStepsThroughTheFourCodes) {
+  const char* labels[] = {"완성", "UTF-8", "CP949", "조합"};
+  for (int presses = 1; presses <= 4; ++presses) {
+    EditorRun run;
+    run.key(KW_ESC);
+    run.key(KW_ALT_O);
+    for (int k = 0; k < presses; ++k) run.key(KW_C);
+    const std::vector<std::string> rows = rows_of(screen_when_keys_run_out(run));
+    ASSERT_GT(rows.size(), 6u);
+    EXPECT_NE(rows[6].find(labels[presses - 1]), std::string::npos) << presses << "\n" << rows[6];
+  }
+}
+
 TEST(OptionsMenuTest, TheBlockDialogTakesAndRefusesAsItsChecksSay) {
   EditorRun run;
   run.key(KW_ESC);
