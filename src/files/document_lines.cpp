@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "chars/cp949_conversion.h"
 #include "chars/korean_literal.h"
 #include "chars/ks_makeup.h"
 #include "chars/unicode_johab.h"
@@ -78,6 +79,7 @@ LinesRead read_document_lines(FilesContext& ed, DosHandle handle, const Document
                               const std::function<void(unsigned)>& progress) {
   const bool wansung = code.code == FILE_CODE_WANSUNG;
   const bool utf8 = code.code == FILE_CODE_UTF8;
+  const bool cp949 = code.code == FILE_CODE_CP949;
   LineStore& store = ed.store;
   FarHeap& heap = ed.pc.far_heap();
   const std::size_t table_room = store.line_table.count() > 0 ? store.line_table.count() - 1 : 0;
@@ -119,8 +121,10 @@ LinesRead read_document_lines(FilesContext& ed, DosHandle handle, const Document
     }
     if (line.got_bytes) {
       outcome.cut_line |= line.cut;
-      const std::size_t length =
-          wansung ? carried_johab + line_to_johab(text + carried_johab, line.length, outcome.blanked) : line.length;
+      // A CP949 line keeps its length: read as a Johab line, converted in place.
+      const std::size_t length = wansung ? carried_johab + line_to_johab(text + carried_johab, line.length, outcome.blanked)
+                                 : cp949 ? cp949_line_to_johab(text, line.length, outcome.blanked)
+                                         : line.length;
       carried_johab = 0;
       // What is longer than a line holds is cut into lines of their own.
       std::size_t start = 0;
