@@ -71,27 +71,38 @@ Kind unicode_kind(std::uint32_t cp) {
     return wansung_of_johab(johab_of_hangul(cp)) != WANSUNG_FALLBACK ? Kind::kCommonSyllable : Kind::kOtherSyllable;
   if ((cp >= 0x1100 && cp <= 0x11FF) || (cp >= 0x3131 && cp <= 0x318E)) return Kind::kLetter;
   if (cp >= 0x2500 && cp <= 0x257F) return Kind::kLineDrawing;
-  if (cp >= 0xC0 && cp <= 0x52F && cp != 0xD7 && cp != 0xF7) return Kind::kForeignLetter;
+  if (cp >= 0xC0 && cp <= 0x24F && cp != 0xD7 && cp != 0xF7) return Kind::kLatinLetter;
+  if (cp >= 0x370 && cp <= 0x3FF) return Kind::kGreekLetter;
+  if (cp >= 0x400 && cp <= 0x52F) return Kind::kCyrillicLetter;
   if (cp >= 0x4E00 && cp <= 0x9FFF) return Kind::kHanja;
   return Kind::kOther;
 }
+
+bool is_syllable(Kind k) { return k == Kind::kCommonSyllable || k == Kind::kOtherSyllable; }
 
 // The score of a character between its two neighbours.
 int score_of(Kind before, Kind c, Kind after) {
   const bool latin_before = before == Kind::kAsciiLetter, latin_after = after == Kind::kAsciiLetter;
   switch (c) {
     case Kind::kCommonSyllable:
-    case Kind::kOtherSyllable:
+    case Kind::kOtherSyllable: {
       // Hangul glued to the front of a Latin word is rare; a particle after
       // one ("PC를") is not.
-      return (c == Kind::kCommonSyllable ? 2 : -1) - (latin_before ? 2 : 0) - (latin_after ? 3 : 0);
+      const bool beside_hangul = is_syllable(before) || is_syllable(after);
+      const int own = c == Kind::kCommonSyllable ? 3 + (beside_hangul ? 1 : 0) : -1;
+      return own - (latin_before ? 2 : 0) - (latin_after ? 3 : 0);
+    }
     case Kind::kLineDrawing:
       return before == Kind::kLineDrawing || after == Kind::kLineDrawing ? 1 : -1;
     case Kind::kSymbol:
     case Kind::kHanja:
       return -1;
-    case Kind::kForeignLetter: {
-      const bool in_word = latin_before || latin_after || before == Kind::kForeignLetter || after == Kind::kForeignLetter;
+    case Kind::kLatinLetter:
+    case Kind::kGreekLetter:
+    case Kind::kCyrillicLetter: {
+      // Inside a word of its own script (or of ASCII letters for Latin).
+      const bool latin = c == Kind::kLatinLetter;
+      const bool in_word = before == c || after == c || (latin && (latin_before || latin_after));
       return in_word ? 3 : -1;
     }
     default:

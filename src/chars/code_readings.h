@@ -42,7 +42,9 @@ class CodeReadings {
     kLineDrawing,
     kSymbol,
     kHanja,
-    kForeignLetter,  // UTF-8: a Latin, Greek or Cyrillic letter beyond ASCII
+    kLatinLetter,    // UTF-8: a Latin letter beyond ASCII
+    kGreekLetter,    // UTF-8
+    kCyrillicLetter, // UTF-8
     kOther,          // UTF-8: punctuation, other scripts, emoji
   };
 

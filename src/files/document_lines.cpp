@@ -24,6 +24,8 @@ constexpr auto STAND_INS_BEFORE = " 글자는 조합형에 없어 "_j;
 constexpr auto STAND_INS_AFTER = " 로 읽었습니다."_j;
 constexpr auto BLANKED_BEFORE = "완성형에 없는 글자 "_j;
 constexpr auto BLANKED_AFTER = "개를 빈칸으로 읽었습니다."_j;
+constexpr auto OTHER_CODE_BEFORE = "이 문서는 "_j;
+constexpr auto OTHER_CODE_AFTER = " 코드로 읽었습니다."_j;
 constexpr auto NOT_PLAIN_FILE = "보통 화일이 아니라 읽지 않았습니다."_j;
 constexpr auto NOT_OUR_FILE = "남의 화일이거나 링크라서 읽지 않았습니다."_j;
 
@@ -45,6 +47,11 @@ std::string unkept_notice(const LinesRead& read) {
   if (read.stand_ins > 0) return stand_in_notice(read.stand_ins);
   if (read.blanked > 0) return blanked_notice(read.blanked);
   return {};
+}
+
+std::string other_code_notice(const DocumentCode& code, std::uint16_t setting) {
+  if (code.code == setting || code.code == FILE_CODE_UTF8 || !code.decided) return {};
+  return std::string(OTHER_CODE_BEFORE.view()) + std::string(code_name(code.code)) + std::string(OTHER_CODE_AFTER.view());
 }
 
 std::string reading_text_with_code(std::string_view reading, const DocumentCode& code) {
