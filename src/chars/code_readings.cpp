@@ -21,6 +21,7 @@ Kind ks_kind(unsigned lead, unsigned second) {
   if (second < 0xA1 || second > 0xFE) return Kind::kAscii;
   if (lead >= 0xB0 && lead <= 0xC8) return Kind::kCommonSyllable;
   if (lead >= 0xCA && lead <= 0xFD) return Kind::kHanja;
+  if (lead == 0xA1) return Kind::kOther;  // the punctuation row: quotes, dots, brackets
   if (lead == 0xA4) return Kind::kLetter;
   if (lead == 0xA6) return Kind::kLineDrawing;
   if (lead >= 0xA1 && lead <= 0xAC) return Kind::kSymbol;
@@ -71,7 +72,10 @@ Kind unicode_kind(std::uint32_t cp) {
     return wansung_of_johab(johab_of_hangul(cp)) != WANSUNG_FALLBACK ? Kind::kCommonSyllable : Kind::kOtherSyllable;
   if ((cp >= 0x1100 && cp <= 0x11FF) || (cp >= 0x3131 && cp <= 0x318E)) return Kind::kLetter;
   if (cp >= 0x2500 && cp <= 0x257F) return Kind::kLineDrawing;
-  if (cp >= 0xC0 && cp <= 0x24F && cp != 0xD7 && cp != 0xF7) return Kind::kLatinLetter;
+  if (cp >= 0xA0 && cp <= 0xBF) return Kind::kLatinSymbol;
+  if (cp == 0xD7 || cp == 0xF7) return Kind::kLatinSymbol;
+  if ((cp >= 0xC0 && cp <= 0x24F) || (cp >= 0x300 && cp <= 0x36F) || (cp >= 0x1E00 && cp <= 0x1EFF))
+    return Kind::kLatinLetter;
   if (cp >= 0x370 && cp <= 0x3FF) return Kind::kGreekLetter;
   if (cp >= 0x400 && cp <= 0x52F) return Kind::kCyrillicLetter;
   if (cp >= 0x4E00 && cp <= 0x9FFF) return Kind::kHanja;
@@ -88,8 +92,10 @@ int score_of(Kind before, Kind c, Kind after) {
     case Kind::kOtherSyllable: {
       // Hangul glued to the front of a Latin word is rare; a particle after
       // one ("PC를") is not.
+      // A common syllable counts most beside another: a lone one between
+      // ASCII is as likely an accented letter or sign read in a wrong code.
       const bool beside_hangul = is_syllable(before) || is_syllable(after);
-      const int own = c == Kind::kCommonSyllable ? 3 + (beside_hangul ? 1 : 0) : -1;
+      const int own = c == Kind::kCommonSyllable ? (beside_hangul ? 4 : 1) : -1;
       return own - (latin_before ? 2 : 0) - (latin_after ? 3 : 0);
     }
     case Kind::kLineDrawing:
@@ -103,8 +109,16 @@ int score_of(Kind before, Kind c, Kind after) {
       // Inside a word of its own script (or of ASCII letters for Latin).
       const bool latin = c == Kind::kLatinLetter;
       const bool in_word = before == c || after == c || (latin && (latin_before || latin_after));
-      return in_word ? 3 : -1;
+      // A Latin letter alone is a word of its own (à, é); a Greek or
+      // Cyrillic one alone is rare.
+      return in_word ? 4 : latin ? 0 : -1;
     }
+    case Kind::kLatinSymbol:
+      // Signs beside ASCII text: "n°1", "« %s »", "© 2022".
+      return before == Kind::kAscii || before == Kind::kAsciiLetter || after == Kind::kAscii ||
+                     after == Kind::kAsciiLetter
+                 ? 1
+                 : 0;
     default:
       return 0;
   }
@@ -187,9 +201,10 @@ void CodeReadings::finish() {
 }
 
 int CodeReadings::best(int preferred) const {
-  // Among equal scores: the preferred code, then Wansung before CP949 (the
-  // same bytes mean the same text in both), then Johab, then UTF-8.
-  constexpr int ORDER[] = {WANSUNG, CP949, JOHAB, UTF8};
+  // Among equal scores: the preferred code, then UTF-8 (legacy bytes seldom
+  // form valid UTF-8 by chance), Wansung before CP949 (the same bytes mean
+  // the same text in both), then Johab.
+  constexpr int ORDER[] = {UTF8, WANSUNG, CP949, JOHAB};
   int chosen = -1;
   if (preferred >= 0 && preferred < CODE_READING_COUNT && readings_[preferred].valid) chosen = preferred;
   for (int code : ORDER)

@@ -45,6 +45,7 @@ class CodeReadings {
     kLatinLetter,    // UTF-8: a Latin letter beyond ASCII
     kGreekLetter,    // UTF-8
     kCyrillicLetter, // UTF-8
+    kLatinSymbol,    // UTF-8: U+00A0..U+00BF and the signs × ÷ (° © « » …)
     kOther,          // UTF-8: punctuation, other scripts, emoji
   };
 
