@@ -181,14 +181,35 @@ void CodeReadings::take_utf8_byte(std::uint8_t byte) {
   }
 }
 
+void CodeReadings::take_byte(std::uint8_t b) {
+  if (b >= 0x80) any_high_byte_ = true;
+  // A reading once invalid stays so: it needs no more work.
+  for (int code : {JOHAB, WANSUNG, CP949})
+    if (readings_[code].valid) take_pair_byte(code, b);
+  if (readings_[UTF8].valid) take_utf8_byte(b);
+}
+
 void CodeReadings::feed(const std::uint8_t* bytes, std::size_t n) {
-  for (std::size_t i = 0; i < n; ++i) {
-    const std::uint8_t b = bytes[i];
-    if (b >= 0x80) any_high_byte_ = true;
-    // A reading once invalid stays so: it needs no more work.
-    for (int code : {JOHAB, WANSUNG, CP949})
-      if (readings_[code].valid) take_pair_byte(code, b);
-    if (readings_[UTF8].valid) take_utf8_byte(b);
+  for (std::size_t i = 0; i < n;) {
+    // Inside a run of ASCII with no pair or sequence open, a byte only moves
+    // the neighbours on (an ASCII character scores nothing): of a long run
+    // the first two and the last two bytes are all the readings need.
+    std::size_t end = i;
+    while (end < n && bytes[end] < 0x80) ++end;
+    if (end - i > 4) {
+      take_byte(bytes[i]);
+      take_byte(bytes[i + 1]);
+      bool idle = true;
+      for (const Reading& r : readings_) idle = idle && (!r.valid || (r.lead == 0 && r.need == 0));
+      if (idle) {
+        take_byte(bytes[end - 2]);
+        take_byte(bytes[end - 1]);
+        i = end;
+        continue;
+      }
+      i += 2;
+    }
+    take_byte(bytes[i++]);
   }
 }
 

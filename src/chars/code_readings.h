@@ -61,6 +61,7 @@ class CodeReadings {
     Kind current = Kind::kAscii;  // the last character, scored once its right neighbour is known
   };
 
+  void take_byte(std::uint8_t byte);
   void take_pair_byte(int code, std::uint8_t byte);
   void take_utf8_byte(std::uint8_t byte);
   void put(Reading& r, Kind next);
