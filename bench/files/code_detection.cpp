@@ -118,11 +118,12 @@ int main(int argc, char** argv) {
         if (!has_high_byte(text)) continue;
         const auto bytes = convert(text, code.iconv_name);
         if (!bytes) continue;  // a character the code lacks
+        const auto euc_kr = convert(text, "EUC-KR");
         for (std::uint16_t setting : FILE_CODES) {
           const std::uint16_t got = decide(*bytes, setting);
           // Bytes valid in Wansung are the same text in CP949.
           const bool same_text = (code.code == FILE_CODE_WANSUNG || code.code == FILE_CODE_CP949) &&
-                                 (got == FILE_CODE_WANSUNG || got == FILE_CODE_CP949) && *bytes == *convert(text, "EUC-KR");
+                                 (got == FILE_CODE_WANSUNG || got == FILE_CODE_CP949) && euc_kr && *bytes == *euc_kr;
           Tally& t = per_setting[setting];
           ++t.files;
           if (got == code.code || same_text) ++t.right;

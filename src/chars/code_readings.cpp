@@ -139,7 +139,9 @@ void CodeReadings::take_pair_byte(int code, std::uint8_t byte) {
     else r.lead = byte;
     return;
   }
-  const Kind kind = code == JOHAB ? johab_kind(r.lead, byte) : code == CP949 ? cp949_kind(r.lead, byte) : ks_kind(r.lead, byte);
+  const Kind kind = code == JOHAB   ? johab_kind(r.lead, byte)
+                    : code == CP949 ? cp949_kind(r.lead, byte)
+                                    : ks_kind(r.lead, byte);
   r.lead = 0;
   if (kind == Kind::kAscii) r.valid = false;
   else put(r, kind);

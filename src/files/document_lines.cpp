@@ -51,7 +51,8 @@ std::string unkept_notice(const LinesRead& read) {
 
 std::string other_code_notice(const DocumentCode& code, std::uint16_t setting) {
   if (code.code == setting || code.code == FILE_CODE_UTF8 || !code.decided) return {};
-  return std::string(OTHER_CODE_BEFORE.view()) + std::string(code_name(code.code)) + std::string(OTHER_CODE_AFTER.view());
+  return std::string(OTHER_CODE_BEFORE.view()) + std::string(code_name(code.code)) +
+         std::string(OTHER_CODE_AFTER.view());
 }
 
 std::string reading_text_with_code(std::string_view reading, const DocumentCode& code) {
@@ -129,9 +130,10 @@ LinesRead read_document_lines(FilesContext& ed, DosHandle handle, const Document
     if (line.got_bytes) {
       outcome.cut_line |= line.cut;
       // A CP949 line keeps its length: read as a Johab line, converted in place.
-      const std::size_t length = wansung ? carried_johab + line_to_johab(text + carried_johab, line.length, outcome.blanked)
-                                 : cp949 ? cp949_line_to_johab(text, line.length, outcome.blanked)
-                                         : line.length;
+      const std::size_t length =
+          wansung ? carried_johab + line_to_johab(text + carried_johab, line.length, outcome.blanked)
+          : cp949 ? cp949_line_to_johab(text, line.length, outcome.blanked)
+                  : line.length;
       carried_johab = 0;
       // What is longer than a line holds is cut into lines of their own.
       std::size_t start = 0;

@@ -37,7 +37,7 @@ TEST(CodeReadings, ValidityIsExactForEachCode) {
       {"KS rows 0xAD..0xAF are empty (AD A1 is a Johab syllable)", "\xAD\xA1", true, false, false, false},
       {"똠 in CP949 (8C 63)", "\x8C\x63", true, false, false, true},
       {"the CP949 extension ends at C6 52", "\xC5\xA1\xC6\x53", true, false, false, false},
-      {"from lead 0xA1 the extension takes second bytes up to 0xA0 only", "\xA1\x41\xA1\xA0", false, false, false, true},
+      {"from lead 0xA1 the extension takes seconds up to 0xA0", "\xA1\x41\xA1\xA0", false, false, false, true},
       {"CP949's last extension code C6 52", "\xC6\x52", false, false, false, true},
       {"UTF-8 overlong C0 80", "\xC0\x80", false, false, false, false},
       {"UTF-8 surrogate ED A0 80", "\xED\xA0\x80", false, false, false, false},

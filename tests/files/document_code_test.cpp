@@ -80,7 +80,8 @@ TEST_F(DocumentCodeCorpus, ACodeOtherThanTheSettingsIsToldAndKept) {
   int notices = 0;
   ASSERT_EQ(load_named("W.TXT", &notices), 1);
   EXPECT_EQ(notices, 1);
-  EXPECT_EQ(other_code_notice(ed->doc_files.file_code, FILE_CODE_JOHAB), std::string("이 문서는 완성 코드로 읽었습니다."_j.view()));
+  EXPECT_EQ(other_code_notice(ed->doc_files.file_code, FILE_CODE_JOHAB),
+            std::string("이 문서는 완성 코드로 읽었습니다."_j.view()));
   // The next save too writes the file's own code, not the setting's.
   ed->doc.modified = 1;
   ASSERT_EQ(save_document(*ed), 1);
