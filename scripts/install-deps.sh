@@ -27,6 +27,9 @@ PACKAGES=(
   debian-faq-ko
   # iconv, the floor of the conversion and document benchmarks.
   libc-bin
+  # The code detection measure, bench_code_detection: the Korean Debian FAQ,
+  # and msgunfmt for the message catalogues of other languages.
+  debian-faq-ko gettext
   # The fuzzers, fuzz/run_fuzzers.sh: clang and its libFuzzer runtime.
   clang libclang-rt-14-dev
   # The installed layout and its tests: dpkg-shlibdeps of dpkg-dev for the

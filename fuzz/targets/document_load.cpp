@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "chars/cp949_conversion.h"
 #include "chars/ks_conversion.h"
 #include "config/file_codes.h"
 #include "files/document_load.h"
@@ -57,8 +58,12 @@ bool utf8_with_multi_byte(const std::string& text) {
   return multi;
 }
 
-std::string as_johab(std::string piece) {
-  text_to_johab(reinterpret_cast<std::uint8_t*>(piece.data()), piece.size());
+// A piece of the file as the load turns it into Johab in `code`.
+std::string as_johab(std::string piece, std::uint16_t code) {
+  auto* bytes = reinterpret_cast<std::uint8_t*>(piece.data());
+  unsigned blanks = 0;
+  if (code == FILE_CODE_WANSUNG) text_to_johab(bytes, piece.size());
+  else if (code == FILE_CODE_CP949) cp949_line_to_johab(bytes, piece.size(), blanks);
   return piece;
 }
 
@@ -66,7 +71,7 @@ std::string as_johab(std::string piece) {
 // an LF, which it takes, or before a 0x1A, which is then stepped over (only
 // a first line can be empty for a 0x1A); or it is cut. complete: the whole
 // file was read (no line or memory limit stopped the load).
-void check_lines_against_file(const std::vector<std::string>& lines, const std::string& text, bool wansung,
+void check_lines_against_file(const std::vector<std::string>& lines, const std::string& text, std::uint16_t code,
                               bool complete) {
   std::size_t at = 0;
   for (std::size_t n = 0; n < lines.size(); ++n) {
@@ -78,7 +83,7 @@ void check_lines_against_file(const std::vector<std::string>& lines, const std::
     FUZZ_CHECK(line.size() <= LINE_LIMIT, where + " holds " + std::to_string(line.size()) + " bytes");
     FUZZ_CHECK(line.find_first_of(std::string("\0\r\n\x1a", 4)) == std::string::npos, where + " holds a line end or NUL");
     const std::string piece = text.substr(at, line.size());
-    FUZZ_CHECK((wansung ? as_johab(piece) : piece) == line, where + " is not the file's text at byte " + std::to_string(at));
+    FUZZ_CHECK(as_johab(piece, code) == line, where + " is not the file's text at byte " + std::to_string(at));
     at += line.size();
     if (at < text.size() && text[at] == '\n') {
       ++at;
@@ -122,10 +127,11 @@ BOM_FUZZ_TARGET(document_load) {
   FUZZ_CHECK(store.cur_line >= 1 && store.cur_line <= store.line_count, "cur_line " + std::to_string(store.cur_line));
 
   const bool limited = store.line_count == store.max_lines || ed.pc.far_heap().free_bytes() <= LOAD_MEMORY_RESERVE + 300;
-  if (utf8_with_multi_byte(file)) {
+  const std::uint16_t taken = ed.doc_files.file_code.code;
+  if (taken == FILE_CODE_UTF8 && ed.doc.doc_named) {
     // Read as UTF-8 and converted (the utf8_document target follows the
     // text): here only the lines' limits hold.
-    FUZZ_CHECK(ed.doc_files.file_code.code == FILE_CODE_UTF8 || ed.doc.doc_named == 0, "UTF-8 read in another code");
+    FUZZ_CHECK(utf8_with_multi_byte(file) || file.rfind("\xEF\xBB\xBF", 0) == 0, "a file not UTF-8 read as UTF-8");
     for (const std::string& line : lines) {
       FUZZ_CHECK(line.size() <= LINE_LIMIT, "a line of " + std::to_string(line.size()) + " bytes");
       FUZZ_CHECK(line.find_first_of(std::string("\0\r\n", 3)) == std::string::npos, "a line end or NUL in a line");
@@ -137,7 +143,7 @@ BOM_FUZZ_TARGET(document_load) {
     std::string text;
     for (char c : file)
       if (c != '\r') text += c;
-    check_lines_against_file(lines, text, wansung, !limited);
+    check_lines_against_file(lines, text, taken, !limited);
   }
 
   redraw_window(ed);

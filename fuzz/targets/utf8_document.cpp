@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "chars/utf8.h"
+#include "chars/code_readings.h"
 #include "config/file_codes.h"
 #include "files/document_load.h"
 #include "files/document_save.h"
@@ -94,8 +95,16 @@ BOM_FUZZ_TARGET(utf8_document) {
   load_document_at_start(ed);
   const LineStore& store = ed.store;
   FUZZ_CHECK(store.line_count >= 1 && store.line_count <= store.max_lines, std::to_string(store.line_count));
-  if (multi_byte && ed.doc.doc_named)
-    FUZZ_CHECK(ed.doc_files.file_code.code == FILE_CODE_UTF8, "a UTF-8 file read in another code");
+  // A UTF-8 file is read as UTF-8 unless another code reads every byte of
+  // it and its text looks more like text (a single é alone is also a valid
+  // Johab syllable).
+  CodeReadings readings;
+  readings.feed(reinterpret_cast<const std::uint8_t*>(file.data()), file.size());
+  readings.finish();
+  const std::uint16_t taken = ed.doc_files.file_code.code;
+  if (multi_byte && ed.doc.doc_named && taken != FILE_CODE_UTF8)
+    FUZZ_CHECK(readings.valid(taken) && readings.score(taken) >= readings.score(FILE_CODE_UTF8),
+               "a UTF-8 file read in a less plausible code");
   const std::vector<std::string> lines = machine.lines();
   for (std::size_t n = 0; n < lines.size(); ++n) {
     FUZZ_CHECK(lines[n].size() <= 254, "line " + std::to_string(n + 1) + " holds " + std::to_string(lines[n].size()));
@@ -107,7 +116,7 @@ BOM_FUZZ_TARGET(utf8_document) {
 
   // Saved back unchanged when nothing had to change in the reading.
   const bool whole = ed.doc.doc_named && !ed.doc_files.partial && longest < 250 && lines_made < 290 && plain &&
-                     multi_byte;
+                     multi_byte && taken == FILE_CODE_UTF8;
   if (whole) {
     ed.doc.modified = 1;
     for (int i = 0; i < 6; ++i) machine.queue_key(fuzz::KEY_WORD_ENTER);

@@ -14,9 +14,9 @@ inline constexpr int MACRO_WORDS = 128;  // word 0 the length, words 1..127 the 
 inline constexpr int USER_COMMANDS = 5;
 
 // The file codes the configuration accepts, in the order the Options menu's
-// switch steps through them: 0 Johab, 1 Wansung, 2 UTF-8. (Older versions
-// read 2 as their default, Johab; the layout is the same.)
-inline constexpr std::array<std::uint16_t, 3> FILE_CODES{0, 1, 2};
+// switch steps through them: 0 Johab, 1 Wansung, 2 UTF-8, 3 CP949. (Older
+// versions read 2 and 3 as their default, Johab; the layout is the same.)
+inline constexpr std::array<std::uint16_t, 4> FILE_CODES{0, 1, 2, 3};
 
 // The largest line capacity of a work area: the line arithmetic adds up to
 // 100 to a line number and must stay within 16 bits.
@@ -74,7 +74,7 @@ struct Settings {
   std::array<NameField<80>, USER_COMMANDS> user_commands{};
   std::array<NameField<19>, USER_COMMANDS> user_command_titles{};
   std::uint16_t quick_update{};
-  std::uint16_t file_code{};  // 0 Johab, 1 Wansung, 2 UTF-8 (config/file_codes.h)
+  std::uint16_t file_code{};  // 0 Johab, 1 Wansung, 2 UTF-8, 3 CP949 (config/file_codes.h)
   std::uint16_t length_limit{};
   std::uint16_t print_left_col{};
   std::uint16_t printer_port{};  // LPT1 or LPT2

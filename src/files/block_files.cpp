@@ -101,11 +101,11 @@ std::uint16_t block_line_count(const BlockState& block) {
   return static_cast<std::uint16_t>(block.block_end_line - block.block_start_line + 1);
 }
 
-// In Wansung the characters it cannot hold become blanks: the user says first.
+// In Wansung and CP949 the characters they cannot hold become blanks: the
+// user says first.
 bool confirm_block_code(FilesContext& ed, const DocumentCode& code) {
-  if (code.code != FILE_CODE_WANSUNG) return true;
   std::string current;
-  return confirm_wansung_blanks(ed, block_line_count(ed.block), block_line_text(ed, current)) == 1;
+  return confirm_code_blanks(ed, code.code, block_line_count(ed.block), block_line_text(ed, current)) == 1;
 }
 
 DosError write_block_lines(FilesContext& ed, DosHandle handle, const DocumentCode& code) {

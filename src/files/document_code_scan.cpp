@@ -21,6 +21,7 @@ CodeScan scan_document_code(DosFiles& files, DosHandle handle, std::uint8_t* buf
     if (got.value == 0) break;
     scan.empty = false;
     check.feed(buffer, got.value);
+    scan.readings.feed(buffer, got.value);
     for (std::size_t i = 0; i < got.value; ++i) {
       const std::uint8_t b = buffer[i];
       if (head_bytes < 3) head[head_bytes++] = b;
@@ -31,6 +32,7 @@ CodeScan scan_document_code(DosFiles& files, DosHandle handle, std::uint8_t* buf
       previous = b;
     }
   }
+  scan.readings.finish();
   scan.valid_utf8 = check.valid();
   scan.multi_byte = check.multi_byte();
   scan.bom = head_bytes == 3 && head[0] == 0xEF && head[1] == 0xBB && head[2] == 0xBF;
@@ -42,18 +44,32 @@ CodeScan scan_document_code(DosFiles& files, DosHandle handle, std::uint8_t* buf
   return scan;
 }
 
+namespace {
+
+// The code the readings choose, or the setting's when none is valid.
+std::uint16_t chosen_code(const CodeScan& scan, std::uint16_t setting) {
+  if (scan.bom) return FILE_CODE_UTF8;
+  const int best = scan.readings.best(setting);
+  return best < 0 ? setting : static_cast<std::uint16_t>(best);
+}
+
+}  // namespace
+
 DocumentCode decide_document_code(const CodeScan& scan, std::uint16_t setting) {
-  // A file of plain ASCII ending in 0x1A is a DOS document, whatever the setting.
-  const bool utf8 = scan.valid_utf8 && (scan.multi_byte || (setting == FILE_CODE_UTF8 && !scan.ends_in_end_marker));
-  if (!utf8) {
-    DocumentCode code;
-    // A file that is not UTF-8 under the UTF-8 setting is read as Johab.
-    // Johab and Wansung cannot be told apart: such a document goes on
-    // following the setting, as it always did.
-    code.code = setting == FILE_CODE_WANSUNG ? FILE_CODE_WANSUNG : FILE_CODE_JOHAB;
+  DocumentCode code;
+  if (!scan.readings.any_high_byte() && !scan.bom) {
+    // Plain ASCII. Ending in 0x1A it is a DOS document, whatever the setting.
+    const bool utf8 = setting == FILE_CODE_UTF8 && !scan.ends_in_end_marker;
+    if (!utf8) {
+      code.code = setting == FILE_CODE_UTF8 ? FILE_CODE_JOHAB : setting;
+      return code;
+    }
+  } else if (const std::uint16_t chosen = chosen_code(scan, setting); chosen != FILE_CODE_UTF8) {
+    code.code = chosen;
+    // A code other than the setting's is the file's own: it is written back in it.
+    code.decided = chosen != setting ? 1 : 0;
     return code;
   }
-  DocumentCode code;
   code.code = FILE_CODE_UTF8;
   code.decided = 1;
   code.bom = scan.bom ? 1 : 0;

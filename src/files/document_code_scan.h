@@ -1,10 +1,13 @@
 #pragma once
-// Deciding a document's code from its whole file before it is read: a file
-// that is valid UTF-8 with at least one multi-byte sequence is UTF-8; any
-// other takes the file_code setting's code.
+// Deciding a document's code from its whole file before it is read, in one
+// pass: a UTF-8 byte order mark decides at once; otherwise the most
+// plausible of the readings (Johab, Wansung, UTF-8, CP949) in which every
+// byte is valid, the setting's code winning a tie. A file of plain ASCII,
+// or one valid in no code, takes the setting's code.
 #include <cstddef>
 #include <cstdint>
 
+#include "chars/code_readings.h"
 #include "pc/dos_files.h"
 #include "text/document_state.h"
 
@@ -20,6 +23,7 @@ struct CodeScan {
   bool lf_seen = false;
   bool empty = true;
   DosError error = DosError::kNone;
+  CodeReadings readings;  // every code's validity and plausibility
 };
 
 // Reads the open file to its end through the buffer, then puts the file

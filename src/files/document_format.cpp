@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 
+#include "chars/cp949_conversion.h"
 #include "chars/ks_makeup.h"
 #include "chars/utf8_johab.h"
 #include "config/file_codes.h"
@@ -162,8 +163,9 @@ bool DocumentReader::at_end_of_text() {
   }
 }
 
-DosError write_document(std::uint16_t count, const LineTextOf& line_text, bool wansung, std::uint8_t* buffer,
-                        std::size_t capacity, const ChunkSink& sink) {
+DosError write_document(std::uint16_t count, const LineTextOf& line_text, std::uint16_t file_code,
+                        std::uint8_t* buffer, std::size_t capacity, const ChunkSink& sink) {
+  const bool wansung = file_code == FILE_CODE_WANSUNG;
   if (capacity < WRITE_FLUSH_MARK + LINE_READ_LIMIT + 3) return DosError::kInsufficientMemory;
   std::size_t fill = 0;
   for (std::uint32_t i = 1; i <= count; ++i) {
@@ -184,6 +186,10 @@ DosError write_document(std::uint16_t count, const LineTextOf& line_text, bool w
       }
       std::memcpy(buffer + fill, converted, n);
       fill += n;
+    } else if (file_code == FILE_CODE_CP949) {
+      // Every character stays two bytes: converted straight into the buffer.
+      unsigned blanks = 0;
+      fill += line_to_cp949(reinterpret_cast<const std::uint8_t*>(text.data()), text.size(), buffer + fill, blanks);
     } else {
       if (!text.empty()) std::memcpy(buffer + fill, text.data(), text.size());
       fill += text.size();
@@ -244,7 +250,7 @@ DosError write_utf8_document(std::uint16_t count, const LineTextOf& line_text, c
 DosError write_document(std::uint16_t count, const LineTextOf& line_text, const DocumentCode& code,
                         std::uint8_t* buffer, std::size_t capacity, const ChunkSink& sink) {
   if (code.code != FILE_CODE_UTF8)
-    return write_document(count, line_text, code.code == FILE_CODE_WANSUNG, buffer, capacity, sink);
+    return write_document(count, line_text, code.code, buffer, capacity, sink);
   // A line grows to at most 1.5 times its bytes and is flushed before it.
   if (capacity < LINE_READ_LIMIT * 2 + 8) return DosError::kInsufficientMemory;
   return write_utf8_document(count, line_text, code, buffer, capacity, sink);

@@ -82,12 +82,13 @@ using LineTextOf = std::function<std::string_view(std::uint16_t line)>;
 using ChunkSink = std::function<DosError(const std::uint8_t* bytes, std::size_t count)>;
 
 // Writes lines 1..count in the file format through the buffer (at least
-// WRITE_FLUSH_MARK + 257 bytes), converting each line to Wansung on the way
-// when asked, and hands each filled part (about 16 KB) to the sink.
-DosError write_document(std::uint16_t count, const LineTextOf& line_text, bool wansung, std::uint8_t* buffer,
-                        std::size_t capacity, const ChunkSink& sink);
+// WRITE_FLUSH_MARK + 257 bytes), converting each line to Wansung or CP949 on
+// the way when file_code says so, and hands each filled part (about 16 KB)
+// to the sink.
+DosError write_document(std::uint16_t count, const LineTextOf& line_text, std::uint16_t file_code,
+                        std::uint8_t* buffer, std::size_t capacity, const ChunkSink& sink);
 
-// The same in the document's own code: Johab and Wansung as above; UTF-8
+// The same in the document's own code: Johab, Wansung and CP949 as above; UTF-8
 // with the line ends and the byte order mark it was read with and no 0x1A.
 DosError write_document(std::uint16_t count, const LineTextOf& line_text, const DocumentCode& code,
                         std::uint8_t* buffer, std::size_t capacity, const ChunkSink& sink);

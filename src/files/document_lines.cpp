@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "chars/cp949_conversion.h"
 #include "chars/korean_literal.h"
 #include "chars/ks_makeup.h"
 #include "chars/unicode_johab.h"
@@ -23,6 +24,8 @@ constexpr auto STAND_INS_BEFORE = " 글자는 조합형에 없어 "_j;
 constexpr auto STAND_INS_AFTER = " 로 읽었습니다."_j;
 constexpr auto BLANKED_BEFORE = "완성형에 없는 글자 "_j;
 constexpr auto BLANKED_AFTER = "개를 빈칸으로 읽었습니다."_j;
+constexpr auto OTHER_CODE_BEFORE = "이 문서는 "_j;
+constexpr auto OTHER_CODE_AFTER = " 코드로 읽었습니다."_j;
 constexpr auto NOT_PLAIN_FILE = "보통 화일이 아니라 읽지 않았습니다."_j;
 constexpr auto NOT_OUR_FILE = "남의 화일이거나 링크라서 읽지 않았습니다."_j;
 
@@ -44,6 +47,12 @@ std::string unkept_notice(const LinesRead& read) {
   if (read.stand_ins > 0) return stand_in_notice(read.stand_ins);
   if (read.blanked > 0) return blanked_notice(read.blanked);
   return {};
+}
+
+std::string other_code_notice(const DocumentCode& code, std::uint16_t setting) {
+  if (code.code == setting || code.code == FILE_CODE_UTF8 || !code.decided) return {};
+  return std::string(OTHER_CODE_BEFORE.view()) + std::string(code_name(code.code)) +
+         std::string(OTHER_CODE_AFTER.view());
 }
 
 std::string reading_text_with_code(std::string_view reading, const DocumentCode& code) {
@@ -78,6 +87,7 @@ LinesRead read_document_lines(FilesContext& ed, DosHandle handle, const Document
                               const std::function<void(unsigned)>& progress) {
   const bool wansung = code.code == FILE_CODE_WANSUNG;
   const bool utf8 = code.code == FILE_CODE_UTF8;
+  const bool cp949 = code.code == FILE_CODE_CP949;
   LineStore& store = ed.store;
   FarHeap& heap = ed.pc.far_heap();
   const std::size_t table_room = store.line_table.count() > 0 ? store.line_table.count() - 1 : 0;
@@ -119,8 +129,11 @@ LinesRead read_document_lines(FilesContext& ed, DosHandle handle, const Document
     }
     if (line.got_bytes) {
       outcome.cut_line |= line.cut;
+      // A CP949 line keeps its length: read as a Johab line, converted in place.
       const std::size_t length =
-          wansung ? carried_johab + line_to_johab(text + carried_johab, line.length, outcome.blanked) : line.length;
+          wansung ? carried_johab + line_to_johab(text + carried_johab, line.length, outcome.blanked)
+          : cp949 ? cp949_line_to_johab(text, line.length, outcome.blanked)
+                  : line.length;
       carried_johab = 0;
       // What is longer than a line holds is cut into lines of their own.
       std::size_t start = 0;

@@ -52,6 +52,11 @@ FileCode decide_file_code(FilesContext& ed, DosHandle handle, bool known_utf8 = 
 LinesRead read_document_lines(FilesContext& ed, DosHandle handle, const DocumentCode& code, int step,
                               const std::function<void(unsigned)>& progress);
 
+// "이 문서는 완성 코드로 읽었습니다." when a legacy Korean code other than the
+// setting's was taken from the file's bytes; empty otherwise (UTF-8 files
+// were always taken as UTF-8, and the reading window names the code).
+std::string other_code_notice(const DocumentCode& code, std::uint16_t setting);
+
 // A reading window's text with the code the file is read in: "... (UTF-8)".
 std::string reading_text_with_code(std::string_view reading, const DocumentCode& code);
 

@@ -132,6 +132,8 @@ int read_document(FilesContext& ed, const std::string* source = nullptr) {
   if (store.line_count == store.max_lines) show_message(ed, TOO_MANY_LINES_IN_FILE.view());
   if (outcome.cut_line) show_message(ed, LONG_LINES_CUT.view());
   if (const std::string notice = unkept_notice(outcome); !notice.empty()) show_message(ed, notice);
+  if (const std::string notice = other_code_notice(code, ed.settings().file_code); !notice.empty())
+    show_message(ed, notice);
 
   keep_empty_extension(ed);
   remember_disk_state(ed);

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 
+#include "chars/cp949_conversion.h"
 #include "chars/korean_literal.h"
 #include "chars/ks_makeup.h"
 #include "files/disk_change.h"
@@ -38,18 +39,26 @@ constexpr auto NO_BACKUP = "백업 화일은 남기지 못했습니다: "_j;
 constexpr auto BACKUP_NAME_TAKEN = "그 이름이 남의 화일이나 링크입니다."_j;
 
 constexpr auto BLANKS_BEFORE = "완성형에 없는 글자 "_j;
+constexpr auto CP949_BLANKS_BEFORE = "CP949에 없는 글자 "_j;
 constexpr auto BLANKS_AFTER = "개가 빈칸으로 저장됩니다. 그래도 저장할까요?"_j;
 
 }  // namespace
 
 int confirm_wansung_blanks(FilesContext& ed, std::uint16_t count, const LineTextOf& line_text) {
+  return confirm_code_blanks(ed, FILE_CODE_WANSUNG, count, line_text);
+}
+
+int confirm_code_blanks(FilesContext& ed, std::uint16_t file_code, std::uint16_t count, const LineTextOf& line_text) {
+  const bool cp949 = file_code == FILE_CODE_CP949;
+  if (file_code != FILE_CODE_WANSUNG && !cp949) return 1;
   unsigned long blanks = 0;
   for (std::uint32_t i = 1; i <= count; ++i) {
     const std::string_view text = line_text(static_cast<std::uint16_t>(i));
-    blanks += wansung_blank_count(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
+    blanks += cp949 ? cp949_blank_count(bytes, text.size()) : wansung_blank_count(bytes, text.size());
   }
   if (blanks == 0) return 1;
-  std::string question(BLANKS_BEFORE.view());
+  std::string question(cp949 ? CP949_BLANKS_BEFORE.view() : BLANKS_BEFORE.view());
   question += std::to_string(blanks);
   question += BLANKS_AFTER.view();
   int answer = 0;
@@ -133,7 +142,6 @@ int save_under_name(FilesContext& ed, const LineOverride* override_line, bool ne
     save.backup_path = parts.drive + parts.directory + parts.name + ".BAK";
 
   const DocumentCode code = code_to_write(ed.doc_files.file_code, ed.settings().file_code);
-  const bool wansung = code.code == FILE_CODE_WANSUNG;
   const LineStore& store = ed.store;
   const LineTextOf line_text = [&](std::uint16_t i) {
     if (override_line && override_line->line == i) return override_line->text;
@@ -144,7 +152,7 @@ int save_under_name(FilesContext& ed, const LineOverride* override_line, bool ne
     return write_document(store.line_count, line_text, code, ed.io_buffer, IO_BUFFER_SIZE,
                           dos_file_sink(files, handle));
   };
-  if (wansung && !confirm_wansung_blanks(ed, store.line_count, line_text)) return 0;
+  if (!confirm_code_blanks(ed, code.code, store.line_count, line_text)) return 0;
   open_message(ed, code.code != FILE_CODE_JOHAB ? CONVERTING_AND_WRITING.view() : WRITING.view());
   BackupNote backup;
   const DosError error = save_file_safely(ed.pc, save, write_contents, ed.io_buffer, IO_BUFFER_SIZE, &backup);
@@ -156,8 +164,9 @@ int save_under_name(FilesContext& ed, const LineOverride* override_line, bool ne
   doc.modified = 0;
   ed.doc_files.partial = 0;
   ed.doc_files.file_code = code;
-  // A file written in UTF-8 is read back as UTF-8 whatever the setting.
-  ed.doc_files.file_code.decided = code.code == FILE_CODE_UTF8 ? 1 : 0;
+  // A file written in UTF-8 is read back as UTF-8 whatever the setting; a
+  // file in a code of its own other than the setting's stays in it.
+  ed.doc_files.file_code.decided = code.code == FILE_CODE_UTF8 ? 1 : code.decided;
   ed.work_areas[ed.cur_area].doc.modified = 0;
   normalize_document_name(ed, doc.doc_name);
   doc.doc_named = 1;

@@ -212,7 +212,7 @@ TEST(SettingsFromImage, AbsurdValuesBecomeWorkingOnes) {
       {"keyboard 7", 155, 7, [](const Settings& s) { return s.keyboard_layout; }, 2},
       {"line_spacing 99", 662, 99, [](const Settings& s) { return s.line_spacing; }, 10},
       {"quick_update 5", 652, 5, [](const Settings& s) { return s.quick_update; }, 1},
-      {"file_code 3", 654, 3, [](const Settings& s) { return s.file_code; }, 0},
+      {"file_code 4", 654, 4, [](const Settings& s) { return s.file_code; }, 0},
       {"printer_port 0", 660, 0, [](const Settings& s) { return s.printer_port; }, 1},
       {"print_left_col 0", 658, 0, [](const Settings& s) { return s.print_left_col; }, 1},
       {"insert_mode 42", 0, 42, [](const Settings& s) { return s.insert_mode; }, 1},

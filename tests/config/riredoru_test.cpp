@@ -102,13 +102,15 @@ TEST(Riredoru, TakesTheUsersChoices) {
   EXPECT_EQ(text_of(config.settings.symbol_font_file), "S.FNT");
 }
 
-TEST(Riredoru, TakesUtf8AsTheCode) {
-  TempDir dir;
-  RunResult run = riredoru(dir, in(dir) + " --code utf8");
-  ASSERT_EQ(run.status, 0) << run.output;
-  ConfigFile config;
-  ASSERT_EQ(config.load_configuration(dir.path()), 1);
-  EXPECT_EQ(config.settings.file_code, 2);
+TEST(Riredoru, TakesUtf8AndCp949AsTheCode) {
+  for (const auto& [name, value] : {std::pair{"utf8", 2}, std::pair{"cp949", 3}}) {
+    TempDir dir;
+    RunResult run = riredoru(dir, in(dir) + " --code " + name);
+    ASSERT_EQ(run.status, 0) << run.output;
+    ConfigFile config;
+    ASSERT_EQ(config.load_configuration(dir.path()), 1);
+    EXPECT_EQ(config.settings.file_code, value) << name;
+  }
 }
 
 TEST(Riredoru, RefusesToOverwriteUnlessForced) {

@@ -104,15 +104,13 @@ TEST(OptionsMenuTest, TheSwitchesShowTheirValuesAndTheMenuStaysOpen) {
   EXPECT_NE(rows[16].find(" S 환경 저장"), std::string::npos) << "still open\n" << screen;
 }
 
-// The code switch stepped round (조합, 완성, UTF-8, 조합): each value covers
+// The code switch stepped round (조합, 완성, UTF-8, CP949, 조합): each value covers
 // the longer one before it, under the switch's own hint.
 TEST(OptionsMenuTest, TheCodeCellAndTheHintFollowTheItemChosenByItsKey) {
   EditorRun run;
   run.key(KW_ESC);
   run.key(KW_ALT_O);
-  run.key(KW_C);
-  run.key(KW_C);
-  run.key(KW_C);
+  for (int k = 0; k < 4; ++k) run.key(KW_C);
   const std::string screen = screen_when_keys_run_out(run);
   const std::vector<std::string> rows = rows_of(screen);
   ASSERT_GT(rows.size(), 16u);
@@ -131,6 +129,19 @@ TEST(OptionsMenuTest, APromptOpenedByAHotKeyHasItsItemsHint) {
   run.key(KW_E);
   const std::string screen = screen_when_keys_run_out(run);
   EXPECT_NE(status_row_of(screen).find("기본값으로 사용되는 화일 익스텐션을 변경합니다."), std::string::npos) << screen;
+}
+
+TEST(OptionsMenuTest, TheCodeSwitchStepsThroughTheFourCodes) {
+  const char* labels[] = {"완성", "UTF-8", "CP949", "조합"};
+  for (int presses = 1; presses <= 4; ++presses) {
+    EditorRun run;
+    run.key(KW_ESC);
+    run.key(KW_ALT_O);
+    for (int k = 0; k < presses; ++k) run.key(KW_C);
+    const std::vector<std::string> rows = rows_of(screen_when_keys_run_out(run));
+    ASSERT_GT(rows.size(), 6u);
+    EXPECT_NE(rows[6].find(labels[presses - 1]), std::string::npos) << presses << "\n" << rows[6];
+  }
 }
 
 TEST(OptionsMenuTest, TheBlockDialogTakesAndRefusesAsItsChecksSay) {

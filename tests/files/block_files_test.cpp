@@ -302,7 +302,9 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"jamo_composed", 0, "\xE1\x84\x92\xE1\x85\xA1\xE1\x86\xAB\n", {JOHAB_HAN}, 0},
         ReadCase{"wansung_with_makeup", 1, wansung_of(JOHAB_HAN + HAENG) + "\r\n\x1A", {JOHAB_HAN + HAENG}, 0},
         ReadCase{"johab_under_utf8_setting", 2, JOHAB_HAN + "\r\n\x1A", {JOHAB_HAN}, 0},
-        ReadCase{"ascii_under_utf8_setting", 2, "ab\ncd\n", {"ab", "cd"}, 0}),
+        ReadCase{"ascii_under_utf8_setting", 2, "ab\ncd\n", {"ab", "cd"}, 0},
+        // 한 햏 in CP949 (C7 D1, C1 64): not Wansung, not Johab, not UTF-8.
+        ReadCase{"cp949_under_johab_setting", 0, "\xC7\xD1\xC1\x64\r\n\x1A", {JOHAB_HAN + HAENG}, 0}),
     [](const testing::TestParamInfo<ReadCase>& info) { return std::string(info.param.title); });
 
 TEST_F(BlockFilesTest, ABlockIsWrittenInTheDocumentsCode) {
@@ -379,7 +381,8 @@ TEST_F(BlockFilesTest, WhatIsWrittenInEveryCodeReadsBackTheSame) {
   const Case cases[] = {{"utf8 lf", utf8_document(false), 0},
                         {"utf8 crlf", utf8_document(true), 1},
                         {"johab", new_document_code(0), 0},
-                        {"wansung", new_document_code(1), 1}};
+                        {"wansung", new_document_code(1), 1},
+                        {"cp949", new_document_code(FILE_CODE_CP949), FILE_CODE_CP949}};
   for (const Case& c : cases) {
     ed->settings().file_code = c.setting;
     set_lines(text);

@@ -2,6 +2,7 @@
 #include <filesystem>
 
 #include "chars/korean_literal.h"
+#include "config/file_codes.h"
 #include "files/document_load.h"
 #include "files/document_save.h"
 #include "files_fixture.h"
@@ -120,6 +121,41 @@ TEST_F(SaveTest, WansungAsksBeforeACharacterWithoutAFormBecomesABlank) {
     EXPECT_EQ(dir.read("NOFORM.TXT"), yes ? "a\xA1\xA1" "b\xA1\xA1\r\nc\r\n\x1A" : "old\r\n\x1A");
     EXPECT_EQ(ed->doc.modified, yes ? 0 : 1);
   }
+}
+
+TEST_F(SaveTest, AWansungDocumentPickedAsCp949KeepsItsSyllablesInTwoBytes) {
+  // 햏 is outside the 2350: Wansung writes its make-up sequence, CP949 its
+  // own code (C1 64), and reading that back gives the same text.
+  const std::string text = std::string("햏 가"_j.view());
+  for (const std::uint16_t code : {FILE_CODE_WANSUNG, FILE_CODE_CP949}) {
+    ed->settings().file_code = code;
+    set_lines({text});
+    name_document("C:\\HAENG.TXT");
+    ASSERT_EQ(save_document(*ed), 1);
+    EXPECT_EQ(keys_left(), 0u);
+    EXPECT_EQ(dir.read("HAENG.TXT"), code == FILE_CODE_CP949 ? "\xC1\x64 \xB0\xA1\r\n\x1A"
+                                                              : "\xA4\xD4\xA4\xBE\xA4\xC0\xA4\xBE \xB0\xA1\r\n\x1A");
+    set_lines({"other"});
+    ed->doc_files.load_from_pick = 1;
+    ASSERT_EQ(load_document(*ed), 1);
+    EXPECT_EQ(lines(), std::vector<std::string>{text});
+    EXPECT_EQ(ed->doc_files.file_code.code, code);
+  }
+}
+
+TEST_F(SaveTest, Cp949AsksBeforeACharacterWithoutAFormBecomesABlank) {
+  ed->settings().file_code = FILE_CODE_CP949;
+  dir.write("NOFORM.TXT", "old\r\n\x1A");
+  set_lines({"a\x88\x45"});
+  name_document("C:\\NOFORM.TXT");
+  ed->doc.modified = 1;
+  keys({K_ENTER});  // No is preselected
+  EXPECT_EQ(save_document(*ed), 0);
+  EXPECT_EQ(keys_left(), 0u);
+  EXPECT_EQ(dir.read("NOFORM.TXT"), "old\r\n\x1A");
+  keys({K_Y});
+  EXPECT_EQ(save_document(*ed), 1);
+  EXPECT_EQ(dir.read("NOFORM.TXT"), "a\xA1\xA1\r\n\x1A");
 }
 
 TEST_F(SaveTest, ALoneLeadByteAtALineEndNeverSwallowsTheLineEnd) {

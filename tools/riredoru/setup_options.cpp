@@ -15,7 +15,7 @@ const char* const USAGE =
     "\n"
     "  --dir DIR             program directory to set up (a portable editor's)\n"
     "  --keyboard 2|3        Hangul keyboard layout: two-set or three-set (default 2)\n"
-    "  --code johab|wansung|utf8  code of new documents on disk (default johab)\n"
+    "  --code johab|wansung|utf8|cp949  code of new documents on disk (default johab)\n"
     "  --lines N1,N2,N3      line capacity of work areas 1, 2 and 3, each 1..65000\n"
     "                        (default 65000,16000,16000)\n"
     "  --hangul-font NAME    Hangul font file (default HANGUL.FNT)\n"
@@ -111,9 +111,9 @@ ParseResult parse_setup_options(const std::vector<std::string>& args) {
       o.choices.keyboard_layout = value == "2" ? 2 : 3;
       o.configuration_asked = true;
     } else if (name == "--code") {
-      if (value != "johab" && value != "wansung" && value != "utf8")
-        return fail("--code must be johab, wansung or utf8, not '" + value + "'");
-      o.choices.file_code = value == "johab" ? 0 : value == "wansung" ? 1 : 2;
+      if (value != "johab" && value != "wansung" && value != "utf8" && value != "cp949")
+        return fail("--code must be johab, wansung, utf8 or cp949, not '" + value + "'");
+      o.choices.file_code = value == "johab" ? 0 : value == "wansung" ? 1 : value == "utf8" ? 2 : 3;
       o.configuration_asked = true;
     } else if (name == "--lines") {
       if (!parse_lines(value, o.choices.area_lines)) {
