@@ -80,8 +80,8 @@ TEST(CodeReadings, ThePlausibleReadingWinsAndTheSettingTakesATie) {
 TEST(CodeReadings, PiecesOfAnySizeGiveTheSameReadings) {
   // Long ASCII runs between Korean, accented and line-drawing text, and a
   // Johab pair whose second byte is ASCII at a run's start.
-  const std::string text = "Debian GNU/Linux \xC5\xA1\xCF\xA1 FAQ version eleven, caf\xC3\xA9 au lait, " 
-                           "\x88\x61bcdefgh \xB0\xA1\xB0\xA2 and so on \xD4\xDA\xD4\xC4 the end of it\r\n";
+  const std::string text = "Debian GNU/Linux \xC5\xA1\xCF\xA1 FAQ version eleven, caf\xC3\xA9 au lait, "
+                           "\x88\x61" "bcdefgh \xB0\xA1\xB0\xA2 and so on \xD4\xDA\xD4\xC4 the end of it\r\n";
   const CodeReadings whole = read_in_pieces(text, text.size());
   for (std::size_t piece : {std::size_t{1}, std::size_t{2}, std::size_t{5}, std::size_t{7}})
     for (int code = 0; code < CODE_READING_COUNT; ++code) {
