@@ -48,14 +48,14 @@ void show_compaction_progress(void* context, std::uint16_t line) {
   draw_text(ed, 26, 4, text);
 }
 
-// The code the document is written in: "문서 코드 : UTF-8 LF BOM".
+// The code and form the document is written in: "문서 코드 : UTF-8 LF BOM",
+// "문서 코드 : 조합 CR LF 1A".
 std::string document_code_label(FilesContext& ed) {
   const DocumentCode code = code_to_write(ed.doc_files.file_code, ed.settings().file_code);
   std::string text = std::string(CODE_LABEL.view()) + std::string(code_name(code.code));
-  if (code.code == FILE_CODE_UTF8) {
-    text += code.crlf ? " CR LF" : " LF";
-    if (code.bom) text += " BOM";
-  }
+  text += code.crlf ? " CR LF" : " LF";
+  if (code.bom) text += " BOM";
+  if (code.end_marker) text += " 1A";
   return text;
 }
 

@@ -1,5 +1,6 @@
 #include "files/document_format.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -37,9 +38,10 @@ int DocumentReader::peek_raw() {
   if (held_byte_ >= 0) return held_byte_;
   if (pos_ == end_) {
     if (eof_ || error_ != DosError::kNone) return -1;
-    auto got = files_.read(handle_, buffer_, capacity_);
+    auto got = files_.read(handle_, buffer_, static_cast<std::size_t>(std::min<std::uint64_t>(capacity_, bytes_left_)));
     pos_ = 0;
     end_ = got.value;
+    bytes_left_ -= got.value;
     if (!got.ok()) error_ = got.error;
     if (got.value == 0) {
       eof_ = true;
@@ -96,7 +98,7 @@ std::size_t DocumentReader::take_plain_bytes(std::uint8_t* out, std::size_t leng
       ++pos;
       continue;
     }
-    if (byte == LF || byte == END_OF_TEXT || byte == 0) break;
+    if (byte == LF || (byte == END_OF_TEXT && !marker_is_text_) || byte == 0) break;
     out[length++] = byte;
     ++pos;
   }
@@ -119,7 +121,7 @@ ReadLine DocumentReader::read_line(std::uint8_t* out, std::size_t limit) {
       line.at_end = true;
       break;
     }
-    if (byte == END_OF_TEXT) {
+    if (byte == END_OF_TEXT && !marker_is_text_) {
       line.at_end_marker = true;
       break;
     }
@@ -150,6 +152,11 @@ ReadLine DocumentReader::read_line(std::uint8_t* out, std::size_t limit) {
   return line;
 }
 
+void DocumentReader::read_end_marker_as_text(std::uint64_t text_bytes) {
+  marker_is_text_ = true;
+  bytes_left_ = text_bytes;
+}
+
 void DocumentReader::skip_end_marker() {
   if (peek_raw() == END_OF_TEXT) take();
 }
@@ -157,14 +164,18 @@ void DocumentReader::skip_end_marker() {
 bool DocumentReader::at_end_of_text() {
   for (;;) {
     const int byte = held_byte_ >= 0 ? held_byte_ : peek_text();
-    if (byte != END_OF_TEXT) return byte < 0;
+    if (byte != END_OF_TEXT || marker_is_text_) return byte < 0;
     take();
   }
 }
 
-DosError write_document(std::uint16_t count, const LineTextOf& line_text, bool wansung, std::uint8_t* buffer,
-                        std::size_t capacity, const ChunkSink& sink) {
+namespace {
+
+// Johab or Wansung lines with the line ends and the closing 0x1A the code says.
+DosError write_legacy_document(std::uint16_t count, const LineTextOf& line_text, const DocumentCode& code,
+                               std::uint8_t* buffer, std::size_t capacity, const ChunkSink& sink) {
   if (capacity < WRITE_FLUSH_MARK + LINE_READ_LIMIT + 3) return DosError::kInsufficientMemory;
+  const bool wansung = code.code == FILE_CODE_WANSUNG;
   std::size_t fill = 0;
   for (std::uint32_t i = 1; i <= count; ++i) {
     std::string_view text = line_text(static_cast<std::uint16_t>(i));
@@ -188,17 +199,27 @@ DosError write_document(std::uint16_t count, const LineTextOf& line_text, bool w
       if (!text.empty()) std::memcpy(buffer + fill, text.data(), text.size());
       fill += text.size();
     }
-    buffer[fill++] = CR;
-    buffer[fill++] = LF;
     const bool last = i == count;
+    if (!last || code.final_eol) {
+      if (code.crlf) buffer[fill++] = CR;
+      buffer[fill++] = LF;
+    }
     if (fill > WRITE_FLUSH_MARK || last) {
-      if (last) buffer[fill++] = END_OF_TEXT;
+      if (last && code.end_marker) buffer[fill++] = END_OF_TEXT;
       DosError error = sink(buffer, fill);
       if (error != DosError::kNone) return error;
       fill = 0;
     }
   }
   return DosError::kNone;
+}
+
+}  // namespace
+
+DosError write_document(std::uint16_t count, const LineTextOf& line_text, bool wansung, std::uint8_t* buffer,
+                        std::size_t capacity, const ChunkSink& sink) {
+  return write_legacy_document(count, line_text, new_document_code(wansung ? FILE_CODE_WANSUNG : FILE_CODE_JOHAB),
+                               buffer, capacity, sink);
 }
 
 namespace {
@@ -223,6 +244,7 @@ DosError write_utf8_document(std::uint16_t count, const LineTextOf& line_text, c
       if (code.crlf) converted += static_cast<char>(CR);
       converted += static_cast<char>(LF);
     }
+    if (last && code.end_marker) converted += static_cast<char>(END_OF_TEXT);
     if (fill + converted.size() > capacity) {
       DosError error = sink(buffer, fill);
       if (error != DosError::kNone) return error;
@@ -243,8 +265,7 @@ DosError write_utf8_document(std::uint16_t count, const LineTextOf& line_text, c
 
 DosError write_document(std::uint16_t count, const LineTextOf& line_text, const DocumentCode& code,
                         std::uint8_t* buffer, std::size_t capacity, const ChunkSink& sink) {
-  if (code.code != FILE_CODE_UTF8)
-    return write_document(count, line_text, code.code == FILE_CODE_WANSUNG, buffer, capacity, sink);
+  if (code.code != FILE_CODE_UTF8) return write_legacy_document(count, line_text, code, buffer, capacity, sink);
   // A line grows to at most 1.5 times its bytes and is flushed before it.
   if (capacity < LINE_READ_LIMIT * 2 + 8) return DosError::kInsufficientMemory;
   return write_utf8_document(count, line_text, code, buffer, capacity, sink);

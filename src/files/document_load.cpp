@@ -88,10 +88,10 @@ int read_document(FilesContext& ed, const std::string* source = nullptr) {
     return 0;
   }
   open_message(ed, READING.view());
-  // A file once read or written as UTF-8 stays UTF-8 while it is valid
-  // UTF-8, even when it holds plain ASCII now.
-  const bool known_utf8 = recent_code_mark(ed) == FILE_CODE_UTF8 + 1;
-  const FileCode found = decide_file_code(ed, opened.value, known_utf8);
+  // A file read or written before keeps the code it had then (a UTF-8 one
+  // while it is valid UTF-8, even when it holds plain ASCII now).
+  const int known_code = static_cast<int>(recent_code_mark(ed)) - 1;
+  const FileCode found = decide_file_code(ed, opened.value, known_code);
   // The window says the code the file is read in.
   close_window(ed);
   open_message(ed, reading_text_with_code(READING.view(), found.code));

@@ -96,7 +96,7 @@ std::string completed_name(FilesContext& ed, SplitPath& parts) {
 }  // namespace
 
 bool edit_line_in_store(const LineStore& store) {
-  return text_to_store(store.edit_line) == store.line_text(store.cur_line);
+  return text_to_store(store.edit_line) == store.line_text(store.cur_line) || store.edit_line_kept_as_read();
 }
 
 namespace {
@@ -153,9 +153,10 @@ int save_under_name(FilesContext& ed, const LineOverride* override_line, bool ne
   remove_recovered_leftovers(ed, save.path);
   doc.modified = 0;
   ed.doc_files.partial = 0;
+  // The document is in its file's code and form from now on, whatever the
+  // setting becomes.
   ed.doc_files.file_code = code;
-  // A file written in UTF-8 is read back as UTF-8 whatever the setting.
-  ed.doc_files.file_code.decided = code.code == FILE_CODE_UTF8 ? 1 : 0;
+  ed.doc_files.file_code.decided = 1;
   ed.work_areas[ed.cur_area].doc.modified = 0;
   normalize_document_name(ed, doc.doc_name);
   doc.doc_named = 1;
