@@ -1,5 +1,6 @@
 #include "chars/utf8_johab.h"
 
+#include "chars/johab_hangul.h"
 #include "chars/johab_unicode.h"
 #include "chars/unicode_johab.h"
 #include "chars/utf8.h"
@@ -74,6 +75,12 @@ Decoded decode(const std::uint8_t* s, std::size_t n) {
 }
 
 bool is_leading(char32_t c) { return c >= 0x1100 && c <= 0x1112; }
+// The fillers that stand for a missing initial or medial in conjoining jamo.
+constexpr char32_t CHOSEONG_FILLER = 0x115F;
+constexpr char32_t JUNGSEONG_FILLER = 0x1160;
+constexpr unsigned FILL_INITIAL_FIELD = 1;
+constexpr unsigned FILL_MEDIAL_FIELD = 2;
+constexpr unsigned FILL_FINAL_FIELD = 1;
 bool is_vowel(char32_t c) { return c >= 0x1161 && c <= 0x1175; }
 bool is_trailing(char32_t c) { return c >= 0x11A8 && c <= 0x11C2; }
 
@@ -102,21 +109,31 @@ Utf8Converted utf8_to_johab(const std::uint8_t* text, std::size_t n, std::uint8_
       i += 1;
       continue;
     }
-    if (is_leading(d.c)) {
+    const bool filler_initial = d.c == CHOSEONG_FILLER;
+    if (is_leading(d.c) || filler_initial) {
       // A leading consonant, a vowel and perhaps a trailing consonant make
       // one precomposed syllable.
       const Decoded v = i + d.length < n ? decode(text + i + d.length, n - i - d.length) : Decoded{};
       if (v.length == 0 && more && i + d.length >= n) break;
-      if (is_vowel(v.c)) {
+      const bool filler_medial = v.c == JUNGSEONG_FILLER && !filler_initial;
+      if (is_vowel(v.c) || filler_medial) {
         const std::size_t after = i + d.length + v.length;
         const Decoded t = after < n ? decode(text + after, n - after) : Decoded{};
         if (t.length == 0 && more) break;
-        char32_t syllable = 0xAC00 + ((d.c - 0x1100) * 21 + (v.c - 0x1161)) * 28;
         std::size_t used = d.length + v.length;
-        if (is_trailing(t.c)) {
-          syllable += t.c - 0x11A7;
-          used += t.length;
+        const unsigned final_index = is_trailing(t.c) ? static_cast<unsigned>(t.c - 0x11A7) : 0;
+        if (final_index != 0) used += t.length;
+        if (filler_initial || filler_medial) {
+          // A syllable as typing leaves one (a vowel first, or no vowel):
+          // its Johab code from the fields, as it was before it was written.
+          using namespace johab_hangul_detail;
+          const unsigned initial = filler_initial ? FILL_INITIAL_FIELD : static_cast<unsigned>(d.c - 0x1100 + 2);
+          const unsigned medial = filler_medial ? FILL_MEDIAL_FIELD : kMedialField[v.c - 0x1161];
+          put_code(out, r.length, static_cast<std::uint16_t>(0x8000 | initial << 10 | medial << 5 | final_field(final_index)));
+          i += used;
+          continue;
         }
+        char32_t syllable = 0xAC00 + ((d.c - 0x1100) * 21 + (v.c - 0x1161)) * 28 + final_index;
         put_code(out, r.length, johab_of_unicode(syllable));
         i += used;
         continue;
@@ -135,6 +152,35 @@ Utf8Converted utf8_to_johab(const std::uint8_t* text, std::size_t n, std::uint8_
   return r;
 }
 
+namespace {
+
+// A Hangul code with a final but no initial or no medial (a syllable typed
+// vowel first, or a consonant with a final): Unicode has no one character
+// for it, so it goes out as conjoining jamo with the filler for the missing
+// part, which read back give the same code. False for any other code.
+bool append_partial_syllable(std::string& out, std::uint16_t code) {
+  using namespace johab_hangul_detail;
+  const unsigned lead = code >> 8;
+  if (lead < 0x84 || lead > 0xD3) return false;
+  const unsigned initial = (code >> 10) & 31, medial = (code >> 5) & 31, final = code & 31;
+  const int t = final_of_field(final);
+  if (final == FILL_FINAL_FIELD || t <= 0) return false;
+  const int v = vowel_of_field(medial);
+  if (initial == FILL_INITIAL_FIELD && v >= 0) {
+    append_utf8(out, CHOSEONG_FILLER);
+    append_utf8(out, 0x1161 + static_cast<char32_t>(v));
+  } else if (initial >= 2 && initial <= 20 && medial == FILL_MEDIAL_FIELD) {
+    append_utf8(out, 0x1100 + (initial - 2));
+    append_utf8(out, JUNGSEONG_FILLER);
+  } else {
+    return false;
+  }
+  append_utf8(out, 0x11A7 + static_cast<char32_t>(t));
+  return true;
+}
+
+}  // namespace
+
 void johab_to_utf8(std::string_view johab, std::string& out) {
   const auto* s = reinterpret_cast<const std::uint8_t*>(johab.data());
   const std::size_t n = johab.size();
@@ -144,7 +190,8 @@ void johab_to_utf8(std::string_view johab, std::string& out) {
       out += static_cast<char>(s[i]);
       ++i;
     } else if (i + 1 < n) {
-      append_utf8(out, johab_to_unicode(s[i], s[i + 1]));
+      if (!append_partial_syllable(out, static_cast<std::uint16_t>(s[i] << 8 | s[i + 1])))
+        append_utf8(out, johab_to_unicode(s[i], s[i + 1]));
       i += 2;
     } else {
       // A lead byte alone at the end has no character.

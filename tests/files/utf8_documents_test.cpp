@@ -35,6 +35,41 @@ TEST_F(Utf8Documents, RoundTripsAreByteExact) {
   }
 }
 
+// A 0x1A is a character of a UTF-8 line; only a closing one is the DOS end
+// marker, and it stays with the last line end before it.
+TEST_F(Utf8Documents, EndMarkerBytesAreKept) {
+  ed->settings().backup_on_save = 0;
+  struct Case {
+    std::string file;
+    std::vector<std::string> lines;
+  };
+  const std::string ga(std::string("가"_j.view()));
+  const Case cases[] = {
+      {"가\x1A나\n", {ga + "\x1A" + std::string("나"_j.view())}},
+      {"가\r\nx\r\n\x1A", {ga, "x"}},
+      {"가\nx\x1A", {ga, "x"}},
+      {"가\n\x1A\x1A", {ga, "\x1A"}},
+  };
+  for (const Case& c : cases) {
+    dir.write("Z.TXT", c.file);
+    ASSERT_EQ(load_named("Z.TXT"), 1);
+    EXPECT_EQ(ed->doc_files.file_code.code, FILE_CODE_UTF8);
+    EXPECT_EQ(ed->doc_files.partial, 0);
+    EXPECT_EQ(lines(), c.lines);
+    ed->doc.modified = 1;
+    ASSERT_EQ(save_document(*ed), 1);
+    EXPECT_EQ(dir.read("Z.TXT"), c.file);
+  }
+  // An edit elsewhere keeps the closing line end and 0x1A.
+  dir.write("Z.TXT", "가\r\nx\r\n\x1A");
+  ASSERT_EQ(load_named("Z.TXT"), 1);
+  ASSERT_EQ(ed->store.set_line_text(1, ga + "!"), 1);
+  ed->store.load_edit_line();
+  ed->doc.modified = 1;
+  ASSERT_EQ(save_document(*ed), 1);
+  EXPECT_EQ(dir.read("Z.TXT"), "가!\r\nx\r\n\x1A");
+}
+
 TEST_F(Utf8Documents, TextIsHeldInJohab) {
   dir.write("U.TXT", "가 A\n");
   ASSERT_EQ(load_named("U.TXT"), 1);
