@@ -116,6 +116,22 @@ TEST_F(DocumentForm, ALineTheCursorPassesKeepsItsTrailingBlanks) {
   EXPECT_EQ(dir.read("T.TXT"), "ax\r\n" + GA + " \r\nc\r\n\x1A");
 }
 
+// A Wansung file with first bytes outside the KS rows is read with them
+// counted as blanks, and saving over it asks first (No preselected).
+TEST_F(DocumentForm, CodesOutsideTheKsRowsMakeTheDocumentPartlyRead) {
+  ed->settings().file_code = FILE_CODE_WANSUNG;
+  const std::string file = "\x81\xA1 \x90\xA1 " + WANSUNG_GA + "\r\n\x1A";
+  dir.write("K.TXT", file);
+  int notices = 0;
+  ASSERT_EQ(load_named("K.TXT", &notices), 1);
+  EXPECT_EQ(notices, 1);
+  EXPECT_EQ(ed->doc_files.partial, 1);
+  ed->doc.modified = 1;
+  keys({K_ENTER});
+  EXPECT_EQ(save_document(*ed), 0);
+  EXPECT_EQ(dir.read("K.TXT"), file);
+}
+
 // The recent list keeps each document's code: a file of plain ASCII read
 // as a Wansung document is Wansung again when read under another setting.
 TEST_F(DocumentForm, TheRecentListKeepsTheDocumentsCode) {
