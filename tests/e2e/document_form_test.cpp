@@ -133,5 +133,23 @@ TEST(DocumentFormScript, AnEditedScriptStillRuns) {
   }
 }
 
+// 2-set m a c: ㅡ with the final ㅁ and no initial, then ㅊ. Written to UTF-8
+// with the choseong filler, it reads back as the same codes.
+TEST(DocumentFormScript, AVowelFirstSyllableComesBackFromUtf8) {
+  EditorRun run({"--code", "utf8"});
+  run.key(KW_ESC);  // the notice of a new document
+  type_hangul(run, "mac");
+  run.key(KW_F2);
+  run.key(KW_ALT_X);
+  std::string typed;
+  ASSERT_EQ(run.run({"v.txt"}, [&](Editor& ed) { typed = std::string(ed.store.line_text(1)); }), 0);
+  ASSERT_EQ(typed.size(), 4u);
+  EXPECT_EQ(run.docs().read("v.txt"), "\u115F\u1173\u11B7\u314A\n");
+  run.key(KW_ALT_X);
+  std::string read;
+  ASSERT_EQ(run.run({"v.txt"}, [&](Editor& ed) { read = std::string(ed.store.line_text(1)); }), 0);
+  EXPECT_EQ(read, typed);
+}
+
 }  // namespace
 }  // namespace bom::test
