@@ -67,8 +67,9 @@ class LineStore {
   // A record holding a file's line as it was read, with trailing blanks
   // (the reader marks them); a record rewritten or freed here is no longer.
   void keep_as_read(const std::uint8_t* record);
-  // The record is freed elsewhere.
+  // The record is freed (or moved) elsewhere.
   void forget_as_read(const std::uint8_t* record) { as_read_.erase(record); }
+  bool is_as_read(const std::uint8_t* record) const { return as_read_.contains(record); }
   void load_work_line(std::uint16_t i);
   void load_saved_line(const std::uint8_t* text);
 

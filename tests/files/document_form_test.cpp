@@ -3,6 +3,7 @@
 // the setting; only a file that shows no form takes the DOS form.
 #include "chars/korean_literal.h"
 #include "config/file_codes.h"
+#include "files/area_status.h"
 #include "files/document_load.h"
 #include "files/document_new.h"
 #include "files/document_save.h"
@@ -114,6 +115,36 @@ TEST_F(DocumentForm, ALineTheCursorPassesKeepsItsTrailingBlanks) {
   store.load_edit_line();
   ASSERT_EQ(save_document(*ed), 1);
   EXPECT_EQ(dir.read("T.TXT"), "ax\r\n" + GA + " \r\nc\r\n\x1A");
+}
+
+// Compacting the work area moves the records; the lines read from the file
+// keep their trailing blanks all the same.
+TEST_F(DocumentForm, CompactingKeepsTheLinesAsRead) {
+  ed->settings().backup_on_save = 0;
+  std::string file;
+  for (int i = 0; i < 10; ++i) file += std::string(40, static_cast<char>('0' + i)) + "\r\n";
+  file += "a  \r\nb \r\n\x1A";
+  dir.write("T.TXT", file);
+  ASSERT_EQ(load_named("T.TXT"), 1);
+  LineStore& store = ed->store;
+  // The first ten lines go: their records leave holes below the others.
+  store.cur_line = 12;
+  store.load_edit_line();
+  for (int i = 0; i < 10; ++i) ASSERT_EQ(store.delete_line(1), 1);
+  store.cur_line = 2;
+  const std::uint8_t* before = store.line_record(2);
+  keys({K_ENTER});
+  compact_area(*ed);
+  mem->reset();
+  ASSERT_NE(store.line_record(2), before);
+  for (std::uint16_t line : {1, 2}) {
+    store.cur_line = line;
+    store.load_edit_line();
+    ASSERT_EQ(store.store_edit_line(), 1);
+  }
+  ed->doc.modified = 1;
+  ASSERT_EQ(save_document(*ed), 1);
+  EXPECT_EQ(dir.read("T.TXT"), "a  \r\nb \r\n\x1A");
 }
 
 // A Wansung file with first bytes outside the KS rows is read with them
