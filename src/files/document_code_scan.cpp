@@ -21,7 +21,6 @@ CodeScan scan_document_code(DosFiles& files, DosHandle handle, std::uint8_t* buf
     }
     if (got.value == 0) break;
     scan.empty = false;
-    scan.bytes += got.value;
     check.feed(buffer, got.value);
     for (std::size_t i = 0; i < got.value; ++i) {
       const std::uint8_t b = buffer[i];

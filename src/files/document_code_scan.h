@@ -21,7 +21,6 @@ struct CodeScan {
   bool crlf_seen = false;  // at least one LF with a CR before it
   // The last byte before a closing 0x1A is an LF: the last line had its end.
   bool lf_before_end_marker = false;
-  std::uint64_t bytes = 0;  // the file's length
   bool empty = true;
   DosError error = DosError::kNone;
 };
