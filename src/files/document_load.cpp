@@ -123,6 +123,7 @@ int read_document(FilesContext& ed, const std::string* source = nullptr) {
   // A character not kept as it was makes saving over the file a question.
   ed.doc_files.partial = outcome.partial || outcome.stand_ins > 0 || outcome.blanked > 0 ? 1 : 0;
   ed.doc_files.file_code = code;
+  ed.doc_files.file_code.sure = outcome.blanked == 0 ? 1 : 0;
 
   // A scattered heap can refuse a line with more than the reserve free.
   if (outcome.out_of_memory || ed.pc.far_heap().free_bytes() <= LOAD_MEMORY_RESERVE)

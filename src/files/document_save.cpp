@@ -157,6 +157,7 @@ int save_under_name(FilesContext& ed, const LineOverride* override_line, bool ne
   // setting becomes.
   ed.doc_files.file_code = code;
   ed.doc_files.file_code.decided = 1;
+  ed.doc_files.file_code.sure = 1;
   ed.work_areas[ed.cur_area].doc.modified = 0;
   normalize_document_name(ed, doc.doc_name);
   doc.doc_named = 1;

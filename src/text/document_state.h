@@ -29,6 +29,10 @@ struct DocumentCode {
   // are its own from then on. Until then (a new document) it takes the
   // setting's code as it stands when it is saved.
   std::uint16_t decided = 0;
+  // 0 when the read could not hold some of the file's codes (a Johab file
+  // read as Wansung): the code may be the wrong one, so the recent list
+  // does not keep it and the next load decides again.
+  std::uint16_t sure = 1;
 };
 
 // The code a new document takes from the file_code setting: Johab and

@@ -173,6 +173,18 @@ TEST_F(DocumentForm, TheRecentListKeepsTheDocumentsCode) {
   ed->settings().file_code = FILE_CODE_JOHAB;
   ASSERT_EQ(load_named("P.TXT"), 1);
   EXPECT_EQ(ed->doc_files.file_code.code, FILE_CODE_WANSUNG);
+  // A code that could not hold the file is not kept: a Johab file read as
+  // Wansung is Johab again under the Johab setting.
+  ed->settings().file_code = FILE_CODE_WANSUNG;
+  dir.write("J.TXT", GA + "\r\n\x1A");
+  ASSERT_EQ(load_named("J.TXT"), 1);
+  ASSERT_EQ(ed->doc_files.file_code.code, FILE_CODE_WANSUNG);
+  ASSERT_EQ(ed->doc_files.partial, 1);
+  ASSERT_EQ(load_named("OTHER.TXT"), 1);
+  ed->settings().file_code = FILE_CODE_JOHAB;
+  ASSERT_EQ(load_named("J.TXT"), 1);
+  EXPECT_EQ(ed->doc_files.file_code.code, FILE_CODE_JOHAB);
+  EXPECT_EQ(lines(), std::vector<std::string>{GA});
   // A file never read takes the setting.
   dir.write("Q.TXT", "plain\r\n\x1A");
   ASSERT_EQ(load_named("Q.TXT"), 1);
