@@ -232,6 +232,14 @@ DocumentCode utf8_document(bool crlf, bool bom = false) {
   return c;
 }
 
+// A Johab document read from a file of LF line ends without 0x1A.
+DocumentCode johab_lf_document() {
+  DocumentCode c;
+  c.crlf = c.end_marker = 0;
+  c.decided = 1;
+  return c;
+}
+
 // Johab of a UTF-8 text (the literal _j takes Hangul and ASCII only).
 std::string johab(const std::string& utf8) {
   std::string out(utf8.size() * 2, '\0');
@@ -316,6 +324,7 @@ TEST_F(BlockFilesTest, ABlockIsWrittenInTheDocumentsCode) {
       {"johab", new_document_code(0), 0, JOHAB_HAN + "\r\nx\r\n\x1A"},
       {"johab document, wansung setting", new_document_code(0), 1, "\xC7\xD1\r\nx\r\n\x1A"},
       {"johab document, utf8 setting", new_document_code(0), 2, "한\nx\n"},
+      {"johab lf document read from its file", johab_lf_document(), 2, JOHAB_HAN + "\nx\n"},
   };
   for (const Case& c : cases) {
     ed->settings().file_code = c.setting;
