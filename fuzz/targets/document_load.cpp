@@ -58,12 +58,27 @@ bool utf8_with_multi_byte(const std::string& text) {
   return multi;
 }
 
-// A piece of the file as the load turns it into Johab in `code`.
+// A piece of the file as the load turns it into Johab in `code`. In Wansung
+// a first byte outside the KS rows (below 0xA1, or 0xFE and 0xFF) is no
+// character and becomes the fallback; a lead byte at the end stays.
 std::string as_johab(std::string piece, std::uint16_t code) {
   auto* bytes = reinterpret_cast<std::uint8_t*>(piece.data());
   unsigned blanks = 0;
-  if (code == FILE_CODE_WANSUNG) text_to_johab(bytes, piece.size());
-  else if (code == FILE_CODE_CP949) cp949_line_to_johab(bytes, piece.size(), blanks);
+  if (code == FILE_CODE_WANSUNG) {
+    for (std::size_t i = 0; i + 1 < piece.size(); ++i) {
+      const auto lead = static_cast<std::uint8_t>(piece[i]);
+      if (lead < 0x80) continue;
+      if (lead < 0xA1 || lead > 0xFD) {
+        piece[i] = static_cast<char>(JOHAB_FALLBACK >> 8);
+        piece[i + 1] = static_cast<char>(JOHAB_FALLBACK & 0xFF);
+      } else {
+        text_to_johab(reinterpret_cast<std::uint8_t*>(piece.data() + i), 2);
+      }
+      ++i;
+    }
+  } else if (code == FILE_CODE_CP949) {
+    cp949_line_to_johab(bytes, piece.size(), blanks);
+  }
   return piece;
 }
 

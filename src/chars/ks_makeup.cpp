@@ -124,6 +124,15 @@ unsigned wansung_blank_count(const std::uint8_t* text, std::size_t length) {
   return blanks;
 }
 
+namespace {
+
+// The first bytes of the KS C 5601 rows that hold characters (0xFE is for
+// the user's own).
+constexpr std::uint8_t KS_FIRST_LEAD = 0xA1;
+constexpr std::uint8_t KS_LAST_LEAD = 0xFD;
+
+}  // namespace
+
 std::size_t line_to_johab(std::uint8_t* text, std::size_t length, unsigned& blanks) {
   std::size_t n = 0;
   for (std::size_t i = 0; i < length;) {
@@ -138,6 +147,11 @@ std::size_t line_to_johab(std::uint8_t* text, std::size_t length, unsigned& blan
       used = 8;
     } else if (const char32_t letter = letter_of(text[i], text[i + 1]); letter != 0) {
       johab = johab_of_hangul(letter);
+    } else if (text[i] < KS_FIRST_LEAD || text[i] > KS_LAST_LEAD) {
+      // No KS C 5601 row: the row arithmetic would make some other
+      // character of it (0x90 0xA1 a syllable), so it is counted instead.
+      johab = JOHAB_FALLBACK;
+      ++blanks;
     } else {
       const auto wansung = static_cast<std::uint16_t>(text[i] << 8 | text[i + 1]);
       johab = johab_of_wansung(wansung);

@@ -17,7 +17,9 @@ constexpr auto kEnglishFontHint = "화면에 출력하는 알파벳 자형을 �
 constexpr auto kKeyboardLabel = " K 한글 자판"_j;
 constexpr auto kKeyboardHint = "두벌식과 세벌식중 한글 자판을 변경합니다."_j;
 constexpr auto kCodeLabel = " C 한글 코드"_j;
-constexpr auto kCodeHint = "디스크나 프린터로의 입출력시 사용할 한글 코드를 선택 합니다."_j;
+// A document read from a file keeps that file's code: the setting is for new
+// documents only.
+constexpr auto kCodeHint = "새 문서를 저장할 한글 코드를 고릅니다. 읽어 온 문서는 제 코드대로 저장됩니다."_j;
 constexpr auto kAlignLabel = " B 블럭 정렬"_j;
 constexpr auto kAlignHint = "블럭 정렬 시에 사용되는 기준 값을 변경합니다."_j;
 constexpr auto kPrintLabel = " I 문서 인쇄"_j;

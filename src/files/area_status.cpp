@@ -1,6 +1,7 @@
 #include "files/area_status.h"
 
 #include <string>
+#include <vector>
 
 #include "files/code_names.h"
 
@@ -48,14 +49,14 @@ void show_compaction_progress(void* context, std::uint16_t line) {
   draw_text(ed, 26, 4, text);
 }
 
-// The code the document is written in: "문서 코드 : UTF-8 LF BOM".
+// The code and form the document is written in: "문서 코드 : UTF-8 LF BOM",
+// "문서 코드 : 조합 CR LF 1A".
 std::string document_code_label(FilesContext& ed) {
   const DocumentCode code = code_to_write(ed.doc_files.file_code, ed.settings().file_code);
   std::string text = std::string(CODE_LABEL.view()) + std::string(code_name(code.code));
-  if (code.code == FILE_CODE_UTF8) {
-    text += code.crlf ? " CR LF" : " LF";
-    if (code.bom) text += " BOM";
-  }
+  text += code.crlf ? " CR LF" : " LF";
+  if (code.bom) text += " BOM";
+  if (code.end_marker) text += " 1A";
   return text;
 }
 
@@ -81,8 +82,17 @@ void compact_area(FilesContext& ed) {
   push_reverse(ed);
   open_window(ed, 3, 3, 31, 5);
   draw_text(ed, 5, 4, COMPACTING.view());
+  // The lines kept as they were read stay so at their new places.
+  std::vector<std::uint16_t> as_read;
+  for (std::uint32_t i = 1; i <= store.line_count; ++i) {
+    const std::uint8_t* record = store.line_table.get(i);
+    if (!store.is_as_read(record)) continue;
+    as_read.push_back(static_cast<std::uint16_t>(i));
+    store.forget_as_read(record);
+  }
   reallocate_line_records(ed.pc.far_heap(), store.line_table, store.line_count, store.work_line.text.data(),
                           show_compaction_progress, &ed);
+  for (const std::uint16_t i : as_read) store.keep_as_read(store.line_table.get(i));
   pop_reverse(ed);
   close_window(ed);
   show_area_status(ed);

@@ -118,7 +118,7 @@ DosError write_block_lines(FilesContext& ed, DosHandle handle, const DocumentCod
 // the file's own.
 struct AppendCode {
   DocumentCode code;
-  bool line_end_first = false;  // a UTF-8 file whose last line has no line end
+  bool line_end_first = false;  // a file whose last line has no line end
   DosError error = DosError::kNone;
   bool told = false;  // the user was told of the error already
 };
@@ -148,11 +148,12 @@ AppendCode append_code(FilesContext& ed, const std::string& path, bool exists) {
   // as UTF-8 unless the file ends as a DOS document does.
   const bool plain = scan.valid_utf8 && !scan.multi_byte;
   if (plain && append.code.code == FILE_CODE_UTF8 && !scan.ends_in_end_marker) {
-    code = block_code(decide_document_code(scan, FILE_CODE_UTF8));
+    code = block_code(with_file_form(decide_document_code(scan, FILE_CODE_UTF8), scan));
     if (!scan.lf_seen) code.crlf = append.code.crlf;
   }
   append.code = code;
-  append.line_end_first = code.code == FILE_CODE_UTF8 && !scan.ends_in_lf;
+  // The block starts a line of its own, in every code.
+  append.line_end_first = !scan.ends_in_lf && !scan.ends_in_end_marker;
   return append;
 }
 

@@ -11,6 +11,7 @@ CodeScan scan_document_code(DosFiles& files, DosHandle handle, std::uint8_t* buf
   std::uint8_t head[3] = {};
   std::size_t head_bytes = 0;
   std::uint8_t previous = 0;
+  std::uint8_t before_previous = 0;
   bool lone_lf = false;
   for (;;) {
     const auto got = files.read(handle, buffer, capacity);
@@ -28,7 +29,9 @@ CodeScan scan_document_code(DosFiles& files, DosHandle handle, std::uint8_t* buf
       if (b == 0x0A) {
         scan.lf_seen = true;
         if (previous != 0x0D) lone_lf = true;
+        else scan.crlf_seen = true;
       }
+      before_previous = previous;
       previous = b;
     }
   }
@@ -39,6 +42,7 @@ CodeScan scan_document_code(DosFiles& files, DosHandle handle, std::uint8_t* buf
   scan.every_lf_crlf = scan.lf_seen && !lone_lf;
   scan.ends_in_lf = previous == 0x0A;
   scan.ends_in_end_marker = previous == 0x1A;
+  scan.lf_before_end_marker = scan.ends_in_end_marker && before_previous == 0x0A;
   const auto back = files.seek(handle, 0, SeekOrigin::kStart);
   if (!back.ok() && scan.error == DosError::kNone) scan.error = back.error;
   return scan;

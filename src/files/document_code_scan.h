@@ -21,6 +21,9 @@ struct CodeScan {
   bool ends_in_lf = false;
   bool ends_in_end_marker = false;  // the last byte is 0x1A, as a DOS document's
   bool lf_seen = false;
+  bool crlf_seen = false;  // at least one LF with a CR before it
+  // The last byte before a closing 0x1A is an LF: the last line had its end.
+  bool lf_before_end_marker = false;
   bool empty = true;
   DosError error = DosError::kNone;
   CodeReadings readings;  // every code's validity and plausibility

@@ -1,5 +1,6 @@
 #include "files/document_format.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -38,9 +39,10 @@ int DocumentReader::peek_raw() {
   if (held_byte_ >= 0) return held_byte_;
   if (pos_ == end_) {
     if (eof_ || error_ != DosError::kNone) return -1;
-    auto got = files_.read(handle_, buffer_, capacity_);
+    auto got = files_.read(handle_, buffer_, static_cast<std::size_t>(std::min<std::uint64_t>(capacity_, bytes_left_)));
     pos_ = 0;
     end_ = got.value;
+    bytes_left_ -= got.value;
     if (!got.ok()) error_ = got.error;
     if (got.value == 0) {
       eof_ = true;
@@ -97,7 +99,7 @@ std::size_t DocumentReader::take_plain_bytes(std::uint8_t* out, std::size_t leng
       ++pos;
       continue;
     }
-    if (byte == LF || byte == END_OF_TEXT || byte == 0) break;
+    if (byte == LF || (byte == END_OF_TEXT && !marker_is_text_) || byte == 0) break;
     out[length++] = byte;
     ++pos;
   }
@@ -120,7 +122,7 @@ ReadLine DocumentReader::read_line(std::uint8_t* out, std::size_t limit) {
       line.at_end = true;
       break;
     }
-    if (byte == END_OF_TEXT) {
+    if (byte == END_OF_TEXT && !marker_is_text_) {
       line.at_end_marker = true;
       break;
     }
@@ -151,6 +153,11 @@ ReadLine DocumentReader::read_line(std::uint8_t* out, std::size_t limit) {
   return line;
 }
 
+void DocumentReader::read_end_marker_as_text(std::uint64_t text_bytes) {
+  marker_is_text_ = true;
+  bytes_left_ = text_bytes;
+}
+
 void DocumentReader::skip_end_marker() {
   if (peek_raw() == END_OF_TEXT) take();
 }
@@ -158,15 +165,19 @@ void DocumentReader::skip_end_marker() {
 bool DocumentReader::at_end_of_text() {
   for (;;) {
     const int byte = held_byte_ >= 0 ? held_byte_ : peek_text();
-    if (byte != END_OF_TEXT) return byte < 0;
+    if (byte != END_OF_TEXT || marker_is_text_) return byte < 0;
     take();
   }
 }
 
-DosError write_document(std::uint16_t count, const LineTextOf& line_text, std::uint16_t file_code,
-                        std::uint8_t* buffer, std::size_t capacity, const ChunkSink& sink) {
-  const bool wansung = file_code == FILE_CODE_WANSUNG;
+namespace {
+
+// Johab, Wansung or CP949 lines with the line ends and the closing 0x1A the
+// code says.
+DosError write_legacy_document(std::uint16_t count, const LineTextOf& line_text, const DocumentCode& code,
+                               std::uint8_t* buffer, std::size_t capacity, const ChunkSink& sink) {
   if (capacity < WRITE_FLUSH_MARK + LINE_READ_LIMIT + 3) return DosError::kInsufficientMemory;
+  const bool wansung = code.code == FILE_CODE_WANSUNG;
   std::size_t fill = 0;
   for (std::uint32_t i = 1; i <= count; ++i) {
     std::string_view text = line_text(static_cast<std::uint16_t>(i));
@@ -186,7 +197,7 @@ DosError write_document(std::uint16_t count, const LineTextOf& line_text, std::u
       }
       std::memcpy(buffer + fill, converted, n);
       fill += n;
-    } else if (file_code == FILE_CODE_CP949) {
+    } else if (code.code == FILE_CODE_CP949) {
       // Every character stays two bytes: converted straight into the buffer.
       unsigned blanks = 0;
       fill += line_to_cp949(reinterpret_cast<const std::uint8_t*>(text.data()), text.size(), buffer + fill, blanks);
@@ -194,17 +205,26 @@ DosError write_document(std::uint16_t count, const LineTextOf& line_text, std::u
       if (!text.empty()) std::memcpy(buffer + fill, text.data(), text.size());
       fill += text.size();
     }
-    buffer[fill++] = CR;
-    buffer[fill++] = LF;
     const bool last = i == count;
+    if (!last || code.final_eol) {
+      if (code.crlf) buffer[fill++] = CR;
+      buffer[fill++] = LF;
+    }
     if (fill > WRITE_FLUSH_MARK || last) {
-      if (last) buffer[fill++] = END_OF_TEXT;
+      if (last && code.end_marker) buffer[fill++] = END_OF_TEXT;
       DosError error = sink(buffer, fill);
       if (error != DosError::kNone) return error;
       fill = 0;
     }
   }
   return DosError::kNone;
+}
+
+}  // namespace
+
+DosError write_document(std::uint16_t count, const LineTextOf& line_text, std::uint16_t file_code,
+                        std::uint8_t* buffer, std::size_t capacity, const ChunkSink& sink) {
+  return write_legacy_document(count, line_text, new_document_code(file_code), buffer, capacity, sink);
 }
 
 namespace {
@@ -229,6 +249,7 @@ DosError write_utf8_document(std::uint16_t count, const LineTextOf& line_text, c
       if (code.crlf) converted += static_cast<char>(CR);
       converted += static_cast<char>(LF);
     }
+    if (last && code.end_marker) converted += static_cast<char>(END_OF_TEXT);
     if (fill + converted.size() > capacity) {
       DosError error = sink(buffer, fill);
       if (error != DosError::kNone) return error;
@@ -249,8 +270,7 @@ DosError write_utf8_document(std::uint16_t count, const LineTextOf& line_text, c
 
 DosError write_document(std::uint16_t count, const LineTextOf& line_text, const DocumentCode& code,
                         std::uint8_t* buffer, std::size_t capacity, const ChunkSink& sink) {
-  if (code.code != FILE_CODE_UTF8)
-    return write_document(count, line_text, code.code, buffer, capacity, sink);
+  if (code.code != FILE_CODE_UTF8) return write_legacy_document(count, line_text, code, buffer, capacity, sink);
   // A line grows to at most 1.5 times its bytes and is flushed before it.
   if (capacity < LINE_READ_LIMIT * 2 + 8) return DosError::kInsufficientMemory;
   return write_utf8_document(count, line_text, code, buffer, capacity, sink);

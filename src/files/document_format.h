@@ -49,6 +49,10 @@ class DocumentReader {
   // The same with another limit (a Wansung line, whose make-up sequences
   // take four times the bytes they take in memory).
   ReadLine read_line(std::uint8_t* out, std::size_t limit);
+  // A UTF-8 file's 0x1A is a character of its line, not a stop: from now on
+  // a 0x1A ends no line, and only text_bytes more bytes are read (so that a
+  // closing 0x1A is left out).
+  void read_end_marker_as_text(std::uint64_t text_bytes);
   // Steps over the 0x1A the last read_line stopped at.
   void skip_end_marker();
   // True when nothing but CRs and 0x1A bytes is left (or a read failed).
@@ -71,6 +75,8 @@ class DocumentReader {
   std::size_t pos_ = 0;
   std::size_t end_ = 0;
   bool eof_ = false;
+  bool marker_is_text_ = false;
+  std::uint64_t bytes_left_ = UINT64_MAX;  // the bytes the file may still give
   DosError error_ = DosError::kNone;
   int held_byte_ = -1;  // a lead byte given back by a cut, read first
 };
@@ -88,8 +94,9 @@ using ChunkSink = std::function<DosError(const std::uint8_t* bytes, std::size_t 
 DosError write_document(std::uint16_t count, const LineTextOf& line_text, std::uint16_t file_code,
                         std::uint8_t* buffer, std::size_t capacity, const ChunkSink& sink);
 
-// The same in the document's own code: Johab, Wansung and CP949 as above; UTF-8
-// with the line ends and the byte order mark it was read with and no 0x1A.
+// The same in the document's own code and form (Johab, Wansung, CP949 or
+// UTF-8): the line ends (CR LF or LF), the last line's end, the closing 0x1A
+// and (UTF-8) the byte order mark it was read with.
 DosError write_document(std::uint16_t count, const LineTextOf& line_text, const DocumentCode& code,
                         std::uint8_t* buffer, std::size_t capacity, const ChunkSink& sink);
 

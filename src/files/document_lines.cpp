@@ -9,6 +9,7 @@
 #include "chars/unicode_johab.h"
 #include "chars/utf8_johab.h"
 #include "config/file_codes.h"
+#include "config/settings.h"
 #include "files/code_names.h"
 #include "files/document_format.h"
 #include "files/document_load.h"
@@ -70,11 +71,32 @@ DosResult<DosHandle> open_text_file(FilesContext& ed, const std::string& path, P
   return opened;
 }
 
-FileCode decide_file_code(FilesContext& ed, DosHandle handle, bool known_utf8) {
+DocumentCode with_file_form(DocumentCode code, const CodeScan& scan) {
+  code.decided = 1;
+  const bool last_line_ended = scan.empty || scan.ends_in_lf || scan.lf_before_end_marker;
+  if (code.code == FILE_CODE_UTF8) {
+    code.crlf = scan.every_lf_crlf ? 1 : 0;
+  } else {
+    code.bom = 0;
+    if (!scan.lf_seen && !scan.ends_in_end_marker) {
+      code.crlf = code.final_eol = code.end_marker = 1;
+      return code;
+    }
+    code.crlf = scan.lf_seen && !scan.crlf_seen ? 0 : 1;
+  }
+  code.final_eol = last_line_ended ? 1 : 0;
+  code.end_marker = scan.ends_in_end_marker ? 1 : 0;
+  return code;
+}
+
+FileCode decide_file_code(FilesContext& ed, DosHandle handle, int known_code) {
   FileCode found;
   found.scan = scan_document_code(ed.pc.files(), handle, ed.io_buffer, IO_BUFFER_SIZE);
-  const bool utf8 = known_utf8 && found.scan.valid_utf8;
-  found.code = decide_document_code(found.scan, utf8 ? FILE_CODE_UTF8 : ed.settings().file_code);
+  std::uint16_t preferred = ed.settings().file_code;
+  const bool known = std::find(FILE_CODES.begin(), FILE_CODES.end(), known_code) != FILE_CODES.end();
+  if (known && (known_code != FILE_CODE_UTF8 || found.scan.valid_utf8))
+    preferred = static_cast<std::uint16_t>(known_code);
+  found.code = with_file_form(decide_document_code(found.scan, preferred), found.scan);
   // The byte order mark is not text; a document writes it back by its code.
   if (found.scan.error == DosError::kNone && found.code.bom) {
     const auto moved = ed.pc.files().seek(handle, 3, SeekOrigin::kStart);
@@ -82,6 +104,28 @@ FileCode decide_file_code(FilesContext& ed, DosHandle handle, bool known_utf8) {
   }
   return found;
 }
+
+namespace {
+
+// The bytes from the file position to its end, less a closing 0x1A when the
+// code says it has one and it is there; the position stays. No limit when
+// the file cannot say (its reading then meets the error).
+std::uint64_t text_bytes_left(DosFiles& files, DosHandle handle, bool end_marker) {
+  const auto at = files.seek(handle, 0, SeekOrigin::kCurrent);
+  if (!at.ok()) return UINT64_MAX;
+  const auto end = files.seek(handle, 0, SeekOrigin::kEnd);
+  std::uint64_t left = end.ok() && end.value >= at.value ? end.value - at.value : UINT64_MAX;
+  if (end.ok() && end_marker && left > 0 && left != UINT64_MAX) {
+    std::uint8_t last = 0;
+    const auto moved = files.seek(handle, static_cast<std::int32_t>(end.value - 1), SeekOrigin::kStart);
+    const auto got = moved.ok() ? files.read(handle, &last, 1) : DosResult<std::size_t>::failure(moved.error);
+    if (got.ok() && got.value == 1 && last == END_OF_TEXT) --left;
+  }
+  if (!files.seek(handle, static_cast<std::int32_t>(at.value), SeekOrigin::kStart).ok()) return UINT64_MAX;
+  return left;
+}
+
+}  // namespace
 
 LinesRead read_document_lines(FilesContext& ed, DosHandle handle, const DocumentCode& code, int step,
                               const std::function<void(unsigned)>& progress) {
@@ -94,6 +138,8 @@ LinesRead read_document_lines(FilesContext& ed, DosHandle handle, const Document
   const std::uint16_t limit = static_cast<std::uint16_t>(std::min<std::size_t>(store.max_lines, table_room));
   const std::uint16_t before = store.line_count;
   DocumentReader reader(ed.pc.files(), handle, ed.io_buffer, IO_BUFFER_SIZE);
+  // A UTF-8 file loses nothing: its 0x1A bytes are text, but a closing one.
+  if (utf8) reader.read_end_marker_as_text(text_bytes_left(ed.pc.files(), handle, code.end_marker != 0));
   // A Wansung line is converted as it is read: its make-up sequences shrink
   // to one syllable each, so it is read up to four times as long.
   // A UTF-8 line is read into raw and converted into text; the bytes of a
@@ -163,6 +209,7 @@ LinesRead read_document_lines(FilesContext& ed, DosHandle handle, const Document
           break;
         }
         store.line_table.set(store.line_count, record);
+        store.keep_as_read(record);
         start += piece;
       } while (start < length);
       if (stopped) break;

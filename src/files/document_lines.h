@@ -39,11 +39,20 @@ struct FileCode {
   DocumentCode code;
 };
 
+// The code with the form the scanned file has, kept as the document's own:
+// LF alone when every line end in it is a lone LF (a UTF-8 file: unless
+// every one is CR LF), whether its last line has its end and whether it
+// closes with 0x1A. A Johab or Wansung file that shows no form (empty, or
+// one line without an end) takes the DOS form.
+DocumentCode with_file_form(DocumentCode code, const CodeScan& scan);
+
 // Scans the open file, decides its code by the setting and leaves the file
-// position on its first text byte (after a byte order mark). known_utf8:
-// the file was a UTF-8 document before (the recent list says so), which
-// it stays while it is valid UTF-8, even without a multi-byte sequence.
-FileCode decide_file_code(FilesContext& ed, DosHandle handle, bool known_utf8 = false);
+// position on its first text byte (after a byte order mark). known_code:
+// the code the file's document had before (the recent list keeps it; -1
+// when unknown), which takes the setting's place: a UTF-8 document stays
+// UTF-8 while its file is valid UTF-8, even without a multi-byte sequence,
+// and a Wansung one stays Wansung whatever the setting.
+FileCode decide_file_code(FilesContext& ed, DosHandle handle, int known_code = -1);
 
 // Reads the open file's lines after line_count, in `code`, through the I/O
 // buffer, until the file ends, max_lines is reached or the far heap is down

@@ -90,10 +90,10 @@ int read_document(FilesContext& ed, const std::string* source = nullptr) {
     return 0;
   }
   open_message(ed, READING.view());
-  // A file once read or written as UTF-8 stays UTF-8 while it is valid
-  // UTF-8, even when it holds plain ASCII now.
-  const bool known_utf8 = recent_code_mark(ed) == FILE_CODE_UTF8 + 1;
-  const FileCode found = decide_file_code(ed, opened.value, known_utf8);
+  // A file read or written before keeps the code it had then (a UTF-8 one
+  // while it is valid UTF-8, even when it holds plain ASCII now).
+  const int known_code = static_cast<int>(recent_code_mark(ed)) - 1;
+  const FileCode found = decide_file_code(ed, opened.value, known_code);
   // The window says the code the file is read in.
   close_window(ed);
   open_message(ed, reading_text_with_code(READING.view(), found.code));
@@ -125,6 +125,7 @@ int read_document(FilesContext& ed, const std::string* source = nullptr) {
   // A character not kept as it was makes saving over the file a question.
   ed.doc_files.partial = outcome.partial || outcome.stand_ins > 0 || outcome.blanked > 0 ? 1 : 0;
   ed.doc_files.file_code = code;
+  ed.doc_files.file_code.sure = outcome.blanked == 0 ? 1 : 0;
 
   // A scattered heap can refuse a line with more than the reserve free.
   if (outcome.out_of_memory || ed.pc.far_heap().free_bytes() <= LOAD_MEMORY_RESERVE)

@@ -20,6 +20,7 @@ constexpr auto NEW_DOCUMENT = "새로운 문서 작업을 시작합니다."_j;
 void clear_document(FilesContext& ed) {
   LineStore& store = ed.store;
   for (std::uint32_t i = 1; i <= store.line_count; ++i) {
+    store.forget_as_read(store.line_table.get(i));
     ed.pc.far_heap().free(store.line_table.get(i));
     store.line_table.set(i, nullptr);
   }

@@ -106,7 +106,7 @@ std::string completed_name(FilesContext& ed, SplitPath& parts) {
 }  // namespace
 
 bool edit_line_in_store(const LineStore& store) {
-  return text_to_store(store.edit_line) == store.line_text(store.cur_line);
+  return text_to_store(store.edit_line) == store.line_text(store.cur_line) || store.edit_line_kept_as_read();
 }
 
 namespace {
@@ -163,10 +163,11 @@ int save_under_name(FilesContext& ed, const LineOverride* override_line, bool ne
   remove_recovered_rescues(ed, save.path);
   doc.modified = 0;
   ed.doc_files.partial = 0;
+  // The document is in its file's code and form from now on, whatever the
+  // setting becomes.
   ed.doc_files.file_code = code;
-  // A file written in UTF-8 is read back as UTF-8 whatever the setting; a
-  // file in a code of its own other than the setting's stays in it.
-  ed.doc_files.file_code.decided = code.code == FILE_CODE_UTF8 ? 1 : code.decided;
+  ed.doc_files.file_code.decided = 1;
+  ed.doc_files.file_code.sure = 1;
   ed.work_areas[ed.cur_area].doc.modified = 0;
   normalize_document_name(ed, doc.doc_name);
   doc.doc_named = 1;

@@ -66,7 +66,7 @@ void drop_damaged_entries(std::uint8_t* image) {
 }
 
 std::uint8_t code_mark_of(const DocumentCode& code) {
-  return code.decided ? static_cast<std::uint8_t>(code.code + 1) : 0;
+  return code.decided && code.sure ? static_cast<std::uint8_t>(code.code + 1) : 0;
 }
 
 void bring_area_document_to_front(FilesContext& ed) {

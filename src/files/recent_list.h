@@ -36,9 +36,9 @@ struct RecentEntry {
   // kept: the block's start, end, kind and shown flag; the view and cursor.
   BlockState block;
   CursorState cursor;
-  // 1 + the document's code when its file showed it (a UTF-8 document,
-  // also one of plain ASCII), else 0: a load gives such a file the code
-  // again. Older lists hold 0 there.
+  // 1 + the document's code once it was read from or saved to its file,
+  // else 0: a load of the file prefers that code to the setting. Older
+  // lists hold 0 there (or 3, UTF-8).
   std::uint8_t code_mark = 0;
 };
 

@@ -21,22 +21,28 @@ struct DocState {
 // The code a document's file is in and how its lines end there.
 struct DocumentCode {
   std::uint16_t code = 0;       // as the file_code setting: 0 Johab, 1 Wansung, 2 UTF-8
-  std::uint16_t crlf = 1;       // lines end in CR LF (a UTF-8 file may end them in LF alone)
+  std::uint16_t crlf = 1;       // lines end in CR LF, else in LF alone
   std::uint16_t bom = 0;        // a UTF-8 file that began with a byte order mark
-  std::uint16_t final_eol = 1;  // a UTF-8 file whose last line had its line end
-  // 1 once the document was read from or saved to a UTF-8 file; until then
-  // (and always for Johab and Wansung, which a file cannot tell apart) it
-  // takes the setting's code as it stands when it is saved.
+  std::uint16_t final_eol = 1;  // the last line has its line end
+  std::uint16_t end_marker = 1;  // the file ends with 0x1A, as a DOS document does
+  // 1 once the document was read from or saved to a file: its code and form
+  // are its own from then on. Until then (a new document) it takes the
+  // setting's code as it stands when it is saved.
   std::uint16_t decided = 0;
+  // 0 when the read could not hold some of the file's codes (a Johab file
+  // read as Wansung): the code may be the wrong one, so the recent list
+  // does not keep it and the next load decides again.
+  std::uint16_t sure = 1;
 };
 
-// The code a new document takes from the file_code setting: a UTF-8 one
-// ends its lines in LF.
+// The code a new document takes from the file_code setting: Johab and
+// Wansung in the DOS form, UTF-8 with LF alone and no 0x1A.
 constexpr DocumentCode new_document_code(std::uint16_t setting) {
   // (decided stays 0: the setting may still change before the first save.)
   DocumentCode c;
   c.code = setting;
   c.crlf = setting == 2 ? 0 : 1;
+  c.end_marker = setting == 2 ? 0 : 1;
   return c;
 }
 

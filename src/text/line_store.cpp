@@ -50,6 +50,7 @@ std::string_view LineStore::line_text(std::uint16_t i) const {
 
 int LineStore::replace_record(std::uint16_t i, const std::uint8_t* text, std::size_t n) {
   std::uint8_t* old = line_table.get(i);
+  as_read_.erase(old);
   std::uint8_t* record = nullptr;
   if (old != nullptr && !overlaps(old, heap.usable_size(old), text, n)) {
     // Resized in place where it can be; on failure the old record stays whole.
@@ -122,7 +123,23 @@ void LineStore::load_edit_line() {
   saved_line = edit_line;
 }
 
+void LineStore::keep_as_read(const std::uint8_t* record) {
+  const std::size_t n = record_length(record);
+  if (n > 0 && record_text(record)[n - 1] == ' ') as_read_.insert(record);
+}
+
+bool LineStore::edit_line_kept_as_read() const {
+  if (cur_line < 1 || cur_line > line_count) return false;
+  const std::uint8_t* record = line_table.get(cur_line);
+  if (record == nullptr || !as_read_.contains(record)) return false;
+  EditLine stored;
+  explode(stored, record_text(record), record_length(record));
+  return stored.text == edit_line.text && stored.kind == edit_line.kind;
+}
+
 int LineStore::store_edit_line() {
+  // A file's line the cursor merely passed keeps its bytes as the file had them.
+  if (edit_line_kept_as_read()) return 1;
   // Written as it stands, a broken pair would swallow the byte after it
   // when the line is read back: such a line is never stored.
   if (const int broken = first_broken_column(edit_line); broken != 0) {
@@ -166,6 +183,7 @@ int LineStore::insert_empty_line(std::uint16_t i) {
 std::uint8_t* LineStore::remove_slot(std::uint16_t i, bool keep_record) {
   std::uint8_t* record = line_table.get(i);
   if (!keep_record) {
+    as_read_.erase(record);
     heap.free(record);
     record = nullptr;
   }

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <string_view>
+#include <unordered_set>
 
 #include "pc/far_heap.h"
 #include "text/block_state.h"
@@ -56,7 +57,19 @@ class LineStore {
   int refit_line(std::uint16_t i);
 
   void load_edit_line();
+  // Stores the edit line into line cur_line without its trailing blanks;
+  // a line read from a file that no key changed keeps its record, trailing
+  // blanks and all.
   int store_edit_line();
+  // True when line cur_line's record holds a file's line as it was read and
+  // the edit line reads exactly as it does: nothing needs storing.
+  bool edit_line_kept_as_read() const;
+  // A record holding a file's line as it was read, with trailing blanks
+  // (the reader marks them); a record rewritten or freed here is no longer.
+  void keep_as_read(const std::uint8_t* record);
+  // The record is freed (or moved) elsewhere.
+  void forget_as_read(const std::uint8_t* record) { as_read_.erase(record); }
+  bool is_as_read(const std::uint8_t* record) const { return as_read_.contains(record); }
   void load_work_line(std::uint16_t i);
   void load_saved_line(const std::uint8_t* text);
 
@@ -99,9 +112,10 @@ class LineStore {
   std::uint8_t* remove_slot(std::uint16_t i, bool keep_record);
   void adjust_block_for_deleted(std::uint16_t i);
   void adjust_block_for_split(std::uint16_t i, std::uint16_t c);
-  void explode(EditLine& line, const std::uint8_t* text, std::size_t n);
+  static void explode(EditLine& line, const std::uint8_t* text, std::size_t n);
 
   LineStoreServices& services_;
+  std::unordered_set<const std::uint8_t*> as_read_;
 };
 
 }  // namespace bom

@@ -158,5 +158,17 @@ TEST(KsMakeupTest, ReadingCountsTheCodesOutsideTheCellsButNotTheFullWidthSpace) 
   EXPECT_EQ(text.substr(0, n), "\xD9\x31\xD9\x31\xD9\x31" + std::string("가"_j.view()));
 }
 
+// First bytes outside the KS rows (0x81..0xA0, 0xFE) are no character either,
+// even where the row arithmetic would give one (0x90 0xA1 would be 호).
+TEST(KsMakeupTest, ReadingCountsFirstBytesOutsideTheRows) {
+  for (const std::string pair : {"\x81\xA1", "\x90\xA1", "\xA0\xA1", "\x96\xB3", "\xFE\xA1", "\x80\xA1", "\xFF\xA1"}) {
+    std::string text = pair + "a";
+    unsigned blanks = 0;
+    const std::size_t n = line_to_johab(reinterpret_cast<std::uint8_t*>(text.data()), text.size(), blanks);
+    EXPECT_EQ(blanks, 1u) << std::hex << int(static_cast<unsigned char>(pair[0]));
+    EXPECT_EQ(text.substr(0, n), "\xD9\x31" "a");
+  }
+}
+
 }  // namespace
 }  // namespace bom

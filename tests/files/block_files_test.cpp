@@ -230,6 +230,15 @@ DocumentCode utf8_document(bool crlf, bool bom = false) {
   c.code = FILE_CODE_UTF8;
   c.crlf = crlf ? 1 : 0;
   c.bom = bom ? 1 : 0;
+  c.end_marker = 0;
+  c.decided = 1;
+  return c;
+}
+
+// A Johab document read from a file of LF line ends without 0x1A.
+DocumentCode johab_lf_document() {
+  DocumentCode c;
+  c.crlf = c.end_marker = 0;
   c.decided = 1;
   return c;
 }
@@ -320,6 +329,7 @@ TEST_F(BlockFilesTest, ABlockIsWrittenInTheDocumentsCode) {
       {"johab", new_document_code(0), 0, JOHAB_HAN + "\r\nx\r\n\x1A"},
       {"johab document, wansung setting", new_document_code(0), 1, "\xC7\xD1\r\nx\r\n\x1A"},
       {"johab document, utf8 setting", new_document_code(0), 2, "한\nx\n"},
+      {"johab lf document read from its file", johab_lf_document(), 2, JOHAB_HAN + "\nx\n"},
   };
   for (const Case& c : cases) {
     ed->settings().file_code = c.setting;
@@ -353,7 +363,8 @@ TEST_F(BlockFilesTest, ABlockIsAddedInTheCodeOfTheFileItJoins) {
       {"utf8 doc to ascii lf file", utf8_document(true), 0, "todo\n", "todo\n" + block_utf8_lf},
       {"utf8 doc to ascii without line end", utf8_document(true), 0, "todo", "todo\r\n한\r\nx\r\n"},
       {"utf8 doc to ascii dos file", utf8_document(false), 0, "todo\r\n\x1A", "todo\r\n\x1A" + block_johab},
-      {"johab doc to ascii lf file", new_document_code(0), 0, "todo\n", "todo\n" + block_johab},
+      // A file of LF line ends keeps them, without a 0x1A.
+      {"johab doc to ascii lf file", new_document_code(0), 0, "todo\n", "todo\n" + JOHAB_HAN + "\nx\n"},
       {"utf8 doc to empty file", utf8_document(false), 0, "", block_utf8_lf},
       {"utf8 doc to new file", utf8_document(false), 0, nullptr, block_utf8_lf},
       {"johab doc to new file, utf8 setting", new_document_code(0), 2, nullptr, block_utf8_lf},

@@ -117,7 +117,7 @@ TEST_F(DocumentEdgeCases, SaveAsOverThePartlyReadFileAsksFirst) {
   keys({K_ENTER});
   ASSERT_EQ(save_document_as(*ed), 1);
   EXPECT_EQ(keys_left(), 0u);
-  EXPECT_EQ(dir.read("part.txt"), "1\r\n2\r\n3\r\n\x1A");
+  EXPECT_EQ(dir.read("part.txt"), "1\r\n2\r\n3\r\n");
   EXPECT_EQ(dir.read("MANY.TXT"), file);
 }
 

@@ -152,7 +152,7 @@ TEST_F(LoadTest, TooManyLinesStopsAtTheLimitWithANotice) {
   EXPECT_EQ(ed->doc.modified, 1);
   keys({K_Y});
   EXPECT_EQ(save_document(*ed), 1);
-  EXPECT_EQ(dir.read("MANY.TXT"), "1\r\n2\r\n3\r\n\x1A");
+  EXPECT_EQ(dir.read("MANY.TXT"), "1\r\n2\r\n3\r\n");
 }
 
 TEST_F(LoadTest, AFileOfExactlyTheLimitIsWholeAndSavesWithoutAsking) {

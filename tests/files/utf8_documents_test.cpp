@@ -35,6 +35,41 @@ TEST_F(Utf8Documents, RoundTripsAreByteExact) {
   }
 }
 
+// A 0x1A is a character of a UTF-8 line; only a closing one is the DOS end
+// marker, and it stays with the last line end before it.
+TEST_F(Utf8Documents, EndMarkerBytesAreKept) {
+  ed->settings().backup_on_save = 0;
+  struct Case {
+    std::string file;
+    std::vector<std::string> lines;
+  };
+  const std::string ga(std::string("가"_j.view()));
+  const Case cases[] = {
+      {"가\x1A나\n", {ga + "\x1A" + std::string("나"_j.view())}},
+      {"가\r\nx\r\n\x1A", {ga, "x"}},
+      {"가\nx\x1A", {ga, "x"}},
+      {"가\n\x1A\x1A", {ga, "\x1A"}},
+  };
+  for (const Case& c : cases) {
+    dir.write("Z.TXT", c.file);
+    ASSERT_EQ(load_named("Z.TXT"), 1);
+    EXPECT_EQ(ed->doc_files.file_code.code, FILE_CODE_UTF8);
+    EXPECT_EQ(ed->doc_files.partial, 0);
+    EXPECT_EQ(lines(), c.lines);
+    ed->doc.modified = 1;
+    ASSERT_EQ(save_document(*ed), 1);
+    EXPECT_EQ(dir.read("Z.TXT"), c.file);
+  }
+  // An edit elsewhere keeps the closing line end and 0x1A.
+  dir.write("Z.TXT", "가\r\nx\r\n\x1A");
+  ASSERT_EQ(load_named("Z.TXT"), 1);
+  ASSERT_EQ(ed->store.set_line_text(1, ga + "!"), 1);
+  ed->store.load_edit_line();
+  ed->doc.modified = 1;
+  ASSERT_EQ(save_document(*ed), 1);
+  EXPECT_EQ(dir.read("Z.TXT"), "가!\r\nx\r\n\x1A");
+}
+
 TEST_F(Utf8Documents, TextIsHeldInJohab) {
   dir.write("U.TXT", "가 A\n");
   ASSERT_EQ(load_named("U.TXT"), 1);
@@ -52,13 +87,18 @@ TEST_F(Utf8Documents, WithoutMultiByteSequencesTheSettingDecides) {
   dir.write("A.TXT", "abc\r\n");
   ASSERT_EQ(load_named("A.TXT"), 1);
   EXPECT_EQ(ed->doc_files.file_code.code, FILE_CODE_WANSUNG);
-  // Under the UTF-8 setting it is UTF-8 and keeps its line ends.
+  // Read again under the UTF-8 setting it stays the Wansung document it was
+  // (the recent list keeps its code).
   ed->settings().file_code = FILE_CODE_UTF8;
   ASSERT_EQ(load_named("A.TXT"), 1);
+  EXPECT_EQ(ed->doc_files.file_code.code, FILE_CODE_WANSUNG);
+  // A file not read before is UTF-8 under that setting and keeps its line ends.
+  dir.write("B.TXT", "abc\r\n");
+  ASSERT_EQ(load_named("B.TXT"), 1);
   EXPECT_EQ(ed->doc_files.file_code.code, FILE_CODE_UTF8);
   ed->doc.modified = 1;
   ASSERT_EQ(save_document(*ed), 1);
-  EXPECT_EQ(dir.read("A.TXT"), "abc\r\n");
+  EXPECT_EQ(dir.read("B.TXT"), "abc\r\n");
 }
 
 TEST_F(Utf8Documents, AMultiByteSequenceLateInTheFileIsFound) {
@@ -178,14 +218,14 @@ TEST_F(Utf8Documents, TheMarkGivesWayToAFileThatIsNoLongerUtf8) {
   ASSERT_EQ(load_named("A.TXT"), 1);
   EXPECT_EQ(ed->doc_files.file_code.code, FILE_CODE_WANSUNG);
   EXPECT_EQ(lines(), std::vector<std::string>{std::string("가"_j.view())});
-  // Marked again, then written as a DOS document of plain ASCII.
+  // Another file marked, then written as a DOS document of plain ASCII.
   ed->settings().file_code = FILE_CODE_UTF8;
-  dir.write("A.TXT", "plain\n");
-  ASSERT_EQ(load_named("A.TXT"), 1);
+  dir.write("B.TXT", "plain\n");
+  ASSERT_EQ(load_named("B.TXT"), 1);
   ASSERT_EQ(recent_code_mark(*ed), FILE_CODE_UTF8 + 1);
-  dir.write("A.TXT", "plain\r\n\x1A");
+  dir.write("B.TXT", "plain\r\n\x1A");
   ed->settings().file_code = FILE_CODE_JOHAB;
-  ASSERT_EQ(load_named("A.TXT"), 1);
+  ASSERT_EQ(load_named("B.TXT"), 1);
   EXPECT_EQ(ed->doc_files.file_code.code, FILE_CODE_JOHAB);
 }
 
@@ -196,18 +236,19 @@ TEST_F(Utf8Documents, PlainAsciiEndingInTheEndMarkerIsADosDocument) {
   dir.write("D.TXT", "dos\r\n\x1A");
   ASSERT_EQ(load_named("D.TXT"), 1);
   EXPECT_EQ(ed->doc_files.file_code.code, FILE_CODE_JOHAB);
-  EXPECT_EQ(ed->doc_files.file_code.decided, 0);
+  EXPECT_EQ(ed->doc_files.file_code.end_marker, 1);
 }
 
 struct CodeCase {
   const char* title;
   std::uint16_t setting;
-  bool utf8_document;  // else a Johab document (read under the Johab setting)
-  std::string bytes;   // what is written for the lines 가 and x
+  std::uint16_t read_under;  // the setting the document was read under
+  std::string file;          // the lines 가 and x in the document's code and form
 };
 
 const std::string UTF8_GA_X = "가\nx\n";
 const std::string JOHAB_GA_X = std::string("가"_j.view()) + "\r\nx\r\n\x1A";
+const std::string JOHAB_LF_GA_X = std::string("가"_j.view()) + "\nx\n";
 const std::string WANSUNG_GA_X = "\xB0\xA1\r\nx\r\n\x1A";
 
 // Every way of writing a document: F2, save-as, save-all and the rescue.
@@ -217,8 +258,8 @@ class WriteCodes : public LoadFixture, public testing::WithParamInterface<CodeCa
     LoadFixture::SetUp();
     ed->settings().backup_on_save = 0;
     const CodeCase& c = GetParam();
-    ed->settings().file_code = FILE_CODE_JOHAB;
-    dir.write("DOC.TXT", c.utf8_document ? UTF8_GA_X : JOHAB_GA_X);
+    ed->settings().file_code = c.read_under;
+    dir.write("DOC.TXT", c.file);
     ASSERT_EQ(load_named("DOC.TXT"), 1);
     ASSERT_EQ(lines(), (std::vector<std::string>{std::string("가"_j.view()), "x"}));
     ed->settings().file_code = c.setting;
@@ -230,20 +271,20 @@ void PrintTo(const CodeCase& c, std::ostream* out) { *out << c.title; }
 
 TEST_P(WriteCodes, Save) {
   ASSERT_EQ(save_document(*ed), 1);
-  EXPECT_EQ(dir.read("DOC.TXT"), GetParam().bytes);
+  EXPECT_EQ(dir.read("DOC.TXT"), GetParam().file);
 }
 
 TEST_P(WriteCodes, SaveAs) {
   type("C:\\OTHER.TXT");
   keys({K_ENTER});
   ASSERT_EQ(save_document_as(*ed), 1);
-  EXPECT_EQ(dir.read("OTHER.TXT"), GetParam().bytes);
+  EXPECT_EQ(dir.read("OTHER.TXT"), GetParam().file);
 }
 
 TEST_P(WriteCodes, SaveAllFromAnotherArea) {
   switch_area(*ed, 1);
   ASSERT_EQ(save_all_documents(*ed), 1);
-  EXPECT_EQ(dir.read("DOC.TXT"), GetParam().bytes);
+  EXPECT_EQ(dir.read("DOC.TXT"), GetParam().file);
   EXPECT_EQ(ed->cur_area, 1);
 }
 
@@ -252,20 +293,22 @@ TEST_P(WriteCodes, RescueFromAnotherArea) {
     if (!active) switch_area(*ed, 1);
     const std::vector<RescueOutcome> rescued = rescue_modified_areas(*ed);
     ASSERT_EQ(rescued.size(), 1u);
-    EXPECT_EQ(dir.read(active ? "DOC.TXT.rescue" : "DOC.TXT.rescue2"), GetParam().bytes);
+    EXPECT_EQ(dir.read(active ? "DOC.TXT.rescue" : "DOC.TXT.rescue2"), GetParam().file);
   }
 }
 
-// A UTF-8 document stays UTF-8 whatever the setting; a Johab one is
-// written in the setting's code as it stands at the save (switching the
-// setting converts), UTF-8 only under the UTF-8 setting.
+// Every document is written in its own code and form whatever the setting
+// has become since it was read: switching the setting converts nothing.
 INSTANTIATE_TEST_SUITE_P(
     Files, WriteCodes,
-    testing::Values(CodeCase{"utf8_doc_johab_setting", FILE_CODE_JOHAB, true, UTF8_GA_X},
-                    CodeCase{"utf8_doc_wansung_setting", FILE_CODE_WANSUNG, true, UTF8_GA_X},
-                    CodeCase{"johab_doc_johab_setting", FILE_CODE_JOHAB, false, JOHAB_GA_X},
-                    CodeCase{"johab_doc_wansung_setting", FILE_CODE_WANSUNG, false, WANSUNG_GA_X},
-                    CodeCase{"johab_doc_utf8_setting", FILE_CODE_UTF8, false, UTF8_GA_X}),
+    testing::Values(CodeCase{"utf8_doc_johab_setting", FILE_CODE_JOHAB, FILE_CODE_JOHAB, UTF8_GA_X},
+                    CodeCase{"utf8_doc_wansung_setting", FILE_CODE_WANSUNG, FILE_CODE_JOHAB, UTF8_GA_X},
+                    CodeCase{"johab_doc_johab_setting", FILE_CODE_JOHAB, FILE_CODE_JOHAB, JOHAB_GA_X},
+                    CodeCase{"johab_doc_wansung_setting", FILE_CODE_WANSUNG, FILE_CODE_JOHAB, JOHAB_GA_X},
+                    CodeCase{"johab_doc_utf8_setting", FILE_CODE_UTF8, FILE_CODE_JOHAB, JOHAB_GA_X},
+                    CodeCase{"johab_lf_doc_utf8_setting", FILE_CODE_UTF8, FILE_CODE_JOHAB, JOHAB_LF_GA_X},
+                    CodeCase{"wansung_doc_johab_setting", FILE_CODE_JOHAB, FILE_CODE_WANSUNG, WANSUNG_GA_X},
+                    CodeCase{"wansung_doc_utf8_setting", FILE_CODE_UTF8, FILE_CODE_WANSUNG, WANSUNG_GA_X}),
     [](const testing::TestParamInfo<CodeCase>& info) { return std::string(info.param.title); });
 
 }  // namespace

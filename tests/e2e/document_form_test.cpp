@@ -1,0 +1,155 @@
+// Files that other programs wrote, opened and saved as a user would under
+// each code setting: saved without an edit they are byte for byte the same;
+// one letter typed on line 2 changes line 2 and nothing else, even after the
+// code setting was switched in the Options menu; a shell script still runs.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "config/file_codes.h"
+#include "e2e/scenario.h"
+
+namespace bom::test {
+namespace {
+
+constexpr std::uint16_t KW_ALT_O = 0x1800;
+constexpr std::uint16_t KW_C = 0x2E63;
+
+std::string corpus_file(const std::string& name) {
+  std::ifstream in(std::string(BOM_SOURCE_DIR) + "tests/e2e/corpus/" + name, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+std::vector<std::string> lines_of(const std::string& bytes) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  for (std::size_t end; (end = bytes.find('\n', start)) != std::string::npos; start = end + 1)
+    lines.push_back(bytes.substr(start, end - start));
+  lines.push_back(bytes.substr(start));
+  return lines;
+}
+
+const char* setting_name(std::uint16_t code) { return code == 0 ? "johab" : code == 1 ? "wansung" : "utf8"; }
+
+struct FormCase {
+  const char* file;
+  std::uint16_t setting;
+  std::uint16_t code;  // the code the document is read in
+  // A Johab file under the Wansung setting is taken for Wansung (the load
+  // cannot tell them apart yet): its codes outside the KS rows are counted,
+  // and saving over the file asks first (No, and the file stays).
+  bool asks_first = false;
+};
+
+void PrintTo(const FormCase& c, std::ostream* out) { *out << c.file << " " << setting_name(c.setting); }
+
+class DocumentFormRun : public testing::TestWithParam<FormCase> {};
+
+TEST_P(DocumentFormRun, SavedAsItWasAndEditedOnOneLineOnly) {
+  const FormCase& c = GetParam();
+  const std::string original = corpus_file(c.file);
+  ASSERT_FALSE(original.empty()) << c.file;
+  EditorRun run({"--code", setting_name(c.setting)});
+  run.docs().write(c.file, original);
+
+  run.key(KW_F2);
+  if (c.asks_first) run.key(KW_ENTER);
+  run.key(KW_ALT_X);
+  std::uint16_t code = 99;
+  ASSERT_EQ(run.run({c.file}, [&](Editor& ed) { code = ed.doc_files.file_code.code; }), 0);
+  EXPECT_EQ(code, c.code);
+  EXPECT_EQ(run.docs().read(c.file), original) << "saved without an edit";
+  if (c.asks_first) return;
+
+  // The code setting switched, the cursor down over the first lines (at
+  // most seven) and back, an X at the start of line 2.
+  std::vector<std::string> want = lines_of(original);
+  ASSERT_GE(want.size(), 3u);
+  const int down = std::min<int>(6, static_cast<int>(want.size()) - 2);
+  run.key(KW_ALT_O);
+  run.key(KW_C);
+  run.key(KW_ESC);
+  press(run, KW_DOWN, down);
+  press(run, KW_UP, down - 1);
+  type_latin(run, "X");
+  run.key(KW_F2);
+  run.key(KW_ALT_X);
+  std::uint16_t setting = 99;
+  ASSERT_EQ(run.run({c.file}, [&](Editor& ed) { setting = ed.settings().file_code; }), 0);
+  EXPECT_NE(setting, c.setting);
+  want[1] = "X" + want[1];
+  EXPECT_EQ(lines_of(run.docs().read(c.file)), want);
+}
+
+std::vector<FormCase> form_cases() {
+  std::vector<FormCase> cases;
+  for (const std::uint16_t setting : {FILE_CODE_JOHAB, FILE_CODE_WANSUNG, FILE_CODE_UTF8}) {
+    // Without a multi-byte UTF-8 sequence a file is in the setting's code,
+    // Johab under the UTF-8 setting (EUC-KR bytes stay as they are then).
+    const std::uint16_t legacy = setting == FILE_CODE_WANSUNG ? FILE_CODE_WANSUNG : FILE_CODE_JOHAB;
+    cases.push_back({"faq-johab.txt", setting, legacy, setting == FILE_CODE_WANSUNG});
+    cases.push_back({"faq-euc-kr.txt", setting, legacy});
+    cases.push_back({"faq-utf8.txt", setting, FILE_CODE_UTF8});
+    cases.push_back({"faq-utf8-bom.txt", setting, FILE_CODE_UTF8});
+    cases.push_back({"end-marker-utf8.txt", setting, FILE_CODE_UTF8});
+    cases.push_back({"run.sh", setting, setting == FILE_CODE_UTF8 ? FILE_CODE_UTF8 : legacy});
+  }
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Corpus, DocumentFormRun, testing::ValuesIn(form_cases()),
+                         [](const testing::TestParamInfo<FormCase>& info) {
+                           std::string name = std::string(info.param.file) + "_" + setting_name(info.param.setting);
+                           for (char& ch : name)
+                             if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+                           return name;
+                         });
+
+// A shell script edited under every setting is still a shell script: LF
+// line ends, no 0x1A.
+TEST(DocumentFormScript, AnEditedScriptStillRuns) {
+  for (const std::uint16_t setting : {FILE_CODE_JOHAB, FILE_CODE_WANSUNG, FILE_CODE_UTF8}) {
+    EditorRun run({"--code", setting_name(setting)});
+    run.docs().write("run.sh", corpus_file("run.sh"));
+    run.key(KW_DOWN);
+    run.key(KW_END);
+    type_latin(run, " two");
+    run.key(KW_F2);
+    run.key(KW_ALT_X);
+    ASSERT_EQ(run.run({"run.sh"}), 0);
+    const std::string command = "/bin/sh '" + run.docs().path() + "/run.sh'";
+    FILE* out = popen(command.c_str(), "r");
+    ASSERT_NE(out, nullptr);
+    char buffer[64] = {};
+    const std::size_t got = std::fread(buffer, 1, sizeof buffer - 1, out);
+    EXPECT_EQ(pclose(out), 0) << setting_name(setting);
+    EXPECT_EQ(std::string(buffer, got), "one two\n") << setting_name(setting);
+  }
+}
+
+// 2-set m a c: ㅡ with the final ㅁ and no initial, then ㅊ. Written to UTF-8
+// with the choseong filler, it reads back as the same codes.
+TEST(DocumentFormScript, AVowelFirstSyllableComesBackFromUtf8) {
+  EditorRun run({"--code", "utf8"});
+  run.key(KW_ESC);  // the notice of a new document
+  type_hangul(run, "mac");
+  run.key(KW_F2);
+  run.key(KW_ALT_X);
+  std::string typed;
+  ASSERT_EQ(run.run({"v.txt"}, [&](Editor& ed) { typed = std::string(ed.store.line_text(1)); }), 0);
+  ASSERT_EQ(typed.size(), 4u);
+  EXPECT_EQ(run.docs().read("v.txt"), "\u115F\u1173\u11B7\u314A\n");
+  run.key(KW_ALT_X);
+  std::string read;
+  ASSERT_EQ(run.run({"v.txt"}, [&](Editor& ed) { read = std::string(ed.store.line_text(1)); }), 0);
+  EXPECT_EQ(read, typed);
+}
+
+}  // namespace
+}  // namespace bom::test
