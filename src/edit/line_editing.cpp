@@ -99,6 +99,7 @@ int delete_columns(Editor& ed, int a, int b) {
   if (e < b) b = e;
   if (a < 1 || b <= a) return 1;
   const int width = b - a;
+  ed.store.edit_line_changed();
   move_columns(line, b, a, e - b);
   blank_columns(line, e - width, width);
 

@@ -69,6 +69,10 @@ class LineStore {
   void keep_as_read(const std::uint8_t* record);
   // The record is freed (or moved) elsewhere.
   void forget_as_read(const std::uint8_t* record) { as_read_.erase(record); }
+  // A command took columns out of the current line: it is stored anew at its
+  // next store even when it then reads as its record does (only trailing
+  // blanks went), so a replace or deletion of those blanks is kept.
+  void edit_line_changed() { as_read_.erase(line_table.get(cur_line)); }
   bool is_as_read(const std::uint8_t* record) const { return as_read_.contains(record); }
   void load_work_line(std::uint16_t i);
   void load_saved_line(const std::uint8_t* text);

@@ -35,15 +35,16 @@ std::vector<std::string> lines_of(const std::string& bytes) {
   return lines;
 }
 
-const char* setting_name(std::uint16_t code) { return code == 0 ? "johab" : code == 1 ? "wansung" : "utf8"; }
+const char* setting_name(std::uint16_t code) {
+  return code == 0 ? "johab" : code == 1 ? "wansung" : code == 2 ? "utf8" : "cp949";
+}
 
 struct FormCase {
   const char* file;
   std::uint16_t setting;
   std::uint16_t code;  // the code the document is read in
-  // A Johab file under the Wansung setting is taken for Wansung (the load
-  // cannot tell them apart yet): its codes outside the KS rows are counted,
-  // and saving over the file asks first (No, and the file stays).
+  // Saving over the file asks first (No, and the file stays): a file read
+  // in a code that could not hold all of it.
   bool asks_first = false;
 };
 
@@ -57,7 +58,11 @@ TEST_P(DocumentFormRun, SavedAsItWasAndEditedOnOneLineOnly) {
   ASSERT_FALSE(original.empty()) << c.file;
   EditorRun run({"--code", setting_name(c.setting)});
   run.docs().write(c.file, original);
+  // A Korean file taken in another code than the setting's: the load says
+  // so, and a key closes the notice.
+  const bool notice = c.code != c.setting && c.code != FILE_CODE_UTF8;
 
+  if (notice) run.key(KW_ESC);
   run.key(KW_F2);
   if (c.asks_first) run.key(KW_ENTER);
   run.key(KW_ALT_X);
@@ -72,6 +77,7 @@ TEST_P(DocumentFormRun, SavedAsItWasAndEditedOnOneLineOnly) {
   std::vector<std::string> want = lines_of(original);
   ASSERT_GE(want.size(), 3u);
   const int down = std::min<int>(6, static_cast<int>(want.size()) - 2);
+  if (notice) run.key(KW_ESC);
   run.key(KW_ALT_O);
   run.key(KW_C);
   run.key(KW_ESC);
@@ -89,16 +95,16 @@ TEST_P(DocumentFormRun, SavedAsItWasAndEditedOnOneLineOnly) {
 
 std::vector<FormCase> form_cases() {
   std::vector<FormCase> cases;
-  for (const std::uint16_t setting : {FILE_CODE_JOHAB, FILE_CODE_WANSUNG, FILE_CODE_UTF8}) {
-    // Without a multi-byte UTF-8 sequence a file is in the setting's code,
-    // Johab under the UTF-8 setting (EUC-KR bytes stay as they are then).
-    const std::uint16_t legacy = setting == FILE_CODE_WANSUNG ? FILE_CODE_WANSUNG : FILE_CODE_JOHAB;
-    cases.push_back({"faq-johab.txt", setting, legacy, setting == FILE_CODE_WANSUNG});
-    cases.push_back({"faq-euc-kr.txt", setting, legacy});
+  for (const std::uint16_t setting : {FILE_CODE_JOHAB, FILE_CODE_WANSUNG, FILE_CODE_UTF8, FILE_CODE_CP949}) {
+    // Each Korean file is read in its own code whatever the setting (EUC-KR
+    // is Wansung, or CP949 under that setting: the same bytes); plain ASCII
+    // takes the setting's code.
+    cases.push_back({"faq-johab.txt", setting, FILE_CODE_JOHAB});
+    cases.push_back({"faq-euc-kr.txt", setting, setting == FILE_CODE_CP949 ? FILE_CODE_CP949 : FILE_CODE_WANSUNG});
     cases.push_back({"faq-utf8.txt", setting, FILE_CODE_UTF8});
     cases.push_back({"faq-utf8-bom.txt", setting, FILE_CODE_UTF8});
     cases.push_back({"end-marker-utf8.txt", setting, FILE_CODE_UTF8});
-    cases.push_back({"run.sh", setting, setting == FILE_CODE_UTF8 ? FILE_CODE_UTF8 : legacy});
+    cases.push_back({"run.sh", setting, setting});
   }
   return cases;
 }

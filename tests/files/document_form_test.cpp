@@ -151,7 +151,9 @@ TEST_F(DocumentForm, CompactingKeepsTheLinesAsRead) {
 // counted as blanks, and saving over it asks first (No preselected).
 TEST_F(DocumentForm, CodesOutsideTheKsRowsMakeTheDocumentPartlyRead) {
   ed->settings().file_code = FILE_CODE_WANSUNG;
-  const std::string file = "\x81\xA1 \x90\xA1 " + WANSUNG_GA + "\r\n\x1A";
+  // 0xFE is no KS row and no lead byte of CP949 or Johab: the file is valid
+  // in no code and is read in the setting's.
+  const std::string file = "\xFE\xA1 \xFE\xB0 " + WANSUNG_GA + "\r\n\x1A";
   dir.write("K.TXT", file);
   int notices = 0;
   ASSERT_EQ(load_named("K.TXT", &notices), 1);
@@ -173,10 +175,11 @@ TEST_F(DocumentForm, TheRecentListKeepsTheDocumentsCode) {
   ed->settings().file_code = FILE_CODE_JOHAB;
   ASSERT_EQ(load_named("P.TXT"), 1);
   EXPECT_EQ(ed->doc_files.file_code.code, FILE_CODE_WANSUNG);
-  // A code that could not hold the file is not kept: a Johab file read as
-  // Wansung is Johab again under the Johab setting.
+  // A code that could not hold the file is not kept: a file valid in no
+  // code, read in Wansung with its pair counted as a blank, takes the Johab
+  // setting when it is read again.
   ed->settings().file_code = FILE_CODE_WANSUNG;
-  dir.write("J.TXT", GA + "\r\n\x1A");
+  dir.write("J.TXT", "\xFE\xA1\r\n\x1A");
   ASSERT_EQ(load_named("J.TXT"), 1);
   ASSERT_EQ(ed->doc_files.file_code.code, FILE_CODE_WANSUNG);
   ASSERT_EQ(ed->doc_files.partial, 1);
@@ -184,7 +187,6 @@ TEST_F(DocumentForm, TheRecentListKeepsTheDocumentsCode) {
   ed->settings().file_code = FILE_CODE_JOHAB;
   ASSERT_EQ(load_named("J.TXT"), 1);
   EXPECT_EQ(ed->doc_files.file_code.code, FILE_CODE_JOHAB);
-  EXPECT_EQ(lines(), std::vector<std::string>{GA});
   // A file never read takes the setting.
   dir.write("Q.TXT", "plain\r\n\x1A");
   ASSERT_EQ(load_named("Q.TXT"), 1);
