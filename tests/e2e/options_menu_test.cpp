@@ -116,7 +116,7 @@ TEST(OptionsMenuTest, TheCodeCellAndTheHintFollowTheItemChosenByItsKey) {
   ASSERT_GT(rows.size(), 16u);
   EXPECT_NE(rows[6].find(" C 한글 코드  조합 │"), std::string::npos) << screen;
   EXPECT_EQ(rows[6].find("조합8"), std::string::npos) << screen;
-  EXPECT_NE(status_row_of(screen).find("디스크나 프린터로의 입출력시 사용할 한글 코드를 선택 합니다."), std::string::npos)
+  EXPECT_NE(status_row_of(screen).find("새 문서를 저장할 한글 코드를 고릅니다. 읽어 온 문서는 제 코드대로 저장됩니다."), std::string::npos)
       << screen;
 }
 

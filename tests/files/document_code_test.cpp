@@ -44,8 +44,11 @@ TEST_F(DocumentCodeCorpus, EachFileIsReadInItsCodeUnderEverySettingAndSavedBack)
     ASSERT_FALSE(bytes.empty()) << c.file;
     for (std::uint16_t setting : FILE_CODES) {
       ed->settings().file_code = setting;
-      dir.write("C.TXT", bytes);
-      ASSERT_EQ(load_named("C.TXT"), 1);
+      // A name of its own for each setting: the recent list would give a
+      // name read before the code it was read in.
+      const std::string name = std::to_string(&c - CORPUS) + "-" + std::to_string(setting) + ".TXT";
+      dir.write(name, bytes);
+      ASSERT_EQ(load_named(name), 1);
       // EUC-KR is CP949 without the extension: the setting decides between them.
       const std::uint16_t expected =
           c.code == FILE_CODE_WANSUNG && setting == FILE_CODE_CP949 ? FILE_CODE_CP949 : c.code;
@@ -53,7 +56,7 @@ TEST_F(DocumentCodeCorpus, EachFileIsReadInItsCodeUnderEverySettingAndSavedBack)
       EXPECT_EQ(ed->doc_files.partial, 0) << c.file;
       ed->doc.modified = 1;
       ASSERT_EQ(save_document(*ed), 1);
-      EXPECT_EQ(dir.read("C.TXT"), bytes) << c.file << " under setting " << setting;
+      EXPECT_EQ(dir.read(name), bytes) << c.file << " under setting " << setting;
     }
   }
 }
@@ -98,8 +101,9 @@ TEST_F(DocumentCodeCorpus, AFileValidInNoCodeIsReadInTheSettingsCode) {
   // 0x80 leads no pair in any code, and is no UTF-8.
   for (std::uint16_t setting : {FILE_CODE_JOHAB, FILE_CODE_WANSUNG, FILE_CODE_CP949}) {
     ed->settings().file_code = setting;
-    dir.write("N.TXT", "\x80\x41 \xB0\xA1\r\n");
-    ASSERT_EQ(load_named("N.TXT"), 1);
+    const std::string name = "N" + std::to_string(setting) + ".TXT";  // not in the recent list
+    dir.write(name, "\x80\x41 \xB0\xA1\r\n");
+    ASSERT_EQ(load_named(name), 1);
     EXPECT_EQ(ed->doc_files.file_code.code, setting);
   }
 }

@@ -123,18 +123,21 @@ TEST_F(SaveTest, WansungAsksBeforeACharacterWithoutAFormBecomesABlank) {
   }
 }
 
-TEST_F(SaveTest, AWansungDocumentPickedAsCp949KeepsItsSyllablesInTwoBytes) {
-  // 햏 is outside the 2350: Wansung writes its make-up sequence, CP949 its
-  // own code (C1 64), and reading that back gives the same text.
+TEST_F(SaveTest, ANewDocumentSavedAsCp949KeepsItsSyllablesInTwoBytes) {
+  // 햏 is outside the 2350: a new document saved under the Wansung setting
+  // writes its make-up sequence, under CP949 its own code (C1 64), and
+  // reading that back gives the same text in the same code.
   const std::string text = std::string("햏 가"_j.view());
   for (const std::uint16_t code : {FILE_CODE_WANSUNG, FILE_CODE_CP949}) {
     ed->settings().file_code = code;
     set_lines({text});
-    name_document("C:\\HAENG.TXT");
+    ed->doc_files.file_code = new_document_code(code);
+    const std::string name = code == FILE_CODE_CP949 ? "HAENG949.TXT" : "HAENG.TXT";
+    name_document("C:\\" + name);
     ASSERT_EQ(save_document(*ed), 1);
     EXPECT_EQ(keys_left(), 0u);
-    EXPECT_EQ(dir.read("HAENG.TXT"), code == FILE_CODE_CP949 ? "\xC1\x64 \xB0\xA1\r\n\x1A"
-                                                              : "\xA4\xD4\xA4\xBE\xA4\xC0\xA4\xBE \xB0\xA1\r\n\x1A");
+    EXPECT_EQ(dir.read(name), code == FILE_CODE_CP949 ? "\xC1\x64 \xB0\xA1\r\n\x1A"
+                                                       : "\xA4\xD4\xA4\xBE\xA4\xC0\xA4\xBE \xB0\xA1\r\n\x1A");
     set_lines({"other"});
     ed->doc_files.load_from_pick = 1;
     ASSERT_EQ(load_document(*ed), 1);
