@@ -4,7 +4,8 @@
 // Korean Debian FAQ repeated to the size. Each row's growth exponent is the
 // least-squares slope of log(time) over log(lines); 1.0 is linear.
 //
-//   bench_growth [runs] [faq.txt.gz]   (default 5 runs, the median shown)
+//   bench_growth [runs] [faq.txt.gz] [work]   (default 5 runs, the median shown;
+//                                              work: only the rows whose name starts so)
 //
 // vim runs as `vim -u NONE -N -es` on the UTF-8 file and times its own ex
 // command with reltime(), so its start-up and load are not counted, as the
@@ -108,6 +109,9 @@ struct Bom {
         std::exit(1);
       }
     }
+    // The edit line still holds the last document's line: loaded, not stored.
+    store.cur_line = 1;
+    store.load_edit_line();
     go(1);
     ed->block = BlockState{};
     ed->doc.modified = 0;
@@ -126,10 +130,9 @@ struct Bom {
   void line_block(std::uint16_t first, std::uint16_t last) { ed->block = BlockState{BLOCK_LINE, first, 0, last, 0, 0, 0, 1, 0}; }
 
   void replace_all(std::string_view text, std::string_view replacement) {
+    // A fresh start, as after the prompts: nothing of the last search left.
+    ed->search = SearchState{};
     SearchState& s = ed->search;
-    s.search_text.fill(0);
-    s.replacement_text.fill(0);
-    s.search_options.fill(0);
     std::copy(text.begin(), text.end(), s.search_text.begin());
     std::copy(replacement.begin(), replacement.end(), s.replacement_text.begin());
     s.search_options[0] = 'g';
@@ -287,7 +290,9 @@ int main(int argc, char** argv) {
 
   std::printf("median of %d runs, bom and vim by turns; the Korean Debian FAQ (%zu lines) repeated\n", runs, faq.size());
   std::printf("%-28s %7s %10s %10s %8s %9s\n", "work", "lines", "bom ms", "vim ms", "bom/vim", "replaced");
+  const std::string only = argc > 3 ? argv[3] : "";
   for (const Work& w : works) {
+    if (std::string_view(w.name).substr(0, only.size()) != only) continue;
     std::vector<double> xs, bom_s, vim_s;
     for (int size : SIZES) {
       const int n = w.lines(size);
