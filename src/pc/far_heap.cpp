@@ -28,7 +28,6 @@ FarHeap::FarHeap(std::size_t arena_bytes) {
   if (total_paragraphs_ == 0) return;
   write_header(0, {total_paragraphs_, 0, MAGIC_FREE, 0});
   put_free(0, total_paragraphs_);
-  free_block_count_ = 1;
   free_paragraphs_ = total_paragraphs_ - 1;
 }
 
@@ -84,7 +83,6 @@ void FarHeap::release(std::uint32_t para) {
     Header n = read_header(next);
     if (n.magic == MAGIC_FREE) {
       take_free(next, n.paragraphs);
-      --free_block_count_;
       free_paragraphs_ -= n.paragraphs - 1;
       size += n.paragraphs;
       write_header(next, {0, 0, 0, 0});
@@ -95,7 +93,6 @@ void FarHeap::release(std::uint32_t para) {
     Header p = read_header(prev);
     if (p.magic == MAGIC_FREE) {
       take_free(prev, p.paragraphs);
-      --free_block_count_;
       free_paragraphs_ -= p.paragraphs - 1;
       size += p.paragraphs;
       start = prev;
@@ -106,7 +103,6 @@ void FarHeap::release(std::uint32_t para) {
   write_header(start, {size, prev_of_start, MAGIC_FREE, 0});
   link_next(start, size);
   put_free(start, size);
-  ++free_block_count_;
   free_paragraphs_ += size - 1;
 }
 
@@ -138,17 +134,20 @@ std::uint32_t FarHeap::first_fit(std::uint32_t need) const {
 FarHeap::FreeNode FarHeap::take_free(std::uint32_t para, std::uint32_t paragraphs) {
   std::set<std::uint32_t>& list = free_list(paragraphs);
   FreeNode node = list.extract(para);
+  if (node) --free_block_count_;
   if (list.empty() && paragraphs < LARGE_PARAGRAPHS) small_lists_in_use_ &= ~(std::uint64_t{1} << paragraphs);
   return node;
 }
 
 void FarHeap::put_free(FreeNode node, std::uint32_t paragraphs) {
   free_list(paragraphs).insert(std::move(node));
+  ++free_block_count_;
   if (paragraphs < LARGE_PARAGRAPHS) small_lists_in_use_ |= std::uint64_t{1} << paragraphs;
 }
 
 void FarHeap::put_free(std::uint32_t para, std::uint32_t paragraphs) {
   free_list(paragraphs).insert(para);
+  ++free_block_count_;
   if (paragraphs < LARGE_PARAGRAPHS) small_lists_in_use_ |= std::uint64_t{1} << paragraphs;
 }
 
@@ -174,7 +173,6 @@ std::uint8_t* FarHeap::allocate(std::size_t n) {
     ++allocations_;
     return payload(para);
   }
-  --free_block_count_;
   free_paragraphs_ -= h.paragraphs - 1;
   h.magic = MAGIC_USED;
   write_header(para, h);
@@ -221,7 +219,6 @@ std::uint8_t* FarHeap::reallocate(std::uint8_t* block, std::size_t n) {
     Header nh = read_header(next);
     if (nh.magic == MAGIC_FREE && std::size_t{h.paragraphs} + nh.paragraphs >= need) {
       take_free(next, nh.paragraphs);
-      --free_block_count_;
       free_paragraphs_ -= nh.paragraphs - 1;
       write_header(next, {0, 0, 0, 0});
       h.paragraphs += nh.paragraphs;
@@ -250,9 +247,8 @@ std::size_t FarHeap::largest_free_block() const {
   for (std::uint32_t para : free_lists_[LARGE_PARAGRAPHS]) {
     best = std::max<std::size_t>(best, read_header(para).paragraphs - 1);
   }
-  for (std::uint32_t size = LARGE_PARAGRAPHS; best == 0 && size-- > 1;) {
-    if (!free_lists_[size].empty()) best = size - 1;
-  }
+  // No large block: the size of the largest small list that holds one.
+  if (best == 0 && small_lists_in_use_ != 0) best = std::bit_width(small_lists_in_use_) - 2;
   return best * PARAGRAPH;
 }
 

@@ -144,7 +144,7 @@ class FarHeap {
   std::uint32_t total_paragraphs_ = 0;
   std::size_t allocations_ = 0;
   std::size_t free_paragraphs_ = 0;  // usable paragraphs of free blocks (headers excluded)
-  std::size_t free_block_count_ = 0;
+  std::size_t free_block_count_ = 0;  // blocks on the lists, kept by take_free and put_free
   // Header paragraphs of the free blocks, in address order, by size.
   std::array<std::set<std::uint32_t>, LARGE_PARAGRAPHS + 1> free_lists_;
   // Bit s is set while the list of blocks of s paragraphs is not empty.
