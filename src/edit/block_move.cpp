@@ -1,7 +1,6 @@
 #include "edit/block_move.h"
 
 #include <algorithm>
-#include <array>
 
 #include "edit/block_column_pieces.h"
 #include "edit/block_common.h"
@@ -12,8 +11,6 @@
 namespace bom {
 
 namespace {
-
-constexpr std::size_t ROTATION_BUFFER = 20;
 
 // Where the cursor's character stands once the block is taken out, as a row
 // of the region and a column.
@@ -110,34 +107,12 @@ int move_char_block(Editor& ed) {
 }
 
 void rotate_line_pointers(Editor& ed, std::uint16_t first, std::uint16_t count, std::uint16_t after) {
-  LineTable& table = ed.store.line_table;
-  std::array<std::uint8_t*, ROTATION_BUFFER> taken{};
+  // The block and the lines it passes swap places, in place: each pointer
+  // moves once, so the cost is the lines moved and no buffer is needed.
   if (after < first) {
-    // Up: the lines after..first - 1 between move down by each batch.
-    std::uint16_t done = 0;
-    while (done < count) {
-      const std::uint16_t k = static_cast<std::uint16_t>(std::min<std::size_t>(ROTATION_BUFFER, count - done));
-      // The next k block lines, which now stand at first + done.. .
-      const std::uint16_t src = static_cast<std::uint16_t>(first + done);
-      for (std::uint16_t j = 0; j < k; ++j) taken[j] = table.get(src + j);
-      const std::uint16_t gap_start = static_cast<std::uint16_t>(after + 1 + done);
-      for (std::uint32_t i = src; i-- > gap_start;) table.set(i + k, table.get(i));
-      for (std::uint16_t j = 0; j < k; ++j) table.set(gap_start + j, taken[j]);
-      done = static_cast<std::uint16_t>(done + k);
-    }
+    ed.store.line_table.rotate(after + 1u, first, first + std::size_t{count});
   } else {
-    // Down: the lines last + 1..after move up; the block's last lines go first.
-    std::uint16_t done = 0;
-    const std::uint16_t last = static_cast<std::uint16_t>(first + count - 1);
-    while (done < count) {
-      const std::uint16_t k = static_cast<std::uint16_t>(std::min<std::size_t>(ROTATION_BUFFER, count - done));
-      const std::uint16_t src = static_cast<std::uint16_t>(last - done - k + 1);
-      for (std::uint16_t j = 0; j < k; ++j) taken[j] = table.get(src + j);
-      const std::uint16_t gap_end = static_cast<std::uint16_t>(after - done);
-      for (std::uint32_t i = src + k; i <= gap_end; ++i) table.set(i - k, table.get(i));
-      for (std::uint16_t j = 0; j < k; ++j) table.set(gap_end - k + 1 + j, taken[j]);
-      done = static_cast<std::uint16_t>(done + k);
-    }
+    ed.store.line_table.rotate(first, first + std::size_t{count}, after + 1u);
   }
 }
 

@@ -3,6 +3,7 @@
 #include <sys/mman.h>
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <limits>
 #include <new>
@@ -26,7 +27,7 @@ FarHeap::FarHeap(std::size_t arena_bytes) {
   arena_ = std::unique_ptr<std::uint8_t[], ArenaRelease>(static_cast<std::uint8_t*>(arena), ArenaRelease{bytes});
   if (total_paragraphs_ == 0) return;
   write_header(0, {total_paragraphs_, 0, MAGIC_FREE, 0});
-  free_blocks_.insert(0);
+  put_free(0, total_paragraphs_);
   free_paragraphs_ = total_paragraphs_ - 1;
 }
 
@@ -81,7 +82,7 @@ void FarHeap::release(std::uint32_t para) {
   if (next < end_paragraph()) {
     Header n = read_header(next);
     if (n.magic == MAGIC_FREE) {
-      free_blocks_.erase(next);
+      take_free(next, n.paragraphs);
       free_paragraphs_ -= n.paragraphs - 1;
       size += n.paragraphs;
       write_header(next, {0, 0, 0, 0});
@@ -91,7 +92,7 @@ void FarHeap::release(std::uint32_t para) {
     std::uint32_t prev = para - h.prev_paragraphs;
     Header p = read_header(prev);
     if (p.magic == MAGIC_FREE) {
-      free_blocks_.erase(prev);
+      take_free(prev, p.paragraphs);
       free_paragraphs_ -= p.paragraphs - 1;
       size += p.paragraphs;
       start = prev;
@@ -101,7 +102,7 @@ void FarHeap::release(std::uint32_t para) {
   }
   write_header(start, {size, prev_of_start, MAGIC_FREE, 0});
   link_next(start, size);
-  free_blocks_.insert(start);
+  put_free(start, size);
   free_paragraphs_ += size - 1;
 }
 
@@ -116,38 +117,68 @@ void FarHeap::split_used(std::uint32_t para, std::uint32_t keep) {
   release(tail);
 }
 
+std::uint32_t FarHeap::first_fit(std::uint32_t need) const {
+  std::uint32_t best = end_paragraph();
+  // Only the lists that hold a block are looked at.
+  std::uint64_t sizes = need < LARGE_PARAGRAPHS ? small_lists_in_use_ >> need << need : 0;
+  for (; sizes != 0; sizes &= sizes - 1) {
+    best = std::min(best, *free_lists_[static_cast<unsigned>(std::countr_zero(sizes))].begin());
+  }
+  for (std::uint32_t para : free_lists_[LARGE_PARAGRAPHS]) {
+    if (para >= best) break;
+    if (read_header(para).paragraphs >= need) return para;
+  }
+  return best;
+}
+
+FarHeap::FreeNode FarHeap::take_free(std::uint32_t para, std::uint32_t paragraphs) {
+  std::set<std::uint32_t>& list = free_list(paragraphs);
+  FreeNode node = list.extract(para);
+  if (node) --free_block_count_;
+  if (list.empty() && paragraphs < LARGE_PARAGRAPHS) small_lists_in_use_ &= ~(std::uint64_t{1} << paragraphs);
+  return node;
+}
+
+void FarHeap::put_free(FreeNode node, std::uint32_t paragraphs) {
+  free_list(paragraphs).insert(std::move(node));
+  ++free_block_count_;
+  if (paragraphs < LARGE_PARAGRAPHS) small_lists_in_use_ |= std::uint64_t{1} << paragraphs;
+}
+
+void FarHeap::put_free(std::uint32_t para, std::uint32_t paragraphs) {
+  free_list(paragraphs).insert(para);
+  ++free_block_count_;
+  if (paragraphs < LARGE_PARAGRAPHS) small_lists_in_use_ |= std::uint64_t{1} << paragraphs;
+}
+
 std::uint8_t* FarHeap::allocate(std::size_t n) {
   if (n == 0) return nullptr;
-  std::uint32_t need = paragraphs_for(n);
-  for (auto it = free_blocks_.begin(); it != free_blocks_.end(); ++it) {
-    const std::uint32_t para = *it;
-    Header h = read_header(para);
-    if (h.paragraphs < need) continue;
-    if (h.paragraphs - need >= MIN_SPLIT_PARAGRAPHS) {
-      // The block's tail stays free in its place in the list: the blocks on
-      // both sides of a free block are used, so it merges with nothing.
-      const std::uint32_t tail = para + need;
-      const std::uint32_t rest = h.paragraphs - need;
-      write_header(para, {need, h.prev_paragraphs, MAGIC_USED, 0});
-      write_header(tail, {rest, need, MAGIC_FREE, 0});
-      link_next(tail, rest);
-      auto node = free_blocks_.extract(it++);
-      node.value() = tail;
-      free_blocks_.insert(it, std::move(node));
-      free_paragraphs_ -= need;
-      mark_used(para, need);
-      ++allocations_;
-      return payload(para);
-    }
-    free_blocks_.erase(it);
-    free_paragraphs_ -= h.paragraphs - 1;
-    h.magic = MAGIC_USED;
-    write_header(para, h);
-    mark_used(para, h.paragraphs);
+  const std::uint32_t need = paragraphs_for(n);
+  const std::uint32_t para = first_fit(need);
+  if (para >= end_paragraph()) return nullptr;
+  Header h = read_header(para);
+  auto node = take_free(para, h.paragraphs);
+  if (h.paragraphs - need >= MIN_SPLIT_PARAGRAPHS) {
+    // The blocks on both sides of a free block are used, so its tail merges
+    // with nothing.
+    const std::uint32_t tail = para + need;
+    const std::uint32_t rest = h.paragraphs - need;
+    write_header(para, {need, h.prev_paragraphs, MAGIC_USED, 0});
+    write_header(tail, {rest, need, MAGIC_FREE, 0});
+    link_next(tail, rest);
+    node.value() = tail;
+    put_free(std::move(node), rest);
+    free_paragraphs_ -= need;
+    mark_used(para, need);
     ++allocations_;
     return payload(para);
   }
-  return nullptr;
+  free_paragraphs_ -= h.paragraphs - 1;
+  h.magic = MAGIC_USED;
+  write_header(para, h);
+  mark_used(para, h.paragraphs);
+  ++allocations_;
+  return payload(para);
 }
 
 std::uint8_t* FarHeap::allocate_zeroed(std::size_t n) {
@@ -187,7 +218,7 @@ std::uint8_t* FarHeap::reallocate(std::uint8_t* block, std::size_t n) {
   if (next < end_paragraph()) {
     Header nh = read_header(next);
     if (nh.magic == MAGIC_FREE && std::size_t{h.paragraphs} + nh.paragraphs >= need) {
-      free_blocks_.erase(next);
+      take_free(next, nh.paragraphs);
       free_paragraphs_ -= nh.paragraphs - 1;
       write_header(next, {0, 0, 0, 0});
       h.paragraphs += nh.paragraphs;
@@ -213,9 +244,11 @@ std::size_t FarHeap::usable_size(const std::uint8_t* block) const {
 
 std::size_t FarHeap::largest_free_block() const {
   std::size_t best = 0;
-  for (std::uint32_t para : free_blocks_) {
+  for (std::uint32_t para : free_lists_[LARGE_PARAGRAPHS]) {
     best = std::max<std::size_t>(best, read_header(para).paragraphs - 1);
   }
+  // No large block: the size of the largest small list that holds one.
+  if (best == 0 && small_lists_in_use_ != 0) best = std::bit_width(small_lists_in_use_) - 2;
   return best * PARAGRAPH;
 }
 
@@ -227,7 +260,7 @@ FarHeap::Accounting FarHeap::walk() const {
     const Header h = read_header(para);
     const bool is_free = h.magic == MAGIC_FREE;
     if ((!is_free && h.magic != MAGIC_USED) || h.paragraphs == 0 || h.paragraphs > end_paragraph() - para ||
-        h.prev_paragraphs != prev || (is_free && prev_free) || (is_free && free_blocks_.count(para) == 0)) {
+        h.prev_paragraphs != prev || (is_free && prev_free) || (is_free && free_list(h.paragraphs).count(para) == 0)) {
       a.chain_whole = false;
       return a;
     }
@@ -239,7 +272,9 @@ FarHeap::Accounting FarHeap::walk() const {
     prev = h.paragraphs;
     para += h.paragraphs;
   }
-  if (free_count != free_blocks_.size() || a.free_bytes != free_bytes()) a.chain_whole = false;
+  std::size_t listed = 0;
+  for (const std::set<std::uint32_t>& list : free_lists_) listed += list.size();
+  if (free_count != free_block_count_ || listed != free_block_count_ || a.free_bytes != free_bytes()) a.chain_whole = false;
   return a;
 }
 

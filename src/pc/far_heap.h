@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <array>
 #include <memory>
 #include <set>
 
@@ -17,6 +18,11 @@ namespace bom {
 // arena. Allocation is first fit in address order; freed blocks coalesce with
 // free neighbours. Addresses are plain pointers into the arena, 16-byte
 // aligned.
+//
+// The free blocks are kept in lists by size (one list per size up to
+// LARGE_PARAGRAPHS, one for all larger), each in address order, so the first
+// fit is the lowest of the lists' first fitting blocks: found without
+// walking past the small holes a document's freed lines leave.
 class FarHeap {
  public:
   static constexpr std::size_t PARAGRAPH = 16;
@@ -89,6 +95,9 @@ class FarHeap {
   };
   static constexpr std::uint32_t MAGIC_USED = 0x4D5A5553;
   static constexpr std::uint32_t MAGIC_FREE = 0x4D5A4652;
+  // Free blocks of this many paragraphs or more share one list: larger than
+  // any line record, so a line's request takes the list's first block.
+  static constexpr std::uint32_t LARGE_PARAGRAPHS = 64;
 
   Header read_header(std::uint32_t para) const;
   void write_header(std::uint32_t para, const Header& h);
@@ -103,6 +112,22 @@ class FarHeap {
   void release(std::uint32_t para);
   // Cuts the tail of a used block at para off as a new free block.
   void split_used(std::uint32_t para, std::uint32_t keep);
+  // The list a free block of this size belongs in.
+  std::set<std::uint32_t>& free_list(std::uint32_t paragraphs) {
+    return free_lists_[std::min(paragraphs, LARGE_PARAGRAPHS)];
+  }
+  const std::set<std::uint32_t>& free_list(std::uint32_t paragraphs) const {
+    return free_lists_[std::min(paragraphs, LARGE_PARAGRAPHS)];
+  }
+  // A free block taken off its list, and put on the list of its size (the
+  // node is reused, so splitting a block allocates nothing on the host).
+  using FreeNode = std::set<std::uint32_t>::node_type;
+  FreeNode take_free(std::uint32_t para, std::uint32_t paragraphs);
+  void put_free(FreeNode node, std::uint32_t paragraphs);
+  void put_free(std::uint32_t para, std::uint32_t paragraphs);
+  // The header paragraph of the lowest free block of at least need
+  // paragraphs, or end_paragraph() when there is none.
+  std::uint32_t first_fit(std::uint32_t need) const;
 
   // Unmaps the arena.
   struct ArenaRelease {
@@ -119,7 +144,11 @@ class FarHeap {
   std::uint32_t total_paragraphs_ = 0;
   std::size_t allocations_ = 0;
   std::size_t free_paragraphs_ = 0;  // usable paragraphs of free blocks (headers excluded)
-  std::set<std::uint32_t> free_blocks_;  // header paragraphs of the free blocks, in address order
+  std::size_t free_block_count_ = 0;  // blocks on the lists, kept by take_free and put_free
+  // Header paragraphs of the free blocks, in address order, by size.
+  std::array<std::set<std::uint32_t>, LARGE_PARAGRAPHS + 1> free_lists_;
+  // Bit s is set while the list of blocks of s paragraphs is not empty.
+  std::uint64_t small_lists_in_use_ = 0;
 };
 
 }  // namespace bom

@@ -43,11 +43,30 @@ class FarPointerSlots {
     std::memcpy(base_ + i * sizeof p, &p, sizeof p);
   }
 
+  // Slots first..last - 1 turned so that slot middle comes first, as
+  // std::rotate does; a range outside the array changes nothing.
+  void rotate(std::size_t first, std::size_t middle, std::size_t last) {
+    if (first > middle || middle > last || last > count_) return;
+    reverse(first, middle);
+    reverse(middle, last);
+    reverse(first, last);
+  }
+
   void clear() {
     for (std::size_t i = 0; i < count_; ++i) set(i, nullptr);
   }
 
  private:
+  void reverse(std::size_t first, std::size_t last) {
+    while (first + 1 < last) {
+      --last;
+      std::uint8_t* low = get(first);
+      set(first, get(last));
+      set(last, low);
+      ++first;
+    }
+  }
+
   std::uint8_t* base_ = nullptr;
   std::size_t count_ = 0;
 };
