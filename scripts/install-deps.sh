@@ -17,19 +17,19 @@ PACKAGES=(
   libcairo2-dev libfontconfig-dev fonts-nanum libcups2-dev cups-daemon cups-client cups poppler-utils
   # The Wansung round-trip tests compare with Python's euc-kr codec.
   python3
-  # A real Korean document, the Debian FAQ in Korean, edited by the scenario tests.
+  # A real Korean document, the Debian FAQ in Korean: edited by the scenario
+  # tests, paged through by bench_term_wire, cut up by bench_code_detection
+  # and repeated by bench_growth.
   debian-faq-ko
   # Data the font and Hanja builders read, and bzip2 for the Unihan files.
   unifont xfonts-baekmuk console-setup-linux libhangul-data unicode-data bzip2
   # The benchmarks run vim beside the editor: bench_files, bench_startup, bench_term_wire.
   vim
-  # The Korean document bench_term_wire pages through: the Debian FAQ in Korean.
-  debian-faq-ko
   # iconv, the floor of the conversion and document benchmarks.
   libc-bin
-  # The code detection measure, bench_code_detection: the Korean Debian FAQ,
-  # and msgunfmt for the message catalogues of other languages.
-  debian-faq-ko gettext
+  # msgunfmt, for the message catalogues of other languages that
+  # bench_code_detection reads.
+  gettext
   # The fuzzers, fuzz/run_fuzzers.sh: clang and its libFuzzer runtime.
   clang libclang-rt-14-dev
   # The installed layout and its tests: dpkg-shlibdeps of dpkg-dev for the
