@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <list>
 
 #include "files/block_files.h"
 #include "files/disk_change.h"
@@ -61,17 +62,19 @@ class HostileFiles : public FilesFixture {
 
  protected:
   // Answers the next dialog with the key, keeping what the screen said.
+  // The captures are the fixture's: a dialog that never comes leaves its
+  // call unrun in the driver's queue.
+  struct Capture {
+    HostileFiles* test;
+    static int ready(void* user) {
+      auto* self = static_cast<Capture*>(user);
+      self->test->said.push_back(self->test->screen_text());
+      return 1;
+    }
+  };
   void answer(std::uint16_t key) {
-    struct Capture {
-      HostileFiles* test;
-      static int ready(void* user) {
-        auto* self = static_cast<Capture*>(user);
-        self->test->said.push_back(self->test->screen_text());
-        delete self;
-        return 1;
-      }
-    };
-    mem->queue_call(&Capture::ready, new Capture{this});
+    captures_.push_back(Capture{this});
+    mem->queue_call(&Capture::ready, &captures_.back());
     keys({key});
   }
   bool was_said(const std::string& utf8) const {
@@ -81,6 +84,7 @@ class HostileFiles : public FilesFixture {
   }
 
   std::vector<std::string> said;
+  std::list<Capture> captures_;  // a list: their places never move
 };
 
 // ---------------------------------------------------------------------------
