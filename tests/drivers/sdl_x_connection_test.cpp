@@ -121,10 +121,16 @@ TEST(SdlXConnection, ABrokenConnectionIsAHangUpAndTheProcessGoesOn) {
 // Xlib that nothing frees, theirs and not the driver's (whose own memory the
 // tests on SDL's dummy video check): not counted while a real display is used.
 struct UncountedLeaks {
+  UncountedLeaks() {
 #if defined(__SANITIZE_ADDRESS__)
-  UncountedLeaks() { __lsan_disable(); }
-  ~UncountedLeaks() { __lsan_enable(); }
+    __lsan_disable();
 #endif
+  }
+  ~UncountedLeaks() {
+#if defined(__SANITIZE_ADDRESS__)
+    __lsan_enable();
+#endif
+  }
 };
 
 TEST(SdlXConnection, KeysWaitingTogetherComeOnePerPump) {
