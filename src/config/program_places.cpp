@@ -40,8 +40,9 @@ const char* lookup(const EnvironmentGetter& env, const char* name) {
   return env ? env(name) : std::getenv(name);
 }
 
-// A base directory of the XDG specification: the variable when it holds an
-// absolute path (a relative one is to be ignored), else HOME + fallback.
+// One of the user's XDG directories: the variable when it holds an absolute
+// path (a relative one is ignored, as freedesktop.org's rule says), else
+// HOME + fallback.
 std::string xdg_base(const EnvironmentGetter& env, const char* variable, const char* fallback,
                      const std::string& home) {
   const char* value = lookup(env, variable);
@@ -132,8 +133,7 @@ ProgramPlaces places_of_this_program(const char* argv0, const EnvironmentGetter&
 
 bool make_private_directory(const std::string& dir, std::string& why) {
   const fs::path path = fs::path(dir).lexically_normal();
-  // Each missing component, from the top down, made 0700 as the base
-  // directory specification asks.
+  // Each missing component, from the top down, made 0700: the user's alone.
   fs::path built;
   for (const fs::path& part : path) {
     built /= part;

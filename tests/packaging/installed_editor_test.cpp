@@ -124,7 +124,7 @@ TEST(InstalledEditor, XdgDirectoriesAreHonouredWhenAbsolute) {
   EXPECT_TRUE(fs::exists(run.home() / "state/bom/BOM-RESCUE-1.TXT"));
   EXPECT_FALSE(fs::exists(run.config_dir()));
 
-  // A relative value is ignored, as the base directory specification asks.
+  // A relative XDG value is ignored, as freedesktop.org's rule says.
   Launch relative = run.launch("bom", {"--version"});
   relative.env["XDG_CONFIG_HOME"] = "cfg";
   const Finished version = run_to_end(relative);
