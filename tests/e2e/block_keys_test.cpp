@@ -29,14 +29,7 @@ class BlockKeys : public testing::TestWithParam<KeyCase> {};
 TEST_P(BlockKeys, ActOnTheShiftSelection) {
   const KeyCase& p = GetParam();
   EditorRun run;
-  run.key(KW_ESC);
-  run.text("a");
-  run.key(KW_SHIFT_SPACE, SHIFT_FLAG_LEFT);
-  run.text("gks");
-  run.key(KW_SHIFT_SPACE, SHIFT_FLAG_LEFT);
-  run.text("b");
-  run.key(KW_ENTER);
-  run.text("xy");
+  type_a_han_b_then(run, "xy");
   run.key(KW_UP);
   run.key(KW_HOME);
   run.key(KW_RIGHT);

@@ -27,14 +27,7 @@ class BlockToClipboard : public testing::TestWithParam<ClipboardCase> {};
 TEST_P(BlockToClipboard, CopiesTheBlockAsUtf8) {
   const ClipboardCase& p = GetParam();
   EditorRun run;
-  run.key(KW_ESC);
-  run.text("a");
-  run.key(KW_SHIFT_SPACE, SHIFT_FLAG_LEFT);
-  run.text("gks");
-  run.key(KW_SHIFT_SPACE, SHIFT_FLAG_LEFT);
-  run.text("b");
-  run.key(KW_ENTER);
-  run.text("xyz");
+  type_a_han_b_then(run, "xyz");
   run.key(KW_CTRL_PGUP);
   for (std::size_t i = 0; i < p.keys.size(); ++i) run.key(p.keys[i], i < p.shift.size() ? p.shift[i] : 0);
   run.key(KW_ALT_X);

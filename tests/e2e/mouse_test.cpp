@@ -53,14 +53,7 @@ class MouseInDocument : public testing::TestWithParam<MouseCase> {};
 TEST_P(MouseInDocument, ActsAsTheKeysWould) {
   const MouseCase& p = GetParam();
   EditorRun run;
-  run.key(KW_ESC);
-  run.text("a");
-  run.key(KW_SHIFT_SPACE, SHIFT_FLAG_LEFT);
-  run.text("gks");
-  run.key(KW_SHIFT_SPACE, SHIFT_FLAG_LEFT);
-  run.text("b");
-  run.key(KW_ENTER);
-  run.text("xyz");
+  type_a_han_b_then(run, "xyz");
   for (const Step& s : p.steps) {
     if (s.key) run.key(s.key, s.key == KW_Q_UPPER ? SHIFT_FLAG_LEFT : 0);
     else run.mem().queue_mouse(s.mouse.action, s.mouse.button, static_cast<std::uint16_t>(s.mouse.x),

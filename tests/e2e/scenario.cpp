@@ -18,6 +18,15 @@ void type_hangul(EditorRun& run, const std::string& keys) {
   run.mem().queue_shift(0);  // Shift let go
 }
 
+void type_a_han_b_then(EditorRun& run, const std::string& second) {
+  run.key(KW_ESC);
+  type_latin(run, "a");
+  type_hangul(run, "gks");
+  type_latin(run, "b");
+  run.key(KW_ENTER);
+  type_latin(run, second);
+}
+
 void press(EditorRun& run, std::uint16_t key_word, int times) {
   for (int k = 0; k < times; ++k) run.key(key_word);
 }

@@ -26,6 +26,10 @@ inline constexpr std::uint16_t KW_ALT_S = 0x1F00;
 void type_latin(EditorRun& run, const std::string& ascii);
 void type_hangul(EditorRun& run, const std::string& keys);
 void press(EditorRun& run, std::uint16_t key_word, int times = 1);
+// From the title on: "a한b", Enter and `second` (Latin), the two-line
+// document the block, clipboard and mouse tests start from; the cursor
+// after `second`.
+void type_a_han_b_then(EditorRun& run, const std::string& second);
 
 // Runs the editor until the queued keys run out; returns the screen text the
 // mem driver wrote at that moment (dialogs still open), and fills `lines`
