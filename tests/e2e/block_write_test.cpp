@@ -23,10 +23,7 @@ TEST(BlockWriteTest, WritingOverAFileAsksFirst) {
   type_latin(run, "old.txt");
   run.key(KW_ENTER);
   std::string question;
-  run.at_wait([&] {
-    question = run.screen_text();
-    return true;
-  });
+  run.screen_at_wait(question);
   run.key(KW_ENTER);
   // Then taken with Y (the prompt offers the name again).
   run.key(KW_CTRL_K);

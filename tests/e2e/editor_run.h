@@ -34,6 +34,13 @@ class EditorRun {
   // wait until it answers true; the keys queued after it wait meanwhile. It
   // may look at the screen (mem(), screen_text()) and at editor().
   void at_wait(std::function<bool()> ready);
+  // At that point the screen's text is kept in `into` (which outlives the run).
+  void screen_at_wait(std::string& into) {
+    at_wait([this, &into] {
+      into = screen_text();
+      return true;
+    });
+  }
   // Where the virtual PC's LPT1 sends its bytes (none by default).
   void set_lpt1(std::string sink) { lpt1_ = std::move(sink); }
   // The virtual PC's far heap (the default when 0), as BOM_PC_HEAP_KB sets it.

@@ -61,10 +61,7 @@ TEST(PrintingElsewhere, APdfFileGetsTheDocumentUnderItsNameAndASecondJobAsksFirs
   choose_output(run, 1, "letter.pdf");
   print_document(run);
   std::string made;
-  run.at_wait([&] {
-    made = run.screen_text();
-    return true;
-  });
+  run.screen_at_wait(made);
   run.key(KW_ESC);  // the message that the file was made
   print_document(run);
   std::string asked, first;
@@ -95,10 +92,7 @@ TEST(PrintingElsewhere, APortsPdfSinkAsksBeforeReplacingAndYesReplaces) {
   letter(run);
   print_document(run);
   std::string asked;
-  run.at_wait([&] {
-    asked = run.screen_text();
-    return true;
-  });
+  run.screen_at_wait(asked);
   run.key(KW_Y);
   run.key(KW_ESC);  // the message that the file was made
   run.key(KW_ALT_X);
@@ -131,10 +125,7 @@ TEST(PrintingElsewhere, AQueueTakesTheJobAndAMissingOneAsksWithTheReason) {
   choose_output(run, 2, "letters");
   print_document(run);
   std::string took;
-  run.at_wait([&] {
-    took = run.screen_text();
-    return true;
-  });
+  run.screen_at_wait(took);
   run.key(KW_ESC);
   choose_output(run, 0, "");
   run.key(KW_ALT_O);  // the name again: a queue that is not there
@@ -147,10 +138,7 @@ TEST(PrintingElsewhere, AQueueTakesTheJobAndAMissingOneAsksWithTheReason) {
   run.key(KW_ESC);
   print_document(run);
   std::string asked;
-  run.at_wait([&] {
-    asked = run.screen_text();
-    return true;
-  });
+  run.screen_at_wait(asked);
   run.key(KW_N);
   run.key(KW_ALT_X);
   run.run({"letter.txt"});
@@ -174,16 +162,10 @@ TEST(PrintingElsewhere, AStoppedSchedulerAsksWithTheReasonAndNothingIsSaidPrinte
   choose_output(run, 2, "letters");
   print_document(run);
   std::string asked;
-  run.at_wait([&] {
-    asked = run.screen_text();
-    return true;
-  });
+  run.screen_at_wait(asked);
   run.key(KW_N);
   std::string after;
-  run.at_wait([&] {
-    after = run.screen_text();
-    return true;
-  });
+  run.screen_at_wait(after);
   run.key(KW_ALT_X);
   run.run({"letter.txt"});
   EXPECT_NE(asked.find("입출력에 문제가 생겼습니다"), std::string::npos) << asked;

@@ -66,10 +66,7 @@ TEST_P(RescueAtNextStart, EnterGivesTheTextBack) {
   run.mem().reset();
   run.mem().set_idle_limit(2000);
   std::string offer;
-  run.at_wait([&] {
-    offer = run.screen_text();
-    return true;
-  });
+  run.screen_at_wait(offer);
   run.key(KW_ENTER);
   std::vector<std::string> before_save;
   bool modified = false;

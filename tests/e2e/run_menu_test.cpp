@@ -70,10 +70,7 @@ TEST(RunMenuTest, AnEditedTitleIsShownInTheOpenMenu) {
   type_latin(run, "wc -l %P%N%E");
   run.key(KW_ENTER);
   std::string open_menu;
-  run.at_wait([&] {
-    open_menu = run.screen_text();
-    return true;
-  });
+  run.screen_at_wait(open_menu);
   run.key(KW_ESC);
   std::string line;
   run.run({}, [&](Editor& ed) { line = std::string(text_of(ed.settings().user_commands[1])); });
