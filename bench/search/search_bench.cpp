@@ -70,36 +70,9 @@ int run_grep(const std::string& pattern, const std::string& file, const std::str
 }
 
 // The editor with one work area of 65000 lines, headless on the mem driver.
-struct Bench {
-  Bench() {
-    PcSettings settings;
-    settings.heap_bytes = 64u << 20;
-    pc = std::make_unique<Pc>(settings);
-    ed = std::make_unique<Editor>(*pc, std::string(BOM_PROG_DIR));
-    mem = bench::bind_mem_driver(*pc, *ed);
-    allocate_window_buffer(*ed);
-    ed->store.undelete_ring.allocate();
-    ed->store.max_lines = MAX_AREA_LINES;
-    ed->store.line_table = LineTable::allocate(pc->far_heap(), MAX_AREA_LINES + 1u);
-    ed->settings().quick_update = 0;
-  }
-
+struct Bench : bench::LargeDocumentEditor {
   void set_document(const std::vector<std::string>& lines) {
-    LineStore& store = ed->store;
-    for (std::uint16_t i = 1; i <= store.line_count; ++i) {
-      pc->far_heap().free(store.line_table.get(i));
-      store.line_table.set(i, nullptr);
-    }
-    store.line_count = 0;
-    for (const std::string& line : lines) {
-      ++store.line_count;
-      if (store.set_line_text(store.line_count, line) != 1) {
-        std::fprintf(stderr, "the document does not fit the heap\n");
-        std::exit(1);
-      }
-    }
-    store.cur_line = 1;
-    store.load_edit_line();
+    fill(lines);
     ed->cursor = CursorState{};
     ed->cursor.cursor_y = static_cast<std::uint16_t>(ed->geo.win_top);
     ed->block = BlockState{};
@@ -118,9 +91,6 @@ struct Bench {
     parse_search_options(*ed);
   }
 
-  std::unique_ptr<Pc> pc;
-  std::unique_ptr<Editor> ed;
-  const BomMemControl* mem = nullptr;
 };
 
 }  // namespace
