@@ -54,20 +54,6 @@ int run_on_terminal(Editor& ed, const std::string& interpreter, const ExpandedCo
   return error;
 }
 
-}  // namespace
-
-std::string shell_quoted(std::string_view text) {
-  std::string quoted = "'";
-  for (const char c : text) {
-    if (c == '\'') quoted += "'\\''";
-    else quoted += c;
-  }
-  quoted += '\'';
-  return quoted;
-}
-
-namespace {
-
 // Where the shell stands in a command line as it reads it from the left:
 // inside single or double quotes or none, inside command substitutions
 // ($( ) and back quotes, each with quoting of its own), after a backslash,

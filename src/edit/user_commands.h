@@ -33,10 +33,6 @@ struct ExpandedCommand {
   CommandEnvironment environment;  // the variables the references name
 };
 
-// The part of a text the shell reads as one word standing for the text
-// itself: in single quotes, an embedded quote as '\''.
-std::string shell_quoted(std::string_view text);
-
 // Expands %P %N %E (either case), drops %T and notes it; a % before any
 // other character, or at the end, stays. %P leaves out the directory's
 // final '/' (but not the root's) unless %N follows at once. Empty parts

@@ -13,6 +13,19 @@
 namespace bom {
 namespace {
 
+// The part of a text the shell reads as one word standing for the text
+// itself: in single quotes, an embedded quote as '\''. Only the tests build
+// command lines of their own; the editor passes names in the environment.
+std::string shell_quoted(std::string_view text) {
+  std::string quoted = "'";
+  for (const char c : text) {
+    if (c == '\'') quoted += "'\\''";
+    else quoted += c;
+  }
+  quoted += '\'';
+  return quoted;
+}
+
 struct ExpandCase {
   const char* command;
   DocumentPathParts parts;
