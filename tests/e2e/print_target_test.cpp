@@ -12,6 +12,7 @@
 #include "chars/korean_literal.h"
 #include "e2e/scenario.h"
 #include "support/private_cups.h"
+#include "support/command_output.h"
 
 namespace bom::test {
 namespace {
@@ -22,15 +23,6 @@ constexpr std::uint16_t KW_I = 0x1769;
 constexpr std::uint16_t KW_N = 0x316E;
 constexpr std::uint16_t KW_O = 0x186F;
 constexpr std::uint16_t KW_Y = 0x1579;
-
-std::string run_command(const std::string& command) {
-  std::string out;
-  FILE* pipe = popen((command + " 2>&1").c_str(), "r");
-  char chunk[4096];
-  for (std::size_t n; pipe && (n = fread(chunk, 1, sizeof chunk, pipe)) > 0;) out.append(chunk, n);
-  if (pipe) pclose(pipe);
-  return out;
-}
 
 void letter(EditorRun& run) {
   run.docs().write("letter.txt", "Dear " + std::string("한글"_j.view()) + ",\r\nsecond line\r\n\x1a");
@@ -79,9 +71,9 @@ TEST(PrintingElsewhere, APdfFileGetsTheDocumentUnderItsNameAndASecondJobAsksFirs
   EXPECT_FALSE(first.empty());
   EXPECT_TRUE(run.docs().read("letter.pdf") == first) << "the first job is kept";
   const std::string pdf = run.docs() / "letter.pdf";
-  const std::string info = run_command("pdfinfo '" + pdf + "'");
+  const std::string info = run_command("pdfinfo '" + pdf + "'").text;
   EXPECT_NE(info.find("Title:           letter.txt"), std::string::npos) << info;
-  EXPECT_NE(run_command("pdftotext -raw '" + pdf + "' -").find("Dear 한글,\nsecond line"), std::string::npos);
+  EXPECT_NE(run_command("pdftotext -raw '" + pdf + "' -").text.find("Dear 한글,\nsecond line"), std::string::npos);
 }
 
 TEST(PrintingElsewhere, APortsPdfSinkAsksBeforeReplacingAndYesReplaces) {

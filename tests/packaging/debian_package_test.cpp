@@ -12,28 +12,12 @@
 #include <sstream>
 
 #include "packaging/installed_run.h"
+#include "support/command_output.h"
 
 namespace bom::test {
 namespace {
 
 namespace fs = std::filesystem;
-
-struct Output {
-  int status = -1;
-  std::string text;  // stdout and stderr together
-};
-
-Output run_command(const std::string& command) {
-  Output out;
-  std::FILE* pipe = ::popen((command + " 2>&1").c_str(), "r");
-  if (!pipe) return out;
-  char buffer[4096];
-  std::size_t n = 0;
-  while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) out.text.append(buffer, n);
-  const int raw = ::pclose(pipe);
-  out.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  return out;
-}
 
 std::string quoted(const std::string& path) { return "'" + path + "'"; }
 
@@ -46,7 +30,7 @@ std::string package_file() {
 }
 
 std::string field(const std::string& deb, const std::string& name) {
-  Output out = run_command("dpkg-deb -f " + quoted(deb) + " " + name);
+  CommandOutput out = run_command("dpkg-deb -f " + quoted(deb) + " " + name);
   while (!out.text.empty() && out.text.back() == '\n') out.text.pop_back();
   return out.text;
 }
@@ -128,7 +112,7 @@ TEST(DebianPackage, UnpackedIntoAThrowawayRootTheEditorRunsAsANewUserWould) {
   EXPECT_EQ(before, tree_listing(root.path())) << "something was written under the prefix";
 
   // The man page the package carries reads cleanly.
-  const Output page = run_command("zcat " + quoted(root / "usr/share/man/man1/bom.1.gz") + " | groff -man -ww -Tutf8 -z");
+  const CommandOutput page = run_command("zcat " + quoted(root / "usr/share/man/man1/bom.1.gz") + " | groff -man -ww -Tutf8 -z");
   EXPECT_EQ(page.status, 0);
   EXPECT_EQ(page.text, "");
 }
@@ -142,10 +126,10 @@ class ManPageTest : public ::testing::TestWithParam<ManPage> {};
 
 TEST_P(ManPageTest, FormatsWithoutWarningsAndNamesTheFiles) {
   const std::string source = std::string(BOM_SOURCE_DIR) + "packaging/" + GetParam().name + ".1";
-  const Output groff = run_command("groff -man -ww -Tutf8 -z " + quoted(source));
+  const CommandOutput groff = run_command("groff -man -ww -Tutf8 -z " + quoted(source));
   EXPECT_EQ(groff.status, 0);
   EXPECT_EQ(groff.text, "") << "groff warnings for " << source;
-  const Output man = run_command("MANWIDTH=80 man -l " + quoted(source));
+  const CommandOutput man = run_command("MANWIDTH=80 man -l " + quoted(source));
   EXPECT_EQ(man.status, 0) << man.text;
   for (const char* section : {"SYNOPSIS", "ENVIRONMENT", "FILES", "EXIT STATUS"})
     EXPECT_NE(man.text.find(section), std::string::npos) << section;
@@ -163,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(Pages, ManPageTest,
 TEST(DesktopEntry, ValidatesAndOpensFilesInTheWindow) {
   for (const std::string& file : {std::string(BOM_SOURCE_DIR) + "packaging/bom.desktop",
                                   std::string(BOM_INSTALL_ROOT) + "/usr/share/applications/bom.desktop"}) {
-    const Output check = run_command("desktop-file-validate " + quoted(file));
+    const CommandOutput check = run_command("desktop-file-validate " + quoted(file));
     EXPECT_EQ(check.status, 0) << check.text;
     EXPECT_EQ(check.text, "") << file;
   }

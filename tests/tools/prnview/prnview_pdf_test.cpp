@@ -16,6 +16,7 @@
 #include "print_fixture.h"
 #include "print_fonts.h"
 #include "temp_dir.h"
+#include "command_output.h"
 
 namespace bom::test {
 namespace {
@@ -55,14 +56,7 @@ std::string print_stream(std::uint16_t mode, const PrintGlyphs& glyphs) {
   return printer.bytes;
 }
 
-std::string run(const std::string& command) {
-  std::string out;
-  FILE* pipe = popen((command + " 2>&1").c_str(), "r");
-  char chunk[4096];
-  for (std::size_t n; pipe && (n = fread(chunk, 1, sizeof chunk, pipe)) > 0;) out.append(chunk, n);
-  if (pipe) pclose(pipe);
-  return out;
-}
+std::string run(const std::string& command) { return run_command(command).text; }
 
 int status_of(const std::string& command) {
   const int status = std::system((command + " >/dev/null 2>&1").c_str());
