@@ -148,6 +148,23 @@ ChildResult run_on_pty(int columns, int rows, const std::function<void(BomDriver
 
 const BomHost kHost = {nullptr, push_key, set_shift_flags, hang_up, push_mouse};
 
+// Reads the terminal's side of the pty into `seen` until it holds `text`
+// after `from`: its position, or npos when the terminal closed. However long
+// the driver takes: a hang is the test's time-out.
+std::size_t read_screen_until(int master, std::string& seen, const std::string& text, std::size_t from) {
+  for (;;) {
+    const std::size_t at = seen.find(text, from);
+    if (at != std::string::npos) return at;
+    struct pollfd p {master, POLLIN, 0};
+    char buffer[4096];
+    if (poll(&p, 1, 100) > 0) {
+      const ssize_t n = read(master, buffer, sizeof buffer);
+      if (n <= 0) return std::string::npos;
+      seen.append(buffer, static_cast<std::size_t>(n));
+    }
+  }
+}
+
 // However long the keys take to come: a hang is the test's time-out.
 void wait_for_keys(BomDriver& d, int count) {
   while (g_keys < count && !g_hung_up) d.wait_events(50);
@@ -284,6 +301,8 @@ TEST(TermDriverOnPty, RunsIn80x24AndUsesUpTo30Rows) {
 // The screen follows the terminal between 24 and 30 rows (last_row says
 // so); below 24 rows it keeps its size and shows the notice instead.
 TEST(TermDriverOnPty, FollowsAResizeBetween24And30Rows) {
+  // Each size is taken once the screen shows the last one; a key ends it.
+  std::string seen;  // what the terminal showed while it was resized
   const ChildResult r = run_on_pty(80, 24, [](BomDriver& d) {
     if (!d.open(&kHost)) _exit(5);
     d.graphics_on();
@@ -294,7 +313,7 @@ TEST(TermDriverOnPty, FollowsAResizeBetween24And30Rows) {
     report("rows " + std::to_string(d.last_row + 1));
     report("ready");
     int rows = d.last_row + 1;
-    for (int i = 0; i < 80; ++i) {
+    while (g_keys < 1 && !g_hung_up) {
       d.wait_events(50);
       d.present();
       if (d.last_row + 1 != rows) {
@@ -303,15 +322,22 @@ TEST(TermDriverOnPty, FollowsAResizeBetween24And30Rows) {
       }
     }
     d.close();
-  }, [](int master) {
+  }, [&seen](int master) {
     struct winsize ws {};
-    for (const auto& size : {std::pair{80, 30}, std::pair{80, 20}, std::pair{80, 24}}) {
-      ws.ws_col = static_cast<unsigned short>(size.first);
-      ws.ws_row = static_cast<unsigned short>(size.second);
+    ws.ws_col = 80;
+    const auto resize = [&](int rows) {
+      ws.ws_row = static_cast<unsigned short>(rows);
       ioctl(master, TIOCSWINSZ, &ws);
-      usleep(600 * 1000);
-    }
-    return true;
+    };
+    resize(30);
+    const std::size_t grown = read_screen_until(master, seen, "\x1b[30;1H", 0);
+    if (grown == std::string::npos) return true;
+    resize(20);
+    const std::size_t notice = read_screen_until(master, seen, "this one is now 80x20.", grown);
+    if (notice == std::string::npos) return true;
+    resize(24);
+    if (read_screen_until(master, seen, "\x1b[24;1HZ", notice) == std::string::npos) return true;
+    return write(master, "x", 1) == 1;
   });
   ASSERT_TRUE(WIFEXITED(r.status)) << r.report;
   const std::size_t grown = r.report.find("rows 30");
@@ -320,11 +346,11 @@ TEST(TermDriverOnPty, FollowsAResizeBetween24And30Rows) {
   EXPECT_NE(grown, std::string::npos) << r.report;
   EXPECT_NE(shrunk, std::string::npos) << r.report;
   EXPECT_EQ(r.report.find("rows 20"), std::string::npos) << r.report;
-  EXPECT_NE(r.screen.find("this one is now 80x20."), std::string::npos) << r.screen;
+  EXPECT_NE(seen.find("this one is now 80x20."), std::string::npos) << seen;
   // What the rows of both sizes showed is kept: 'A' and the 'Z' on row 24.
-  const std::size_t notice = r.screen.find("this one is now 80x20.");
-  EXPECT_NE(r.screen.find("\x1b[1;1HA", notice), std::string::npos);
-  EXPECT_NE(r.screen.find("\x1b[24;1HZ", notice), std::string::npos);
+  const std::size_t notice = seen.find("this one is now 80x20.");
+  EXPECT_NE(seen.find("\x1b[1;1HA", notice), std::string::npos);
+  EXPECT_NE(seen.find("\x1b[24;1HZ", notice), std::string::npos);
 }
 
 // SGR mouse reports (mode 1006) reach the host's mouse queue, not its keys.
@@ -382,20 +408,8 @@ TEST(TermDriverOnPty, ANarrowedTerminalShowsANoticeUntilItIsLargeEnoughAgain) {
     }
     d.close();
   }, [&seen](int master) {
-    // Reads the screen until it holds `text` after `from`; its position, or
-    // npos when the terminal closed.
     const auto read_until = [&](const std::string& text, std::size_t from) {
-      for (;;) {
-        const std::size_t at = seen.find(text, from);
-        if (at != std::string::npos) return at;
-        struct pollfd p {master, POLLIN, 0};
-        char buffer[4096];
-        if (poll(&p, 1, 100) > 0) {
-          const ssize_t n = read(master, buffer, sizeof buffer);
-          if (n <= 0) return std::string::npos;
-          seen.append(buffer, static_cast<std::size_t>(n));
-        }
-      }
+      return read_screen_until(master, seen, text, from);
     };
     struct winsize ws {};
     ws.ws_col = 79;
