@@ -2,7 +2,7 @@
 
 #include "edit/cursor_commands.h"
 #include "edit/editor.h"
-#include "edit/mouse_commands.h"
+#include "edit/mouse_pointing.h"
 #include "edit/scrolling.h"
 #include "edit/word_motion.h"
 #include "input/key_codes.h"
