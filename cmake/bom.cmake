@@ -2,7 +2,8 @@
 # A subsystem library built from every .cpp in its folder.
 function(bom_library name)
   cmake_parse_arguments(ARG "" "" "DEPS;SYSTEM" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  # A layer's rooms (sub-folders) are part of its library.
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(sources)
     add_library(bom_${name} STATIC ${sources})
     target_include_directories(bom_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/drivers/include)
@@ -14,10 +15,16 @@ function(bom_library name)
   endif()
 endfunction()
 
-# bom_test(NAME LIBS lib...) : one GoogleTest binary from every .cpp in the folder.
+# bom_test(NAME [ROOMS] LIBS lib...) : one GoogleTest binary from every .cpp in
+# the folder; with ROOMS, from its sub-folders too (the tests of a layer's
+# rooms), which then include the folder's shared fixtures by their names.
 function(bom_test name)
-  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  cmake_parse_arguments(ARG "ROOMS" "" "LIBS" ${ARGN})
+  if(ARG_ROOMS)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  else()
+    file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  endif()
   if(NOT sources)
     return()
   endif()
@@ -27,6 +34,9 @@ function(bom_test name)
   # they are run, not timed. The code under test keeps the build's flags.
   set_source_files_properties(${sources} PROPERTIES COMPILE_OPTIONS -O0)
   target_link_libraries(test_${name} PRIVATE ${ARG_LIBS} GTest::gtest_main GTest::gmock)
+  if(ARG_ROOMS)
+    target_include_directories(test_${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+  endif()
   target_compile_definitions(test_${name} PRIVATE
     BOM_PROG_DIR="${BOM_PROG_DIR}/" BOM_SOURCE_DIR="${PROJECT_SOURCE_DIR}/")
   # NO_PRETTY_VALUES: a test is named as GoogleTest names it, never by a dump of

@@ -5,10 +5,10 @@
 #include <string>
 
 #include "chars/korean_literal.h"
-#include "edit/block_copy.h"
-#include "edit/block_cut.h"
-#include "edit/block_move.h"
-#include "edit/editor.h"
+#include "edit/blocks/block_copy.h"
+#include "edit/blocks/block_cut.h"
+#include "edit/blocks/block_move.h"
+#include "edit/editor/editor.h"
 #include "pc/pc.h"
 
 namespace {

@@ -15,7 +15,7 @@
 
 #include "bench_document.h"
 #include "bench_timing.h"
-#include "edit/editor.h"
+#include "edit/editor/editor.h"
 #include "files/document_load.h"
 #include "files/document_save.h"
 #include "files/work_area_switch.h"

@@ -28,12 +28,12 @@
 
 #include "bench_timing.h"
 #include "chars/utf8_johab.h"
-#include "edit/block_align.h"
-#include "edit/block_move.h"
-#include "edit/editor.h"
-#include "edit/paragraph_format.h"
-#include "edit/search_loops.h"
-#include "edit/search_options.h"
+#include "edit/blocks/block_move.h"
+#include "edit/editor/editor.h"
+#include "edit/layout/block_align.h"
+#include "edit/layout/paragraph_format.h"
+#include "edit/search/search_loops.h"
+#include "edit/search/search_options.h"
 #include "headless_editor.h"
 #include "ui/window_stack.h"
 

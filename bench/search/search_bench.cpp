@@ -23,14 +23,14 @@
 
 #include "bench_document.h"
 #include "bench_timing.h"
-#include "headless_editor.h"
-#include "edit/find_next.h"
-#include "edit/paragraph_format.h"
-#include "edit/search_loops.h"
-#include "edit/search_options.h"
-#include "edit/editor.h"
 #include "chars/korean_literal.h"
 #include "chars/ks_conversion.h"
+#include "edit/editor/editor.h"
+#include "edit/layout/paragraph_format.h"
+#include "edit/search/find_next.h"
+#include "edit/search/search_loops.h"
+#include "edit/search/search_options.h"
+#include "headless_editor.h"
 #include "ui/window_stack.h"
 
 extern char** environ;

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "edit/editor.h"
+#include "edit/editor/editor.h"
 #include "mem/bom_mem_control.h"
 
 namespace bom::bench {

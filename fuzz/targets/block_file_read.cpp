@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "edit/block_file_commands.h"
+#include "edit/blocks/block_file_commands.h"
 #include "fuzz_machine.h"
 #include "fuzz_target.h"
 #include "ui/doc_window.h"

@@ -7,9 +7,9 @@
 #include <cstring>
 #include <vector>
 
-#include "edit/hanja_dictionary.h"
-#include "edit/hanja_entry.h"
-#include "edit/hanja_number.h"
+#include "chars/hanja_number.h"
+#include "edit/hanja/hanja_dictionary.h"
+#include "edit/hanja/hanja_entry.h"
 #include "fuzz_machine.h"
 #include "fuzz_target.h"
 #include "ui/window_stack.h"

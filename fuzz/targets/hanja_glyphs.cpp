@@ -6,9 +6,9 @@
 #include <cstring>
 #include <vector>
 
-#include "edit/hanja_glyph.h"
-#include "edit/hanja_glyph_file.h"
-#include "edit/hanja_number.h"
+#include "screen/hanja_glyph.h"
+#include "screen/hanja_glyph_file.h"
+#include "chars/hanja_number.h"
 #include "fuzz_machine.h"
 #include "fuzz_target.h"
 

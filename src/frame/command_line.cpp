@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "config/program_places.h"
-#include "edit/banner.h"
+#include "edit/editor/banner.h"
 
 namespace bom {
 

@@ -10,13 +10,13 @@
 #include <vector>
 
 #include "config/program_places.h"
-#include "edit/editor.h"
+#include "edit/editor/editor.h"
+#include "edit/main/main_loop.h"
+#include "files/recent_list.h"
+#include "files/rescue.h"
 #include "frame/command_line.h"
 #include "frame/stderr_capture.h"
 #include "frame/user_settings.h"
-#include "edit/main_loop.h"
-#include "files/recent_list.h"
-#include "files/rescue.h"
 #include "pc/pc_settings.h"
 #include "pc/termination_signal.h"
 #include "screen/name_characters.h"

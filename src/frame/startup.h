@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "edit/banner.h"
+#include "edit/editor/banner.h"
 
 namespace bom {
 

@@ -9,7 +9,7 @@
 #include <algorithm>
 
 #include "e2e/scenario.h"
-#include "edit/hanja_candidates.h"
+#include "edit/hanja/hanja_candidates.h"
 
 namespace bom::test {
 namespace {

@@ -10,10 +10,10 @@
 
 #include "config/config_image.h"
 
-#include "edit/main_loop.h"
+#include "../support/test_screen.h"
+#include "edit/main/main_loop.h"
 #include "frame/startup.h"
 #include "pc/pc.h"
-#include "../support/test_screen.h"
 
 namespace bom::test {
 

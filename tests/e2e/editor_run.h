@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "edit/editor.h"
+#include "edit/editor/editor.h"
 #include "mem/bom_mem_control.h"
 #include "pc/temp_dir.h"
 

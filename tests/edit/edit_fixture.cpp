@@ -1,7 +1,7 @@
 #include "edit_fixture.h"
 
 #include "chars/johab_chars.h"
-#include "edit/typing.h"
+#include "edit/typing/typing.h"
 #include "text/cursor_motion.h"
 #include "text/line_pairs.h"
 #include "ui/window_stack.h"

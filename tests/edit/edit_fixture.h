@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "chars/korean_literal.h"
-#include "edit/editor.h"
+#include "edit/editor/editor.h"
 #include "mem/bom_mem_control.h"
 
 namespace bom::test {

@@ -8,7 +8,7 @@
 #include "chars/ks_makeup.h"
 #include "chars/utf8_johab.h"
 #include "config/file_codes.h"
-#include "edit/block_file_commands.h"
+#include "edit/blocks/block_file_commands.h"
 #include "files_fixture.h"
 
 namespace bom::test {

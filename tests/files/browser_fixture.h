@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "edit/editor.h"
+#include "edit/editor/editor.h"
 #include "mem/bom_mem_control.h"
 #include "pc/pc.h"
 #include "temp_dir.h"

@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "browser_fixture.h"
-#include "edit/file_commands.h"
+#include "edit/documents/file_commands.h"
 #include "files/browser.h"
 #include "files/browser_list.h"
 #include "files/directory_table.h"

@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "config/config_file.h"
-#include "edit/option_commands.h"
+#include "edit/menus/option_commands.h"
 #include "files/recent_list.h"
 #include "files/rescue.h"
 #include "files_fixture.h"

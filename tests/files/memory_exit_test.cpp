@@ -1,6 +1,6 @@
 // When far memory runs out: the warnings, the emergency exit that offers to
 // save each modified area, and save-all with almost nothing free.
-#include "edit/memory_exhausted.h"
+#include "edit/editor/memory_exhausted.h"
 #include "files/document_save.h"
 #include "files/work_area_switch.h"
 #include "files_fixture.h"

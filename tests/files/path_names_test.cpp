@@ -1,7 +1,7 @@
 // Path normalisation, splitting and the extension list.
 #include <gtest/gtest.h>
 
-#include "edit/editor.h"
+#include "edit/editor/editor.h"
 #include "files/paths.h"
 #include "pc_fixture.h"
 

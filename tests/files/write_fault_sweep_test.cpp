@@ -10,7 +10,7 @@
 #include <functional>
 #include <map>
 
-#include "edit/block_file_commands.h"
+#include "edit/blocks/block_file_commands.h"
 #include "files/document_save.h"
 #include "files/rescue.h"
 #include "files/work_area_switch.h"

@@ -129,6 +129,48 @@ TEST_F(SmallTree, AFolderWithoutALineIsReported) {
   EXPECT_EQ(problems[0], "src/LAYERS: no line for src/extra");
 }
 
+// The top folder split into two rooms, upper and lower, of one library.
+class TreeWithRooms : public SmallTree {
+ protected:
+  void SetUp() override {
+    SmallTree::SetUp();
+    fs::remove(root / "src" / "top" / "t.cpp");
+    write("src/LAYERS",
+          "src/top/upper  the upper room\n"
+          "src/top/lower  the lower room\n"
+          "src/mid     the middle\n"
+          "src/side    beside src/mid: next to it\n"
+          "drivers     beside src/mid: the drivers\n"
+          "src/bottom  the bottom\n"
+          "drivers/include the ABI\n");
+    write("src/top/upper/u.cpp", "#include \"top/lower/l.h\"\n#include \"side/s.h\"\n");
+    write("src/top/lower/l.h", "#pragma once\n#include \"mid/m.h\"\n#include \"bottom/b.h\"\n");
+  }
+};
+
+TEST_F(TreeWithRooms, RoomsAreLayersOfOneLibrary) {
+  const std::vector<std::string> problems = check_layers(root);
+  for (const std::string& problem : problems) ADD_FAILURE() << problem;
+}
+
+TEST_F(TreeWithRooms, EachBrokenRuleOfTheRoomsIsReported) {
+  const BadCase cases[] = {
+      {"a room reaching up", "src/top/lower/l.h", "#include \"top/upper/u.cpp\"\n",
+       "src/top/lower/l.h:1: includes src/top/upper/u.cpp, up from src/top/lower to src/top/upper"},
+      {"a file beside the rooms", "src/top/loose.cpp", "#include \"top/lower/l.h\"\n",
+       "src/LAYERS: no line for src/top"},
+      {"a room without its line", "src/top/new/n.h", "#pragma once\n", "src/LAYERS: no line for src/top/new"},
+  };
+  for (const BadCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    write(c.file, c.text);
+    const std::vector<std::string> problems = check_layers(root);
+    ASSERT_FALSE(problems.empty());
+    EXPECT_EQ(problems.front(), c.expected);
+  }
+}
+
 TEST_F(SmallTree, BesideAFolderNotBelowIsReported) {
   write("src/LAYERS", "src/top  beside src/nowhere: lost\nsrc/bottom the bottom\n");
   std::vector<std::string> problems;

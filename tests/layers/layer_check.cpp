@@ -80,6 +80,13 @@ std::set<std::string> cmake_deps(const fs::path& cmake_file) {
   return deps;
 }
 
+// The library folder of a layer: the layer itself, or for a room
+// (src/edit/blocks) the src/ folder it is part of.
+std::string library_of(const std::string& folder) {
+  const std::size_t second = folder.find('/', 4);
+  return second == std::string::npos ? folder : folder.substr(0, second);
+}
+
 std::string join(const std::set<std::string>& words) {
   std::string out;
   for (const std::string& w : words) out += (out.empty() ? "" : " ") + w;
@@ -140,10 +147,12 @@ std::vector<std::string> check_layers(const fs::path& root_in) {
   const fs::path root = fs::canonical(root_in);
   const std::vector<Layer> layers = read_layers(root / "src" / "LAYERS", problems);
 
-  // Every folder of src/ has its line, so that a new one cannot slip by.
-  for (const auto& entry : fs::directory_iterator(root / "src"))
-    if (entry.is_directory() && !layer_of(layers, path_in(entry.path(), root) + "/x"))
-      problems.push_back("src/LAYERS: no line for " + path_in(entry.path(), root));
+  // Every source file of src/ is in a folder with its line, so that a new
+  // folder (or room, or a file beside the rooms) cannot slip by.
+  std::set<std::string> unlisted;
+  for (const fs::path& file : sources_under(root / "src"))
+    if (!layer_of(layers, path_in(file, root))) unlisted.insert(path_in(file.parent_path(), root));
+  for (const std::string& folder : unlisted) problems.push_back("src/LAYERS: no line for " + folder);
 
   const std::regex include_line(R"(^\s*#\s*include\s*([<"])([^">]+)[">])");
   std::map<std::string, std::set<std::string>> used;  // src folder -> lower src folders it includes
@@ -166,23 +175,25 @@ std::vector<std::string> check_layers(const fs::path& root_in) {
           problems.push_back(where + "includes " + target + ", up from " + from->folder + " to " + to->folder);
         } else if (to->level == from->level) {
           problems.push_back(where + "includes " + target + ", sideways from " + from->folder + " to " + to->folder);
-        } else if (inside(from->folder, "src") && inside(to->folder, "src")) {
-          used[from->folder].insert("bom_" + fs::path(to->folder).filename().string());
+        } else if (inside(from->folder, "src") && inside(to->folder, "src") &&
+                   library_of(from->folder) != library_of(to->folder)) {
+          used[library_of(from->folder)].insert("bom_" + fs::path(library_of(to->folder)).filename().string());
         }
       }
     }
   }
 
   // Each library names exactly the lower libraries its includes use.
-  for (const Layer& layer : layers) {
-    if (!inside(layer.folder, "src")) continue;
-    const fs::path cmake_file = root / layer.folder / "CMakeLists.txt";
+  std::set<std::string> libraries;
+  for (const Layer& layer : layers)
+    if (inside(layer.folder, "src")) libraries.insert(library_of(layer.folder));
+  for (const std::string& library : libraries) {
+    const fs::path cmake_file = root / library / "CMakeLists.txt";
     if (!fs::is_regular_file(cmake_file)) continue;
     const std::set<std::string> named = cmake_deps(cmake_file);
-    const std::set<std::string>& needed = used[layer.folder];
+    const std::set<std::string>& needed = used[library];
     if (named != needed)
-      problems.push_back(layer.folder + "/CMakeLists.txt: DEPS " + join(named) + ", but its includes use " +
-                         join(needed));
+      problems.push_back(library + "/CMakeLists.txt: DEPS " + join(named) + ", but its includes use " + join(needed));
   }
   return problems;
 }

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "edit/editor.h"
+#include "edit/editor/editor.h"
 #include "mem/bom_mem_control.h"
 
 namespace bom::test {

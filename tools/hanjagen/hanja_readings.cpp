@@ -4,7 +4,7 @@
 #include <map>
 #include <set>
 
-#include "edit/hanja_number.h"
+#include "chars/hanja_number.h"
 #include "johab_utf8.h"
 
 namespace bom::tools {

@@ -2,7 +2,7 @@
 
 #include <iconv.h>
 
-#include "edit/hanja_number.h"
+#include "chars/hanja_number.h"
 
 namespace bom::tools {
 

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "dictionary.h"
-#include "edit/hanja_number.h"
+#include "chars/hanja_number.h"
 #include "hanja_readings.h"
 #include "johab_utf8.h"
 #include "ks_hanja.h"

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "config/program_places.h"
-#include "edit/hanja_glyph.h"
-#include "edit/hanja_glyph_file.h"
+#include "screen/hanja_glyph.h"
+#include "screen/hanja_glyph_file.h"
 #include "print/printer_job.h"
 #include "screen/fonts.h"
 

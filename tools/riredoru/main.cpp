@@ -8,9 +8,9 @@
 
 #include "config/config_file.h"
 #include "config/program_places.h"
-#include "edit/banner.h"
-#include "install.h"
 #include "config/setup_defaults.h"
+#include "edit/editor/banner.h"
+#include "install.h"
 #include "setup_options.h"
 
 namespace {

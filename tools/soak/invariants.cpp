@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "edit/editor.h"
+#include "edit/editor/editor.h"
 #include "text/line_pairs.h"
 
 namespace bom::soak {

@@ -15,7 +15,7 @@
 #include <random>
 #include <thread>
 
-#include "edit/main_loop.h"
+#include "edit/main/main_loop.h"
 #include "frame/startup.h"
 #include "mem/bom_mem_control.h"
 #include "pc/pc.h"

@@ -6,7 +6,7 @@
 #include <iterator>
 #include <vector>
 
-#include "edit/editor.h"
+#include "edit/editor/editor.h"
 #include "files/document_format.h"
 #include "pc/dos_file_stamp.h"
 #include "text/line_access.h"

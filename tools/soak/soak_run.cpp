@@ -12,11 +12,11 @@
 #include <filesystem>
 #include <thread>
 
-#include "edit/main_loop.h"
-#include "edit/editor.h"
+#include "edit/editor/editor.h"
+#include "edit/main/main_loop.h"
 #include "frame/startup.h"
-#include "mem/bom_mem_control.h"
 #include "invariants.h"
+#include "mem/bom_mem_control.h"
 #include "pair_scan.h"
 #include "pc/pc.h"
 #include "random_keys.h"

@@ -1,0 +1,47 @@
+#include "edit/blocks/block_clipboard.h"
+
+#include "chars/korean_literal.h"
+#include "chars/utf8_johab.h"
+#include "edit/editor/editor.h"
+#include "files/block_files.h"
+#include "ui/messages.h"
+
+namespace bom {
+
+namespace {
+
+constexpr auto kNoClipboard = " 이 화면에서는 클립보드를 쓸 수 없습니다. "_j;
+
+}  // namespace
+
+std::string block_clipboard_text(Editor& ed) {
+  const BlockState& b = ed.block;
+  std::string out;
+  for (std::uint32_t i = b.block_start_line; i <= b.block_end_line; ++i) {
+    if (i > b.block_start_line) out += '\n';
+    johab_to_utf8(block_text_of_line(ed.store, b, static_cast<std::uint16_t>(i)), out);
+  }
+  const bool through_line_end =
+      b.block_kind == BLOCK_LINE || (b.block_kind == BLOCK_CHAR && b.block_end_col >= BLOCK_END_OF_LINE);
+  if (through_line_end) out += '\n';
+  return out;
+}
+
+int copy_block_to_clipboard(Editor& ed) {
+  if (!ed.block.block_shown) return 0;
+  if (!ed.crt().has_clipboard()) {
+    show_message(ed, kNoClipboard.view());
+    return 0;
+  }
+  if (!ed.store.store_edit_line()) return 0;
+  const std::string text = block_clipboard_text(ed);
+  ed.store.load_edit_line();
+  if (!ed.crt().copy_to_clipboard(text)) {
+    show_message(ed, kNoClipboard.view());
+    return 0;
+  }
+  ed.block.block_marking = 0;
+  return 1;
+}
+
+}  // namespace bom

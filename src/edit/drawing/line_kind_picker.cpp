@@ -1,0 +1,84 @@
+#include "edit/drawing/line_kind_picker.h"
+
+#include "chars/korean_literal.h"
+#include "edit/drawing/line_tables.h"
+#include "edit/editor/editor.h"
+#include "screen/drawing.h"
+#include "screen/reverse_stack.h"
+#include "ui/key_codes.h"
+#include "ui/window_stack.h"
+
+namespace bom {
+
+namespace {
+
+constexpr auto CHOOSE_LINE_KIND = "선 문자를 선택하세요."_j;
+constexpr int SAMPLE_WIDTH = 6;
+constexpr int SAMPLE_TOP = 4;
+
+// The first column of kind k's sample.
+int sample_col(const Editor& ed, int kind) { return ed.crt_driver->last_col() - 52 + SAMPLE_WIDTH * kind + 1; }
+
+void invert_sample(Editor& ed, int kind) {
+  const int x = sample_col(ed, kind);
+  ed.crt().drv_invert_area(x, SAMPLE_TOP, x + SAMPLE_WIDTH - 1, SAMPLE_TOP + 2);
+}
+
+void draw_samples(Editor& ed) {
+  for (int kind = 0; kind < LINE_KINDS; ++kind)
+    for (int row = 0; row < 3; ++row)
+      for (int i = 0; i < 3; ++i)
+        ed.crt().drv_put_wide_char(sample_col(ed, kind) + 2 * i, SAMPLE_TOP + row, border_char(kind, 3 * row + i));
+}
+
+}  // namespace
+
+int pick_line_kind(Editor& ed) {
+  CrtDriver& crt = ed.crt();
+  Keyboard& kb = ed.keyboard;
+  const int last_col = crt.last_col(), last_row = crt.last_row();
+  open_plain_window(ed, 0, last_row, last_col, last_row);
+  center_text(ed, last_row, CHOOSE_LINE_KIND.view());
+  push_reverse(ed);
+  open_window(ed, last_col - 52, 3, last_col - 3, 7);
+  draw_samples(ed);
+  pop_reverse(ed);
+
+  int kind = ed.drawing.line_kind % LINE_KINDS;
+  invert_sample(ed, kind);
+  int chosen = 0;
+  for (bool done = false; !done;) {
+    kb.get_command_key();
+    if (kb.check_hot_key()) break;
+    int next = kind;
+    switch (kb.key_code) {
+      case KEY_RIGHT: case KEY_DOWN: case KEY_CTRL_D: case KEY_CTRL_X: next = (kind + 1) % LINE_KINDS; break;
+      case KEY_LEFT: case KEY_UP: case KEY_CTRL_S: case KEY_CTRL_E: next = (kind + LINE_KINDS - 1) % LINE_KINDS; break;
+      case KEY_HOME: case KEY_PGUP: case KEY_CTRL_R: next = 0; break;
+      case KEY_END: case KEY_PGDN: case KEY_CTRL_C: next = LINE_KINDS - 1; break;
+      case KEY_ENTER: chosen = 1; done = true; break;
+      case KEY_ESC:
+        kb.key_code = KEY_ENTER;
+        done = true;
+        break;
+      default:
+        if (kb.key_code >= '1' && kb.key_code <= '8') {
+          next = kb.key_code - '1';
+          chosen = 1;
+          done = true;
+        }
+        break;
+    }
+    if (next != kind) {
+      invert_sample(ed, kind);
+      kind = next;
+      invert_sample(ed, kind);
+    }
+  }
+  close_window(ed);
+  close_plain_window(ed);
+  if (chosen) ed.drawing.line_kind = static_cast<std::uint16_t>(kind);
+  return chosen;
+}
+
+}  // namespace bom

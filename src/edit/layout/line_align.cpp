@@ -1,0 +1,64 @@
+#include "edit/layout/line_align.h"
+
+#include "edit/editor/editor.h"
+#include "edit/typing/line_editing.h"
+#include "edit/typing/typing.h"
+#include "text/cursor_motion.h"
+#include "text/line_access.h"
+
+namespace bom {
+
+namespace {
+
+// The first column that is not a blank; 0 for a blank line.
+int first_text_col(const EditLine& line) {
+  for (int col = 1; col <= LINE_COLUMNS; ++col) {
+    if (!is_blank_column(line, col)) return col;
+  }
+  return 0;
+}
+
+// Removes the leading blanks and puts `blanks` blank columns before the text;
+// when that cannot be done the line and the block are put back.
+void indent_text(Editor& ed, int first, int blanks) {
+  const EditLine before = ed.store.edit_line;
+  const BlockState block_before = ed.block;
+  const bool redraw_before = ed.redraw_all;
+  bool done = first == 1 || delete_columns(ed, 1, first) == 1;
+  if (done && blanks > 0) done = open_columns(ed, 1, blanks) == 1;
+  if (!done) {
+    ed.store.edit_line = before;
+    ed.block = block_before;
+    ed.redraw_all = redraw_before;
+  } else if (ed.store.edit_line.text != before.text) {
+    mark_modified(ed);
+  }
+  settle_cursor_column(ed);
+}
+
+}  // namespace
+
+void align_line_left(Editor& ed) {
+  const int i = first_text_col(ed.store.edit_line);
+  if (i == 0) return;
+  indent_text(ed, i, ed.settings().left_margin - 1);
+}
+
+void align_line_center(Editor& ed) {
+  const int i = first_text_col(ed.store.edit_line);
+  if (i == 0) return;
+  const int j = last_nonblank_col(ed);
+  const int left = ed.settings().left_margin, right = ed.settings().right_margin;
+  const int blanks = right - left < j - i ? left - 1 : (right + i - left - j) / 2 + left - 1;
+  indent_text(ed, i, blanks);
+}
+
+void align_line_right(Editor& ed) {
+  const int i = first_text_col(ed.store.edit_line);
+  if (i == 0) return;
+  const int w = last_nonblank_col(ed) - i + 1;
+  const int right = ed.settings().right_margin;
+  indent_text(ed, i, w < right ? right - w : 0);
+}
+
+}  // namespace bom

@@ -1,0 +1,63 @@
+#include "chars/korean_literal.h"
+#include "edit/editor/editor.h"
+#include "edit/menus/command_menus.h"
+#include "edit/menus/menu_commands.h"
+#include "edit/menus/pull_down.h"
+#include "ui/messages.h"
+#include "ui/window_stack.h"
+
+namespace bom {
+
+namespace {
+
+constexpr auto kWorkLabel = " W 작업 마당"_j;
+constexpr auto kWorkHint = "작업마당(문서를 읽어들여 작업하는 격리된 영역)을 변경 합니다."_j;
+constexpr auto kNextLabel = " N 다음 마당"_j;
+constexpr auto kNextHint = "다음 작업 마당으로 이동 합니다."_j;
+constexpr auto kStatusLabel = " S 작업 상태"_j;
+constexpr auto kStatusHint = "작업 마당의 남은 크기등 상태를 보여 줍니다."_j;
+constexpr auto kCompactLabel = " R 마당 정리"_j;
+constexpr auto kCompactHint = "마당을 내부 적으로 정리 합니다.  약간의 여유 공간이 생길수 있습니다."_j;
+constexpr auto kWhichArea = " 어느 마당으로 이동할까요? (1/2/3) "_j;
+
+constexpr MenuEntry kEntries[] = {
+    item('W', kWorkLabel, kWorkHint, MenuCommand::kSwitchArea),
+    item('N', kNextLabel, kNextHint, MenuCommand::kNextArea),
+    SEPARATOR,
+    item('S', kStatusLabel, kStatusHint, MenuCommand::kShowAreaStatus),
+    item('R', kCompactLabel, kCompactHint, MenuCommand::kCompactArea),
+};
+constexpr PullDownLayout kLayout{24, 1, 38, 7, kEntries};
+
+// Asks for the area by one key; 1, 2 or 3 switches, other keys do nothing.
+void choose_work_area(Editor& ed) {
+  open_message(ed, kWhichArea);
+  ed.keyboard.get_key();
+  ed.keyboard.give_back_text();  // text names no area: it enters as text after
+  ed.keyboard.check_hot_key();
+  close_window(ed);
+  const KeyCode key = ed.keyboard.key_code;
+  if (key < '1' || key > '3') return;
+  if (ed.store.store_edit_line()) run_menu_command(ed, MenuCommand::kSwitchArea, key - '1');
+}
+
+}  // namespace
+
+void area_menu(Editor& ed) {
+  OpenPullDown menu(ed, kLayout, PullDown::kArea);
+  const int chosen = menu.choose();
+  if (chosen < 0) return;
+  menu.close();
+  switch (menu.item(chosen).hot_letter) {
+    case 'W': choose_work_area(ed); break;
+    case 'N':
+      if (ed.store.store_edit_line()) run_menu_command(ed, MenuCommand::kNextArea);
+      break;
+    case 'S': run_menu_command(ed, MenuCommand::kShowAreaStatus); break;
+    case 'R': run_menu_command(ed, MenuCommand::kCompactArea); break;
+    default: break;
+  }
+  ed.menu_bar.menu_done = 1;
+}
+
+}  // namespace bom

@@ -1,0 +1,231 @@
+#include "chars/korean_literal.h"
+#include "edit/blocks/block_commands.h"
+#include "edit/editor/editor.h"
+#include "edit/menus/command_menus.h"
+#include "edit/menus/menu_commands.h"
+#include "edit/menus/pull_down.h"
+#include "edit/typing/pick_position.h"
+#include "edit/typing/typing.h"
+#include "input/key_codes.h"
+#include "text/cursor_motion.h"
+#include "ui/doc_window.h"
+#include "ui/messages.h"
+#include "ui/status_line.h"
+#include "ui/window_stack.h"
+
+namespace bom {
+
+namespace {
+
+constexpr auto kMarkLabel = " K 블럭 지정"_j;
+constexpr auto kMarkHint = "블럭을 지정합니다."_j;
+constexpr auto kShowLabel = " H 켜고 끄기"_j;
+constexpr auto kShowHint = "현재 설정된 블럭 표시를 하지 않게 합니다."_j;
+constexpr auto kCopyLabel = " C 복사"_j;
+constexpr auto kCopyHint = "블럭을 다른 곳에 복사합니다."_j;
+constexpr auto kMoveLabel = " M 이동"_j;
+constexpr auto kMoveHint = "블럭을 다른 곳으로 이동 시킵니다."_j;
+constexpr auto kDeleteLabel = " D 지움"_j;
+constexpr auto kDeleteHint = "설정된 블럭을 지워 버립니다."_j;
+constexpr auto kShiftLabel = " I 밀고 당김"_j;
+constexpr auto kShiftHint = "블럭 전체를 좌우로 이동시킵니다."_j;
+constexpr auto kAlignLabel = " O 정렬"_j;
+constexpr auto kAlignHint = "블럭으로 설정된 부분을 왼쪽,오른쪽,가운데로 줄맞춤 하거나 문단 정렬 합니다."_j;
+constexpr auto kGetLabel = " G 받기"_j;
+constexpr auto kGetHint = "다른 작업 마당에 설정된 블럭을 현재 작업 마당으로 복사해 옵니다."_j;
+constexpr auto kSendLabel = " S 보내기"_j;
+constexpr auto kSendHint = "현재 작업 마당에 설정된 블럭을 다른 작업 마당의 문서 뒤에 붙입니다."_j;
+constexpr auto kReadLabel = " R 읽기"_j;
+constexpr auto kReadHint = "문서를 읽어 들여 현재 문서 사이에 삽입하고,동시에 블럭으로 설정합니다."_j;
+constexpr auto kWriteLabel = " W 저장"_j;
+constexpr auto kWriteHint = "블럭으로 지정된 영역을 저장합니다."_j;
+constexpr auto kPrintLabel = " P 인쇄"_j;
+constexpr auto kPrintHint = "블럭으로 지정된 영역을 인쇄합니다."_j;
+constexpr auto kClipboardLabel = " F 클립보드"_j;
+constexpr auto kClipboardHint = "블럭을 클립보드에 복사해 다른 프로그램에 붙일 수 있게 합니다.  ^KF 로도 됩니다."_j;
+
+constexpr MenuEntry kEntries[] = {
+    item('K', kMarkLabel, kMarkHint),
+    item('H', kShowLabel, kShowHint, MenuCommand::kToggleBlockDisplay),
+    SEPARATOR,
+    block_item('C', kCopyLabel, kCopyHint, MenuCommand::kCopyBlock),
+    block_item('M', kMoveLabel, kMoveHint, MenuCommand::kMoveBlock),
+    block_item('D', kDeleteLabel, kDeleteHint),
+    SEPARATOR,
+    block_item('I', kShiftLabel, kShiftHint, MenuCommand::kShiftBlockRight),
+    block_item('O', kAlignLabel, kAlignHint, MenuCommand::kAlignBlockMenu),
+    SEPARATOR,
+    item('G', kGetLabel, kGetHint, MenuCommand::kGetBlockFromArea),
+    block_item('S', kSendLabel, kSendHint, MenuCommand::kSendBlockToArea),
+    SEPARATOR,
+    item('R', kReadLabel, kReadHint, MenuCommand::kReadBlockFile),
+    block_item('W', kWriteLabel, kWriteHint, MenuCommand::kWriteBlockFile),
+    block_item('P', kPrintLabel, kPrintHint, MenuCommand::kPrintBlock),
+    block_item('F', kClipboardLabel, kClipboardHint, MenuCommand::kCopyBlockToClipboard),
+};
+constexpr PullDownLayout kLayout{32, 1, 46, 19, kEntries};
+
+constexpr auto kCharBlockLabel = " A 일반 블럭"_j;
+constexpr auto kCharBlockHint = "문자 단위로 블럭을 설정합니다."_j;
+constexpr auto kColumnBlockLabel = " K 컬럼 블럭"_j;
+constexpr auto kColumnBlockHint = "열 단위로 블럭을 설정 합니다."_j;
+constexpr auto kLineBlockLabel = " L 라인 블럭"_j;
+constexpr auto kLineBlockHint = "행 단위로 블럭을 설정 합니다."_j;
+constexpr auto kCutLabel = " Y 잘라 버림"_j;
+constexpr auto kCutHint = "블럭을 잘라 내버립니다."_j;
+constexpr auto kEraseLabel = " E 지워 버림"_j;
+constexpr auto kEraseHint = "블럭 영역의 모든 문자를 지웁니다."_j;
+constexpr auto kEraseLinesLabel = " Z 선만 지움"_j;
+constexpr auto kEraseLinesHint = "블럭 영역의 선문자를 골라서 지웁니다."_j;
+constexpr auto kEraseTextLabel = " X 글자 지움"_j;
+constexpr auto kEraseTextHint = "블럭 영역중 선문자를 제외한 모든 문자를 지웁니다."_j;
+
+constexpr MenuEntry kKindEntries[] = {
+    item('A', kCharBlockLabel, kCharBlockHint, MenuCommand::kStartCharBlock),
+    item('K', kColumnBlockLabel, kColumnBlockHint, MenuCommand::kStartColumnBlock),
+    item('L', kLineBlockLabel, kLineBlockHint, MenuCommand::kStartLineBlock),
+};
+constexpr PullDownLayout kKindLayout{33, 3, 47, 7, kKindEntries};
+
+constexpr MenuEntry kDeleteEntries[] = {
+    item('Y', kCutLabel, kCutHint, MenuCommand::kCutBlock),
+    item('E', kEraseLabel, kEraseHint, MenuCommand::kEraseBlock),
+    item('Z', kEraseLinesLabel, kEraseLinesHint, MenuCommand::kEraseLineChars),
+    item('X', kEraseTextLabel, kEraseTextHint, MenuCommand::kEraseTextChars),
+};
+constexpr PullDownLayout kDeleteLayout{33, 8, 47, 13, kDeleteEntries};
+
+constexpr auto kMarkStart = "시작할 부분으로 가셔서 [RETURN] 치세요."_j;
+constexpr auto kMarkEnd = "블럭 지정이 끝나시면 [Return] 치세요."_j;
+constexpr auto kCopyWhere = "어디로 복사 할까요?"_j;
+constexpr auto kMoveWhere = "어디로 옮길까요?"_j;
+constexpr auto kReadWhere = "어디에다 읽어 넣을 까요?"_j;
+constexpr auto kShiftKeys = "좌우 화살표 글쇠를 이용하세요."_j;
+constexpr auto kGetFrom = "몇 번째 작업 마당에서 읽어 올까요? (1/2/3)"_j;
+constexpr auto kSendTo = "몇 번째 작업 마당으로 보낼까요? (1/2/3)"_j;
+
+bool sets_modified(char letter) {
+  switch (letter) {
+    case 'C': case 'M': case 'D': case 'I': case 'O': case 'G': case 'R': return true;
+    default: return false;
+  }
+}
+
+// The kind sub-menu's choice, marked between two confirmed positions.
+void mark_block(Editor& ed, MenuCommand start) {
+  draw_status(ed);
+  draw_status_numbers(ed);
+  if (!pick_position(ed, kMarkStart)) return;
+  cancel_marking(ed);
+  run_menu_command(ed, start);
+  if (pick_position(ed, kMarkEnd)) ed.block.block_marking = 0;
+  else cancel_marking(ed);
+}
+
+// Shifts the block with Left and Right until Esc, Enter or a menu hot key.
+void shift_block(Editor& ed) {
+  show_hint(ed, kShiftKeys);
+  Keyboard& kb = ed.keyboard;
+  for (;;) {
+    if (ed.redraw_all) redraw_window(ed);
+    set_cursor_char_x(ed);
+    kb.wait_key_cursor(ed.cursor.cursor_char_x - 1, ed.cursor.cursor_y - 1,
+                       kb.hangul_mode ? CursorShape::kHangul : CursorShape::kLatin, CursorSpan::kOneCell);
+    kb.get_command_key();
+    if (kb.check_hot_key()) break;
+    const KeyCode key = kb.key_code;
+    if (key == KEY_ESC || key == KEY_ENTER) break;
+    if (key == KEY_RIGHT || key == KEY_CTRL_D) {
+      run_menu_command(ed, MenuCommand::kShiftBlockRight);
+      ed.redraw_all = true;
+    } else if (key == KEY_LEFT || key == KEY_CTRL_S) {
+      run_menu_command(ed, MenuCommand::kShiftBlockLeft);
+      ed.redraw_all = true;
+    }
+  }
+  draw_status(ed);
+}
+
+// One key names a work area; 1, 2 or 3 runs the command with it.
+void with_area_key(Editor& ed, std::string_view question, MenuCommand command) {
+  open_message(ed, question);
+  ed.keyboard.get_key();
+  ed.keyboard.give_back_text();  // text names no area: it enters as text after
+  ed.keyboard.check_hot_key();
+  close_window(ed);
+  const KeyCode key = ed.keyboard.key_code;
+  if (key >= '1' && key <= '3') run_menu_command(ed, command, key - '1');
+  if (!ed.keyboard.menu_active) ed.keyboard.key_code = KEY_ENTER;
+}
+
+void at_picked_position(Editor& ed, std::string_view prompt, MenuCommand command) {
+  if (pick_position(ed, prompt)) run_menu_command(ed, command);
+}
+
+void run_item(Editor& ed, char letter) {
+  switch (letter) {
+    case 'H': run_menu_command(ed, MenuCommand::kToggleBlockDisplay); break;
+    case 'C': at_picked_position(ed, kCopyWhere, MenuCommand::kCopyBlock); break;
+    case 'M': at_picked_position(ed, kMoveWhere, MenuCommand::kMoveBlock); break;
+    case 'I': shift_block(ed); break;
+    case 'O': run_menu_command(ed, MenuCommand::kAlignBlockMenu); break;
+    case 'G': with_area_key(ed, kGetFrom, MenuCommand::kGetBlockFromArea); break;
+    case 'S': with_area_key(ed, kSendTo, MenuCommand::kSendBlockToArea); break;
+    case 'R': at_picked_position(ed, kReadWhere, MenuCommand::kReadBlockFile); break;
+    case 'W': run_menu_command(ed, MenuCommand::kWriteBlockFile); break;
+    case 'P': run_menu_command(ed, MenuCommand::kPrintBlock); break;
+    case 'F': run_menu_command(ed, MenuCommand::kCopyBlockToClipboard); break;
+    default: break;
+  }
+}
+
+enum class SubMenuEnd { kChosen, kBack, kLeft };
+
+// A sub-menu on top of the Block menu: its choice, or Esc back to the Block
+// menu, or another key that leaves the menu bar's pull-down altogether.
+SubMenuEnd run_sub_menu(Editor& ed, const PullDownLayout& layout, PullDown which, MenuCommand& chosen) {
+  OpenPullDown sub(ed, layout, which);
+  const int index = sub.choose();
+  if (index >= 0) {
+    chosen = sub.item(index).command;
+    return SubMenuEnd::kChosen;
+  }
+  return ed.keyboard.key_code == KEY_ESC && !ed.keyboard.menu_active ? SubMenuEnd::kBack : SubMenuEnd::kLeft;
+}
+
+}  // namespace
+
+void block_menu(Editor& ed) {
+  for (;;) {
+    OpenPullDown menu(ed, kLayout, PullDown::kBlock);
+    for (;;) {
+      const int index = menu.choose();
+      if (index < 0) return;
+      const char letter = menu.item(index).hot_letter;
+      if (letter == 'K' || letter == 'D') {
+        MenuCommand chosen = MenuCommand::kCount;
+        const SubMenuEnd end = letter == 'K' ? run_sub_menu(ed, kKindLayout, PullDown::kBlockKind, chosen)
+                                             : run_sub_menu(ed, kDeleteLayout, PullDown::kBlockDelete, chosen);
+        if (end == SubMenuEnd::kBack) continue;
+        if (end == SubMenuEnd::kLeft) return;
+        menu.close();
+        if (letter == 'K') {
+          mark_block(ed, chosen);
+          if (ed.keyboard.menu_active) return;
+          break;  // the Block menu opens again
+        }
+        mark_modified(ed);
+        run_menu_command(ed, chosen);
+        ed.menu_bar.menu_done = 1;
+        return;
+      }
+      menu.close();
+      if (sets_modified(letter)) mark_modified(ed);
+      run_item(ed, letter);
+      ed.menu_bar.menu_done = 1;
+      return;
+    }
+  }
+}
+
+}  // namespace bom

@@ -1,0 +1,42 @@
+#include "chars/korean_literal.h"
+#include "edit/editor/editor.h"
+#include "edit/menus/command_menus.h"
+#include "edit/menus/menu_commands.h"
+#include "edit/menus/pull_down.h"
+
+namespace bom {
+
+namespace {
+
+constexpr auto kHangulLabel = " E 한/영    전환"_j;
+constexpr auto kHangulHint = "한글,알파벳 사이에 입력 상태를 전환 합니다."_j;
+constexpr auto kInsertLabel = " I 삽입모드 켬끔"_j;
+constexpr auto kInsertHint = "삽입 기능을 켜고 끕니다."_j;
+constexpr auto kIndentLabel = " N 들여쓰기 켬끔"_j;
+constexpr auto kIndentHint = "자동 줄맞춤 기능을 켜고 끕니다."_j;
+constexpr auto kProtectLabel = " L 선보호   켬끔"_j;
+constexpr auto kProtectHint = "선문자 보호 기능을 켜고 끕니다."_j;
+constexpr auto kLimitLabel = " K 길이제한 켬끔"_j;
+constexpr auto kLimitHint = "길이 제한 입력 기능을 켜고 끕니다."_j;
+
+constexpr MenuEntry kEntries[] = {
+    item('E', kHangulLabel, kHangulHint, MenuCommand::kToggleHangul),
+    item('I', kInsertLabel, kInsertHint, MenuCommand::kToggleInsert),
+    item('N', kIndentLabel, kIndentHint, MenuCommand::kToggleIndent),
+    item('L', kProtectLabel, kProtectHint, MenuCommand::kToggleLineProtect),
+    item('K', kLimitLabel, kLimitHint, MenuCommand::kToggleLengthLimit),
+};
+constexpr PullDownLayout kLayout{48, 1, 66, 7, kEntries};
+
+}  // namespace
+
+void input_menu(Editor& ed) {
+  OpenPullDown menu(ed, kLayout, PullDown::kInput);
+  const int index = menu.choose();
+  if (index < 0) return;
+  menu.close();
+  run_menu_command(ed, menu.item(index).command);
+  ed.menu_bar.menu_done = 1;
+}
+
+}  // namespace bom

@@ -1,0 +1,100 @@
+#include "edit/menus/insert_menu.h"
+
+#include "chars/korean_literal.h"
+#include "edit/editor/editor.h"
+#include "edit/menus/command_menus.h"
+#include "edit/menus/menu_commands.h"
+#include "edit/menus/pull_down.h"
+#include "edit/typing/pick_position.h"
+#include "edit/typing/typing.h"
+#include "ui/status_line.h"
+
+namespace bom {
+
+namespace {
+
+constexpr auto kInsertLabel = " I 빈줄 삽입"_j;
+constexpr auto kInsertHint = "빈 줄을 삽입합니다."_j;
+constexpr auto kInsertPrompt = "어디에 삽입할까요?"_j;
+constexpr auto kSplitLabel = " N 행   분할"_j;
+constexpr auto kSplitHint = "커서 위치부터 잘라 내려 새로운 행을 만들어 줍니다."_j;
+constexpr auto kSplitPrompt = "어디에서 분할할까요?"_j;
+constexpr auto kDeleteLineLabel = " Y 행   지움"_j;
+constexpr auto kDeleteLineHint = "선택된 줄을 지웁니다."_j;
+constexpr auto kDeleteLinePrompt = "어느 행을 지우죠?"_j;
+constexpr auto kDeleteEolLabel = " Q 뒷줄 지움"_j;
+constexpr auto kDeleteEolHint = "커서 위치부터 행의 끝까지 지웁니다."_j;
+constexpr auto kDeleteEolPrompt = "지울 부분으로 가세요."_j;
+constexpr auto kDeleteCharLabel = " G 글자 지움"_j;
+constexpr auto kDeleteCharHint = "문자 단위로 지웁니다."_j;
+constexpr auto kDeleteCharPrompt = "지울 문자는요?"_j;
+constexpr auto kDeleteWordLabel = " T 단어 지움"_j;
+constexpr auto kDeleteWordHint = "단어 단위로 지웁니다."_j;
+constexpr auto kDeleteWordPrompt = "지울 단어는요?"_j;
+constexpr auto kUndeleteLabel = " U 다시 살림"_j;
+constexpr auto kUndeleteHint = "최근 지워진 줄부터 줄을 살립니다."_j;
+constexpr auto kUndeletePrompt = "살릴 위치로 가세요."_j;
+
+constexpr MenuEntry kEntries[] = {
+    item('I', kInsertLabel, kInsertHint, MenuCommand::kInsertEmptyLine),
+    item('N', kSplitLabel, kSplitHint, MenuCommand::kSplitLine),
+    SEPARATOR,
+    item('Y', kDeleteLineLabel, kDeleteLineHint, MenuCommand::kDeleteLine),
+    item('Q', kDeleteEolLabel, kDeleteEolHint, MenuCommand::kDeleteToEol),
+    item('G', kDeleteCharLabel, kDeleteCharHint, MenuCommand::kDeleteChar),
+    item('T', kDeleteWordLabel, kDeleteWordHint, MenuCommand::kDeleteWord),
+    SEPARATOR,
+    item('U', kUndeleteLabel, kUndeleteHint, MenuCommand::kUndeleteLine),
+};
+constexpr PullDownLayout kLayout{40, 1, 54, 11, kEntries};
+
+std::string_view prompt_of(char letter) {
+  switch (letter) {
+    case 'I': return kInsertPrompt;
+    case 'N': return kSplitPrompt;
+    case 'Y': return kDeleteLinePrompt;
+    case 'Q': return kDeleteEolPrompt;
+    case 'G': return kDeleteCharPrompt;
+    case 'T': return kDeleteWordPrompt;
+    default: return kUndeletePrompt;
+  }
+}
+
+}  // namespace
+
+void insert_line_at_cursor(Editor& ed) {
+  LineStore& store = ed.store;
+  if (!store.store_edit_line()) return;
+  const std::uint16_t line = store.cur_line;
+  if (store.insert_empty_line(static_cast<std::uint16_t>(line - 1)) == 1) {
+    BlockState& b = ed.block;
+    if (b.block_start_line != 0 && b.block_start_line >= line) ++b.block_start_line;
+    if (b.block_end_line != 0 && b.block_end_line >= line) ++b.block_end_line;
+    if (b.mark_anchor_line != 0 && b.mark_anchor_line >= line) ++b.mark_anchor_line;
+  }
+  store.load_edit_line();
+  ed.redraw_all = true;
+}
+
+void split_line_at_cursor(Editor& ed) {
+  ed.store.split_line(ed.store.cur_line, ed.cursor.column());
+  ed.redraw_all = true;
+}
+
+void insert_menu(Editor& ed) {
+  OpenPullDown menu(ed, kLayout, PullDown::kInsert);
+  const int index = menu.choose();
+  if (index < 0) return;
+  menu.close();
+  const MenuEntry& chosen = menu.item(index);
+  mark_modified(ed);
+  draw_status(ed);
+  draw_status_numbers(ed);
+  while (pick_position(ed, prompt_of(chosen.hot_letter))) {
+    run_menu_command(ed, chosen.command);
+    draw_status_numbers(ed);
+  }
+  ed.menu_bar.menu_done = 1;
+}
+
+}  // namespace bom

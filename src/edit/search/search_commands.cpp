@@ -1,0 +1,77 @@
+#include "edit/search/search_commands.h"
+
+#include <cstring>
+
+#include "chars/korean_literal.h"
+#include "edit/editor/editor.h"
+#include "edit/search/search_loops.h"
+#include "edit/search/search_options.h"
+#include "ui/messages.h"
+#include "ui/prompt.h"
+#include "ui/status_line.h"
+
+namespace bom {
+
+namespace {
+
+constexpr auto SEARCH_QUESTION = "검색 문자열"_j;
+constexpr auto REPLACEMENT_QUESTION = "치환 문자열"_j;
+constexpr auto OPTIONS_QUESTION = "검색 방법"_j;
+constexpr auto FIND_HINT = "G:전체에서  L:블럭에서  n:n번째  U:대소 안 구별  N:묻지않기  W:독립문자열만"_j;
+constexpr auto REPLACE_HINT = "G:전체  L:블럭  n:n번째  U:'A'='a'  N:묻지않기  W:독립문자  A:몽땅치환"_j;
+
+// The options prompt under its hint. The options are letters and digits, so
+// they are read without Hangul input.
+bool ask_options(Editor& ed, std::string_view hint) {
+  show_hint(ed, hint);
+  const int answered = prompt_plain(ed, OPTIONS_QUESTION, ed.search.search_options.data(), SEARCH_OPTION_CHARS);
+  draw_status(ed);
+  return answered == 1;
+}
+
+// After the prompts: the lengths, the options, and the command to repeat.
+bool settle_search(Editor& ed, SearchOp op) {
+  SearchState& s = ed.search;
+  s.search_length = static_cast<std::uint16_t>(std::strlen(s.search_text.data()));
+  s.replacement_length = static_cast<std::uint16_t>(std::strlen(s.replacement_text.data()));
+  parse_search_options(ed);
+  if (s.search_length == 0) return false;
+  s.last_search_op = op;
+  return true;
+}
+
+}  // namespace
+
+void find_text(Editor& ed) {
+  SearchState& s = ed.search;
+  s.last_search_op = SEARCH_OP_NONE;
+  if (prompt_text(ed, SEARCH_QUESTION, s.search_text.data(), SEARCH_TEXT_BYTES) != 1) return;
+  if (!ask_options(ed, FIND_HINT)) return;
+  if (settle_search(ed, SEARCH_OP_FIND)) run_find_loop(ed);
+}
+
+void replace_text(Editor& ed) {
+  SearchState& s = ed.search;
+  s.last_search_op = SEARCH_OP_NONE;
+  if (prompt_text(ed, SEARCH_QUESTION, s.search_text.data(), SEARCH_TEXT_BYTES) != 1) return;
+  if (prompt_text(ed, REPLACEMENT_QUESTION, s.replacement_text.data(), SEARCH_TEXT_BYTES) != 1) return;
+  if (!ask_options(ed, REPLACE_HINT)) return;
+  if (settle_search(ed, SEARCH_OP_REPLACE)) run_replace_loop(ed);
+}
+
+void repeat_search(Editor& ed) {
+  SearchState& s = ed.search;
+  if (s.last_search_op == SEARCH_OP_NONE) return;
+  s.occurrence_count = 1;
+  s.search_col = ed.cursor.column();
+  s.search_line = ed.store.cur_line;
+  s.search_last_line = ed.store.line_count;
+  s.after_match = false;
+  if (s.last_search_op == SEARCH_OP_FIND) {
+    run_find_loop(ed);
+  } else {
+    run_replace_loop(ed);
+  }
+}
+
+}  // namespace bom

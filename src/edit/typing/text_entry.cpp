@@ -1,0 +1,57 @@
+#include "edit/typing/text_entry.h"
+
+#include "edit/editor/editor.h"
+#include "edit/typing/line_breaks.h"
+#include "edit/typing/line_editing.h"
+#include "edit/typing/typing.h"
+#include "edit/typing/word_wrap.h"
+#include "input/key_codes.h"
+#include "text/cursor_motion.h"
+#include "text/line_access.h"
+
+namespace bom {
+
+namespace {
+
+int make_room(Editor& ed, int c, int n) {
+  return ed.settings().insert_mode == 1 ? open_columns(ed, c, n) : prepare_overwrite(ed, c, n);
+}
+
+// A line end: Enter, with the automatic indent off while it runs.
+void enter_line_end(Editor& ed) {
+  const std::uint16_t indent = ed.settings().auto_indent;
+  ed.settings().auto_indent = 0;
+  new_line(ed);
+  ed.settings().auto_indent = indent;
+}
+
+}  // namespace
+
+void enter_text_key(Editor& ed) {
+  Keyboard& kb = ed.keyboard;
+  mark_modified(ed);
+  const int c = ed.cursor.column();
+  if (kb.key_text_bytes == 2) {
+    if (make_room(ed, c, 2) == 1) {
+      put_pair(ed, c, kb.key_text);
+      move_cursor_to(ed, u16(c + 2), ed.store.cur_line);
+    } else {
+      ++kb.unplaced_characters;
+    }
+    wrap_limit_check(ed);
+    return;
+  }
+  if (kb.key_text == KEY_ENTER) {
+    enter_line_end(ed);
+    return;
+  }
+  if (make_room(ed, c, 1) == 1) {
+    put_single_byte(ed, c, static_cast<std::uint8_t>(kb.key_text));
+    move_cursor_to(ed, u16(c + 1), ed.store.cur_line);
+  } else {
+    ++kb.unplaced_characters;
+  }
+  wrap_limit_check(ed);
+}
+
+}  // namespace bom
