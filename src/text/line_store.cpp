@@ -209,10 +209,9 @@ void LineStore::adjust_block_for_deleted(std::uint16_t i) {
         check_block_order(b, redraw_all);
       }
     }
-  } else if (i < b.block_start_line) {
-    --b.block_start_line;
-    if (b.block_end_line != 0) --b.block_end_line;
   } else {
+    if (i < b.block_start_line) --b.block_start_line;
+    // The end follows its own line, also when it was marked above the start.
     if (b.block_end_line > i) {
       --b.block_end_line;
     } else if (b.block_end_line == i) {
@@ -265,11 +264,12 @@ void LineStore::adjust_block_for_split(std::uint16_t i, std::uint16_t c) {
     follow(b.block_end_line, b.block_end_col);
     // The anchor of a block being marked moves with its text as well.
     if (b.block_marking) follow(b.mark_anchor_line, b.mark_anchor_col);
-  } else if (i < b.block_start_line) {
-    ++b.block_start_line;
-    if (b.block_end_line != 0) ++b.block_end_line;
-  } else if (i <= b.block_end_line) {
-    ++b.block_end_line;
+  } else {
+    // Lines after i move down, and a block around line i takes in the new
+    // line; an end marked above the start follows its own line only.
+    const bool in_order = b.block_end_line >= b.block_start_line;
+    if (i < b.block_start_line) ++b.block_start_line;
+    if (b.block_end_line > i || (b.block_end_line == i && in_order)) ++b.block_end_line;
   }
 }
 

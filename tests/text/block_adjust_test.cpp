@@ -60,6 +60,12 @@ TEST(BlockAdjust, DeleteLine) {
       {"last line of a line block", BLOCK_LINE, {3, 0, 6, 0}, 6, {3, 0, 5, 0}},
       {"last line of a column block", BLOCK_COLUMN, {3, 2, 6, 8}, 6, {3, 2, 5, 8}},
       {"first line of a column block", BLOCK_COLUMN, {3, 2, 6, 8}, 3, {3, 2, 5, 8}},
+      // An end marked above the start (the block is not shown until it is
+      // put in order): each mark follows its own line.
+      {"the end's line, end above the start", BLOCK_CHAR, {6, 10, 2, 2}, 2, {5, 10, 1, 254}},
+      {"between end and start", BLOCK_CHAR, {6, 10, 2, 2}, 4, {5, 10, 2, 2}},
+      {"above an end above the start", BLOCK_CHAR, {6, 10, 3, 2}, 1, {5, 10, 2, 2}},
+      {"between end and start of a line block", BLOCK_LINE, {6, 0, 2, 0}, 4, {5, 0, 2, 0}},
   };
   for (const DeleteCase& c : cases) {
     StoreFixture f(ten_lines());
@@ -125,6 +131,8 @@ TEST(BlockAdjust, SplitLineThreeAtColumnFive) {
       {"line: above", BLOCK_LINE, {1, 0, 2, 0}, {1, 0, 2, 0}},
       {"column: below, no end", BLOCK_COLUMN, {4, 2, 0, 0}, {5, 2, 0, 0}},
       {"column: columns stay", BLOCK_COLUMN, {3, 6, 5, 9}, {3, 6, 6, 9}},
+      {"line: end above the start, split between", BLOCK_LINE, {6, 0, 2, 0}, {7, 0, 2, 0}},
+      {"line: end above the start, split on the end", BLOCK_LINE, {6, 0, 3, 0}, {7, 0, 3, 0}},
   };
   for (const SplitCase& c : cases) {
     StoreFixture f(ten_lines());
