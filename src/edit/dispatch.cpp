@@ -8,6 +8,7 @@
 #include "edit/block_keys.h"
 #include "edit/cursor_commands.h"
 #include "edit/deleting.h"
+#include "edit/document_code_commands.h"
 #include "edit/graphic_insert.h"
 #include "edit/hanja_conversion.h"
 #include "edit/hanja_entry.h"
@@ -222,6 +223,7 @@ void run_bound_command(Editor& ed) {
     case KEY_ALT_U: toggle_block_display(ed); break;
     case KEY_ALT_A: start_char_block(ed); break;
     case KEY_ALT_S: show_area_status(ed); break;
+    case KEY_ALT_J: read_document_again(ed); break;
     case KEY_ALT_D: line_drawing_mode(ed); break;
     case KEY_ALT_G: case KEY_F4: insert_graphic_char(ed); break;
     case KEY_F9: convert_hanja_in_text(ed); break;

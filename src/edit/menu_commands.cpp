@@ -14,6 +14,7 @@
 #include "edit/block_shift.h"
 #include "edit/block_transfer.h"
 #include "edit/deleting.h"
+#include "edit/document_code_commands.h"
 #include "edit/line_align.h"
 #include "edit/line_breaks.h"
 #include "edit/line_restore.h"
@@ -64,6 +65,8 @@ constexpr std::array<MenuCommandEntry, static_cast<std::size_t>(MenuCommand::kCo
     {MenuCommand::kPrintDocument, [](Editor& ed, int) { print_document(ed); }},
     {MenuCommand::kDosShell, [](Editor& ed, int) { dos_shell(ed); }},
     {MenuCommand::kQuitEditor, [](Editor& ed, int) { quit_editor(ed); }},
+    {MenuCommand::kReadDocumentAgain, [](Editor& ed, int) { read_document_again(ed); }},
+    {MenuCommand::kChooseDocumentCode, [](Editor& ed, int) { choose_document_code(ed); }},
 
     {MenuCommand::kRunUserCommand, [](Editor& ed, int item) { run_user_command(ed, item); }},
     {MenuCommand::kEditUserCommand, [](Editor& ed, int item) { edit_user_command(ed, item); }},

@@ -89,6 +89,17 @@ DocumentCode with_file_form(DocumentCode code, const CodeScan& scan) {
   return code;
 }
 
+namespace {
+
+// The byte order mark is not text; a document writes it back by its code.
+void skip_byte_order_mark(DosFiles& files, DosHandle handle, FileCode& found) {
+  if (found.scan.error != DosError::kNone || !found.code.bom) return;
+  const auto moved = files.seek(handle, 3, SeekOrigin::kStart);
+  if (!moved.ok()) found.scan.error = moved.error;
+}
+
+}  // namespace
+
 FileCode decide_file_code(FilesContext& ed, DosHandle handle, int known_code) {
   FileCode found;
   found.scan = scan_document_code(ed.pc.files(), handle, ed.io_buffer, IO_BUFFER_SIZE);
@@ -97,11 +108,18 @@ FileCode decide_file_code(FilesContext& ed, DosHandle handle, int known_code) {
   if (known && (known_code != FILE_CODE_UTF8 || found.scan.valid_utf8))
     preferred = static_cast<std::uint16_t>(known_code);
   found.code = with_file_form(decide_document_code(found.scan, preferred), found.scan);
-  // The byte order mark is not text; a document writes it back by its code.
-  if (found.scan.error == DosError::kNone && found.code.bom) {
-    const auto moved = ed.pc.files().seek(handle, 3, SeekOrigin::kStart);
-    if (!moved.ok()) found.scan.error = moved.error;
-  }
+  skip_byte_order_mark(ed.pc.files(), handle, found);
+  return found;
+}
+
+FileCode file_code_as(FilesContext& ed, DosHandle handle, std::uint16_t code) {
+  FileCode found;
+  found.scan = scan_document_code(ed.pc.files(), handle, ed.io_buffer, IO_BUFFER_SIZE);
+  DocumentCode picked;
+  picked.code = code;
+  picked.bom = code == FILE_CODE_UTF8 && found.scan.bom ? 1 : 0;
+  found.code = with_file_form(picked, found.scan);
+  skip_byte_order_mark(ed.pc.files(), handle, found);
   return found;
 }
 

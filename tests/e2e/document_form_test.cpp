@@ -139,6 +139,34 @@ TEST(DocumentFormScript, AnEditedScriptStillRuns) {
   }
 }
 
+// A trailing blank deleted on a line no key had changed before is gone from
+// the file: the line counts as edited.
+TEST(DocumentFormScript, ATrailingBlankDeletedOnAnUnchangedLineIsGone) {
+  constexpr std::uint16_t KW_CTRL_Q = 0x1011;
+  struct Case {
+    const char* name;
+    std::vector<std::uint16_t> keys;
+    const char* line;
+  };
+  const Case cases[] = {
+      {"^Q Y on the first blank", {KW_RIGHT, KW_RIGHT, KW_CTRL_Q, KW_Y}, "ab"},
+      {"^Q Y on the last blank", {KW_RIGHT, KW_RIGHT, KW_RIGHT, KW_CTRL_Q, KW_Y}, "ab"},
+      {"Backspace after the last blank", {KW_RIGHT, KW_RIGHT, KW_RIGHT, KW_RIGHT, KW_BACKSPACE}, "ab"},
+  };
+  for (const Case& c : cases) {
+    EditorRun run({"--code", "johab"});
+    run.docs().write("b.txt", "ab  \r\ncd\r\n\x1A");
+    run.key(KW_DOWN);
+    run.key(KW_UP);
+    for (const std::uint16_t key : c.keys) run.key(key);
+    run.key(KW_DOWN);
+    run.key(KW_F2);
+    run.key(KW_ALT_X);
+    ASSERT_EQ(run.run({"b.txt"}), 0) << c.name;
+    EXPECT_EQ(run.docs().read("b.txt"), std::string(c.line) + "\r\ncd\r\n\x1A") << c.name;
+  }
+}
+
 // 2-set m a c: ㅡ with the final ㅁ and no initial, then ㅊ. Written to UTF-8
 // with the choseong filler, it reads back as the same codes.
 TEST(DocumentFormScript, AVowelFirstSyllableComesBackFromUtf8) {
