@@ -131,11 +131,18 @@ std::optional<std::string> iconv_reading(std::string bytes, std::uint16_t code) 
 // that saving over the file asks first; Johab holds any bytes as they are). Read again in its own code the file saves back as it was.
 TEST_F(DocumentCodeCorpus, ReadingAgainInEachCodeGivesThatCodesReading) {
   ed->settings().backup_on_save = 0;
-  for (const CorpusCase& c : CORPUS) {
+  // With the files of the editing tests: a shell script, UTF-8 with a 0x1A
+  // inside a line, the FAQ in DOS form.
+  std::vector<CorpusCase> corpus(std::begin(CORPUS), std::end(CORPUS));
+  for (const char* other : {"../../e2e/corpus/run.sh", "../../e2e/corpus/end-marker-utf8.txt",
+                            "../../e2e/corpus/faq-johab.txt", "../../e2e/corpus/faq-utf8-bom.txt"})
+    corpus.push_back({other, 0});
+  for (const CorpusCase& c : corpus) {
     const std::string bytes = corpus_file(c.file);
+    ASSERT_FALSE(bytes.empty()) << c.file;
     for (std::uint16_t setting : FILE_CODES) {
       ed->settings().file_code = setting;
-      const std::string name = "R" + std::to_string(&c - CORPUS) + "-" + std::to_string(setting) + ".TXT";
+      const std::string name = "R" + std::to_string(&c - corpus.data()) + "-" + std::to_string(setting) + ".TXT";
       dir.write(name, bytes);
       ASSERT_EQ(load_named(name), 1);
       const std::uint16_t own = ed->doc_files.file_code.code;
