@@ -14,6 +14,7 @@
 #include "files/paths.h"
 #include "text/document_state.h"
 #include "ui/messages.h"
+#include "ui/status_line.h"
 #include "ui/yes_no.h"
 
 namespace bom {
@@ -65,6 +66,10 @@ int pick_code(Editor& ed, const PullDownLayout& layout, PullDown which, std::uin
   for (std::size_t i = 0; i < kCodes.size(); ++i)
     if (kCodes[i] == current) menu.select(static_cast<int>(i));
   const int chosen = menu.choose();
+  menu.close();
+  // The hint line is the status line's row.
+  draw_status(ed);
+  draw_status_numbers(ed);
   return chosen < 0 ? -1 : kCodes[static_cast<std::size_t>(chosen)];
 }
 
