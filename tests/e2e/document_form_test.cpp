@@ -218,6 +218,26 @@ TEST(DocumentCodeByHand, AltJReadsTheFileAgainInThePickedCode) {
   EXPECT_EQ(run.docs().read("j.txt"), JJAE_WANSUNG);
 }
 
+// The picker's hints stand on the status line's row: leaving it (Esc, or
+// No to the question) puts the status line back.
+TEST(DocumentCodeByHand, LeavingThePickerPutsTheStatusLineBack) {
+  for (const bool modified : {false, true}) {
+    EditorRun run({"--code", "wansung"});
+    run.docs().write("j.txt", JJAE_WANSUNG);
+    if (modified) type_latin(run, "X");
+    run.key(KW_ALT_J);
+    if (modified) {
+      run.key(KW_U);
+      run.key(KW_N);
+    } else {
+      run.key(KW_ESC);
+    }
+    const std::string status = status_row_of(screen_when_keys_run_out(run, nullptr, {"j.txt"}));
+    EXPECT_EQ(status.rfind("    행", 0), 0u) << status;
+    EXPECT_NE(status.find("j.txt"), std::string::npos) << status;
+  }
+}
+
 // File K picks the code every save writes from then on; the form stays.
 TEST(DocumentCodeByHand, TheSaveCodeIsPickedOnceAndEverySaveWritesIt) {
   EditorRun run({"--code", "johab"});
