@@ -107,7 +107,21 @@ FileCode decide_file_code(FilesContext& ed, DosHandle handle, int known_code) {
   const bool known = std::find(FILE_CODES.begin(), FILE_CODES.end(), known_code) != FILE_CODES.end();
   if (known && (known_code != FILE_CODE_UTF8 || found.scan.valid_utf8))
     preferred = static_cast<std::uint16_t>(known_code);
-  found.code = with_file_form(decide_document_code(found.scan, preferred), found.scan);
+  // The code the document had (read, picked by hand or saved in) stays while
+  // every byte of the file is valid in it: the file is then most likely as
+  // this editor left it, and a short text is often as plausible in another
+  // code. A byte order mark still means UTF-8.
+  const bool still_valid = known && found.scan.readings.valid(known_code) &&
+                           (!found.scan.bom || known_code == FILE_CODE_UTF8) &&
+                           (known_code != FILE_CODE_UTF8 || found.scan.valid_utf8);
+  if (still_valid && found.scan.readings.any_high_byte()) {
+    DocumentCode kept;
+    kept.code = static_cast<std::uint16_t>(known_code);
+    kept.bom = found.scan.bom ? 1 : 0;
+    found.code = with_file_form(kept, found.scan);
+  } else {
+    found.code = with_file_form(decide_document_code(found.scan, preferred), found.scan);
+  }
   skip_byte_order_mark(ed.pc.files(), handle, found);
   return found;
 }

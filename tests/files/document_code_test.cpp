@@ -171,6 +171,24 @@ TEST_F(DocumentCodeCorpus, ReadingAgainInEachCodeGivesThatCodesReading) {
   }
 }
 
+// A code picked by hand is the document's from then on: the recent list
+// keeps it, and the file opens in it again while it is valid there, though
+// the bytes look more like another code ("째 침" in EUC-KR is also Johab).
+TEST_F(DocumentCodeCorpus, ACodePickedByHandComesBackWithTheRecentList) {
+  ed->settings().file_code = FILE_CODE_WANSUNG;
+  dir.write("H.TXT", corpus_file("jjae_wansung.txt"));
+  ASSERT_EQ(load_named("H.TXT"), 1);
+  ASSERT_EQ(ed->doc_files.file_code.code, FILE_CODE_WANSUNG);
+  ASSERT_EQ(read_document_in_code(*ed, FILE_CODE_JOHAB), 1);
+  ASSERT_EQ(load_named("H.TXT"), 1);
+  EXPECT_EQ(ed->doc_files.file_code.code, FILE_CODE_JOHAB);
+  // Changed by another program into a code the kept one cannot read, the
+  // file is decided again.
+  dir.write("H.TXT", corpus_file("faq_cp949.txt"));
+  ASSERT_EQ(load_named("H.TXT"), 1);
+  EXPECT_EQ(ed->doc_files.file_code.code, FILE_CODE_CP949);
+}
+
 // An unnamed document has no file to read again; a file gone since leaves
 // the text as it is.
 TEST_F(DocumentCodeCorpus, ReadingAgainNeedsTheFile) {
