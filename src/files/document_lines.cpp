@@ -89,6 +89,17 @@ DocumentCode with_file_form(DocumentCode code, const CodeScan& scan) {
   return code;
 }
 
+namespace {
+
+// The byte order mark is not text; a document writes it back by its code.
+void skip_byte_order_mark(DosFiles& files, DosHandle handle, FileCode& found) {
+  if (found.scan.error != DosError::kNone || !found.code.bom) return;
+  const auto moved = files.seek(handle, 3, SeekOrigin::kStart);
+  if (!moved.ok()) found.scan.error = moved.error;
+}
+
+}  // namespace
+
 FileCode decide_file_code(FilesContext& ed, DosHandle handle, int known_code) {
   FileCode found;
   found.scan = scan_document_code(ed.pc.files(), handle, ed.io_buffer, IO_BUFFER_SIZE);
@@ -96,12 +107,33 @@ FileCode decide_file_code(FilesContext& ed, DosHandle handle, int known_code) {
   const bool known = std::find(FILE_CODES.begin(), FILE_CODES.end(), known_code) != FILE_CODES.end();
   if (known && (known_code != FILE_CODE_UTF8 || found.scan.valid_utf8))
     preferred = static_cast<std::uint16_t>(known_code);
-  found.code = with_file_form(decide_document_code(found.scan, preferred), found.scan);
-  // The byte order mark is not text; a document writes it back by its code.
-  if (found.scan.error == DosError::kNone && found.code.bom) {
-    const auto moved = ed.pc.files().seek(handle, 3, SeekOrigin::kStart);
-    if (!moved.ok()) found.scan.error = moved.error;
+  // The code the document had (read, picked by hand or saved in) stays while
+  // every byte of the file is valid in it: the file is then most likely as
+  // this editor left it, and a short text is often as plausible in another
+  // code. A byte order mark still means UTF-8.
+  const bool still_valid = known && found.scan.readings.valid(known_code) &&
+                           (!found.scan.bom || known_code == FILE_CODE_UTF8) &&
+                           (known_code != FILE_CODE_UTF8 || found.scan.valid_utf8);
+  if (still_valid && found.scan.readings.any_high_byte()) {
+    DocumentCode kept;
+    kept.code = static_cast<std::uint16_t>(known_code);
+    kept.bom = found.scan.bom ? 1 : 0;
+    found.code = with_file_form(kept, found.scan);
+  } else {
+    found.code = with_file_form(decide_document_code(found.scan, preferred), found.scan);
   }
+  skip_byte_order_mark(ed.pc.files(), handle, found);
+  return found;
+}
+
+FileCode file_code_as(FilesContext& ed, DosHandle handle, std::uint16_t code) {
+  FileCode found;
+  found.scan = scan_document_code(ed.pc.files(), handle, ed.io_buffer, IO_BUFFER_SIZE);
+  DocumentCode picked;
+  picked.code = code;
+  picked.bom = code == FILE_CODE_UTF8 && found.scan.bom ? 1 : 0;
+  found.code = with_file_form(picked, found.scan);
+  skip_byte_order_mark(ed.pc.files(), handle, found);
   return found;
 }
 

@@ -54,6 +54,10 @@ DocumentCode with_file_form(DocumentCode code, const CodeScan& scan);
 // and a Wansung one stays Wansung whatever the setting.
 FileCode decide_file_code(FilesContext& ed, DosHandle handle, int known_code = -1);
 
+// The same with the code given (the user picked it): only the form and a
+// UTF-8 byte order mark come from the file.
+FileCode file_code_as(FilesContext& ed, DosHandle handle, std::uint16_t code);
+
 // Reads the open file's lines after line_count, in `code`, through the I/O
 // buffer, until the file ends, max_lines is reached or the far heap is down
 // to its reserve. A first line of the document is made even from an empty

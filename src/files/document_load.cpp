@@ -73,8 +73,9 @@ void keep_empty_extension(FilesContext& ed) {
   if (split_path_as_is(name).extension.empty()) set_name_text(ed.doc.doc_name, name + ".");
 }
 
-// Reads doc_name (or the text of another file under that name) into the active area.
-int read_document(FilesContext& ed, const std::string* source = nullptr) {
+// Reads doc_name (or the text of another file under that name) into the
+// active area, in the code decided for it or in picked_code when that is 0..3.
+int read_document(FilesContext& ed, const std::string* source = nullptr, int picked_code = -1) {
   LineStore& store = ed.store;
   if (ed.io_buffer == nullptr) return show_error(ed, DosError::kInsufficientMemory);
   ed.doc.doc_named = 1;
@@ -93,7 +94,8 @@ int read_document(FilesContext& ed, const std::string* source = nullptr) {
   // A file read or written before keeps the code it had then (a UTF-8 one
   // while it is valid UTF-8, even when it holds plain ASCII now).
   const int known_code = static_cast<int>(recent_code_mark(ed)) - 1;
-  const FileCode found = decide_file_code(ed, opened.value, known_code);
+  const FileCode found = picked_code >= 0 ? file_code_as(ed, opened.value, static_cast<std::uint16_t>(picked_code))
+                                          : decide_file_code(ed, opened.value, known_code);
   // The window says the code the file is read in.
   close_window(ed);
   open_message(ed, reading_text_with_code(READING.view(), found.code));
@@ -133,7 +135,9 @@ int read_document(FilesContext& ed, const std::string* source = nullptr) {
   if (store.line_count == store.max_lines) show_message(ed, TOO_MANY_LINES_IN_FILE.view());
   if (outcome.cut_line) show_message(ed, LONG_LINES_CUT.view());
   if (const std::string notice = unkept_notice(outcome); !notice.empty()) show_message(ed, notice);
-  if (const std::string notice = other_code_notice(code, ed.settings().file_code); !notice.empty())
+  // (A code the user picked needs no notice.)
+  if (const std::string notice = other_code_notice(code, ed.settings().file_code);
+      !notice.empty() && picked_code < 0)
     show_message(ed, notice);
 
   keep_empty_extension(ed);
@@ -276,6 +280,16 @@ int load_document(FilesContext& ed) {
     offer_rescue_files(ed);
   }
   return result;
+}
+
+int read_document_in_code(FilesContext& ed, std::uint16_t code) {
+  if (!ed.doc.doc_named) return 0;
+  // The text stays when the file cannot be opened now (the error is shown).
+  const auto trial = open_text_file(ed, file_path_of(name_text(ed.doc.doc_name)), PlainFileRule::kAny);
+  if (!trial.ok()) return 0;
+  ed.pc.files().close(trial.value);
+  remember_position(ed);
+  return read_document(ed, nullptr, code);
 }
 
 int recover_document_text(FilesContext& ed, const std::string& source) {

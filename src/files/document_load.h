@@ -35,6 +35,13 @@ int load_document_at_start(FilesContext& ed);
 // nothing done) when the list is empty.
 int load_most_recent_document(FilesContext& ed);
 
+// Reads the active document's file again in `code` (0..3, as the file_code
+// setting), in place of its text, modified or not (the caller asks first);
+// its form comes from the file, the cursor goes back where it stood. 1 when
+// read; 0 for an unnamed document or a file that cannot be opened (the
+// text then stays, the error shown).
+int read_document_in_code(FilesContext& ed, std::uint16_t code);
+
 // Reads the text of another file (an interrupted save's leftover) into the
 // active area in place of the document, which keeps its name; the text is
 // marked modified. 1 when read.

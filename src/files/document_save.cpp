@@ -182,6 +182,18 @@ int save_under_name(FilesContext& ed, const LineOverride* override_line, bool ne
 
 int save_document(FilesContext& ed) { return save_under_name(ed, nullptr, false); }
 
+void change_document_code(FilesContext& ed, std::uint16_t code) {
+  DocumentCode& own = ed.doc_files.file_code;
+  DocumentCode changed = own.decided ? own : new_document_code(code);
+  changed.code = code;
+  if (code != FILE_CODE_UTF8) changed.bom = 0;
+  changed.decided = 1;
+  changed.sure = 1;
+  own = changed;
+  ed.doc.modified = 1;
+  draw_status(ed);
+}
+
 int save_document_with(FilesContext& ed, const LineOverride* override_line) {
   return save_under_name(ed, override_line, false);
 }

@@ -46,6 +46,12 @@ int save_document_as(FilesContext& ed);
 // that nothing typed is lost when the edit line is loaded anew.
 bool edit_line_in_store(const LineStore& store);
 
+// The active document is to be saved in `code` (0..3, as the file_code
+// setting) from now on, keeping its line ends and its closing 0x1A (a new
+// document takes the form new documents of that code have); it is marked
+// modified, since its file no longer holds what a save would write.
+void change_document_code(FilesContext& ed, std::uint16_t code);
+
 // Saves every modified work area in turn, stopping at the first failure;
 // the area active before is active again afterwards. The result of the
 // last save made, 1 when nothing needed saving.

@@ -50,6 +50,7 @@ inline constexpr KeyCode KEY_ALT_D = 1032;
 inline constexpr KeyCode KEY_ALT_F = 1033;
 inline constexpr KeyCode KEY_ALT_G = 1034;
 inline constexpr KeyCode KEY_ALT_H = 1035;
+inline constexpr KeyCode KEY_ALT_J = 1036;
 inline constexpr KeyCode KEY_ALT_K = 1037;
 inline constexpr KeyCode KEY_ALT_L = 1038;
 inline constexpr KeyCode KEY_ALT_X = 1045;

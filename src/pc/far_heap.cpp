@@ -175,6 +175,7 @@ std::uint8_t* FarHeap::allocate(std::size_t n) {
   }
   free_paragraphs_ -= h.paragraphs - 1;
   h.magic = MAGIC_USED;
+  h.owner_mark = 0;
   write_header(para, h);
   mark_used(para, h.paragraphs);
   ++allocations_;
@@ -232,8 +233,22 @@ std::uint8_t* FarHeap::reallocate(std::uint8_t* block, std::size_t n) {
   std::uint8_t* moved = allocate(n);
   if (moved == nullptr) return nullptr;
   std::memcpy(moved, block, (std::size_t{h.paragraphs} - 1) * PARAGRAPH);
+  set_owner_mark(moved, h.owner_mark);
   release(para);
   return moved;
+}
+
+std::uint32_t FarHeap::owner_mark(const std::uint8_t* block) const {
+  const std::int64_t para = live_block_paragraph(block);
+  return para < 0 ? 0 : read_header(static_cast<std::uint32_t>(para)).owner_mark;
+}
+
+void FarHeap::set_owner_mark(const std::uint8_t* block, std::uint32_t mark) {
+  const std::int64_t para = live_block_paragraph(block);
+  if (para < 0) return;
+  Header h = read_header(static_cast<std::uint32_t>(para));
+  h.owner_mark = mark;
+  write_header(static_cast<std::uint32_t>(para), h);
 }
 
 std::size_t FarHeap::usable_size(const std::uint8_t* block) const {

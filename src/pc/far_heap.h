@@ -74,6 +74,13 @@ class FarHeap {
   // that an operation allocated nothing.
   std::size_t allocation_count() const { return allocations_; }
 
+  // A word the owner of a live block keeps in the block's header: 0 when
+  // the block is handed out, kept when it is resized or moved by
+  // reallocate, gone with the block when it is freed. 0 for anything that
+  // is not a live block, which is never marked.
+  std::uint32_t owner_mark(const std::uint8_t* block) const;
+  void set_owner_mark(const std::uint8_t* block, std::uint32_t mark);
+
   // True when the pointer lies inside the arena (not necessarily a block).
   bool contains(const std::uint8_t* p) const;
 
@@ -91,7 +98,7 @@ class FarHeap {
     std::uint32_t paragraphs;       // size of the block, header included
     std::uint32_t prev_paragraphs;  // size of the block just below, 0 for the first
     std::uint32_t magic;            // MAGIC_USED or MAGIC_FREE
-    std::uint32_t unused;
+    std::uint32_t owner_mark;       // the owner's word of a used block; 0 in a free one
   };
   static constexpr std::uint32_t MAGIC_USED = 0x4D5A5553;
   static constexpr std::uint32_t MAGIC_FREE = 0x4D5A4652;

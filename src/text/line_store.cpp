@@ -50,7 +50,7 @@ std::string_view LineStore::line_text(std::uint16_t i) const {
 
 int LineStore::replace_record(std::uint16_t i, const std::uint8_t* text, std::size_t n) {
   std::uint8_t* old = line_table.get(i);
-  as_read_.erase(old);
+  forget_as_read(old);
   std::uint8_t* record = nullptr;
   if (old != nullptr && !overlaps(old, heap.usable_size(old), text, n)) {
     // Resized in place where it can be; on failure the old record stays whole.
@@ -93,6 +93,7 @@ int LineStore::refit_line(std::uint16_t i) {
   std::uint8_t* record = line_table.get(i);
   if (record == nullptr) return 0;
   if (memory_guard() != 1) return 0;
+  forget_as_read(record);
   std::size_t room = heap.usable_size(record);
   if (room < 2) return 0;
   // Never more than a line can hold: a longer text would not fit its length byte.
@@ -125,13 +126,13 @@ void LineStore::load_edit_line() {
 
 void LineStore::keep_as_read(const std::uint8_t* record) {
   const std::size_t n = record_length(record);
-  if (n > 0 && record_text(record)[n - 1] == ' ') as_read_.insert(record);
+  if (n > 0 && record_text(record)[n - 1] == ' ') heap.set_owner_mark(record, AS_READ_MARK);
 }
 
 bool LineStore::edit_line_kept_as_read() const {
   if (cur_line < 1 || cur_line > line_count) return false;
   const std::uint8_t* record = line_table.get(cur_line);
-  if (record == nullptr || !as_read_.contains(record)) return false;
+  if (record == nullptr || !is_as_read(record)) return false;
   EditLine stored;
   explode(stored, record_text(record), record_length(record));
   return stored.text == edit_line.text && stored.kind == edit_line.kind;
@@ -183,7 +184,6 @@ int LineStore::insert_empty_line(std::uint16_t i) {
 std::uint8_t* LineStore::remove_slot(std::uint16_t i, bool keep_record) {
   std::uint8_t* record = line_table.get(i);
   if (!keep_record) {
-    as_read_.erase(record);
     heap.free(record);
     record = nullptr;
   }

@@ -1,7 +1,6 @@
 #pragma once
 #include <cstdint>
 #include <string_view>
-#include <unordered_set>
 
 #include "pc/far_heap.h"
 #include "text/block_state.h"
@@ -65,15 +64,16 @@ class LineStore {
   // the edit line reads exactly as it does: nothing needs storing.
   bool edit_line_kept_as_read() const;
   // A record holding a file's line as it was read, with trailing blanks
-  // (the reader marks them); a record rewritten or freed here is no longer.
+  // (the reader marks them). The mark is the record's own, in its heap
+  // header: a record rewritten here is no longer marked, and one freed
+  // anywhere takes its mark with it, so no later record inherits it.
   void keep_as_read(const std::uint8_t* record);
-  // The record is freed (or moved) elsewhere.
-  void forget_as_read(const std::uint8_t* record) { as_read_.erase(record); }
+  void forget_as_read(const std::uint8_t* record) { heap.set_owner_mark(record, 0); }
   // A command took columns out of the current line: it is stored anew at its
   // next store even when it then reads as its record does (only trailing
   // blanks went), so a replace or deletion of those blanks is kept.
-  void edit_line_changed() { as_read_.erase(line_table.get(cur_line)); }
-  bool is_as_read(const std::uint8_t* record) const { return as_read_.contains(record); }
+  void edit_line_changed() { forget_as_read(line_table.get(cur_line)); }
+  bool is_as_read(const std::uint8_t* record) const { return heap.owner_mark(record) == AS_READ_MARK; }
   void load_work_line(std::uint16_t i);
   void load_saved_line(const std::uint8_t* text);
 
@@ -118,8 +118,10 @@ class LineStore {
   void adjust_block_for_split(std::uint16_t i, std::uint16_t c);
   static void explode(EditLine& line, const std::uint8_t* text, std::size_t n);
 
+  // The heap mark of a record that holds a file's line as it was read.
+  static constexpr std::uint32_t AS_READ_MARK = 1;
+
   LineStoreServices& services_;
-  std::unordered_set<const std::uint8_t*> as_read_;
 };
 
 }  // namespace bom

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "chars/utf8_johab.h"
 #include "config/file_codes.h"
 #include "e2e/scenario.h"
 
@@ -137,6 +138,140 @@ TEST(DocumentFormScript, AnEditedScriptStillRuns) {
     EXPECT_EQ(pclose(out), 0) << setting_name(setting);
     EXPECT_EQ(std::string(buffer, got), "one two\n") << setting_name(setting);
   }
+}
+
+// A trailing blank deleted on a line no key had changed before is gone from
+// the file: the line counts as edited.
+TEST(DocumentFormScript, ATrailingBlankDeletedOnAnUnchangedLineIsGone) {
+  constexpr std::uint16_t KW_CTRL_Q = 0x1011;
+  struct Case {
+    const char* name;
+    std::vector<std::uint16_t> keys;
+    const char* line;
+  };
+  const Case cases[] = {
+      {"^Q Y on the first blank", {KW_RIGHT, KW_RIGHT, KW_CTRL_Q, KW_Y}, "ab"},
+      {"^Q Y on the last blank", {KW_RIGHT, KW_RIGHT, KW_RIGHT, KW_CTRL_Q, KW_Y}, "ab"},
+      {"Backspace after the last blank", {KW_RIGHT, KW_RIGHT, KW_RIGHT, KW_RIGHT, KW_BACKSPACE}, "ab"},
+  };
+  for (const Case& c : cases) {
+    EditorRun run({"--code", "johab"});
+    run.docs().write("b.txt", "ab  \r\ncd\r\n\x1A");
+    run.key(KW_DOWN);
+    run.key(KW_UP);
+    for (const std::uint16_t key : c.keys) run.key(key);
+    run.key(KW_DOWN);
+    run.key(KW_F2);
+    run.key(KW_ALT_X);
+    ASSERT_EQ(run.run({"b.txt"}), 0) << c.name;
+    EXPECT_EQ(run.docs().read("b.txt"), std::string(c.line) + "\r\ncd\r\n\x1A") << c.name;
+  }
+}
+
+constexpr std::uint16_t KW_ALT_J = 0x2400;
+constexpr std::uint16_t KW_ALT_F = 0x2100;
+constexpr std::uint16_t KW_J = 0x246A;
+constexpr std::uint16_t KW_K = 0x256B;
+constexpr std::uint16_t KW_U = 0x1675;
+
+// "째 침" in EUC-KR, also valid Johab (춿 캲) and UTF-8 (° ħ).
+const std::string JJAE_WANSUNG = "\xC2\xB0\x20\xC4\xA7\r\n\x1A";
+
+std::string first_line(Editor& ed) { return std::string(ed.store.line_text(1)); }
+
+// Alt+J and the code's letter read the file again in that code; a modified
+// document asks first (No leaves it as it is); the file stays untouched.
+TEST(DocumentCodeByHand, AltJReadsTheFileAgainInThePickedCode) {
+  EditorRun run({"--code", "wansung"});
+  run.docs().write("j.txt", JJAE_WANSUNG);
+  run.key(KW_ALT_J);
+  run.key(KW_J);
+  run.key(KW_ALT_X);
+  std::string line;
+  std::uint16_t code = 99;
+  ASSERT_EQ(run.run({"j.txt"}, [&](Editor& ed) {
+    line = first_line(ed);
+    code = ed.doc_files.file_code.code;
+  }), 0);
+  EXPECT_EQ(code, FILE_CODE_JOHAB);
+  EXPECT_EQ(line, "\xC2\xB0\x20\xC4\xA7");  // 춿 캲: the bytes as Johab
+
+  type_latin(run, "X");
+  run.key(KW_ALT_J);
+  run.key(KW_U);
+  run.key(KW_N);  // keep the typing
+  run.key(KW_ALT_J);
+  run.key(KW_U);
+  run.key(KW_Y);
+  run.key(KW_ALT_X);
+  std::uint16_t modified = 99;
+  ASSERT_EQ(run.run({"j.txt"}, [&](Editor& ed) {
+    line = first_line(ed);
+    code = ed.doc_files.file_code.code;
+    modified = ed.doc.modified;
+  }), 0);
+  EXPECT_EQ(code, FILE_CODE_UTF8);
+  EXPECT_EQ(modified, 0);
+  std::string shown;
+  johab_to_utf8(line, shown);
+  EXPECT_EQ(shown, "\u00B0 \u0127");
+  EXPECT_EQ(run.docs().read("j.txt"), JJAE_WANSUNG);
+}
+
+// The picker's hints stand on the status line's row: leaving it (Esc, or
+// No to the question) puts the status line back.
+TEST(DocumentCodeByHand, LeavingThePickerPutsTheStatusLineBack) {
+  for (const bool modified : {false, true}) {
+    EditorRun run({"--code", "wansung"});
+    run.docs().write("j.txt", JJAE_WANSUNG);
+    if (modified) type_latin(run, "X");
+    run.key(KW_ALT_J);
+    if (modified) {
+      run.key(KW_U);
+      run.key(KW_N);
+    } else {
+      run.key(KW_ESC);
+    }
+    const std::string status = status_row_of(screen_when_keys_run_out(run, nullptr, {"j.txt"}));
+    EXPECT_EQ(status.rfind("    행", 0), 0u) << status;
+    EXPECT_NE(status.find("j.txt"), std::string::npos) << status;
+  }
+}
+
+// File K picks the code every save writes from then on; the form stays.
+TEST(DocumentCodeByHand, TheSaveCodeIsPickedOnceAndEverySaveWritesIt) {
+  EditorRun run({"--code", "johab"});
+  run.docs().write("j.txt", JJAE_WANSUNG);
+  run.key(KW_ESC);  // read as Wansung: the notice
+  run.key(KW_ALT_F);
+  run.key(KW_K);
+  run.key(KW_U);
+  run.key(KW_ESC);  // "이 문서는 이제 UTF-8 코드로 저장됩니다."
+  run.key(KW_F2);
+  type_latin(run, "X");
+  run.key(KW_F2);
+  run.key(KW_ALT_X);
+  ASSERT_EQ(run.run({"j.txt"}), 0);
+  EXPECT_EQ(run.docs().read("j.txt"), "X\xEC\xA7\xB8 \xEC\xB9\xA8\r\n\x1A");
+}
+
+// A save code that cannot hold a character (a syllable typed vowel first
+// has no CP949 code) asks at the save, as a save in Wansung does: No
+// writes nothing, Yes writes it.
+TEST(DocumentCodeByHand, ASaveCodeThatCannotHoldACharacterAsksFirst) {
+  EditorRun run({"--code", "johab"});
+  run.key(KW_ESC);  // the notice of a new document
+  type_hangul(run, "mac");
+  run.key(KW_ALT_F);
+  run.key(KW_K);
+  run.key(KW_C);
+  run.key(KW_ESC);
+  run.key(KW_F2);
+  run.key(KW_N);
+  run.key(KW_ALT_X);
+  run.key(KW_N);  // quit without saving
+  ASSERT_EQ(run.run({"v.txt"}), 0);
+  EXPECT_FALSE(run.docs().exists("v.txt"));
 }
 
 // 2-set m a c: ㅡ with the final ㅁ and no initial, then ㅊ. Written to UTF-8

@@ -1,12 +1,17 @@
 // The code a document is read in, decided from its file's bytes: a small
 // corpus of real files, each in its own code, under each of the four
 // settings; each is read in its code and saved back byte for byte.
+#include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
+#include "../chars/iconv_codec.h"
 #include "chars/korean_literal.h"
+#include "chars/utf8_johab.h"
 #include "config/file_codes.h"
 #include "files/document_lines.h"
+#include "files/document_load.h"
 #include "files/document_save.h"
 #include "load_fixture.h"
 
@@ -95,6 +100,107 @@ TEST_F(DocumentCodeCorpus, ACodeOtherThanTheSettingsIsToldAndKept) {
   ed->settings().file_code = FILE_CODE_WANSUNG;
   ASSERT_EQ(load_named("W.TXT", &notices), 1);
   EXPECT_EQ(notices, 0);
+}
+
+const char* iconv_name(std::uint16_t code) {
+  return code == FILE_CODE_WANSUNG ? "EUC-KR" : code == FILE_CODE_UTF8 ? "UTF-8" : code == FILE_CODE_CP949 ? "CP949" : "JOHAB";
+}
+
+// The file's text as iconv reads it in `code`, lines joined by LF, without
+// CRs, a UTF-8 byte order mark, the closing 0x1A and the last line end;
+// nothing when iconv finds a byte that is not of the code.
+std::optional<std::string> iconv_reading(std::string bytes, std::uint16_t code) {
+  if (code == FILE_CODE_UTF8 && bytes.rfind("\xEF\xBB\xBF", 0) == 0) bytes.erase(0, 3);
+  if (!bytes.empty() && bytes.back() == '\x1A') bytes.pop_back();
+  if (!bytes.empty() && bytes.back() == '\n') bytes.pop_back();
+  if (!bytes.empty() && bytes.back() == '\r') bytes.pop_back();
+  IconvCodec codec("UTF-8", iconv_name(code));
+  EXPECT_TRUE(codec.ok()) << iconv_name(code);
+  std::optional<std::string> text = codec.convert(bytes);
+  if (!text) return text;
+  std::string lines;
+  for (std::size_t i = 0; i < text->size(); ++i)
+    if (!((*text)[i] == '\r' && i + 1 < text->size() && (*text)[i + 1] == '\n')) lines += (*text)[i];
+  return lines;
+}
+
+// The re-read command, by hand, for every file under every setting: each
+// of the four codes gives that code's reading of the bytes (iconv's, where
+// the bytes are of that code, the characters the document cannot hold
+// shown as 〓; where they are not, the document is marked partly read, so
+// that saving over the file asks first; Johab holds any bytes as they are). Read again in its own code the file saves back as it was.
+TEST_F(DocumentCodeCorpus, ReadingAgainInEachCodeGivesThatCodesReading) {
+  ed->settings().backup_on_save = 0;
+  // With the files of the editing tests: a shell script, UTF-8 with a 0x1A
+  // inside a line, the FAQ in DOS form.
+  std::vector<CorpusCase> corpus(std::begin(CORPUS), std::end(CORPUS));
+  for (const char* other : {"../../e2e/corpus/run.sh", "../../e2e/corpus/end-marker-utf8.txt",
+                            "../../e2e/corpus/faq-johab.txt", "../../e2e/corpus/faq-utf8-bom.txt"})
+    corpus.push_back({other, 0});
+  for (const CorpusCase& c : corpus) {
+    const std::string bytes = corpus_file(c.file);
+    ASSERT_FALSE(bytes.empty()) << c.file;
+    for (std::uint16_t setting : FILE_CODES) {
+      ed->settings().file_code = setting;
+      const std::string name = "R" + std::to_string(&c - corpus.data()) + "-" + std::to_string(setting) + ".TXT";
+      dir.write(name, bytes);
+      ASSERT_EQ(load_named(name), 1);
+      const std::uint16_t own = ed->doc_files.file_code.code;
+      for (std::uint16_t code : FILE_CODES) {
+        const std::string where = std::string(c.file) + " under " + std::to_string(setting) + " in " + iconv_name(code);
+        for (int i = 0; i < 8; ++i) keys({K_ENTER});
+        ASSERT_EQ(read_document_in_code(*ed, code), 1) << where;
+        mem->reset();
+        EXPECT_EQ(ed->doc_files.file_code.code, code) << where;
+        EXPECT_EQ(ed->doc.modified, 0) << where;
+        std::string shown;
+        for (std::uint16_t i = 1; i <= ed->store.line_count; ++i) {
+          if (i > 1) shown += '\n';
+          johab_to_utf8(ed->store.line_text(i), shown);
+        }
+        const std::optional<std::string> reading = iconv_reading(bytes, code);
+        if (reading && ed->doc_files.partial == 0) EXPECT_EQ(shown, *reading) << where;
+        else if (reading) EXPECT_NE(shown.find("\u3013"), std::string::npos) << where << ": only stand-ins differ";
+        else if (code != FILE_CODE_JOHAB) EXPECT_EQ(ed->doc_files.partial, 1) << where;
+      }
+      ASSERT_EQ(read_document_in_code(*ed, own), 1);
+      ed->doc.modified = 1;
+      ASSERT_EQ(save_document(*ed), 1);
+      EXPECT_EQ(dir.read(name), bytes) << c.file << " under " << setting;
+    }
+  }
+}
+
+// A code picked by hand is the document's from then on: the recent list
+// keeps it, and the file opens in it again while it is valid there, though
+// the bytes look more like another code ("째 침" in EUC-KR is also Johab).
+TEST_F(DocumentCodeCorpus, ACodePickedByHandComesBackWithTheRecentList) {
+  ed->settings().file_code = FILE_CODE_WANSUNG;
+  dir.write("H.TXT", corpus_file("jjae_wansung.txt"));
+  ASSERT_EQ(load_named("H.TXT"), 1);
+  ASSERT_EQ(ed->doc_files.file_code.code, FILE_CODE_WANSUNG);
+  ASSERT_EQ(read_document_in_code(*ed, FILE_CODE_JOHAB), 1);
+  ASSERT_EQ(load_named("H.TXT"), 1);
+  EXPECT_EQ(ed->doc_files.file_code.code, FILE_CODE_JOHAB);
+  // Changed by another program into a code the kept one cannot read, the
+  // file is decided again.
+  dir.write("H.TXT", corpus_file("faq_cp949.txt"));
+  ASSERT_EQ(load_named("H.TXT"), 1);
+  EXPECT_EQ(ed->doc_files.file_code.code, FILE_CODE_CP949);
+}
+
+// An unnamed document has no file to read again; a file gone since leaves
+// the text as it is.
+TEST_F(DocumentCodeCorpus, ReadingAgainNeedsTheFile) {
+  EXPECT_EQ(read_document_in_code(*ed, FILE_CODE_WANSUNG), 0);
+  dir.write("G.TXT", corpus_file("kopi_johab.txt"));
+  ASSERT_EQ(load_named("G.TXT"), 1);
+  std::filesystem::remove(dir / "G.TXT");
+  for (int i = 0; i < 4; ++i) keys({K_ENTER});
+  EXPECT_EQ(read_document_in_code(*ed, FILE_CODE_WANSUNG), 0);
+  mem->reset();
+  EXPECT_EQ(lines(), std::vector<std::string>{std::string("코피"_j.view())});
+  EXPECT_EQ(ed->doc_files.file_code.code, FILE_CODE_JOHAB);
 }
 
 TEST_F(DocumentCodeCorpus, AFileValidInNoCodeIsReadInTheSettingsCode) {

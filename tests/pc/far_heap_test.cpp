@@ -162,6 +162,37 @@ TEST(FarHeap, ReallocateMovesWhenBlockedAndKeepsTheOldOnFailure) {
   EXPECT_EQ(heap.free_bytes(), before);
 }
 
+// The owner's mark lives and dies with its block: a block handed out at a
+// freed one's address starts unmarked; resizing and moving keep it.
+TEST(FarHeap, TheOwnerMarkGoesWithItsBlock) {
+  FarHeap heap(40 * P);
+  std::uint8_t* a = heap.allocate(P);
+  std::uint8_t* b = heap.allocate(P);
+  ASSERT_TRUE(a && b);
+  EXPECT_EQ(heap.owner_mark(a), 0u);
+  heap.set_owner_mark(a, 7);
+  EXPECT_EQ(heap.owner_mark(a), 7u);
+  EXPECT_EQ(heap.owner_mark(b), 0u);
+  ASSERT_TRUE(heap.free(a));
+  EXPECT_EQ(heap.owner_mark(a), 0u);  // no live block there
+  std::uint8_t* again = heap.allocate(P);
+  ASSERT_EQ(again, a);
+  EXPECT_EQ(heap.owner_mark(again), 0u);
+
+  heap.set_owner_mark(again, 7);
+  std::uint8_t* moved = heap.reallocate(again, 4 * P);  // b stands in the way
+  ASSERT_NE(moved, nullptr);
+  ASSERT_NE(moved, again);
+  EXPECT_EQ(heap.owner_mark(moved), 7u);
+  std::uint8_t* shrunk = heap.reallocate(moved, 1);
+  EXPECT_EQ(heap.owner_mark(shrunk), 7u);
+  // Pointers that are no live block read 0 and take no mark.
+  heap.set_owner_mark(shrunk + 1, 9);
+  EXPECT_EQ(heap.owner_mark(shrunk + 1), 0u);
+  EXPECT_EQ(heap.owner_mark(nullptr), 0u);
+  EXPECT_TRUE(heap.walk().chain_whole);
+}
+
 TEST(FarHeap, ManyMixedOperationsReturnToOneBlock) {
   FarHeap heap(4096 * P);
   std::vector<std::uint8_t*> blocks;

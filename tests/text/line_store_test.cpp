@@ -97,6 +97,27 @@ TEST(EditLine, StoreDropsTrailingSpacesAndKeepsTheBuffer) {
   }
 }
 
+// A line kept as it was read keeps its trailing blanks; a record freed
+// outside the store (as a block deletion frees them) takes that with it, so
+// a new line the heap puts at the same address is stored as edited lines are.
+TEST(EditLine, AFreedLineAsReadLeavesNoMarkForTheNextRecordThere) {
+  StoreFixture f({"kept  ", "other"});
+  LineStore& store = f.store;
+  const auto text = [](const char* s) { return reinterpret_cast<const std::uint8_t*>(s); };
+  store.keep_as_read(store.line_record(1));
+  ASSERT_EQ(store.store_edit_line(), 1);
+  EXPECT_EQ(store.line_text(1), "kept  ");
+
+  std::uint8_t* old = store.line_table.get(1);
+  ASSERT_TRUE(f.heap.free(old));
+  std::uint8_t* fresh = new_line_record(f.heap, text("new  "), 5);
+  ASSERT_EQ(fresh, old) << "the heap gives the freed address again";
+  store.line_table.set(1, fresh);
+  store.load_edit_line();
+  ASSERT_EQ(store.store_edit_line(), 1);
+  EXPECT_EQ(store.line_text(1), "new");
+}
+
 TEST(DeleteLine, TheOnlyLineIsEmptiedAndGoesToTheRing) {
   StoreFixture f({"only"});
   ASSERT_EQ(f.store.delete_line(1), 1);

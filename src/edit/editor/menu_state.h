@@ -8,7 +8,7 @@ namespace bom {
 
 enum class PullDown : int {
   kFile, kRun, kOptions, kArea, kBlock, kBlockKind, kBlockDelete, kInsert, kInput, kFind, kSpecial,
-  kKeyboardLayout, kBlockAlignDialog, kPrintDialog, kPrintMode,
+  kKeyboardLayout, kBlockAlignDialog, kPrintDialog, kPrintMode, kReadCode, kSaveCode,
   kCount,
 };
 

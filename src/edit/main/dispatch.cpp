@@ -3,6 +3,7 @@
 #include "chars/johab_chars.h"
 #include "edit/blocks/block_clipboard.h"
 #include "edit/blocks/block_commands.h"
+#include "edit/menus/document_code_commands.h"
 #include "edit/documents/quit_editor.h"
 #include "edit/drawing/block_border.h"
 #include "edit/drawing/graphic_insert.h"
@@ -222,6 +223,7 @@ void run_bound_command(Editor& ed) {
     case KEY_ALT_U: toggle_block_display(ed); break;
     case KEY_ALT_A: start_char_block(ed); break;
     case KEY_ALT_S: show_area_status(ed); break;
+    case KEY_ALT_J: read_document_again(ed); break;
     case KEY_ALT_D: line_drawing_mode(ed); break;
     case KEY_ALT_G: case KEY_F4: insert_graphic_char(ed); break;
     case KEY_F9: convert_hanja_in_text(ed); break;

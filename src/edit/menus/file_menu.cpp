@@ -22,6 +22,10 @@ constexpr auto kNewLabel = " N 새   문서"_j;
 constexpr auto kNewHint = "현재 작업 마당을 청소하고 새로운 문서 작업을 시작합니다."_j;
 constexpr auto kSaveAsLabel = " W 새   이름 A-W"_j;
 constexpr auto kSaveAsHint = "작업 중인 문서명을 변경함과 동시에 저장합니다."_j;
+constexpr auto kReadAgainLabel = " R 다시 읽기  A-J"_j;
+constexpr auto kReadAgainHint = "화일을 다른 한글 코드(조합, 완성, CP949, UTF-8)로 다시 읽어 들입니다."_j;
+constexpr auto kSaveCodeLabel = " K 저장 코드"_j;
+constexpr auto kSaveCodeHint = "이 문서를 저장할 한글 코드를 바꿉니다. 지금 코드는 작업 상태(A-S)에 보입니다."_j;
 constexpr auto kListLabel = " V 화일 목록"_j;
 constexpr auto kListHint = "원하는 디렉토리 내의 화일 목록을 보여 드립니다."_j;
 constexpr auto kChdirLabel = " C 경로 변경"_j;
@@ -40,6 +44,8 @@ constexpr MenuEntry kEntries[] = {
     item('A', kSaveAllLabel, kSaveAllHint, MenuCommand::kSaveAllDocuments),
     item('N', kNewLabel, kNewHint, MenuCommand::kNewDocument),
     item('W', kSaveAsLabel, kSaveAsHint, MenuCommand::kSaveDocumentAs),
+    item('R', kReadAgainLabel, kReadAgainHint, MenuCommand::kReadDocumentAgain),
+    item('K', kSaveCodeLabel, kSaveCodeHint, MenuCommand::kChooseDocumentCode),
     SEPARATOR,
     item('V', kListLabel, kListHint, MenuCommand::kFileList),
     item('C', kChdirLabel, kChdirHint, MenuCommand::kChangeDirectory),
@@ -47,7 +53,7 @@ constexpr MenuEntry kEntries[] = {
     item('D', kShellLabel, kShellHint, MenuCommand::kDosShell),
     item('Q', kQuitLabel, kQuitHint, MenuCommand::kQuitEditor),
 };
-constexpr PullDownLayout kLayout{0, 1, 19, 14, kEntries};
+constexpr PullDownLayout kLayout{0, 1, 19, 16, kEntries};
 
 // The item a command key of the File menu runs directly; -1 for other keys.
 int direct_item(KeyCode key) {
@@ -56,7 +62,7 @@ int direct_item(KeyCode key) {
     case KEY_ALT_F3: return 1;
     case KEY_F2: return 2;
     case KEY_ALT_W: return 5;
-    case KEY_ALT_X: return 10;
+    case KEY_ALT_X: return 12;
     default: return -1;
   }
 }
@@ -80,7 +86,7 @@ void run_item(Editor& ed, const MenuEntry& chosen) {
     return;
   }
   run_menu_command(ed, chosen.command);
-  if (letter == 'N' || letter == 'L') ed.redraw_all = true;
+  if (letter == 'N' || letter == 'L' || letter == 'R') ed.redraw_all = true;
 }
 
 }  // namespace

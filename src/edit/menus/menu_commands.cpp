@@ -11,6 +11,7 @@
 #include "edit/blocks/block_move.h"
 #include "edit/blocks/block_shift.h"
 #include "edit/blocks/block_transfer.h"
+#include "edit/menus/document_code_commands.h"
 #include "edit/documents/file_commands.h"
 #include "edit/documents/quit_editor.h"
 #include "edit/drawing/block_border.h"
@@ -20,12 +21,10 @@
 #include "edit/hanja/hanja_conversion.h"
 #include "edit/layout/block_align.h"
 #include "edit/layout/line_align.h"
-#include "edit/layout/line_align.h"
 #include "edit/menus/font_choice.h"
 #include "edit/menus/insert_menu.h"
 #include "edit/menus/option_commands.h"
 #include "edit/printing/print_commands.h"
-#include "edit/search/search_commands.h"
 #include "edit/search/search_commands.h"
 #include "edit/shell/dos_shell.h"
 #include "edit/shell/user_commands.h"
@@ -64,6 +63,8 @@ constexpr std::array<MenuCommandEntry, static_cast<std::size_t>(MenuCommand::kCo
     {MenuCommand::kPrintDocument, [](Editor& ed, int) { print_document(ed); }},
     {MenuCommand::kDosShell, [](Editor& ed, int) { dos_shell(ed); }},
     {MenuCommand::kQuitEditor, [](Editor& ed, int) { quit_editor(ed); }},
+    {MenuCommand::kReadDocumentAgain, [](Editor& ed, int) { read_document_again(ed); }},
+    {MenuCommand::kChooseDocumentCode, [](Editor& ed, int) { choose_document_code(ed); }},
 
     {MenuCommand::kRunUserCommand, [](Editor& ed, int item) { run_user_command(ed, item); }},
     {MenuCommand::kEditUserCommand, [](Editor& ed, int item) { edit_user_command(ed, item); }},

@@ -11,7 +11,8 @@ class Editor;
 enum class MenuCommand : int {
   // File
   kLoadDocument, kPickRecentDocument, kSaveDocument, kSaveAllDocuments, kNewDocument, kSaveDocumentAs,
-  kFileList, kChangeDirectory, kPrintDocument, kDosShell, kQuitEditor,
+  kFileList, kChangeDirectory, kPrintDocument, kDosShell, kQuitEditor, kReadDocumentAgain,
+  kChooseDocumentCode,
   // Run (the argument is the item, 0..4)
   kRunUserCommand, kEditUserCommand,
   // Options
