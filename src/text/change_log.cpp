@@ -58,6 +58,7 @@ void ChangeLog::restart(std::vector<std::string> lines) {
   bytes_ = 0;
   dropped_ = 0;
   step_open_ = false;
+  drop_told_ = false;
   saved_sequence_ = sequence_;
 }
 

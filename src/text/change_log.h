@@ -141,12 +141,15 @@ class ChangeLog {
   std::size_t bytes() const { return bytes_; }
   std::size_t budget() const { return budget_; }
   void set_budget(std::size_t bytes) { budget_ = bytes; }
-  // Steps dropped for the budget since the last call (the user is told once).
+  // Steps dropped for the budget since the last call.
   std::size_t take_dropped() {
     std::size_t n = dropped_;
     dropped_ = 0;
     return n;
   }
+  // The user is told of dropped steps once per document (until a restart).
+  bool drop_told() const { return drop_told_; }
+  void set_drop_told() { drop_told_ = true; }
 
  private:
   static constexpr std::size_t kNotReachable = static_cast<std::size_t>(-1);
@@ -163,6 +166,7 @@ class ChangeLog {
   std::size_t budget_;
   std::size_t dropped_ = 0;
   bool step_open_ = false;
+  bool drop_told_ = false;
   std::uint64_t sequence_ = 0;
   std::uint64_t saved_sequence_ = 0;
 };
