@@ -119,6 +119,12 @@ class ChangeLog {
   void add_step(std::vector<LineChange>& changes, bool extend);
   // The open step takes no more changes: the next add starts a new step.
   void close_step() { step_open_ = false; }
+  // Where the open step leaves the cursor, when a key of its run moved it
+  // without changing a line.
+  void set_step_after(const ChangePlace& place) {
+    if (step_open_ && applied_ != 0 && !steps_[applied_ - 1].changes.empty())
+      steps_[applied_ - 1].changes.back().after = place;
+  }
   bool step_open() const { return step_open_; }
 
   // The step undo would take back / redo would make again, or null.

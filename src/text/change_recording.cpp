@@ -142,7 +142,10 @@ void record_changes(TextContext& ed, CommandKind kind) {
     ChangeLog& log = ed.changes.areas[static_cast<std::size_t>(i)];
     const bool active = i == ed.cur_area;
     const std::uint16_t step_line = ed.changes.last_place[static_cast<std::size_t>(i)].cur_line;
-    record_area(ed, i, active && kind == CommandKind::kTyping);
+    const bool typing = active && kind == CommandKind::kTyping;
+    // A typing key that changed no byte (a syllable finished by the key
+    // after it) still moves where the run leaves the cursor.
+    if (!record_area(ed, i, typing) && typing && log.step_open()) log.set_step_after(place_of(ed, i));
     // A run of typing ends at any other command, and at a move off its line.
     const bool moved_off = kind == CommandKind::kCursorMove && ed.store.cur_line != step_line;
     if (!active || kind == CommandKind::kCommand || moved_off) log.close_step();

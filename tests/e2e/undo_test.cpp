@@ -1,0 +1,199 @@
+// Undo (Alt-Z) and redo (Alt-J) through the whole editor: every kind of
+// change is taken back to the lines, cursor and block it found, and made
+// again to those it left; a run of typing is one step; the modified flag
+// follows the saved state.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "chars/korean_literal.h"
+#include "e2e/scenario.h"
+
+namespace bom::test {
+namespace {
+
+constexpr std::uint16_t KW_ALT_Z = 0x2C00;
+constexpr std::uint16_t KW_ALT_J = 0x2400;
+constexpr std::uint16_t KW_ALT_D = 0x2000;
+constexpr std::uint16_t KW_ALT_L = 0x2600;
+constexpr std::uint16_t KW_ALT_T = 0x1400;
+constexpr std::uint16_t KW_ALT_I = 0x1700;
+constexpr std::uint16_t KW_CTRL_K = 0x250B;
+constexpr std::uint16_t KW_CTRL_Q = 0x1011;
+constexpr std::uint16_t KW_CTRL_N = 0x310E;
+constexpr std::uint16_t KW_F7 = 0x4100;
+constexpr std::uint16_t KW_F9 = 0x4300;
+constexpr std::uint16_t KW_A = 0x1E61;
+constexpr std::uint16_t KW_C = 0x2E63;
+constexpr std::uint16_t KW_E = 0x1265;
+constexpr std::uint16_t KW_I = 0x1769;
+constexpr std::uint16_t KW_L = 0x266C;
+constexpr std::uint16_t KW_R = 0x1372;
+constexpr std::uint16_t KW_S = 0x1F73;
+constexpr std::uint16_t KW_CTRL_PGDN = 0x7600;
+constexpr std::uint16_t KW_V = 0x2F76;
+constexpr std::uint16_t KW_ONE = 0x0231;
+constexpr std::uint16_t KW_LETTER_Y = 0x1579;
+
+// What undo must give back: the lines, where the cursor and view stand, the
+// block, and the modified flag.
+struct Snapshot {
+  std::vector<std::string> lines;
+  std::uint16_t line = 0, column = 0, view_top = 0, view_col = 0;
+  BlockState block;
+  std::uint16_t modified = 0;
+
+  bool operator==(const Snapshot& o) const {
+    const BlockState& a = block;
+    const BlockState& b = o.block;
+    return lines == o.lines && line == o.line && column == o.column && view_top == o.view_top &&
+           view_col == o.view_col && modified == o.modified && a.block_kind == b.block_kind &&
+           a.block_start_line == b.block_start_line && a.block_start_col == b.block_start_col &&
+           a.block_end_line == b.block_end_line && a.block_end_col == b.block_end_col &&
+           a.block_shown == b.block_shown;
+  }
+};
+
+std::ostream& operator<<(std::ostream& out, const Snapshot& s) {
+  out << "line " << s.line << " column " << s.column << " view " << s.view_top << "," << s.view_col << " block "
+      << s.block.block_start_line << ":" << s.block.block_start_col << "-" << s.block.block_end_line << ":"
+      << s.block.block_end_col << " shown " << s.block.block_shown << " modified " << s.modified << " lines";
+  for (const std::string& l : s.lines) out << " [" << l << "]";
+  return out;
+}
+
+Snapshot snapshot(Editor& ed) {
+  Snapshot s;
+  s.lines = document_lines(ed);
+  s.line = ed.store.cur_line;
+  s.column = ed.cursor.column();
+  s.view_top = ed.cursor.view_top;
+  s.view_col = ed.cursor.view_col;
+  s.block = ed.block;
+  s.modified = ed.doc.modified;
+  return s;
+}
+
+void snapshot_at_wait(EditorRun& run, Snapshot& into) {
+  run.at_wait([&run, &into] {
+    into = snapshot(*run.editor());
+    return true;
+  });
+}
+
+const std::string HAN(std::string("한"_j.view()));
+
+const std::string DOCUMENT =
+    "alpha beta gamma\r\n"
+    "second line here\r\n"
+    "\tthird\r\n"
+    "fourth line\r\n"
+    "fifth " + HAN + " line\r\n\x1a";
+
+using Keys = std::vector<std::uint16_t>;
+
+struct ChangeCase {
+  const char* name;
+  Keys setup;  // keys before the change (cursor, block)
+  std::function<void(EditorRun&)> change;
+};
+
+std::function<void(EditorRun&)> keys(Keys list) {
+  return [list](EditorRun& run) {
+    for (std::uint16_t k : list) run.key(k);
+  };
+}
+std::function<void(EditorRun&)> latin(std::string ascii) {
+  return [ascii](EditorRun& run) { type_latin(run, ascii); };
+}
+
+// Line 2 as a line block, the cursor on line 4.
+const Keys LINE_2_BLOCK_AT_4 = {KW_DOWN, KW_ALT_L, KW_ALT_L, KW_DOWN, KW_DOWN, KW_RIGHT};
+
+class UndoEveryChange : public testing::TestWithParam<ChangeCase> {};
+
+TEST_P(UndoEveryChange, UndoGivesBackWhatItFoundAndRedoWhatItLeft) {
+  const ChangeCase& p = GetParam();
+  EditorRun run;
+  run.docs().write("doc.txt", DOCUMENT);
+  run.docs().write("part.txt", "read in\r\nfrom a file\r\n\x1a");
+  for (std::uint16_t k : p.setup) run.key(k);
+  Snapshot before, after, undone, redone, undone_again;
+  snapshot_at_wait(run, before);
+  p.change(run);
+  snapshot_at_wait(run, after);
+  run.key(KW_ALT_Z);
+  snapshot_at_wait(run, undone);
+  run.key(KW_ALT_J);
+  snapshot_at_wait(run, redone);
+  run.key(KW_ALT_Z);
+  snapshot_at_wait(run, undone_again);
+  run.key(KW_ALT_X);
+  run.key(KW_N);
+  run.run({"doc.txt"});
+  EXPECT_EQ(run.mem().hang_ups(), 0u) << "a dialog waited for a key the script did not have";
+  ASSERT_NE(before.lines, after.lines) << "the change changed nothing";
+  EXPECT_EQ(after.modified, 1);
+  EXPECT_EQ(undone, before);
+  EXPECT_EQ(redone, after);
+  EXPECT_EQ(undone_again, before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, UndoEveryChange,
+    testing::Values(
+        ChangeCase{"Typing", {KW_RIGHT, KW_RIGHT}, latin("xyz")},
+        ChangeCase{"TypingHangul", {KW_DOWN, KW_END}, [](EditorRun& run) { type_hangul(run, "gksrnr"); }},
+        ChangeCase{"Overwriting", {KW_INS}, latin("ZZ")},
+        ChangeCase{"EnterSplitsTheLine", {KW_RIGHT, KW_RIGHT, KW_RIGHT}, keys({KW_ENTER})},
+        ChangeCase{"CtrlNSplitsTheLine", {KW_RIGHT, KW_RIGHT}, keys({KW_CTRL_N})},
+        ChangeCase{"DeleteLine", {KW_DOWN}, keys({KW_CTRL_Y})},
+        ChangeCase{"DeleteTheLastLine", {KW_CTRL_PGDN}, keys({KW_CTRL_Y})},
+        ChangeCase{"BackspaceJoinsLines", {KW_DOWN, KW_HOME}, keys({KW_BACKSPACE})},
+        ChangeCase{"DeleteJoinsLines", {KW_END}, keys({KW_DEL})},
+        ChangeCase{"DeleteWord", {}, keys({KW_CTRL_T})},
+        ChangeCase{"DeleteToLineEnd", {KW_RIGHT, KW_RIGHT}, keys({KW_CTRL_Q, KW_LETTER_Y})},
+        ChangeCase{"Undelete", {KW_CTRL_Y, KW_DOWN}, keys({KW_CTRL_U})},
+        ChangeCase{"BlockCopy", LINE_2_BLOCK_AT_4, keys({KW_CTRL_K, KW_C})},
+        ChangeCase{"BlockMove", LINE_2_BLOCK_AT_4, keys({KW_CTRL_K, KW_V})},
+        ChangeCase{"BlockCut", LINE_2_BLOCK_AT_4, keys({KW_CTRL_K, KW_LETTER_Y})},
+        ChangeCase{"BlockErase", LINE_2_BLOCK_AT_4, keys({KW_CTRL_K, KW_E})},
+        ChangeCase{"BlockShift", LINE_2_BLOCK_AT_4, keys({KW_CTRL_K, KW_I})},
+        ChangeCase{"BlockGetFromItsOwnArea", LINE_2_BLOCK_AT_4, keys({KW_CTRL_K, KW_ONE})},
+        ChangeCase{"ReplaceAll", {},
+                   [](EditorRun& run) {
+                     run.key(KW_CTRL_Q);
+                     run.key(KW_A);
+                     type_latin(run, "e");
+                     run.key(KW_ENTER);
+                     type_latin(run, "EE");
+                     run.key(KW_ENTER);
+                     type_latin(run, "gna");
+                     run.key(KW_ENTER);
+                   }},
+        ChangeCase{"ParagraphFormat", {KW_ALT_L, KW_DOWN, KW_DOWN, KW_DOWN, KW_ALT_L}, keys({KW_CTRL_K, KW_L, KW_S})},
+        ChangeCase{"CentreLine", {KW_DOWN}, keys({KW_F7})},
+        ChangeCase{"ExpandTabs", {}, keys({KW_ALT_T})},
+        ChangeCase{"LineDrawing", {KW_DOWN, KW_DOWN, KW_DOWN},
+                   [](EditorRun& run) {
+                     run.key(KW_ALT_D);
+                     type_latin(run, "d");
+                     press(run, KW_RIGHT, 4);
+                     press(run, KW_DOWN, 1);
+                     run.key(KW_ESC);
+                   }},
+        ChangeCase{"HanjaConversion", {KW_CTRL_PGDN, KW_HOME, KW_RIGHT, KW_RIGHT, KW_RIGHT, KW_RIGHT, KW_RIGHT, KW_RIGHT},
+                   keys({KW_F9, KW_ENTER})},
+        ChangeCase{"Paste", {KW_DOWN, KW_RIGHT}, [](EditorRun& run) { run.mem().queue_paste("pasted\ntext 한 "); }},
+        ChangeCase{"BlockRead", {KW_DOWN},
+                   [](EditorRun& run) {
+                     run.key(KW_CTRL_K);
+                     run.key(KW_R);
+                     type_latin(run, "part.txt");
+                     run.key(KW_ENTER);
+                   }},
+        ChangeCase{"InsertMenuEmptyLines", {KW_DOWN}, keys({KW_ALT_I, KW_I, KW_ENTER, KW_ENTER, KW_ESC})}),
+    [](const testing::TestParamInfo<ChangeCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace bom::test
