@@ -141,6 +141,8 @@ void record_changes(TextContext& ed, CommandKind kind) {
   for (int i = 0; i < WORK_AREAS; ++i) {
     ChangeLog& log = ed.changes.areas[static_cast<std::size_t>(i)];
     const bool active = i == ed.cur_area;
+    // Typing and cursor keys never reach another area: its lines need no look.
+    if (!active && kind != CommandKind::kCommand) continue;
     const std::uint16_t step_line = ed.changes.last_place[static_cast<std::size_t>(i)].cur_line;
     const bool typing = active && kind == CommandKind::kTyping;
     // A typing key that changed no byte (a syllable finished by the key
