@@ -187,7 +187,7 @@ void editor_main_loop(Editor& ed) {
       // The automaton read no key for this: its last report is not acted on again.
       begin_command(ed);
       run_pending_menu(ed);
-      end_command(ed, CommandKind::kCommand);
+      if (const std::string_view told = end_command(ed, CommandKind::kCommand); !told.empty()) notice.tell(std::string(told));
       continue;
     }
     notice.show_if_due(ed);
@@ -207,7 +207,8 @@ void editor_main_loop(Editor& ed) {
     begin_command(ed);
     const auto state = static_cast<InputState>(ed.hangul.input_state);
     act_on_input_state(ed);
-    end_command(ed, kind_of_command(ed, state));
+    if (const std::string_view told = end_command(ed, kind_of_command(ed, state)); !told.empty())
+      notice.tell(std::string(told));
     // A command that put cursor_x on a second byte (a line that came back
     // under a standing cursor) shows it on the lead byte: whatever looks at
     // the cursor column next sees that column, not the one before the key.

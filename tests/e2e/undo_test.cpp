@@ -4,6 +4,7 @@
 // follows the saved state.
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <functional>
 
 #include "chars/korean_literal.h"
@@ -33,6 +34,10 @@ constexpr std::uint16_t KW_S = 0x1F73;
 constexpr std::uint16_t KW_CTRL_PGDN = 0x7600;
 constexpr std::uint16_t KW_V = 0x2F76;
 constexpr std::uint16_t KW_ONE = 0x0231;
+constexpr std::uint16_t KW_TWO = 0x0332;
+constexpr std::uint16_t KW_ALT_1 = 0x7800;
+constexpr std::uint16_t KW_ALT_2 = 0x7900;
+constexpr std::uint16_t KW_F2 = 0x3C00;
 constexpr std::uint16_t KW_LETTER_Y = 0x1579;
 
 // What undo must give back: the lines, where the cursor and view stand, the
@@ -194,6 +199,156 @@ INSTANTIATE_TEST_SUITE_P(
                    }},
         ChangeCase{"InsertMenuEmptyLines", {KW_DOWN}, keys({KW_ALT_I, KW_I, KW_ENTER, KW_ENTER, KW_ESC})}),
     [](const testing::TestParamInfo<ChangeCase>& info) { return std::string(info.param.name); });
+
+Snapshot snapshot_of(EditorRun& run) { return snapshot(*run.editor()); }
+
+// Typing is one step while it stays on its line, cursor moves along the
+// line included; a move off the line or a command (Enter) ends it.
+TEST(UndoTest, ARunOfTypingIsOneStep) {
+  EditorRun run;
+  run.docs().write("doc.txt", "one\r\ntwo\r\n\x1a");
+  std::deque<Snapshot> at;
+  auto mark = [&] {
+    at.emplace_back();
+    snapshot_at_wait(run, at.back());
+  };
+  type_latin(run, "ab");
+  run.key(KW_LEFT);
+  type_latin(run, "c");
+  run.key(KW_DOWN);
+  run.key(KW_HOME);
+  type_latin(run, "x");
+  run.key(KW_ENTER);
+  type_latin(run, "y");
+  mark();  // 0: everything typed
+  for (int k = 0; k < 5; ++k) {
+    run.key(KW_ALT_Z);
+    mark();  // 1..5
+  }
+  std::string screen;
+  run.screen_at_wait(screen);
+  run.key(KW_ESC);
+  run.key(KW_ALT_X);
+  run.key(KW_N);
+  run.run({"doc.txt"});
+  ASSERT_EQ(at.size(), 6u);
+  EXPECT_EQ(at[0].lines, (std::vector<std::string>{"acbone", "x", "ytwo"}));
+  EXPECT_EQ(at[1].lines, (std::vector<std::string>{"acbone", "x", "two"}));
+  EXPECT_EQ(at[2].lines, (std::vector<std::string>{"acbone", "xtwo"}));
+  EXPECT_EQ(at[3].lines, (std::vector<std::string>{"acbone", "two"}));
+  EXPECT_EQ(at[4].lines, (std::vector<std::string>{"one", "two"}));
+  EXPECT_EQ(at[4].line, 1);
+  EXPECT_EQ(at[4].column, 1);
+  EXPECT_EQ(at[4].modified, 0);
+  EXPECT_EQ(at[5].lines, at[4].lines);
+  EXPECT_NE(screen.find("되돌릴 것이 없습니다."), std::string::npos) << screen;
+}
+
+// Undo to the saved text clears the modified flag; undo past a save works
+// and marks the document modified again; redo comes back the same way.
+TEST(UndoTest, TheModifiedFlagFollowsTheSavedText) {
+  EditorRun run;
+  run.docs().write("doc.txt", "one\r\n\x1a");
+  std::deque<Snapshot> at;
+  auto mark = [&] {
+    at.emplace_back();
+    snapshot_at_wait(run, at.back());
+  };
+  type_latin(run, "x");
+  run.key(KW_F2);
+  mark();  // 0: saved
+  type_latin(run, "y");
+  mark();  // 1
+  run.key(KW_ALT_Z);
+  mark();  // 2: at the save
+  run.key(KW_ALT_Z);
+  mark();  // 3: before the save
+  run.key(KW_ALT_J);
+  mark();  // 4: at the save again
+  run.key(KW_ALT_J);
+  mark();  // 5
+  run.key(KW_ALT_X);
+  run.key(KW_N);
+  run.run({"doc.txt"});
+  ASSERT_EQ(at.size(), 6u);
+  const std::vector<std::uint16_t> modified = {at[0].modified, at[1].modified, at[2].modified,
+                                               at[3].modified, at[4].modified, at[5].modified};
+  EXPECT_EQ(modified, (std::vector<std::uint16_t>{0, 1, 0, 1, 0, 1}));
+  EXPECT_EQ(at[2].lines, at[0].lines);
+  EXPECT_EQ(at[3].lines, std::vector<std::string>{"one"});
+  EXPECT_EQ(at[5].lines, at[1].lines);
+  EXPECT_EQ(run.docs().read("doc.txt"), "xone\r\n\x1a");
+}
+
+// With the budget run out the oldest steps go, the user is told once, and
+// undo goes back as far as the steps kept.
+TEST(UndoTest, TheOldestStepsGoWhenTheBudgetRunsOut) {
+  EditorRun run;
+  std::string text;
+  for (int k = 0; k < 40; ++k) text += "line " + std::to_string(k) + " with some words in it\r\n";
+  run.docs().write("doc.txt", text + "\x1a");
+  Snapshot loaded;
+  run.at_wait([&run, &loaded] {
+    run.editor()->changes.areas[0].set_budget(3000);
+    loaded = snapshot_of(run);
+    return true;
+  });
+  // The notice stands on the bottom row until the next key, and takes none.
+  int told = 0;
+  for (int k = 0; k < 30; ++k) {
+    run.key(KW_CTRL_Y);
+    run.at_wait([&run, &told] {
+      told += run.screen_text().find("되돌리기 기억이 가득 차서") != std::string::npos ? 1 : 0;
+      return true;
+    });
+  }
+  Snapshot after_deletes;
+  snapshot_at_wait(run, after_deletes);
+  press(run, KW_ALT_Z, 30);
+  std::string end;
+  run.screen_at_wait(end);
+  run.key(KW_ESC);
+  Snapshot undone;
+  snapshot_at_wait(run, undone);
+  run.key(KW_ALT_X);
+  run.key(KW_N);
+  run.run({"doc.txt"});
+  EXPECT_EQ(told, 1);
+  EXPECT_NE(end.find("되돌릴 것이 없습니다."), std::string::npos) << end;
+  ASSERT_EQ(after_deletes.lines.size(), loaded.lines.size() - 30);
+  // Some deletions came back, not all: the first ones were forgotten.
+  EXPECT_GT(undone.lines.size(), after_deletes.lines.size() + 1);
+  EXPECT_LT(undone.lines.size(), loaded.lines.size());
+  EXPECT_EQ(undone.modified, 1);
+  const std::vector<std::string> tail(loaded.lines.end() - static_cast<std::ptrdiff_t>(undone.lines.size()),
+                                      loaded.lines.end());
+  EXPECT_EQ(undone.lines, tail) << "the lines deleted last came back in their places";
+}
+
+// A block sent to another area is a change of that area: undone there.
+TEST(UndoTest, ABlockSentToAnotherAreaIsUndoneThere) {
+  EditorRun run;
+  run.docs().write("doc.txt", "one\r\ntwo\r\n\x1a");
+  run.key(KW_ALT_L);
+  run.key(KW_ALT_L);
+  run.key(KW_CTRL_Q);
+  run.key(KW_TWO);
+  run.key(KW_ALT_2);
+  Snapshot sent, undone;
+  snapshot_at_wait(run, sent);
+  run.key(KW_ALT_Z);
+  snapshot_at_wait(run, undone);
+  run.key(KW_ALT_1);
+  Snapshot first;
+  snapshot_at_wait(run, first);
+  run.key(KW_ALT_X);
+  run.key(KW_N);
+  run.key(KW_N);
+  run.run({"doc.txt"});
+  EXPECT_EQ(sent.lines, (std::vector<std::string>{"", "one", ""}));
+  EXPECT_EQ(undone.lines, std::vector<std::string>{""});
+  EXPECT_EQ(first.lines, (std::vector<std::string>{"one", "two"}));
+}
 
 }  // namespace
 }  // namespace bom::test
