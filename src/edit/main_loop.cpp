@@ -107,7 +107,7 @@ void first_document(Editor& ed) {
   offer_unnamed_rescue_files(ed);
 }
 
-// What the key just acted on was, for grouping its change with typing:
+// What the key about to be acted on is, for grouping its change with typing:
 // the automaton's steps, printable keys, text and Backspace or Delete of one
 // character are typing; keys that only move the cursor go on with the run
 // while they stay on its line.
@@ -205,9 +205,10 @@ void editor_main_loop(Editor& ed) {
     if (!input_ready) continue;  // the screen's size changed
     notice.end(ed);
     begin_command(ed);
-    const auto state = static_cast<InputState>(ed.hangul.input_state);
+    // Taken before the command runs: a prefix command reads its second key into key_code.
+    const CommandKind kind = kind_of_command(ed, static_cast<InputState>(ed.hangul.input_state));
     act_on_input_state(ed);
-    if (const std::string_view told = end_command(ed, kind_of_command(ed, state)); !told.empty())
+    if (const std::string_view told = end_command(ed, kind); !told.empty())
       notice.tell(std::string(told));
     // A command that put cursor_x on a second byte (a line that came back
     // under a standing cursor) shows it on the lead byte: whatever looks at

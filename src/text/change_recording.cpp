@@ -175,6 +175,16 @@ void note_document_saved(TextContext& ed) {
   if (ed.changes.listener != nullptr) ed.changes.listener->document_saved(area);
 }
 
+unsigned change_log_mismatch(const TextContext& ed, int area) {
+  const std::vector<std::string>& mirror = ed.changes.areas[static_cast<std::size_t>(area)].mirror();
+  return with_area_lines(ed, area, [&mirror](std::uint16_t count, auto line_at) -> unsigned {
+    for (std::uint16_t i = 1; i <= count; ++i) {
+      if (i > mirror.size() || std::string_view(mirror[i - 1u]) != std::string_view(line_at(i))) return i;
+    }
+    return count == mirror.size() ? 0u : count + 1u;
+  });
+}
+
 UndoResult undo_change(TextContext& ed) { return walk(ed, true); }
 UndoResult redo_change(TextContext& ed) { return walk(ed, false); }
 

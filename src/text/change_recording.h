@@ -43,4 +43,9 @@ enum class UndoResult : std::uint8_t {
 UndoResult undo_change(TextContext& ed);
 UndoResult redo_change(TextContext& ed);
 
+// For checks (the soak, tests): the first line (1-based) where area's log
+// and its lines disagree, or 0 when the log holds the lines as they stand.
+// True after record_changes for the active area, and after a command for all.
+unsigned change_log_mismatch(const TextContext& ed, int area);
+
 }  // namespace bom
