@@ -350,5 +350,28 @@ TEST(UndoTest, ABlockSentToAnotherAreaIsUndoneThere) {
   EXPECT_EQ(first.lines, (std::vector<std::string>{"one", "two"}));
 }
 
+// A command read through a prefix is a command, even when its second key is
+// a digit: it is a step of its own, not part of the typing before it.
+TEST(UndoTest, APrefixCommandAfterTypingIsAStepOfItsOwn) {
+  EditorRun run;
+  run.docs().write("doc.txt", "one\r\n\x1a");
+  run.key(KW_ALT_L);
+  run.key(KW_ALT_L);
+  run.key(KW_ALT_2);
+  type_latin(run, "x");
+  run.key(KW_CTRL_K);
+  run.key(KW_ONE);
+  Snapshot got, undone;
+  snapshot_at_wait(run, got);
+  run.key(KW_ALT_Z);
+  snapshot_at_wait(run, undone);
+  run.key(KW_ALT_X);
+  run.key(KW_N);
+  run.key(KW_N);
+  run.run({"doc.txt"});
+  ASSERT_NE(got.lines, std::vector<std::string>{"x"});
+  EXPECT_EQ(undone.lines, std::vector<std::string>{"x"});
+}
+
 }  // namespace
 }  // namespace bom::test
