@@ -204,12 +204,16 @@ void editor_main_loop(Editor& ed) {
     }
     if (!input_ready) continue;  // the screen's size changed
     notice.end(ed);
-    begin_command(ed);
+    if (!ed.changes.look_deferred) begin_command(ed);
     // Taken before the command runs: a prefix command reads its second key into key_code.
     const CommandKind kind = kind_of_command(ed, static_cast<InputState>(ed.hangul.input_state));
     act_on_input_state(ed);
-    if (const std::string_view told = end_command(ed, kind); !told.empty())
-      notice.tell(std::string(told));
+    // Text still arriving (a paste) is looked at once when it has all come,
+    // not after each of its characters.
+    ed.changes.look_deferred = kind == CommandKind::kTyping && ed.keyboard.text_waiting();
+    if (!ed.changes.look_deferred) {
+      if (const std::string_view told = end_command(ed, kind); !told.empty()) notice.tell(std::string(told));
+    }
     // A command that put cursor_x on a second byte (a line that came back
     // under a standing cursor) shows it on the lead byte: whatever looks at
     // the cursor column next sees that column, not the one before the key.

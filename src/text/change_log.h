@@ -197,6 +197,9 @@ struct ChangeLogs {
   // Where each area's cursor and block stood when its last change was
   // recorded or the current command began.
   std::array<ChangePlace, 3> last_place;
+  // Set while text is still arriving: the lines are looked at once it has
+  // all come, so the logs may lag behind the lines meanwhile.
+  bool look_deferred = false;
 };
 
 template <typename LineAt>

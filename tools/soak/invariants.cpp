@@ -97,6 +97,7 @@ std::string check_stacks(const Editor& ed, bool) {
 
 // The change log holds every area's lines as they stand: no change got past it.
 std::string check_change_logs(const Editor& ed, bool) {
+  if (ed.changes.look_deferred) return {};  // a paste still arriving
   for (int i = 0; i < WORK_AREAS; ++i) {
     if (const unsigned line = change_log_mismatch(ed, i); line != 0)
       return "area " + std::to_string(i + 1) + "'s change log differs at line " + std::to_string(line);
