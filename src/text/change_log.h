@@ -137,6 +137,9 @@ class ChangeLog {
 
   // The document as it stands is the file's.
   void mark_saved();
+  // No state of the log is the file's (a rescue's text taken in place of
+  // the document): undo never clears the modified flag.
+  void forget_saved() { saved_at_ = kNotReachable; }
   // True when the document as it stands is the one last saved (or loaded).
   bool at_saved() const { return saved_at_ == applied_; }
   std::uint64_t saved_sequence() const { return saved_sequence_; }

@@ -168,6 +168,8 @@ void restart_change_log(TextContext& ed, int area) {
   if (ed.changes.listener != nullptr) ed.changes.listener->log_restarted(area);
 }
 
+void note_text_not_saved(TextContext& ed) { ed.changes.areas[static_cast<std::size_t>(ed.cur_area)].forget_saved(); }
+
 void note_document_saved(TextContext& ed) {
   const int area = ed.cur_area;
   record_area(ed, area, false);

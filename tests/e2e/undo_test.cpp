@@ -373,5 +373,25 @@ TEST(UndoTest, APrefixCommandAfterTypingIsAStepOfItsOwn) {
   EXPECT_EQ(undone.lines, std::vector<std::string>{"x"});
 }
 
+// A rescue's text taken in place of the document is not the file's: undo
+// back to it leaves the document modified.
+TEST(UndoTest, UndoToARescuesTextLeavesTheDocumentModified) {
+  EditorRun run;
+  run.docs().write("s.txt", "saved\r\n\x1a");
+  run.docs().write("s.txt.rescue", "rescued\r\n\x1a");
+  run.key(KW_ONE);  // the rescue's text in place of the document
+  type_latin(run, "x");
+  Snapshot typed, undone;
+  snapshot_at_wait(run, typed);
+  run.key(KW_ALT_Z);
+  snapshot_at_wait(run, undone);
+  run.key(KW_ALT_X);
+  run.key(KW_N);
+  run.run({"s.txt"});
+  EXPECT_EQ(typed.lines, std::vector<std::string>{"xrescued"});
+  EXPECT_EQ(undone.lines, std::vector<std::string>{"rescued"});
+  EXPECT_EQ(undone.modified, 1);
+}
+
 }  // namespace
 }  // namespace bom::test
