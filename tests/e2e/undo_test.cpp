@@ -4,6 +4,7 @@
 // follows the saved state.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 #include <functional>
 
@@ -391,6 +392,77 @@ TEST(UndoTest, UndoToARescuesTextLeavesTheDocumentModified) {
   EXPECT_EQ(typed.lines, std::vector<std::string>{"xrescued"});
   EXPECT_EQ(undone.lines, std::vector<std::string>{"rescued"});
   EXPECT_EQ(undone.modified, 1);
+}
+
+// What a journal sees: every change told in order, undo and redo among
+// them; replayed from the lines the log started from (or was saved at),
+// they give the document as it stands, at every point.
+class ReplayingListener : public ChangeListener {
+ public:
+  void change_recorded(int area, const LineChange& change) override {
+    if (area != 0) return;
+    ok = ok && apply_to_lines(lines, change, true) && change.sequence == ++last_sequence;
+    origins.push_back(change.origin);
+  }
+  void log_restarted(int) override {}
+  void document_saved(int area) override {
+    if (area == 0) ++saves;
+  }
+
+  std::vector<std::string> lines;
+  std::uint64_t last_sequence = 0;
+  bool ok = true;
+  int saves = 0;
+  std::vector<ChangeOrigin> origins;
+};
+
+TEST(UndoTest, TheChangesToldReplayedGiveTheDocument) {
+  EditorRun run;
+  run.docs().write("doc.txt", DOCUMENT);
+  ReplayingListener listener;
+  run.at_wait([&] {
+    Editor& ed = *run.editor();
+    listener.lines = ed.changes.areas[0].mirror();
+    listener.last_sequence = ed.changes.areas[0].last_sequence();
+    ed.changes.listener = &listener;
+    return true;
+  });
+  std::vector<std::pair<std::vector<std::string>, std::vector<std::string>>> points;
+  auto check = [&] {
+    run.at_wait([&] {
+      points.emplace_back(listener.lines, document_lines(*run.editor()));
+      return true;
+    });
+  };
+  type_latin(run, "typed ");
+  check();
+  for (std::uint16_t k : LINE_2_BLOCK_AT_4) run.key(k);
+  run.key(KW_CTRL_K);
+  run.key(KW_V);
+  check();
+  run.key(KW_ENTER);
+  run.key(KW_CTRL_Y);
+  run.key(KW_ALT_Z);
+  check();
+  run.key(KW_ALT_Z);
+  run.key(KW_ALT_J);
+  check();
+  run.key(KW_F2);
+  run.key(KW_CTRL_N);
+  check();
+  run.at_wait([&] {
+    run.editor()->changes.listener = nullptr;
+    return true;
+  });
+  run.key(KW_ALT_X);
+  run.key(KW_N);
+  run.run({"doc.txt"});
+  EXPECT_TRUE(listener.ok) << "a change did not apply, or its number was not the next";
+  ASSERT_EQ(points.size(), 5u);
+  for (std::size_t k = 0; k < points.size(); ++k) EXPECT_EQ(points[k].first, points[k].second) << "point " << k;
+  EXPECT_EQ(listener.saves, 1);
+  EXPECT_NE(std::find(listener.origins.begin(), listener.origins.end(), ChangeOrigin::kUndo), listener.origins.end());
+  EXPECT_NE(std::find(listener.origins.begin(), listener.origins.end(), ChangeOrigin::kRedo), listener.origins.end());
 }
 
 }  // namespace
