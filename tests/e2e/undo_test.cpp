@@ -465,5 +465,28 @@ TEST(UndoTest, TheChangesToldReplayedGiveTheDocument) {
   EXPECT_NE(std::find(listener.origins.begin(), listener.origins.end(), ChangeOrigin::kRedo), listener.origins.end());
 }
 
+// The Insert menu's Z and J do what Alt-Z and Alt-J do, at once, without
+// a position prompt and without marking the document modified themselves.
+TEST(UndoTest, TheInsertMenuUndoesAndRedoes) {
+  EditorRun run;
+  run.docs().write("doc.txt", "one\r\n\x1a");
+  type_latin(run, "ab");
+  run.key(KW_ALT_I);
+  type_latin(run, "z");
+  Snapshot undone, redone;
+  snapshot_at_wait(run, undone);
+  run.key(KW_ALT_I);
+  type_latin(run, "j");
+  snapshot_at_wait(run, redone);
+  run.key(KW_ALT_X);
+  run.key(KW_N);
+  run.run({"doc.txt"});
+  EXPECT_EQ(run.mem().hang_ups(), 0u);
+  EXPECT_EQ(undone.lines, std::vector<std::string>{"one"});
+  EXPECT_EQ(undone.modified, 0);
+  EXPECT_EQ(redone.lines, std::vector<std::string>{"abone"});
+  EXPECT_EQ(redone.modified, 1);
+}
+
 }  // namespace
 }  // namespace bom::test
