@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <deque>
 #include <functional>
+#include <random>
 
 #include "chars/korean_literal.h"
 #include "e2e/scenario.h"
@@ -486,6 +487,53 @@ TEST(UndoTest, TheInsertMenuUndoesAndRedoes) {
   EXPECT_EQ(undone.modified, 0);
   EXPECT_EQ(redone.lines, std::vector<std::string>{"abone"});
   EXPECT_EQ(redone.modified, 1);
+}
+
+// Random edits, undo and redo among them: undo as far as it goes gives the
+// document as loaded, redo as far as it goes the document as it ended.
+TEST(UndoTest, RandomEditsAreUndoneToTheStartAndRedoneToTheEnd) {
+  const Keys single = {'a', 'b', ' ', 'x', KW_ENTER, KW_BACKSPACE, KW_DEL, KW_CTRL_Y, KW_CTRL_T, KW_CTRL_N,
+                       KW_CTRL_U, KW_UP, KW_DOWN, KW_LEFT, KW_RIGHT, KW_HOME, KW_END, KW_ALT_L, KW_F7,
+                       KW_ALT_T, KW_ALT_Z, KW_ALT_J, KW_INS};
+  const std::vector<std::uint16_t> after_ctrl_k = {KW_C, KW_V, KW_LETTER_Y, KW_I, KW_E};
+  for (unsigned seed : {1u, 2u, 3u}) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    EditorRun run;
+    run.docs().write("doc.txt", DOCUMENT);
+    std::mt19937 random(seed);
+    Snapshot loaded, ended, undone, redone;
+    snapshot_at_wait(run, loaded);
+    for (int k = 0; k < 300; ++k) {
+      const std::size_t pick = random() % (single.size() + 2);
+      if (pick < single.size()) {
+        const std::uint16_t key = single[pick];
+        if (key < 0x80) type_latin(run, std::string(1, static_cast<char>(key)));
+        else run.key(key);
+      } else {
+        run.key(KW_CTRL_K);
+        run.key(after_ctrl_k[random() % after_ctrl_k.size()]);
+      }
+    }
+    // A last change, so that nothing waits to be redone at the end.
+    run.key(KW_ESC);
+    type_latin(run, "z");
+    snapshot_at_wait(run, ended);
+    press(run, KW_ALT_Z, 400);
+    run.key(KW_ESC);
+    snapshot_at_wait(run, undone);
+    press(run, KW_ALT_J, 400);
+    run.key(KW_ESC);
+    snapshot_at_wait(run, redone);
+    run.key(KW_ALT_X);
+    run.key(KW_N);
+    run.run({"doc.txt"});
+    EXPECT_EQ(run.mem().hang_ups(), 0u);
+    ASSERT_NE(ended.lines, loaded.lines);
+    EXPECT_EQ(undone.lines, loaded.lines);
+    EXPECT_EQ(undone.modified, 0);
+    EXPECT_EQ(redone.lines, ended.lines);
+    EXPECT_EQ(redone.modified, 1);
+  }
 }
 
 }  // namespace
