@@ -20,6 +20,7 @@
 #include "files/rescue_offer.h"
 #include "files/work_area_switch.h"
 #include "pc/host_names.h"
+#include "text/change_recording.h"
 #include "screen/drawing.h"
 #include "ui/messages.h"
 #include "ui/prompt.h"
@@ -147,6 +148,8 @@ int read_document(FilesContext& ed, const std::string* source = nullptr, int pic
   ed.redraw_all = true;
   bring_to_front(ed);
   restore_position(ed);
+  // Undo starts from the document as it was read.
+  restart_change_log(ed);
   return 1;
 }
 
@@ -296,6 +299,8 @@ int recover_document_text(FilesContext& ed, const std::string& source) {
   const int result = read_document(ed, &source);
   if (result == 1) {
     ed.doc.modified = 1;
+    // Undo back to the text taken in does not make it the file's.
+    note_text_not_saved(ed);
     draw_status(ed);
   }
   return result;

@@ -3,7 +3,6 @@
 #include "chars/johab_chars.h"
 #include "edit/blocks/block_clipboard.h"
 #include "edit/blocks/block_commands.h"
-#include "edit/menus/document_code_commands.h"
 #include "edit/documents/quit_editor.h"
 #include "edit/drawing/block_border.h"
 #include "edit/drawing/graphic_insert.h"
@@ -16,6 +15,7 @@
 #include "edit/layout/line_align.h"
 #include "edit/main/block_keys.h"
 #include "edit/main/mouse_commands.h"
+#include "edit/menus/document_code_commands.h"
 #include "edit/menus/menu_bar.h"
 #include "edit/printing/print_commands.h"
 #include "edit/search/search_commands.h"
@@ -28,6 +28,7 @@
 #include "edit/typing/scrolling.h"
 #include "edit/typing/text_entry.h"
 #include "edit/typing/typing.h"
+#include "edit/typing/undo_commands.h"
 #include "edit/typing/word_motion.h"
 #include "files/area_status.h"
 #include "files/document_load.h"
@@ -220,6 +221,8 @@ void run_bound_command(Editor& ed) {
     case KEY_ALT_W: with_stored_line(ed, save_document_as); break;
     case KEY_ALT_R: compact_area(ed); break;
     case KEY_ALT_T: expand_tabs(ed); break;
+    case KEY_ALT_Z: undo_command(ed); break;
+    case KEY_ALT_Q: redo_command(ed); break;
     case KEY_ALT_U: toggle_block_display(ed); break;
     case KEY_ALT_A: start_char_block(ed); break;
     case KEY_ALT_S: show_area_status(ed); break;

@@ -11,7 +11,6 @@
 #include "edit/blocks/block_move.h"
 #include "edit/blocks/block_shift.h"
 #include "edit/blocks/block_transfer.h"
-#include "edit/menus/document_code_commands.h"
 #include "edit/documents/file_commands.h"
 #include "edit/documents/quit_editor.h"
 #include "edit/drawing/block_border.h"
@@ -21,6 +20,7 @@
 #include "edit/hanja/hanja_conversion.h"
 #include "edit/layout/block_align.h"
 #include "edit/layout/line_align.h"
+#include "edit/menus/document_code_commands.h"
 #include "edit/menus/font_choice.h"
 #include "edit/menus/insert_menu.h"
 #include "edit/menus/option_commands.h"
@@ -31,6 +31,7 @@
 #include "edit/typing/deleting.h"
 #include "edit/typing/line_breaks.h"
 #include "edit/typing/line_restore.h"
+#include "edit/typing/undo_commands.h"
 #include "files/area_status.h"
 #include "files/document_load.h"
 #include "files/document_new.h"
@@ -114,6 +115,8 @@ constexpr std::array<MenuCommandEntry, static_cast<std::size_t>(MenuCommand::kCo
     {MenuCommand::kDeleteChar, [](Editor& ed, int) { delete_char(ed); }},
     {MenuCommand::kDeleteWord, [](Editor& ed, int) { delete_word(ed); }},
     {MenuCommand::kUndeleteLine, [](Editor& ed, int) { ed.store.undelete_line(); }},
+    {MenuCommand::kUndo, [](Editor& ed, int) { undo_command(ed); }},
+    {MenuCommand::kRedo, [](Editor& ed, int) { redo_command(ed); }},
 
     {MenuCommand::kToggleHangul, [](Editor& ed, int) { toggle_hangul(ed); }},
     {MenuCommand::kToggleInsert, [](Editor& ed, int) { toggle_insert(ed); }},
