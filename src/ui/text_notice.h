@@ -11,7 +11,8 @@
 
 namespace bom {
 
-class UiContext;
+class Screen;
+class Input;
 
 // The notice's text (Johab) for the counts; empty when all are 0.
 std::string text_notice(int unheld, int unplaced, int refused = 0);
@@ -22,11 +23,11 @@ class TextNotice {
   // When the keyboard counted such characters and no more text is waiting:
   // saves the bottom row, shows the notice there, clears the counts.
   // Also shows a notice told (Johab), the same way.
-  void show_if_due(UiContext& ed);
+  void show_if_due(Screen& screen, Input& input);
   // A notice of the editor's own for the bottom row, shown as above.
   void tell(std::string text) { told_ = std::move(text); }
   // Puts the bottom row back when the notice is showing.
-  void end(UiContext& ed);
+  void end(Screen& screen);
 
  private:
   std::vector<std::uint8_t> saved_row_;

@@ -68,7 +68,7 @@ TEST_P(DocumentFormRun, SavedAsItWasAndEditedOnOneLineOnly) {
   if (c.asks_first) run.key(KW_ENTER);
   run.key(KW_ALT_X);
   std::uint16_t code = 99;
-  ASSERT_EQ(run.run({c.file}, [&](Editor& ed) { code = ed.doc_files.file_code.code; }), 0);
+  ASSERT_EQ(run.run({c.file}, [&](Editor& ed) { code = ed.text.doc_files.file_code.code; }), 0);
   EXPECT_EQ(code, c.code);
   EXPECT_EQ(run.docs().read(c.file), original) << "saved without an edit";
   if (c.asks_first) return;
@@ -177,7 +177,7 @@ constexpr std::uint16_t KW_U = 0x1675;
 // "째 침" in EUC-KR, also valid Johab (춿 캲) and UTF-8 (° ħ).
 const std::string JJAE_WANSUNG = "\xC2\xB0\x20\xC4\xA7\r\n\x1A";
 
-std::string first_line(Editor& ed) { return std::string(ed.store.line_text(1)); }
+std::string first_line(Editor& ed) { return std::string(ed.text.store.line_text(1)); }
 
 // Alt+J and the code's letter read the file again in that code; a modified
 // document asks first (No leaves it as it is); the file stays untouched.
@@ -191,7 +191,7 @@ TEST(DocumentCodeByHand, AltJReadsTheFileAgainInThePickedCode) {
   std::uint16_t code = 99;
   ASSERT_EQ(run.run({"j.txt"}, [&](Editor& ed) {
     line = first_line(ed);
-    code = ed.doc_files.file_code.code;
+    code = ed.text.doc_files.file_code.code;
   }), 0);
   EXPECT_EQ(code, FILE_CODE_JOHAB);
   EXPECT_EQ(line, "\xC2\xB0\x20\xC4\xA7");  // 춿 캲: the bytes as Johab
@@ -207,8 +207,8 @@ TEST(DocumentCodeByHand, AltJReadsTheFileAgainInThePickedCode) {
   std::uint16_t modified = 99;
   ASSERT_EQ(run.run({"j.txt"}, [&](Editor& ed) {
     line = first_line(ed);
-    code = ed.doc_files.file_code.code;
-    modified = ed.doc.modified;
+    code = ed.text.doc_files.file_code.code;
+    modified = ed.text.doc.modified;
   }), 0);
   EXPECT_EQ(code, FILE_CODE_UTF8);
   EXPECT_EQ(modified, 0);
@@ -283,12 +283,12 @@ TEST(DocumentFormScript, AVowelFirstSyllableComesBackFromUtf8) {
   run.key(KW_F2);
   run.key(KW_ALT_X);
   std::string typed;
-  ASSERT_EQ(run.run({"v.txt"}, [&](Editor& ed) { typed = std::string(ed.store.line_text(1)); }), 0);
+  ASSERT_EQ(run.run({"v.txt"}, [&](Editor& ed) { typed = std::string(ed.text.store.line_text(1)); }), 0);
   ASSERT_EQ(typed.size(), 4u);
   EXPECT_EQ(run.docs().read("v.txt"), "\u115F\u1173\u11B7\u314A\n");
   run.key(KW_ALT_X);
   std::string read;
-  ASSERT_EQ(run.run({"v.txt"}, [&](Editor& ed) { read = std::string(ed.store.line_text(1)); }), 0);
+  ASSERT_EQ(run.run({"v.txt"}, [&](Editor& ed) { read = std::string(ed.text.store.line_text(1)); }), 0);
   EXPECT_EQ(read, typed);
 }
 

@@ -72,12 +72,12 @@ std::ostream& operator<<(std::ostream& out, const Snapshot& s) {
 Snapshot snapshot(Editor& ed) {
   Snapshot s;
   s.lines = document_lines(ed);
-  s.line = ed.store.cur_line;
-  s.column = ed.cursor.column();
-  s.view_top = ed.cursor.view_top;
-  s.view_col = ed.cursor.view_col;
-  s.block = ed.block;
-  s.modified = ed.doc.modified;
+  s.line = ed.text.store.cur_line;
+  s.column = ed.text.cursor.column();
+  s.view_top = ed.text.cursor.view_top;
+  s.view_col = ed.text.cursor.view_col;
+  s.block = ed.text.block;
+  s.modified = ed.text.doc.modified;
   return s;
 }
 
@@ -291,7 +291,7 @@ TEST(UndoTest, TheOldestStepsGoWhenTheBudgetRunsOut) {
   run.docs().write("doc.txt", text + "\x1a");
   Snapshot loaded;
   run.at_wait([&run, &loaded] {
-    run.editor()->changes.areas[0].set_budget(3000);
+    run.editor()->text.changes.areas[0].set_budget(3000);
     loaded = snapshot_of(run);
     return true;
   });
@@ -423,9 +423,9 @@ TEST(UndoTest, TheChangesToldReplayedGiveTheDocument) {
   ReplayingListener listener;
   run.at_wait([&] {
     Editor& ed = *run.editor();
-    listener.lines = ed.changes.areas[0].mirror();
-    listener.last_sequence = ed.changes.areas[0].last_sequence();
-    ed.changes.listener = &listener;
+    listener.lines = ed.text.changes.areas[0].mirror();
+    listener.last_sequence = ed.text.changes.areas[0].last_sequence();
+    ed.text.changes.listener = &listener;
     return true;
   });
   std::vector<std::pair<std::vector<std::string>, std::vector<std::string>>> points;
@@ -452,7 +452,7 @@ TEST(UndoTest, TheChangesToldReplayedGiveTheDocument) {
   run.key(KW_CTRL_N);
   check();
   run.at_wait([&] {
-    run.editor()->changes.listener = nullptr;
+    run.editor()->text.changes.listener = nullptr;
     return true;
   });
   run.key(KW_ALT_X);

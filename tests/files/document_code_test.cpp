@@ -57,10 +57,11 @@ TEST_F(DocumentCodeCorpus, EachFileIsReadInItsCodeUnderEverySettingAndSavedBack)
       // EUC-KR is CP949 without the extension: the setting decides between them.
       const std::uint16_t expected =
           c.code == FILE_CODE_WANSUNG && setting == FILE_CODE_CP949 ? FILE_CODE_CP949 : c.code;
-      EXPECT_EQ(ed->doc_files.file_code.code, expected) << c.file << " under setting " << setting;
-      EXPECT_EQ(ed->doc_files.partial, 0) << c.file;
-      ed->doc.modified = 1;
-      ASSERT_EQ(save_document(*ed), 1);
+      EXPECT_EQ(ed->text.doc_files.file_code.code, expected) << c.file << " under setting " << setting;
+      EXPECT_EQ(ed->text.doc_files.partial, 0) << c.file;
+      ed->text.doc.modified = 1;
+      ASSERT_EQ(
+          save_document(ed->pc, ed->settings(), ed->text, ed->screen, ed->input, ed->ui, ed->files, ed->io_buffer), 1);
       EXPECT_EQ(dir.read(name), bytes) << c.file << " under setting " << setting;
     }
   }
@@ -88,13 +89,15 @@ TEST_F(DocumentCodeCorpus, ACodeOtherThanTheSettingsIsToldAndKept) {
   int notices = 0;
   ASSERT_EQ(load_named("W.TXT", &notices), 1);
   EXPECT_EQ(notices, 1);
-  EXPECT_EQ(other_code_notice(ed->doc_files.file_code, FILE_CODE_JOHAB),
+  EXPECT_EQ(other_code_notice(ed->text.doc_files.file_code, FILE_CODE_JOHAB),
             std::string("이 문서는 완성 코드로 읽었습니다."_j.view()));
   // The next save too writes the file's own code, not the setting's.
-  ed->doc.modified = 1;
-  ASSERT_EQ(save_document(*ed), 1);
-  ed->doc.modified = 1;
-  ASSERT_EQ(save_document(*ed), 1);
+  ed->text.doc.modified = 1;
+  ASSERT_EQ(save_document(ed->pc, ed->settings(), ed->text, ed->screen, ed->input, ed->ui, ed->files, ed->io_buffer),
+            1);
+  ed->text.doc.modified = 1;
+  ASSERT_EQ(save_document(ed->pc, ed->settings(), ed->text, ed->screen, ed->input, ed->ui, ed->files, ed->io_buffer),
+            1);
   EXPECT_EQ(dir.read("W.TXT"), corpus_file("faq_euckr.txt"));
   // In its own setting's code nothing is said.
   ed->settings().file_code = FILE_CODE_WANSUNG;
@@ -145,27 +148,35 @@ TEST_F(DocumentCodeCorpus, ReadingAgainInEachCodeGivesThatCodesReading) {
       const std::string name = "R" + std::to_string(&c - corpus.data()) + "-" + std::to_string(setting) + ".TXT";
       dir.write(name, bytes);
       ASSERT_EQ(load_named(name), 1);
-      const std::uint16_t own = ed->doc_files.file_code.code;
+      const std::uint16_t own = ed->text.doc_files.file_code.code;
       for (std::uint16_t code : FILE_CODES) {
         const std::string where = std::string(c.file) + " under " + std::to_string(setting) + " in " + iconv_name(code);
         for (int i = 0; i < 8; ++i) keys({K_ENTER});
-        ASSERT_EQ(read_document_in_code(*ed, code), 1) << where;
+        ASSERT_EQ(read_document_in_code(ed->pc, ed->settings(), ed->text, ed->screen, ed->input, ed->ui, ed->files,
+                                        ed->io_buffer, code),
+                  1)
+            << where;
         mem->reset();
-        EXPECT_EQ(ed->doc_files.file_code.code, code) << where;
-        EXPECT_EQ(ed->doc.modified, 0) << where;
+        EXPECT_EQ(ed->text.doc_files.file_code.code, code) << where;
+        EXPECT_EQ(ed->text.doc.modified, 0) << where;
         std::string shown;
-        for (std::uint16_t i = 1; i <= ed->store.line_count; ++i) {
+        for (std::uint16_t i = 1; i <= ed->text.store.line_count; ++i) {
           if (i > 1) shown += '\n';
-          johab_to_utf8(ed->store.line_text(i), shown);
+          johab_to_utf8(ed->text.store.line_text(i), shown);
         }
         const std::optional<std::string> reading = iconv_reading(bytes, code);
-        if (reading && ed->doc_files.partial == 0) EXPECT_EQ(shown, *reading) << where;
+        if (reading && ed->text.doc_files.partial == 0)
+          EXPECT_EQ(shown, *reading) << where;
         else if (reading) EXPECT_NE(shown.find("\u3013"), std::string::npos) << where << ": only stand-ins differ";
-        else if (code != FILE_CODE_JOHAB) EXPECT_EQ(ed->doc_files.partial, 1) << where;
+        else if (code != FILE_CODE_JOHAB)
+          EXPECT_EQ(ed->text.doc_files.partial, 1) << where;
       }
-      ASSERT_EQ(read_document_in_code(*ed, own), 1);
-      ed->doc.modified = 1;
-      ASSERT_EQ(save_document(*ed), 1);
+      ASSERT_EQ(read_document_in_code(ed->pc, ed->settings(), ed->text, ed->screen, ed->input, ed->ui, ed->files,
+                                      ed->io_buffer, own),
+                1);
+      ed->text.doc.modified = 1;
+      ASSERT_EQ(
+          save_document(ed->pc, ed->settings(), ed->text, ed->screen, ed->input, ed->ui, ed->files, ed->io_buffer), 1);
       EXPECT_EQ(dir.read(name), bytes) << c.file << " under " << setting;
     }
   }
@@ -178,29 +189,35 @@ TEST_F(DocumentCodeCorpus, ACodePickedByHandComesBackWithTheRecentList) {
   ed->settings().file_code = FILE_CODE_WANSUNG;
   dir.write("H.TXT", corpus_file("jjae_wansung.txt"));
   ASSERT_EQ(load_named("H.TXT"), 1);
-  ASSERT_EQ(ed->doc_files.file_code.code, FILE_CODE_WANSUNG);
-  ASSERT_EQ(read_document_in_code(*ed, FILE_CODE_JOHAB), 1);
+  ASSERT_EQ(ed->text.doc_files.file_code.code, FILE_CODE_WANSUNG);
+  ASSERT_EQ(read_document_in_code(ed->pc, ed->settings(), ed->text, ed->screen, ed->input, ed->ui, ed->files,
+                                  ed->io_buffer, FILE_CODE_JOHAB),
+            1);
   ASSERT_EQ(load_named("H.TXT"), 1);
-  EXPECT_EQ(ed->doc_files.file_code.code, FILE_CODE_JOHAB);
+  EXPECT_EQ(ed->text.doc_files.file_code.code, FILE_CODE_JOHAB);
   // Changed by another program into a code the kept one cannot read, the
   // file is decided again.
   dir.write("H.TXT", corpus_file("faq_cp949.txt"));
   ASSERT_EQ(load_named("H.TXT"), 1);
-  EXPECT_EQ(ed->doc_files.file_code.code, FILE_CODE_CP949);
+  EXPECT_EQ(ed->text.doc_files.file_code.code, FILE_CODE_CP949);
 }
 
 // An unnamed document has no file to read again; a file gone since leaves
 // the text as it is.
 TEST_F(DocumentCodeCorpus, ReadingAgainNeedsTheFile) {
-  EXPECT_EQ(read_document_in_code(*ed, FILE_CODE_WANSUNG), 0);
+  EXPECT_EQ(read_document_in_code(ed->pc, ed->settings(), ed->text, ed->screen, ed->input, ed->ui, ed->files,
+                                  ed->io_buffer, FILE_CODE_WANSUNG),
+            0);
   dir.write("G.TXT", corpus_file("kopi_johab.txt"));
   ASSERT_EQ(load_named("G.TXT"), 1);
   std::filesystem::remove(dir / "G.TXT");
   for (int i = 0; i < 4; ++i) keys({K_ENTER});
-  EXPECT_EQ(read_document_in_code(*ed, FILE_CODE_WANSUNG), 0);
+  EXPECT_EQ(read_document_in_code(ed->pc, ed->settings(), ed->text, ed->screen, ed->input, ed->ui, ed->files,
+                                  ed->io_buffer, FILE_CODE_WANSUNG),
+            0);
   mem->reset();
   EXPECT_EQ(lines(), std::vector<std::string>{std::string("코피"_j.view())});
-  EXPECT_EQ(ed->doc_files.file_code.code, FILE_CODE_JOHAB);
+  EXPECT_EQ(ed->text.doc_files.file_code.code, FILE_CODE_JOHAB);
 }
 
 TEST_F(DocumentCodeCorpus, AFileValidInNoCodeIsReadInTheSettingsCode) {
@@ -210,7 +227,7 @@ TEST_F(DocumentCodeCorpus, AFileValidInNoCodeIsReadInTheSettingsCode) {
     const std::string name = "N" + std::to_string(setting) + ".TXT";  // not in the recent list
     dir.write(name, "\x80\x41 \xB0\xA1\r\n");
     ASSERT_EQ(load_named(name), 1);
-    EXPECT_EQ(ed->doc_files.file_code.code, setting);
+    EXPECT_EQ(ed->text.doc_files.file_code.code, setting);
   }
 }
 

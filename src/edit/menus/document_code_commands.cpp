@@ -68,36 +68,38 @@ int pick_code(Editor& ed, const PullDownLayout& layout, PullDown which, std::uin
   const int chosen = menu.choose();
   menu.close();
   // The hint line is the status line's row.
-  draw_status(ed);
-  draw_status_numbers(ed);
+  draw_status(ed.settings(), ed.text, ed.screen, ed.input);
+  draw_status_numbers(ed.text, ed.screen);
   return chosen < 0 ? -1 : kCodes[static_cast<std::size_t>(chosen)];
 }
 
 }  // namespace
 
 void read_document_again(Editor& ed) {
-  if (!ed.store.store_edit_line()) return;
-  if (!ed.doc.doc_named || !ed.pc.files().exists(file_path_of(name_text(ed.doc.doc_name)))) {
-    show_message(ed, kNotFromFile.view());
+  if (!ed.text.store.store_edit_line()) return;
+  if (!ed.text.doc.doc_named || !ed.pc.files().exists(file_path_of(name_text(ed.text.doc.doc_name)))) {
+    show_message(ed.text, ed.screen, ed.input, ed.ui, kNotFromFile.view());
     return;
   }
-  const int code = pick_code(ed, kReadLayout, PullDown::kReadCode, ed.doc_files.file_code.code);
+  const int code = pick_code(ed, kReadLayout, PullDown::kReadCode, ed.text.doc_files.file_code.code);
   if (code < 0) return;
-  if (ed.doc.modified) {
+  if (ed.text.doc.modified) {
     int answer = 0;
-    if (ask_yes_no(ed, kDropChanges.view(), answer) != 1 || answer != 1) return;
+    if (ask_yes_no(ed.text, ed.screen, ed.input, ed.ui, kDropChanges.view(), answer) != 1 || answer != 1) return;
   }
-  read_document_in_code(ed, static_cast<std::uint16_t>(code));
-  ed.redraw_all = true;
+  read_document_in_code(ed.pc, ed.settings(), ed.text, ed.screen, ed.input, ed.ui, ed.files, ed.io_buffer,
+                        static_cast<std::uint16_t>(code));
+  ed.text.redraw_all = true;
 }
 
 void choose_document_code(Editor& ed) {
-  const DocumentCode own = code_to_write(ed.doc_files.file_code, ed.settings().file_code);
+  const DocumentCode own = code_to_write(ed.text.doc_files.file_code, ed.settings().file_code);
   const int code = pick_code(ed, kSaveLayout, PullDown::kSaveCode, own.code);
   if (code < 0) return;
-  change_document_code(ed, static_cast<std::uint16_t>(code));
-  show_message(ed, std::string(kSavedInBefore.view()) + std::string(code_name(static_cast<std::uint16_t>(code))) +
-                       std::string(kSavedInAfter.view()));
+  change_document_code(ed.settings(), ed.text, ed.screen, ed.input, static_cast<std::uint16_t>(code));
+  show_message(ed.text, ed.screen, ed.input, ed.ui,
+               std::string(kSavedInBefore.view()) + std::string(code_name(static_cast<std::uint16_t>(code))) +
+                   std::string(kSavedInAfter.view()));
 }
 
 }  // namespace bom

@@ -16,25 +16,25 @@ constexpr auto OLDEST_DROPPED = " 되돌리기 기억이 가득 차서 가장 �
 void after_walk(Editor& ed, UndoResult result, std::string_view nothing) {
   switch (result) {
     case UndoResult::kDone:
-      draw_status(ed);
+      draw_status(ed.settings(), ed.text, ed.screen, ed.input);
       break;
     case UndoResult::kNothing:
-      show_message(ed, nothing);
+      show_message(ed.text, ed.screen, ed.input, ed.ui, nothing);
       break;
     case UndoResult::kLineBroken:
     case UndoResult::kNoRoom:
       // The store has said why already.
       break;
   }
-  ed.redraw_all = true;
+  ed.text.redraw_all = true;
 }
 
 }  // namespace
 
 std::string_view end_command(Editor& ed, CommandKind kind) {
-  record_changes(ed, kind);
+  record_changes(ed.text, kind);
   bool tell = false;
-  for (ChangeLog& log : ed.changes.areas) {
+  for (ChangeLog& log : ed.text.changes.areas) {
     if (log.take_dropped() != 0 && !log.drop_told()) {
       log.set_drop_told();
       tell = true;
@@ -43,7 +43,7 @@ std::string_view end_command(Editor& ed, CommandKind kind) {
   return tell ? OLDEST_DROPPED.view() : std::string_view{};
 }
 
-void undo_command(Editor& ed) { after_walk(ed, undo_change(ed), NOTHING_TO_UNDO.view()); }
-void redo_command(Editor& ed) { after_walk(ed, redo_change(ed), NOTHING_TO_REDO.view()); }
+void undo_command(Editor& ed) { after_walk(ed, undo_change(ed.text, ed.screen.geo), NOTHING_TO_UNDO.view()); }
+void redo_command(Editor& ed) { after_walk(ed, redo_change(ed.text, ed.screen.geo), NOTHING_TO_REDO.view()); }
 
 }  // namespace bom
