@@ -117,7 +117,7 @@ int browse_directory(FilesContext& ed, std::string& path) {
     if (table.overflowed) {
       show_message(ed, TOO_BIG_DIRECTORY);
       // A menu hot key at the message ends the browser too, so the menu gets it.
-      if (ed.keyboard.menu_active) {
+      if (ed.keyboard.hot_key_pending()) {
         list.close();
         return 0;
       }

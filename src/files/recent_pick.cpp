@@ -58,10 +58,10 @@ int PickWindow::choose() {
   Keyboard& kb = ed.keyboard;
   int& current = current_;
   for (;;) {
-    kb.get_command_key();
-    if (kb.check_hot_key()) return -1;
+    const Key key = kb.get_command_key();
+    if (kb.check_hot_key(key)) return -1;
     int next = current;
-    switch (kb.key_code) {
+    switch (key.code) {
       case KEY_DOWN:
       case KEY_CTRL_X:
       case KEY_SPACE: next = current == LAST_ENTRY ? 0 : current + 1; break;

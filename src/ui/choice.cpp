@@ -60,9 +60,8 @@ int ask_choice(UiContext& ed, const std::vector<std::string>& lines, const std::
   Keyboard& kb = ed.keyboard;
   bool answered = false;
   for (;;) {
-    kb.get_command_key();  // pasted text is no answer
-    if (kb.check_hot_key()) break;
-    const KeyCode key = kb.key_code;
+    const KeyCode key = kb.get_command_key().code;  // pasted text is no answer
+    if (kb.check_hot_key(kb.last_key())) break;
     int next = choice;
     if (key == KEY_RIGHT || key == KEY_SPACE || key == KEY_TAB || key == KEY_CTRL_D) next = (choice + 1) % count;
     else if (key == KEY_LEFT || key == KEY_CTRL_S) next = (choice + count - 1) % count;

@@ -24,25 +24,6 @@ constexpr auto RETRY_OR_FAIL = "다시 시도 할까요? 아님 그만 둘까요
 constexpr int WINDOW_LEFT = 3, WINDOW_TOP = 15, WINDOW_RIGHT = 58, WINDOW_BOTTOM = 18;
 constexpr int TEXT_COL = 4, MESSAGE_ROW = 16, QUESTION_ROW = 17;
 
-// The keyboard's last-key variables, kept across the handler so that the
-// command that met the error still sees its own key.
-struct LastKey {
-  KeyCode key_code;
-  std::uint16_t key_char, key_raw, key_extended, menu_active;
-};
-
-LastKey save_last_key(const Keyboard& kb) {
-  return {kb.key_code, kb.key_char, kb.key_raw, kb.key_extended, kb.menu_active};
-}
-
-void restore_last_key(Keyboard& kb, const LastKey& k) {
-  kb.key_code = k.key_code;
-  kb.key_char = k.key_char;
-  kb.key_raw = k.key_raw;
-  kb.key_extended = k.key_extended;
-  kb.menu_active = k.menu_active;
-}
-
 }  // namespace
 
 std::string_view critical_error_message(CriticalCode code) {
@@ -61,7 +42,8 @@ std::string_view critical_error_message(CriticalCode code) {
 CriticalAnswer critical_error_handler(UiContext& ed, CriticalCode code) {
   if (!ed.crt_driver || ed.pc.hung_up()) return CriticalAnswer::kFail;
   Keyboard& kb = ed.keyboard;
-  const LastKey before = save_last_key(kb);
+  // The command that met the error still sees its own key.
+  const KeptKeys kept(kb);
 
   push_reverse(ed);
   open_window(ed, WINDOW_LEFT, WINDOW_TOP, WINDOW_RIGHT, WINDOW_BOTTOM);
@@ -70,7 +52,7 @@ CriticalAnswer critical_error_handler(UiContext& ed, CriticalCode code) {
 
   CriticalAnswer answer = CriticalAnswer::kFail;
   for (;;) {
-    const KeyCode key = kb.get_command_key();  // a pasted r is no Retry
+    const KeyCode key = kb.get_command_key().code;  // a pasted r is no Retry
     if (key == 'R' || key == 'r') {
       answer = CriticalAnswer::kRetry;
       break;
@@ -82,7 +64,6 @@ CriticalAnswer critical_error_handler(UiContext& ed, CriticalCode code) {
 
   close_window(ed);
   pop_reverse(ed);
-  restore_last_key(kb, before);
   return answer;
 }
 

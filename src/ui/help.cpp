@@ -156,8 +156,8 @@ void show_help(UiContext& ed) {
   show_hint(ed, HELP_HINT.view());
   for (bool done = false; !done;) {
     draw_help_page(ed);
-    const KeyCode key = ed.keyboard.get_command_key();
-    if (ed.keyboard.check_hot_key()) break;
+    const KeyCode key = ed.keyboard.get_command_key().code;
+    if (ed.keyboard.check_hot_key(ed.keyboard.last_key())) break;
     int top = help.help_top;
     switch (key) {
       case KEY_UP:

@@ -49,7 +49,7 @@ int show_error(UiContext& ed, DosError error) {
   return show_error(ed);
 }
 
-int bottom_message(UiContext& ed, std::string_view text) {
+Key bottom_message(UiContext& ed, std::string_view text) {
   CrtDriver& crt = ed.crt();
   const int last_col = crt.last_col(), last_row = crt.last_row();
   const std::size_t row_bytes = static_cast<std::size_t>(last_col + 1) * CELL_BYTES;
@@ -61,7 +61,7 @@ int bottom_message(UiContext& ed, std::string_view text) {
   const int n = static_cast<int>(centered_length(text));
   const int cursor_col = ed.geo.center_col + n - (n + 1) / 2 + 1;
   ed.keyboard.wait_key_cursor(cursor_col, last_row, CursorShape::kLatin, CursorSpan::kOneCell);
-  ed.keyboard.get_key();
+  const Key key = ed.keyboard.get_key();
   ed.keyboard.give_back_text();  // text ends the message, then enters as text
   if (saved) {
     crt.drv_restore_area(0, last_row, last_col, last_row, saved);
@@ -70,18 +70,16 @@ int bottom_message(UiContext& ed, std::string_view text) {
     crt.drv_clear_area(0, last_row, last_col, last_row);
     ed.redraw_all = true;
   }
-  return ed.keyboard.check_hot_key();
+  ed.keyboard.check_hot_key(key);
+  return key;
 }
 
-KeyCode wait_any_key(UiContext& ed, bool silent) {
-  if (silent) {
-    ed.keyboard.get_key();
-    ed.keyboard.give_back_text();
-    ed.keyboard.check_hot_key();
-  } else {
-    bottom_message(ed, PRESS_ANY_KEY);
-  }
-  return ed.keyboard.key_code;
+Key wait_any_key(UiContext& ed, bool silent) {
+  if (!silent) return bottom_message(ed, PRESS_ANY_KEY);
+  const Key key = ed.keyboard.get_key();
+  ed.keyboard.give_back_text();
+  ed.keyboard.check_hot_key(key);
+  return key;
 }
 
 void show_hint(UiContext& ed, std::string_view text) {

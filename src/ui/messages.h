@@ -24,11 +24,11 @@ int show_error(UiContext& ed);
 // Records the error as the last DOS error and shows it. Returns 0.
 int show_error(UiContext& ed, DosError error);
 // The message centred on the bottom row until a key is read; the row is
-// restored afterwards. Returns menu_active.
-int bottom_message(UiContext& ed, std::string_view text);
+// restored afterwards. Returns the key (check_hot_key has run).
+Key bottom_message(UiContext& ed, std::string_view text);
 // Waits for one key, silently or with "아무 글쇠나 눌러 주세요." on the
-// bottom row. Returns key_code (check_hot_key has run).
-KeyCode wait_any_key(UiContext& ed, bool silent);
+// bottom row. Returns the key (check_hot_key has run).
+Key wait_any_key(UiContext& ed, bool silent);
 // The hint at the start of the bottom row; the rest of the row is blanked.
 void show_hint(UiContext& ed, std::string_view text);
 

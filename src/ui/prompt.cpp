@@ -20,7 +20,9 @@ bool keeps_offered_text(KeyCode key) {
          key == KEY_SPACE;
 }
 
-bool is_shift_space(const Keyboard& kb) { return kb.key_char == ' ' && kb.key_extended == 0 && kb.shift_held(); }
+bool is_shift_space(const Keyboard& kb, const Key& key) {
+  return key.character == ' ' && !key.extended && kb.shift_held();
+}
 
 void open_prompt_window(UiContext& ed, std::string_view question) {
   PromptField& f = ed.prompt;
@@ -40,19 +42,20 @@ void wait_for_prompt_key(UiContext& ed, CursorShape shape, CursorSpan span) {
   if (mark_offered) ed.crt().drv_invert_area(f.left, f.row(), f.left + f.cursor - 1, f.row());
 }
 
-bool prompt_ended(const Keyboard& kb) {
-  return kb.key_code == KEY_ENTER || kb.key_code == KEY_ESC || kb.menu_active;
+bool prompt_ended(const Keyboard& kb, const Key& key) {
+  return key.is(KEY_ENTER) || key.is(KEY_ESC) || kb.hot_key_pending();
 }
 
-// An ordinary key (input_state 5, or the key after a finished syllable).
-void handle_prompt_key(UiContext& ed, bool symbols_allowed, bool hangul_switch) {
+// An ordinary key (input_state 5, or the key after a finished syllable);
+// returns the key the prompt goes on with, as edit_prompt_key does.
+Key handle_prompt_key(UiContext& ed, const Key& key, bool symbols_allowed, bool hangul_switch) {
   Keyboard& kb = ed.keyboard;
-  if (is_shift_space(kb)) {
+  if (is_shift_space(kb, key)) {
     if (hangul_switch) kb.hangul_mode = kb.hangul_mode ? 0 : 1;
-    return;
+    return key;
   }
-  if (ed.prompt.first_key && keeps_offered_text(kb.key_code)) return;
-  edit_prompt_key(ed, symbols_allowed);
+  if (ed.prompt.first_key && keeps_offered_text(key.code)) return key;
+  return edit_prompt_key(ed, key, symbols_allowed);
 }
 
 // The length of the result: the text up to max_length without cutting a
@@ -79,8 +82,9 @@ void copy_result(const PromptField& f, int length, char* buffer, int max_length)
   buffer[length] = '\0';
 }
 
-// One round of prompt_text after hangul_step, by input_state.
-void hangul_prompt_round(UiContext& ed, bool& syllable_shown) {
+// One round of prompt_text after hangul_step, by input_state, on the key
+// the automaton handed back; returns the key the prompt goes on with.
+Key hangul_prompt_round(UiContext& ed, const Key& key, bool& syllable_shown) {
   PromptField& f = ed.prompt;
   Keyboard& kb = ed.keyboard;
   HangulInput& hi = ed.hangul;
@@ -115,19 +119,21 @@ void hangul_prompt_round(UiContext& ed, bool& syllable_shown) {
     case INPUT_SYLLABLE_DONE: {
       const int at = f.position();
       insert_prompt_code(ed, hi.hangul_code);
-      if (!is_shift_space(kb) && kb.key_code == KEY_F9) move_prompt_cursor(ed, at);
-      handle_prompt_key(ed, true, true);
+      if (!is_shift_space(kb, key) && key.is(KEY_F9)) move_prompt_cursor(ed, at);
+      const Key after = handle_prompt_key(ed, key, true, true);
       draw_prompt_field(ed);
-      break;
+      return after;
     }
-    case INPUT_ORDINARY_KEY:
-      handle_prompt_key(ed, true, true);
+    case INPUT_ORDINARY_KEY: {
+      const Key after = handle_prompt_key(ed, key, true, true);
       draw_prompt_field(ed);
-      break;
+      return after;
+    }
     default:  // 6: Backspace emptied the syllable in progress
       draw_prompt_field(ed);
       break;
   }
+  return key;
 }
 
 }  // namespace
@@ -147,6 +153,7 @@ int prompt_text(UiContext& ed, std::string_view question, char* buffer, int max_
 
   bool syllable_shown = false;
   TextNotice notice;
+  Key key;
   do {
     notice.show_if_due(ed);
     if (hi.input_state != INPUT_SYLLABLE_CARRIED) {
@@ -155,18 +162,18 @@ int prompt_text(UiContext& ed, std::string_view question, char* buffer, int max_
       wait_for_prompt_key(ed, kb.hangul_mode ? CursorShape::kHangul : CursorShape::kLatin,
                           two_cells ? CursorSpan::kTwoCells : CursorSpan::kOneCell);
     }
-    hi.hangul_step();
+    key = hi.hangul_step();
     notice.end(ed);
-    if (kb.check_hot_key()) break;
-    hangul_prompt_round(ed, syllable_shown);
+    if (kb.check_hot_key(key)) break;
+    key = hangul_prompt_round(ed, key, syllable_shown);
     f.first_key = false;
-  } while (!prompt_ended(kb));
+  } while (!prompt_ended(kb, key));
 
   close_window(ed);
   if (std::optional<std::uint16_t> mode = ed.reverse_stack.pop()) kb.hangul_mode = *mode;
   pop_reverse(ed);
 
-  if (kb.key_code != KEY_ENTER || kb.menu_active) return 0;
+  if (!key.is(KEY_ENTER) || kb.hot_key_pending()) return 0;
   int length = nonblank_length_below(f, max_length);
   if (length < f.position()) length = std::max(length, std::min(f.position(), max_length - 1));
   copy_result(f, length, buffer, max_length);
@@ -186,23 +193,24 @@ int prompt_plain(UiContext& ed, std::string_view question, char* buffer, int max
   open_prompt_window(ed, question);
 
   TextNotice notice;
+  Key key;
   do {
     notice.show_if_due(ed);
     const int p = f.position();
     const bool on_pair = p < static_cast<int>(f.kind.size()) && f.kind[p] == kLeadByte;
     wait_for_prompt_key(ed, CursorShape::kLatin, on_pair ? CursorSpan::kTwoCells : CursorSpan::kOneCell);
-    kb.get_key();
+    key = kb.get_key();
     notice.end(ed);
-    if (kb.check_hot_key()) break;
-    handle_prompt_key(ed, false, false);
+    if (kb.check_hot_key(key)) break;
+    key = handle_prompt_key(ed, key, false, false);
     draw_prompt_field(ed);
     f.first_key = false;
-  } while (!prompt_ended(kb));
+  } while (!prompt_ended(kb, key));
 
   close_window(ed);
   pop_reverse(ed);
 
-  if (kb.key_code != KEY_ENTER || kb.menu_active) return 0;
+  if (!key.is(KEY_ENTER) || kb.hot_key_pending()) return 0;
   copy_result(f, nonblank_length_below(f, max_length), buffer, max_length);
   return 1;
 }

@@ -34,7 +34,7 @@ TEST_F(BrowserEdgeCases, AMenuHotKeyAtTheFullTableMessageEndsTheBrowser) {
   std::string path = "*.TXT";
   EXPECT_EQ(browse_directory(*ed, path), 0);
   EXPECT_EQ(path, "*.TXT");
-  EXPECT_EQ(ed->keyboard.menu_active, 1);
+  EXPECT_TRUE(ed->keyboard.hot_key_pending());
 }
 
 // With the three work areas, as a load needs them.

@@ -142,7 +142,7 @@ TEST_F(Help, MenuHotKeyEndsTheViewerWithTheMenuActive) {
   write_numbered(10);
   ASSERT_EQ(load_help(*ed), 1);
   view({KEY_WORD_DOWN, KEY_WORD_ALT_F});
-  EXPECT_EQ(ed->keyboard.menu_active, 1);
+  EXPECT_TRUE(ed->keyboard.hot_key_pending());
   EXPECT_EQ(ed->help.help_top, 1);
 }
 

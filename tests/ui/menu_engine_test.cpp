@@ -62,12 +62,15 @@ class MenuEngineTest : public test::UiTest {
 
   bool highlighted(int index) const { return cell(10, 5 + index).attributes & BOM_MEM_ATTR_INVERTED; }
 
-  // choose_menu_item after the keys; the result and menu_choice.
+  // choose_menu_item after the keys; whether an item was chosen, and
+  // menu_choice. The key that ended the menu is kept in ended_by.
   std::pair<int, int> choose(std::initializer_list<std::uint16_t> words) {
     keys(words);
-    const int result = choose_menu_item(ed);
-    return {result, ed.menus.menu_choice};
+    const MenuEnd end = choose_menu_item(ed);
+    ended_by = end.key;
+    return {end.chosen ? 1 : 0, ed.menus.menu_choice};
   }
+  Key ended_by;
 };
 
 TEST_F(MenuEngineTest, ThreeMenusFitAndAFourthIsRefused) {
@@ -88,7 +91,7 @@ TEST_F(MenuEngineTest, WithoutTheWorkAreaNoMenuOpens) {
   ed.menu_buffer = nullptr;
   EXPECT_EQ(push_menu(ed), 0);
   EXPECT_EQ(add_menu_item(ed, 0, 0, "x", 1, 'X'), 0);
-  EXPECT_EQ(choose_menu_item(ed), 0);
+  EXPECT_FALSE(choose_menu_item(ed).chosen);
 }
 
 TEST_F(MenuEngineTest, ItemsAreDrawnAndKeptInTheRecord) {
@@ -162,9 +165,10 @@ TEST_P(MenuMoveTest, KeysMoveTheHighlight) {
   set_selection(ed, c.start);
   for (std::uint16_t k : c.keys) keys({k});
   keys({KW_ESC});
-  EXPECT_EQ(choose_menu_item(ed), 0) << c.what;
+  const MenuEnd end = choose_menu_item(ed);
+  EXPECT_FALSE(end.chosen) << c.what;
   EXPECT_EQ(ed.menus.menu_choice, c.expected) << c.what;
-  EXPECT_EQ(ed.keyboard.key_code, KEY_ESC);
+  EXPECT_EQ(end.key.code, KEY_ESC);
   EXPECT_TRUE(highlighted(c.expected)) << c.what;
   for (int i = 0; i < 20; ++i) {
     if (i != c.expected) {
@@ -181,7 +185,7 @@ TEST_F(MenuEngineTest, EnterChoosesTheHighlightedItem) {
   const auto [result, choice] = choose({KW_DOWN, KW_ENTER});
   EXPECT_EQ(result, 1);
   EXPECT_EQ(choice, 1);
-  EXPECT_EQ(ed.keyboard.key_code, KEY_ENTER);
+  EXPECT_EQ(ended_by.code, KEY_ENTER);
 }
 
 struct LetterCase {
@@ -213,12 +217,14 @@ TEST_P(MenuLetterTest, HotLetters) {
     const auto [result, choice] = choose({c.key, KW_ESC});
     EXPECT_EQ(result, 0) << c.what;
     EXPECT_EQ(choice, c.start) << c.what;
-    EXPECT_EQ(ed.keyboard.key_code, KEY_ESC) << c.what;
+    EXPECT_EQ(ended_by.code, KEY_ESC) << c.what;
   } else {
     const auto [result, choice] = choose({c.key});
     EXPECT_EQ(result, 1) << c.what;
     EXPECT_EQ(choice, c.expected) << c.what;
-    EXPECT_EQ(ed.keyboard.key_code, KEY_ENTER) << c.what;
+    // The letter is handed back as Enter; the keyboard keeps what was typed.
+    EXPECT_EQ(ended_by.code, KEY_ENTER) << c.what;
+    EXPECT_EQ(ed.keyboard.last_key().word, c.key) << c.what;
     EXPECT_TRUE(highlighted(c.expected)) << c.what;
   }
 }
@@ -234,7 +240,7 @@ TEST_F(MenuEngineTest, OtherKeysEndTheMenuWithTheChoiceUnchanged) {
     EXPECT_EQ(result, 0);
     EXPECT_EQ(choice, 7);
     EXPECT_EQ(menu_selected(ed), 1);
-    EXPECT_EQ(ed.keyboard.menu_active, 0);
+    EXPECT_FALSE(ed.keyboard.hot_key_pending());
     pop_menu(ed);
   }
 }
@@ -246,7 +252,7 @@ TEST_F(MenuEngineTest, AMenuHotKeyEndsWithMenuActive) {
     const auto [result, choice] = choose({key});
     EXPECT_EQ(result, 0);
     EXPECT_EQ(choice, 2);
-    EXPECT_EQ(ed.keyboard.menu_active, 1);
+    EXPECT_TRUE(ed.keyboard.hot_key_pending());
     pop_menu(ed);
   }
 }

@@ -134,7 +134,7 @@ TEST_F(PromptTest, AHotKeyOrEscCancelsAndLeavesTheBuffer) {
       keys({end});
       EXPECT_EQ(run(hangul, "abc"), 0);
       EXPECT_EQ(text, "abc");
-      EXPECT_EQ(ed.keyboard.menu_active, end == test::KW_ESC ? 0 : 1);
+      EXPECT_EQ(ed.keyboard.hot_key_pending(), end != test::KW_ESC);
       EXPECT_EQ(snapshot(), before);
       EXPECT_EQ(ed.crt().reverse_video(), 0);
     }

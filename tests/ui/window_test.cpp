@@ -160,7 +160,7 @@ TEST_F(WindowTest, BottomMessageWithoutRoomInTheBufferStillEnds) {
   ed.windows.used = WINDOW_BUFFER_SIZE - 100;
   ed.redraw_all = false;
   type("x");
-  EXPECT_EQ(bottom_message(ed, "note"), 0);
+  EXPECT_EQ(bottom_message(ed, "note").code, 'x');
   EXPECT_TRUE(ed.redraw_all);
   EXPECT_EQ(row_text(29), "");
   ed.windows.used = 0;

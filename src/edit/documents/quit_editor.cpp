@@ -9,13 +9,13 @@
 namespace bom {
 
 void quit_editor(Editor& ed) {
-  ed.keyboard.menu_active = 0;
+  ed.keyboard.take_hot_key();
   if (ed.doc.modified || any_area_modified(ed)) {
     int answer = 1;
     if (!ask_yes_no(ed, "저장되지 않은 문서가 존재 합니다. 모두 저장할까요?"_j, answer)) return;
     if (answer == 1 && !save_all_documents(ed)) return;
   }
-  ed.keyboard.key_code = 0;
+  ed.quitting = true;
 }
 
 }  // namespace bom

@@ -57,9 +57,9 @@ class LineDrawing {
     d_.saved_draw_mode = mode;
   }
   void act_here();
-  void wait_key();
+  Key wait_key();
   // The key after the wait; false when it ends the mode.
-  bool interpret_key();
+  bool interpret_key(const Key& key);
   void move(Direction dir, int dcol, int dline);
   bool scroll(Direction dir);
   void after_move(Direction dir);
@@ -131,13 +131,13 @@ void LineDrawing::act_here() {
   }
 }
 
-void LineDrawing::wait_key() {
+Key LineDrawing::wait_key() {
   if (ed_.redraw_all) redraw_window(ed_);
   else draw_cursor_row(ed_);
   const CursorState& c = ed_.cursor;
   const CursorShape shape = d_.draw_mode == DRAW_MOVE ? CursorShape::kLatin : CursorShape::kHangul;
   ed_.keyboard.wait_key_cursor(c.cursor_char_x - 1, c.cursor_y - 1, shape, CursorSpan::kTwoCells);
-  ed_.keyboard.get_command_key();
+  return ed_.keyboard.get_command_key();
 }
 
 // Whether the place the key moves to (as the next round clamps it) differs
@@ -206,13 +206,12 @@ bool LineDrawing::scroll(Direction dir) {
   return true;
 }
 
-bool LineDrawing::interpret_key() {
-  Keyboard& kb = ed_.keyboard;
+bool LineDrawing::interpret_key(const Key& typed) {
   CursorState& cur = ed_.cursor;
   const ScreenGeometry& geo = ed_.geo;
   prev_col_ = col_;
   prev_line_ = line_;
-  const KeyCode key = kb.key_code;
+  const KeyCode key = typed.code;
   switch (key) {
     case KEY_ESC: return false;
     case KEY_RIGHT: case KEY_CTRL_D: move(Direction::kRight, 2, 0); break;
@@ -280,11 +279,11 @@ void LineDrawing::run() {
     line_ = store.cur_line;
     if (d_.draw_mode == DRAW_LINES || d_.draw_mode == DRAW_GRAPHIC) mark_modified(ed_);
     act_here();
-    wait_key();
-    if (ed_.keyboard.check_hot_key()) break;
-    if (!interpret_key()) break;
+    const Key key = wait_key();
+    if (ed_.keyboard.check_hot_key(key)) break;
+    if (!interpret_key(key)) break;
     // A hot key inside the symbol or line-kind picker takes over too.
-    if (ed_.keyboard.menu_active) break;
+    if (ed_.keyboard.hot_key_pending()) break;
   }
   draw_menu_bar(ed_);
 }

@@ -38,11 +38,9 @@ void show_hanja_entry(Editor& ed, std::uint16_t code) {
     ed.keyboard.beep();
     return;
   }
-  const KeyCode key = ed.keyboard.key_code;
   const std::optional<DictionaryRecord> record = read_dictionary_record(ed.hanja_dic_file, code);
   if (!record) {
     show_message(ed, UNREADABLE_ENTRY.view());
-    ed.keyboard.key_code = key;
     return;
   }
   const int cc = ed.geo.center_col;
@@ -57,7 +55,6 @@ void show_hanja_entry(Editor& ed, std::uint16_t code) {
   draw_text(ed, cc - 35, 7, whole_characters(record->second_text, DICTIONARY_SECOND_TEXT_BYTES - 1));
   pop_reverse(ed);
   wait_any_key(ed, false);
-  ed.keyboard.key_code = key;
   close_window(ed);
 }
 

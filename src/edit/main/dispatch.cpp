@@ -91,14 +91,14 @@ void with_stored_line(Editor& ed, Command command) {
 // digits stay. (^O upper-cases its key as well, which changes nothing once
 // every letter is a control code.) Text (a paste, an input method) is no
 // second key: the prefix ends as for an unknown key and the text is read
-// again as text.
-KeyCode read_prefix_key(Editor& ed, std::string_view prefix) {
+// again as text (the key is then KEY_NONE).
+Key read_prefix_key(Editor& ed, std::string_view prefix) {
   draw_text(ed, 0, ed.crt().last_row(), prefix);
-  KeyCode key = ed.keyboard.get_key();
+  const Key read = ed.keyboard.get_key();
+  KeyCode key = read.code;
   if (ed.keyboard.give_back_text()) key = KEY_NONE;
   if ((key >= 'A' && key <= 'Z') || (key >= 'a' && key <= 'z')) key = static_cast<KeyCode>(key & 0x1F);
-  ed.keyboard.key_code = key;
-  return key;
+  return read.with_code(key);
 }
 
 // The ^K second keys whose commands change the text: the document is marked
@@ -118,8 +118,10 @@ bool ctrl_k_marks_modified(KeyCode key) {
 
 void end_prefix(Editor& ed) { draw_text(ed, 0, ed.crt().last_row(), "  "); }
 
-void ctrl_k_command(Editor& ed) {
-  const KeyCode key = read_prefix_key(ed, "^K");
+// Each prefix command returns true when text ended its prefix.
+bool ctrl_k_command(Editor& ed) {
+  const Key second = read_prefix_key(ed, "^K");
+  const KeyCode key = second.code;
   if (ctrl_k_marks_modified(key)) mark_modified(ed);
   switch (key) {
     case KEY_CTRL_B: mark_block_begin(ed); break;
@@ -133,14 +135,16 @@ void ctrl_k_command(Editor& ed) {
     case KEY_CTRL_S: with_stored_line(ed, save_document); break;
     case KEY_CTRL_T: mark_current_line(ed); break;
     default:
-      if (!run_block_ctrl_k(ed, key)) ed.keyboard.check_hot_key();
+      if (!run_block_ctrl_k(ed, key)) ed.keyboard.check_hot_key(second);
       break;
   }
   end_prefix(ed);
+  return second.is_none();
 }
 
-void ctrl_q_command(Editor& ed) {
-  const KeyCode key = read_prefix_key(ed, "^Q");
+bool ctrl_q_command(Editor& ed) {
+  const Key second = read_prefix_key(ed, "^Q");
+  const KeyCode key = second.code;
   // Replacing (A) and deleting to the line's end (Y) change the text.
   if (key == KEY_CTRL_A || key == KEY_CTRL_Y) mark_modified(ed);
   switch (key) {
@@ -159,24 +163,26 @@ void ctrl_q_command(Editor& ed) {
     case KEY_CTRL_X: window_bottom(ed); break;
     case KEY_CTRL_Y: delete_to_eol(ed); break;
     default:
-      if (!run_block_ctrl_q(ed, key)) ed.keyboard.check_hot_key();
+      if (!run_block_ctrl_q(ed, key)) ed.keyboard.check_hot_key(second);
       break;
   }
   end_prefix(ed);
+  return second.is_none();
 }
 
-void ctrl_o_command(Editor& ed) {
-  const KeyCode key = read_prefix_key(ed, "^O");
-  switch (key) {
+bool ctrl_o_command(Editor& ed) {
+  const Key second = read_prefix_key(ed, "^O");
+  switch (second.code) {
     case KEY_CTRL_I: toggle_indent(ed); break;
     case KEY_CTRL_K: toggle_length_limit(ed); break;
     case KEY_CTRL_L:
       toggle_line_protect(ed);
       draw_status(ed);
       break;
-    default: ed.keyboard.check_hot_key(); break;
+    default: ed.keyboard.check_hot_key(second); break;
   }
   end_prefix(ed);
+  return second.is_none();
 }
 
 bool cursor_on_hanja(Editor& ed) {
@@ -185,9 +191,10 @@ bool cursor_on_hanja(Editor& ed) {
   return column >= 1 && column <= 254 && line.kind[column] == kLeadByte && is_hanja_lead(line.text[column]);
 }
 
-// The commands of single keys; an unbound key may open the menu bar.
-void run_bound_command(Editor& ed) {
-  switch (ed.keyboard.key_code) {
+// The commands of single keys; an unbound key may open the menu bar. True
+// when the key was a prefix that text ended.
+bool run_bound_command(Editor& ed, const Key& key) {
+  switch (key.code) {
     case KEY_CTRL_A: case KEY_CTRL_LEFT: word_left(ed); break;
     case KEY_CTRL_B: enter_literal(ed); break;
     case KEY_CTRL_C: case KEY_PGDN: page_down(ed); break;
@@ -197,15 +204,15 @@ void run_bound_command(Editor& ed) {
     case KEY_CTRL_G: case KEY_DEL: delete_char(ed); break;
     case KEY_BACKSPACE: delete_left(ed); break;
     case KEY_TAB: follow_upper_line(ed); break;
-    case KEY_CTRL_K: ctrl_k_command(ed); break;
+    case KEY_CTRL_K: return ctrl_k_command(ed);
     case KEY_CTRL_L: repeat_search(ed); break;
     case KEY_ENTER: new_line(ed); break;
     case KEY_CTRL_N:
       ed.store.split_line(ed.store.cur_line, ed.cursor.column());
       ed.redraw_all = true;
       break;
-    case KEY_CTRL_O: ctrl_o_command(ed); break;
-    case KEY_CTRL_Q: ctrl_q_command(ed); break;
+    case KEY_CTRL_O: return ctrl_o_command(ed);
+    case KEY_CTRL_Q: return ctrl_q_command(ed);
     case KEY_CTRL_R: case KEY_PGUP: page_up(ed); break;
     case KEY_CTRL_S: case KEY_LEFT: char_left(ed); break;
     case KEY_CTRL_T: delete_word(ed); break;
@@ -250,7 +257,7 @@ void run_bound_command(Editor& ed) {
     case KEY_CTRL_PGDN: doc_end(ed); break;
     case KEY_CTRL_HOME: window_top(ed); break;
     case KEY_ALT_1: case KEY_ALT_2: case KEY_ALT_3:
-      if (ed.store.store_edit_line()) switch_area(ed, ed.keyboard.key_code - KEY_ALT_1);
+      if (ed.store.store_edit_line()) switch_area(ed, key.code - KEY_ALT_1);
       break;
     case KEY_CTRL_PGUP: doc_start(ed); break;
     case KEY_SHIFT_F9:
@@ -260,8 +267,9 @@ void run_bound_command(Editor& ed) {
       if (cursor_on_hanja(ed)) show_hanja_entry(ed, pair_at(ed.store.edit_line, ed.cursor.column()));
       else ed.keyboard.beep();
       break;
-    default: ed.keyboard.check_hot_key(); break;
+    default: ed.keyboard.check_hot_key(key); break;
   }
+  return false;
 }
 
 // Keys whose commands change the text, marked before they run. The line
@@ -278,9 +286,9 @@ bool marks_modified(KeyCode key) {
 
 // A key that completed a syllable finds the cursor after it; most commands
 // act on the syllable itself, so the cursor steps back onto it.
-void step_back_onto_syllable(Editor& ed) {
+void step_back_onto_syllable(Editor& ed, const Key& key) {
   const int column = ed.cursor.column();
-  switch (ed.keyboard.key_code) {
+  switch (key.code) {
     case KEY_CTRL_G: case KEY_DEL: move_cursor_to(ed, column - 2, ed.store.cur_line); break;
     case KEY_TAB: case KEY_ENTER: case KEY_F1: case KEY_F10: break;
     default: move_cursor_to(ed, column - 1, ed.store.cur_line); break;
@@ -288,7 +296,7 @@ void step_back_onto_syllable(Editor& ed) {
 }
 
 void run_menu_loop(Editor& ed) {
-  while (ed.keyboard.menu_active) {
+  while (ed.keyboard.hot_key_pending()) {
     if (ed.redraw_all) {
       ed.menu_redraw = true;
       redraw_window(ed);
@@ -300,16 +308,17 @@ void run_menu_loop(Editor& ed) {
 
 }  // namespace
 
-void dispatch_key(Editor& ed) {
+void dispatch_key(Editor& ed, const Key& typed) {
   Keyboard& kb = ed.keyboard;
+  Key key = typed;
   sample_position(ed);
   if (kb.shift_marking && kb.shift_released) {
     ed.block.block_marking = 0;
     kb.shift_marking = 0;
   }
   if (kb.shift_held()) {
-    if (KeyCode plain = unshifted_cursor_key(kb.key_raw)) {
-      kb.key_code = plain;
+    if (KeyCode plain = unshifted_cursor_key(key.word)) {
+      key = key.with_code(plain);
       if (!kb.shift_marking) {
         kb.shift_marking = 1;
         kb.shift_released = 0;
@@ -317,37 +326,37 @@ void dispatch_key(Editor& ed) {
       }
     }
   }
-  if (kb.key_code == KEY_TEXT) {  // a pasted or input-method character: text, never a command
-    enter_text_key(ed);
+  if (key.is_text()) {  // a pasted or input-method character: text, never a command
+    enter_text_key(ed, key);
     return;
   }
-  if (kb.key_code == KEY_MOUSE) {  // it finished a syllable in progress like any key, and acts itself
-    run_mouse_event(ed);
+  if (key.is_mouse()) {  // it finished a syllable in progress like any key, and acts itself
+    run_mouse_event(ed, key.mouse);
     run_menu_loop(ed);
     return;
   }
-  if (kb.key_char == ' ' && kb.shift_held()) {
+  if (key.character == ' ' && kb.shift_held()) {
     toggle_hangul(ed);
     return;
   }
-  if (kb.key_code >= 32 && kb.key_code <= 127) {
+  if (key.code >= 32 && key.code <= 127) {
     const bool was_modified = ed.doc.modified;
     // Refused there with a message: the document is as it was.
     const bool after_lone = after_lone_byte(ed.store.edit_line, ed.cursor.column());
-    type_char(ed);
+    type_char(ed, key);
     if (!was_modified && !after_lone) {
       ed.doc.modified = 1;
       draw_status(ed);
     }
     return;
   }
-  if (marks_modified(kb.key_code)) mark_modified(ed);
+  if (marks_modified(key.code)) mark_modified(ed);
   const bool syllable_done = ed.hangul.input_state == INPUT_SYLLABLE_DONE;
   const int column_after_syllable = ed.cursor.column();
-  if (syllable_done) step_back_onto_syllable(ed);
-  run_bound_command(ed);
+  if (syllable_done) step_back_onto_syllable(ed, key);
+  const bool prefix_ended_by_text = run_bound_command(ed, key);
   // A prefix that text ended did nothing: the text follows the syllable.
-  if (syllable_done && kb.key_code == KEY_NONE && kb.text_given_back())
+  if (syllable_done && prefix_ended_by_text && kb.text_given_back())
     move_cursor_to(ed, column_after_syllable, ed.store.cur_line);
   run_menu_loop(ed);
 }

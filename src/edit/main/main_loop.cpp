@@ -104,8 +104,8 @@ void first_document(Editor& ed) {
   offer_unnamed_rescue_files(ed);
 }
 
-// Acts on what the automaton reported for the key just read.
-void act_on_input_state(Editor& ed) {
+// Acts on what the automaton reported for the key it handed back.
+void act_on_input_state(Editor& ed, const Key& key) {
   switch (ed.hangul.input_state) {
     case INPUT_SYLLABLE_BEGUN:
       place_syllable_start(ed);
@@ -119,10 +119,10 @@ void act_on_input_state(Editor& ed) {
       break;
     case INPUT_SYLLABLE_DONE:
       store_syllable_and_advance(ed);
-      dispatch_key(ed);
+      dispatch_key(ed, key);
       break;
     case INPUT_ORDINARY_KEY:
-      dispatch_key(ed);
+      dispatch_key(ed, key);
       break;
     case INPUT_SYLLABLE_EMPTIED:
       delete_syllable(ed);
@@ -135,6 +135,7 @@ void act_on_input_state(Editor& ed) {
 }  // namespace
 
 void editor_main_loop(Editor& ed) {
+  ed.quitting = false;
   install_prompt_hooks(ed);
   init_work_areas(ed);
   draw_menu_bar(ed);
@@ -157,13 +158,14 @@ void editor_main_loop(Editor& ed) {
     draw_status_numbers(ed);
     refresh_window(ed);
     set_cursor_char_x(ed);
-    if (ed.keyboard.menu_active) {
+    if (ed.keyboard.hot_key_pending()) {
       // The automaton read no key for this: its last report is not acted on again.
       run_pending_menu(ed);
       continue;
     }
     notice.show_if_due(ed);
     bool input_ready = true;
+    Key key;
     {
       // The mouse is read here (and by the menus), never by a command that
       // waits for its keys.
@@ -172,17 +174,17 @@ void editor_main_loop(Editor& ed) {
         wait_for_key(ed);
         input_ready = ed.keyboard.key_waiting() || ed.keyboard.mouse_waiting();
       }
-      if (input_ready) ed.hangul.hangul_step();
+      if (input_ready) key = ed.hangul.hangul_step();
     }
     if (!input_ready) continue;  // the screen's size changed
     notice.end(ed);
-    act_on_input_state(ed);
+    act_on_input_state(ed, key);
     // A command that put cursor_x on a second byte (a line that came back
     // under a standing cursor) shows it on the lead byte: whatever looks at
     // the cursor column next sees that column, not the one before the key.
     set_cursor_char_x(ed);
     if (ed.after_each_key) ed.after_each_key(ed);
-  } while (ed.keyboard.key_code != 0 && !ed.pc.hung_up());
+  } while (!ed.quitting && !ed.pc.hung_up());
 }
 
 }  // namespace bom

@@ -81,10 +81,10 @@ void split_line_at_cursor(Editor& ed) {
   ed.redraw_all = true;
 }
 
-void insert_menu(Editor& ed) {
+Key insert_menu(Editor& ed) {
   OpenPullDown menu(ed, kLayout, PullDown::kInsert);
   const int index = menu.choose();
-  if (index < 0) return;
+  if (index < 0) return menu.left_by();
   menu.close();
   const MenuEntry& chosen = menu.item(index);
   mark_modified(ed);
@@ -95,6 +95,7 @@ void insert_menu(Editor& ed) {
     draw_status_numbers(ed);
   }
   ed.menu_bar.menu_done = 1;
+  return {};
 }
 
 }  // namespace bom

@@ -54,14 +54,20 @@ void OpenPullDown::select(int index) { set_selection(ed_, index >= 0 && index < 
 int OpenPullDown::choose() {
   for (;;) {
     ed_.menus.menu_hints = std::span<const std::string_view>(hints_.data(), static_cast<std::size_t>(count_));
-    const int chosen = choose_menu_item(ed_);
+    const MenuEnd end = choose_menu_item(ed_);
     ed_.menus.menu_hints = {};
-    if (!chosen) return -1;
+    if (!end.chosen) {
+      left_by_ = end.key;
+      return -1;
+    }
     const int index = ed_.menus.menu_choice;
     const MenuEntry& entry = *items_[index];
     if (entry.needs_block && !ed_.block.block_shown) {
       show_message(ed_, kNeedsBlock);
-      if (ed_.keyboard.menu_active) return -1;
+      if (ed_.keyboard.hot_key_pending()) {
+        left_by_ = ed_.keyboard.hot_key();
+        return -1;
+      }
       continue;
     }
     if (entry.command != MenuCommand::kCount && !menu_command_ready(ed_, entry.command)) continue;

@@ -188,9 +188,8 @@ void show_progress(Editor& ed, unsigned done, unsigned total) {
 // Esc or a menu hot key waiting between two lines stops the job.
 bool stop_requested(Editor& ed) {
   if (!ed.keyboard.key_waiting()) return false;
-  const KeyCode key = ed.keyboard.get_command_key();
-  ed.keyboard.check_hot_key();
-  return key == KEY_ESC || ed.keyboard.menu_active;
+  const Key key = ed.keyboard.get_command_key();
+  return ed.keyboard.check_hot_key(key) || key.is(KEY_ESC);
 }
 
 std::span<std::uint8_t> io_buffer_of(Editor& ed) { return {ed.io_buffer, IO_BUFFER_SIZE}; }
