@@ -60,8 +60,9 @@ int ask_choice(UiContext& ed, const std::vector<std::string>& lines, const std::
   Keyboard& kb = ed.keyboard;
   bool answered = false;
   for (;;) {
-    const KeyCode key = kb.get_command_key().code;  // pasted text is no answer
-    if (kb.check_hot_key(kb.last_key())) break;
+    const Key read = kb.get_command_key();  // pasted text is no answer
+    if (kb.check_hot_key(read)) break;
+    const KeyCode key = read.code;
     int next = choice;
     if (key == KEY_RIGHT || key == KEY_SPACE || key == KEY_TAB || key == KEY_CTRL_D) next = (choice + 1) % count;
     else if (key == KEY_LEFT || key == KEY_CTRL_S) next = (choice + count - 1) % count;

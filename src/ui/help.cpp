@@ -156,10 +156,10 @@ void show_help(UiContext& ed) {
   show_hint(ed, HELP_HINT.view());
   for (bool done = false; !done;) {
     draw_help_page(ed);
-    const KeyCode key = ed.keyboard.get_command_key().code;
-    if (ed.keyboard.check_hot_key(ed.keyboard.last_key())) break;
+    const Key key = ed.keyboard.get_command_key();
+    if (ed.keyboard.check_hot_key(key)) break;
     int top = help.help_top;
-    switch (key) {
+    switch (key.code) {
       case KEY_UP:
       case KEY_CTRL_E:
       case KEY_CTRL_W:

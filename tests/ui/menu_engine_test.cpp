@@ -231,6 +231,37 @@ TEST_P(MenuLetterTest, HotLetters) {
 
 INSTANTIATE_TEST_SUITE_P(Letters, MenuLetterTest, ::testing::ValuesIn(kLetters), test::NameFromWhat());
 
+// A left press ends the menu with the key it stands for: Enter on an item
+// (chosen), Esc outside the menu (its window or, with none open, its
+// items); the keyboard's last key stays the press itself.
+TEST_F(MenuEngineTest, APressEndsTheMenuAsEnterOnAnItemOrEscOffIt) {
+  struct Case {
+    const char* what;
+    std::uint16_t x, y;
+    int chosen;
+    KeyCode key;
+    int choice;
+  };
+  const Case cases[] = {
+      {"on the second item", 12, 6, 1, KEY_ENTER, 1},
+      {"on the last cell of the third", 21, 7, 1, KEY_ENTER, 2},
+      {"past the items' right end", 22, 6, 0, KEY_ESC, 0},
+      {"above them", 12, 4, 0, KEY_ESC, 0},
+  };
+  for (const Case& c : cases) {
+    menu_of("ABC");
+    set_selection(ed, 0);
+    mem->queue_mouse(MOUSE_PRESS, MOUSE_LEFT, c.x, c.y);
+    const auto [result, choice] = choose({});
+    EXPECT_EQ(result, c.chosen) << c.what;
+    EXPECT_EQ(choice, c.choice) << c.what;
+    EXPECT_EQ(ended_by.code, c.key) << c.what;
+    EXPECT_EQ(ended_by.mouse.x, c.x) << c.what;
+    EXPECT_TRUE(ed.keyboard.last_key().is_mouse()) << c.what;
+    pop_menu(ed);
+  }
+}
+
 TEST_F(MenuEngineTest, OtherKeysEndTheMenuWithTheChoiceUnchanged) {
   for (std::uint16_t key : {KW_LEFT, KW_RIGHT, KW_CTRL_S, KW_CTRL_D}) {
     menu_of("ABC");

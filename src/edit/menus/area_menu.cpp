@@ -32,10 +32,11 @@ constexpr PullDownLayout kLayout{24, 1, 38, 7, kEntries};
 // Asks for the area by one key; 1, 2 or 3 switches, other keys do nothing.
 void choose_work_area(Editor& ed) {
   open_message(ed, kWhichArea);
-  const KeyCode key = ed.keyboard.get_key().code;
+  const Key read = ed.keyboard.get_key();
   ed.keyboard.give_back_text();  // text names no area: it enters as text after
-  ed.keyboard.check_hot_key(ed.keyboard.last_key());
+  ed.keyboard.check_hot_key(read);
   close_window(ed);
+  const KeyCode key = read.code;
   if (key < '1' || key > '3') return;
   if (ed.store.store_edit_line()) run_menu_command(ed, MenuCommand::kSwitchArea, key - '1');
 }
