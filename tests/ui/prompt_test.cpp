@@ -247,6 +247,27 @@ TEST_F(PromptTest, SymbolAndHanjaHooksEditTheField) {
   EXPECT_EQ(ed.crt().reverse_video(), 0);
 }
 
+// The keys a Hanja window reads are its own: the Enter or Esc that closes
+// it does not end the prompt, while a menu hot key in it ends the prompt
+// and waits for the menu bar as that key.
+TEST_F(PromptTest, TheKeysAHanjaWindowReadsAreNotThePrompts) {
+  ed.prompt.hooks.convert_hanja = [](UiContext& e, std::uint8_t*, int, int) {
+    e.keyboard.check_hot_key(e.keyboard.get_command_key());
+    e.crt().set_reverse_video(0);
+    return 0;
+  };
+  const std::string ga(std::string("가"_j.view()));
+  for (std::uint16_t closing : {test::KW_ESC, test::KW_ENTER}) {
+    keys({test::KW_RIGHT, test::KW_LEFT, test::KW_F9, closing, 0x2D78, test::KW_ENTER});
+    EXPECT_EQ(run(true, ga), 1) << std::hex << closing;
+    EXPECT_EQ(text, "x" + ga) << std::hex << closing;
+  }
+  keys({test::KW_RIGHT, test::KW_LEFT, test::KW_F9, test::KW_ALT_X});
+  EXPECT_EQ(run(true, ga), 0);
+  EXPECT_TRUE(ed.keyboard.hot_key_pending());
+  EXPECT_EQ(ed.keyboard.hot_key().word, test::KW_ALT_X);
+}
+
 TEST_F(PromptTest, AFullFieldTakesNoMoreAndNothingIsWrittenPastIt) {
   ed.keyboard.hangul_mode = 1;
   const std::string full(PROMPT_LAST_POSITION, 'a');
