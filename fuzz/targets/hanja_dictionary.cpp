@@ -62,8 +62,8 @@ BOM_FUZZ_TARGET(hanja_dictionary) {
     const std::vector<std::uint8_t> before = machine.screen_bytes();
     machine.queue_key(fuzz::KEY_WORD_SPACE);
     show_hanja_entry(ed, code);
-    FUZZ_CHECK(ed.keyboard.last_key().is(' ') && !ed.keyboard.hot_key_pending(), "one key read, the space");
-    FUZZ_CHECK(ed.windows.open_count() == 0, "the window closed");
+    FUZZ_CHECK(ed.input.keyboard.last_key().is(' ') && !ed.input.keyboard.hot_key_pending(), "one key read, the space");
+    FUZZ_CHECK(ed.ui.windows.open_count() == 0, "the window closed");
     FUZZ_CHECK(machine.screen_bytes() == before, "the screen as it was");
   }
   std::fclose(ed.hanja_dic_file);

@@ -25,7 +25,9 @@
 
 namespace bom {
 
-class UiContext;
+class Screen;
+class Input;
+class Ui;
 
 inline constexpr std::size_t MENU_ITEM_BYTES = 8;
 inline constexpr int MENU_ITEM_SLOTS = 25;
@@ -55,15 +57,15 @@ struct MenuStack {
 };
 
 // A new empty menu on top; 0 when there is no work area or no room in it.
-int push_menu(UiContext& ed);
+int push_menu(Ui& ui);
 // The menu below becomes the top; 0 when no menu was open.
-int pop_menu(UiContext& ed);
+int pop_menu(Ui& ui);
 // Draws the text with draw_text and appends the item; 0 without an open
 // menu (nothing is drawn) or when all 25 slots are taken (drawn, not added).
-int add_menu_item(UiContext& ed, int column, int row, std::string_view text, int width, char hot_letter);
+int add_menu_item(Screen& screen, Ui& ui, int column, int row, std::string_view text, int width, char hot_letter);
 // Takes the highlight off the old item when shown, selects the index and
 // highlights it.
-void set_selection(UiContext& ed, int index);
+void set_selection(Screen& screen, Ui& ui, int index);
 // How a menu ended: an item chosen, or the menu left, and the key that
 // ended it (Enter when chosen, also by a hot letter or a press on an item;
 // a press outside the menu's window reads as Esc, see menu_bar_open).
@@ -73,11 +75,11 @@ struct MenuEnd {
 };
 // Runs the keys until an item is chosen or the menu is left. menu_choice is
 // the chosen or highlighted item.
-MenuEnd choose_menu_item(UiContext& ed);
+MenuEnd choose_menu_item(Screen& screen, Input& input, Ui& ui);
 
 // The top menu's state, for callers and tests.
-int menu_item_count(const UiContext& ed);
-int menu_selected(const UiContext& ed);
-MenuItem menu_item_at(const UiContext& ed, int index);
+int menu_item_count(const Ui& ui);
+int menu_selected(const Ui& ui);
+MenuItem menu_item_at(const Ui& ui, int index);
 
 }  // namespace bom

@@ -21,14 +21,14 @@ using test::ScreenSnapshot;
 using CriticalErrorWindow = test::UiTest;
 
 TEST_F(CriticalErrorWindow, RetryAndFailKeys) {
-  const SavedVectors saved = install_critical_error_handler(ed);
+  const SavedVectors saved = install_critical_error_handler(ed.pc, ed.text, ed.screen, ed.input, ed.ui);
   EXPECT_FALSE(saved.critical_error_vector);
   draw_background();
   const ScreenSnapshot before = snapshot();
   // The command the error interrupts has read a hot key (which waits for
   // the menu bar).
   mem->queue_key(test::KW_F2, 0);
-  ed.keyboard.check_hot_key(ed.keyboard.get_key());
+  ed.input.keyboard.check_hot_key(ed.input.keyboard.get_key());
 
   struct Key {
     std::uint16_t word;
@@ -53,12 +53,12 @@ TEST_F(CriticalErrorWindow, RetryAndFailKeys) {
     EXPECT_EQ(pc.hooks().raise_critical_error(CriticalCode::kWriteProtect), cases[i].answer) << i;
     EXPECT_EQ(mem->pending_keys(), 0u) << i;
     EXPECT_EQ(snapshot(), before) << i;
-    EXPECT_EQ(ed.crt().reverse_video(), 0);
+    EXPECT_EQ(ed.screen.crt().reverse_video(), 0);
     // The interrupted command still sees its own key, and the hot key still waits.
-    EXPECT_EQ(ed.keyboard.last_key().code, KEY_F2);
-    EXPECT_TRUE(ed.keyboard.hot_key_pending());
+    EXPECT_EQ(ed.input.keyboard.last_key().code, KEY_F2);
+    EXPECT_TRUE(ed.input.keyboard.hot_key_pending());
   }
-  restore_break_handler(ed, saved);
+  restore_break_handler(ed.pc, saved);
 }
 
 TEST_F(CriticalErrorWindow, MessagesByCode) {
@@ -88,7 +88,7 @@ TEST_F(CriticalErrorWindow, MessagesByCode) {
 }
 
 TEST_F(CriticalErrorWindow, TheWindowAsksAndAHangUpAnswersFail) {
-  install_critical_error_handler(ed);
+  install_critical_error_handler(ed.pc, ed.text, ed.screen, ed.input, ed.ui);
   std::string message, question;
   BomMemCell corner{}, first{};
   when_keys_run_out([&] {
@@ -105,7 +105,7 @@ TEST_F(CriticalErrorWindow, TheWindowAsksAndAHangUpAnswersFail) {
   EXPECT_EQ(first.code, not_ready.data()[0] | not_ready.data()[1] << 8);
   EXPECT_NE(message.find("드라이브문이 열려 있읍니다."), std::string::npos) << message;
   EXPECT_NE(question.find("다시 시도 할까요? 아님 그만 둘까요? [ Retry / Fail ]"), std::string::npos) << question;
-  EXPECT_EQ(ed.windows.open_count(), 0);
+  EXPECT_EQ(ed.ui.windows.open_count(), 0);
 }
 
 class CriticalErrorOnFiles : public test::UiTest {
@@ -123,7 +123,7 @@ class CriticalErrorOnFiles : public test::UiTest {
 };
 
 TEST_F(CriticalErrorOnFiles, FailEndsTheCallWithAnErrorAndRetryRunsItAgain) {
-  install_critical_error_handler(ed);
+  install_critical_error_handler(ed.pc, ed.text, ed.screen, ed.input, ed.ui);
   auto handle = pc.files().create("C:\\SAVE.TXT");
   ASSERT_TRUE(handle.ok());
 
@@ -142,7 +142,7 @@ TEST_F(CriticalErrorOnFiles, FailEndsTheCallWithAnErrorAndRetryRunsItAgain) {
 }
 
 TEST_F(CriticalErrorOnFiles, CtrlBreakChangesNothing) {
-  install_critical_error_handler(ed);
+  install_critical_error_handler(ed.pc, ed.text, ed.screen, ed.input, ed.ui);
   draw_background();
   const ScreenSnapshot before = snapshot();
   pc.hooks().raise_break();

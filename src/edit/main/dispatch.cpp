@@ -81,9 +81,9 @@ KeyCode unshifted_cursor_key(std::uint16_t key_raw) {
 // reloading it would drop the changes that could not be stored.
 template <typename Command>
 void with_stored_line(Editor& ed, Command command) {
-  if (!ed.store.store_edit_line()) return;
+  if (!ed.text.store.store_edit_line()) return;
   command(ed);
-  ed.store.load_edit_line();
+  ed.text.store.load_edit_line();
 }
 
 // The status row shows a prefix while its second key is awaited. A letter
@@ -93,10 +93,10 @@ void with_stored_line(Editor& ed, Command command) {
 // second key: the prefix ends as for an unknown key and the text is read
 // again as text (the key is then KEY_NONE).
 Key read_prefix_key(Editor& ed, std::string_view prefix) {
-  draw_text(ed, 0, ed.crt().last_row(), prefix);
-  const Key read = ed.keyboard.get_key();
+  draw_text(ed.screen, 0, ed.screen.crt().last_row(), prefix);
+  const Key read = ed.input.keyboard.get_key();
   KeyCode key = read.code;
-  if (ed.keyboard.give_back_text()) key = KEY_NONE;
+  if (ed.input.keyboard.give_back_text()) key = KEY_NONE;
   if ((key >= 'A' && key <= 'Z') || (key >= 'a' && key <= 'z')) key = static_cast<KeyCode>(key & 0x1F);
   return read.with_code(key);
 }
@@ -116,7 +116,7 @@ bool ctrl_k_marks_modified(KeyCode key) {
   }
 }
 
-void end_prefix(Editor& ed) { draw_text(ed, 0, ed.crt().last_row(), "  "); }
+void end_prefix(Editor& ed) { draw_text(ed.screen, 0, ed.screen.crt().last_row(), "  "); }
 
 // Each prefix command returns true when text ended its prefix.
 bool ctrl_k_command(Editor& ed) {
@@ -132,10 +132,14 @@ bool ctrl_k_command(Editor& ed) {
     case KEY_CTRL_P: print_block(ed); break;
     case KEY_CTRL_L: align_block_menu(ed); break;
     case KEY_CTRL_Q: run_menu_bar(ed); break;
-    case KEY_CTRL_S: with_stored_line(ed, save_document); break;
+    case KEY_CTRL_S:
+      with_stored_line(ed, [](Editor& e) {
+        return save_document(e.pc, e.settings(), e.text, e.screen, e.input, e.ui, e.files, e.io_buffer);
+      });
+      break;
     case KEY_CTRL_T: mark_current_line(ed); break;
     default:
-      if (!run_block_ctrl_k(ed, key)) ed.keyboard.check_hot_key(second);
+      if (!run_block_ctrl_k(ed, key)) ed.input.keyboard.check_hot_key(second);
       break;
   }
   end_prefix(ed);
@@ -154,7 +158,9 @@ bool ctrl_q_command(Editor& ed) {
     case KEY_CTRL_D: line_end(ed); break;
     case KEY_CTRL_E: window_top(ed); break;
     case KEY_CTRL_F: find_text(ed); break;
-    case KEY_CTRL_I: toggle_indent(ed); break;
+    case KEY_CTRL_I:
+      toggle_indent(ed.settings(), ed.text, ed.screen, ed.input);
+      break;
     case KEY_CTRL_K: goto_block_end(ed); break;
     case KEY_CTRL_L: restore_line(ed); break;
     case KEY_CTRL_P: goto_prev_position(ed); break;
@@ -163,7 +169,7 @@ bool ctrl_q_command(Editor& ed) {
     case KEY_CTRL_X: window_bottom(ed); break;
     case KEY_CTRL_Y: delete_to_eol(ed); break;
     default:
-      if (!run_block_ctrl_q(ed, key)) ed.keyboard.check_hot_key(second);
+      if (!run_block_ctrl_q(ed, key)) ed.input.keyboard.check_hot_key(second);
       break;
   }
   end_prefix(ed);
@@ -173,21 +179,27 @@ bool ctrl_q_command(Editor& ed) {
 bool ctrl_o_command(Editor& ed) {
   const Key second = read_prefix_key(ed, "^O");
   switch (second.code) {
-    case KEY_CTRL_I: toggle_indent(ed); break;
-    case KEY_CTRL_K: toggle_length_limit(ed); break;
-    case KEY_CTRL_L:
-      toggle_line_protect(ed);
-      draw_status(ed);
+    case KEY_CTRL_I:
+      toggle_indent(ed.settings(), ed.text, ed.screen, ed.input);
       break;
-    default: ed.keyboard.check_hot_key(second); break;
+    case KEY_CTRL_K:
+      toggle_length_limit(ed.settings(), ed.text, ed.screen, ed.input);
+      break;
+    case KEY_CTRL_L:
+      toggle_line_protect(ed.settings());
+      draw_status(ed.settings(), ed.text, ed.screen, ed.input);
+      break;
+    default:
+      ed.input.keyboard.check_hot_key(second);
+      break;
   }
   end_prefix(ed);
   return second.is_none();
 }
 
 bool cursor_on_hanja(Editor& ed) {
-  const int column = ed.cursor.column();
-  const EditLine& line = ed.store.edit_line;
+  const int column = ed.text.cursor.column();
+  const EditLine& line = ed.text.store.edit_line;
   return column >= 1 && column <= 254 && line.kind[column] == kLeadByte && is_hanja_lead(line.text[column]);
 }
 
@@ -208,66 +220,96 @@ bool run_bound_command(Editor& ed, const Key& key) {
     case KEY_CTRL_L: repeat_search(ed); break;
     case KEY_ENTER: new_line(ed); break;
     case KEY_CTRL_N:
-      ed.store.split_line(ed.store.cur_line, ed.cursor.column());
-      ed.redraw_all = true;
+      ed.text.store.split_line(ed.text.store.cur_line, ed.text.cursor.column());
+      ed.text.redraw_all = true;
       break;
     case KEY_CTRL_O: return ctrl_o_command(ed);
     case KEY_CTRL_Q: return ctrl_q_command(ed);
     case KEY_CTRL_R: case KEY_PGUP: page_up(ed); break;
     case KEY_CTRL_S: case KEY_LEFT: char_left(ed); break;
     case KEY_CTRL_T: delete_word(ed); break;
-    case KEY_CTRL_U: ed.store.undelete_line(); break;
-    case KEY_CTRL_V: case KEY_INS: toggle_insert(ed); break;
+    case KEY_CTRL_U:
+      ed.text.store.undelete_line();
+      break;
+    case KEY_CTRL_V:
+    case KEY_INS:
+      toggle_insert(ed.settings(), ed.text, ed.screen, ed.input);
+      break;
     case KEY_CTRL_W: scroll_up(ed); break;
     case KEY_CTRL_X: case KEY_DOWN: line_down(ed); break;
-    case KEY_CTRL_Y: ed.store.delete_line(ed.store.cur_line); break;
+    case KEY_CTRL_Y:
+      ed.text.store.delete_line(ed.text.store.cur_line);
+      break;
     case KEY_CTRL_Z: scroll_down(ed); break;
     case KEY_ESC: cancel_marking(ed); break;
-    case KEY_ALT_W: with_stored_line(ed, save_document_as); break;
-    case KEY_ALT_R: compact_area(ed); break;
+    case KEY_ALT_W:
+      with_stored_line(ed, [](Editor& e) {
+        return save_document_as(e.pc, e.settings(), e.text, e.screen, e.input, e.ui, e.files, e.io_buffer);
+      });
+      break;
+    case KEY_ALT_R:
+      compact_area(ed.pc, ed.settings(), ed.text, ed.screen, ed.input, ed.ui, ed.files);
+      break;
     case KEY_ALT_T: expand_tabs(ed); break;
     case KEY_ALT_U: toggle_block_display(ed); break;
     case KEY_ALT_A: start_char_block(ed); break;
-    case KEY_ALT_S: show_area_status(ed); break;
+    case KEY_ALT_S:
+      show_area_status(ed.pc, ed.settings(), ed.text, ed.screen, ed.input, ed.ui, ed.files);
+      break;
     case KEY_ALT_D: line_drawing_mode(ed); break;
     case KEY_ALT_G: case KEY_F4: insert_graphic_char(ed); break;
     case KEY_F9: convert_hanja_in_text(ed); break;
     case KEY_ALT_K: start_column_block(ed); break;
     case KEY_ALT_L: start_line_block(ed); break;
     case KEY_ALT_X:
-      ed.store.store_edit_line();
+      ed.text.store.store_edit_line();
       quit_editor(ed);
       break;
     case KEY_ALT_N:
-      if (ed.store.store_edit_line()) next_area(ed);
+      if (ed.text.store.store_edit_line()) next_area(ed.settings(), ed.text, ed.screen, ed.input);
       break;
-    case KEY_F1: show_help(ed); break;
-    case KEY_F2: with_stored_line(ed, save_document); break;
+    case KEY_F1:
+      show_help(ed.pc, ed.settings(), ed.text, ed.screen, ed.input);
+      break;
+    case KEY_F2:
+      with_stored_line(ed, [](Editor& e) {
+        return save_document(e.pc, e.settings(), e.text, e.screen, e.input, e.ui, e.files, e.io_buffer);
+      });
+      break;
     case KEY_F3:
-      load_document(ed);
-      ed.redraw_all = true;
+      load_document(ed.pc, ed.settings(), ed.text, ed.screen, ed.input, ed.ui, ed.files, ed.io_buffer);
+      ed.text.redraw_all = true;
       break;
     case KEY_F6: align_line_left(ed); break;
     case KEY_F7: align_line_center(ed); break;
     case KEY_F8: align_line_right(ed); break;
     case KEY_HOME: line_start(ed); break;
     case KEY_END: line_end(ed); break;
-    case KEY_ALT_F3: with_stored_line(ed, pick_recent_document); break;
+    case KEY_ALT_F3:
+      with_stored_line(ed, [](Editor& e) {
+        return pick_recent_document(e.pc, e.settings(), e.text, e.screen, e.input, e.ui, e.files, e.io_buffer);
+      });
+      break;
     case KEY_CTRL_END: window_bottom(ed); break;
     case KEY_CTRL_PGDN: doc_end(ed); break;
     case KEY_CTRL_HOME: window_top(ed); break;
     case KEY_ALT_1: case KEY_ALT_2: case KEY_ALT_3:
-      if (ed.store.store_edit_line()) switch_area(ed, key.code - KEY_ALT_1);
+      if (ed.text.store.store_edit_line())
+        switch_area(ed.settings(), ed.text, ed.screen, ed.input, key.code - KEY_ALT_1);
       break;
     case KEY_CTRL_PGUP: doc_start(ed); break;
     case KEY_SHIFT_F9:
     case KEY_CTRL_F9:
       // The dictionary entry window opens on a Hanja; on anything else the
       // key only beeps.
-      if (cursor_on_hanja(ed)) show_hanja_entry(ed, pair_at(ed.store.edit_line, ed.cursor.column()));
-      else ed.keyboard.beep();
+      if (cursor_on_hanja(ed))
+        show_hanja_entry(ed, pair_at(ed.text.store.edit_line, ed.text.cursor.column()));
+      else
+        ed.input.keyboard.beep();
       break;
-    default: ed.keyboard.check_hot_key(key); break;
+    default:
+      ed.input.keyboard.check_hot_key(key);
+      break;
   }
   return false;
 }
@@ -287,20 +329,25 @@ bool marks_modified(KeyCode key) {
 // A key that completed a syllable finds the cursor after it; most commands
 // act on the syllable itself, so the cursor steps back onto it.
 void step_back_onto_syllable(Editor& ed, const Key& key) {
-  const int column = ed.cursor.column();
+  const int column = ed.text.cursor.column();
   switch (key.code) {
-    case KEY_CTRL_G: case KEY_DEL: move_cursor_to(ed, column - 2, ed.store.cur_line); break;
+    case KEY_CTRL_G:
+    case KEY_DEL:
+      move_cursor_to(ed.text, ed.screen.geo, column - 2, ed.text.store.cur_line);
+      break;
     case KEY_TAB: case KEY_ENTER: case KEY_F1: case KEY_F10: break;
-    default: move_cursor_to(ed, column - 1, ed.store.cur_line); break;
+    default:
+      move_cursor_to(ed.text, ed.screen.geo, column - 1, ed.text.store.cur_line);
+      break;
   }
 }
 
 void run_menu_loop(Editor& ed) {
-  while (ed.keyboard.hot_key_pending()) {
-    if (ed.redraw_all) {
-      ed.menu_redraw = true;
-      redraw_window(ed);
-      ed.menu_redraw = false;
+  while (ed.input.keyboard.hot_key_pending()) {
+    if (ed.text.redraw_all) {
+      ed.ui.menu_redraw = true;
+      redraw_window(ed.pc, ed.settings(), ed.text, ed.screen, ed.input, ed.ui);
+      ed.ui.menu_redraw = false;
     }
     run_menu_bar(ed);
   }
@@ -309,11 +356,11 @@ void run_menu_loop(Editor& ed) {
 }  // namespace
 
 void dispatch_key(Editor& ed, const Key& typed) {
-  Keyboard& kb = ed.keyboard;
+  Keyboard& kb = ed.input.keyboard;
   Key key = typed;
   sample_position(ed);
   if (kb.shift_marking && kb.shift_released) {
-    ed.block.block_marking = 0;
+    ed.text.block.block_marking = 0;
     kb.shift_marking = 0;
   }
   if (kb.shift_held()) {
@@ -336,28 +383,28 @@ void dispatch_key(Editor& ed, const Key& typed) {
     return;
   }
   if (key.character == ' ' && kb.shift_held()) {
-    toggle_hangul(ed);
+    toggle_hangul(ed.pc, ed.settings(), ed.text, ed.screen, ed.input);
     return;
   }
   if (key.code >= 32 && key.code <= 127) {
-    const bool was_modified = ed.doc.modified;
+    const bool was_modified = ed.text.doc.modified;
     // Refused there with a message: the document is as it was.
-    const bool after_lone = after_lone_byte(ed.store.edit_line, ed.cursor.column());
+    const bool after_lone = after_lone_byte(ed.text.store.edit_line, ed.text.cursor.column());
     type_char(ed, key);
     if (!was_modified && !after_lone) {
-      ed.doc.modified = 1;
-      draw_status(ed);
+      ed.text.doc.modified = 1;
+      draw_status(ed.settings(), ed.text, ed.screen, ed.input);
     }
     return;
   }
   if (marks_modified(key.code)) mark_modified(ed);
-  const bool syllable_done = ed.hangul.input_state == INPUT_SYLLABLE_DONE;
-  const int column_after_syllable = ed.cursor.column();
+  const bool syllable_done = ed.input.hangul.input_state == INPUT_SYLLABLE_DONE;
+  const int column_after_syllable = ed.text.cursor.column();
   if (syllable_done) step_back_onto_syllable(ed, key);
   const bool prefix_ended_by_text = run_bound_command(ed, key);
   // A prefix that text ended did nothing: the text follows the syllable.
   if (syllable_done && prefix_ended_by_text && kb.text_given_back())
-    move_cursor_to(ed, column_after_syllable, ed.store.cur_line);
+    move_cursor_to(ed.text, ed.screen.geo, column_after_syllable, ed.text.store.cur_line);
   run_menu_loop(ed);
 }
 

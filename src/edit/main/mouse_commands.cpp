@@ -12,7 +12,7 @@ namespace {
 void end_mouse_marking(Editor& ed) {
   if (!ed.mouse_marking) return;
   ed.mouse_marking = false;
-  ed.block.block_marking = 0;
+  ed.text.block.block_marking = 0;
 }
 
 void press(Editor& ed, const BomMouseEvent& event) {

@@ -31,14 +31,14 @@ constexpr PullDownLayout kLayout{24, 1, 38, 7, kEntries};
 
 // Asks for the area by one key; 1, 2 or 3 switches, other keys do nothing.
 void choose_work_area(Editor& ed) {
-  open_message(ed, kWhichArea);
-  const Key read = ed.keyboard.get_key();
-  ed.keyboard.give_back_text();  // text names no area: it enters as text after
-  ed.keyboard.check_hot_key(read);
-  close_window(ed);
+  open_message(ed.screen, ed.input, ed.ui, kWhichArea);
+  const Key read = ed.input.keyboard.get_key();
+  ed.input.keyboard.give_back_text();  // text names no area: it enters as text after
+  ed.input.keyboard.check_hot_key(read);
+  close_window(ed.text, ed.screen, ed.input, ed.ui);
   const KeyCode key = read.code;
   if (key < '1' || key > '3') return;
-  if (ed.store.store_edit_line()) run_menu_command(ed, MenuCommand::kSwitchArea, key - '1');
+  if (ed.text.store.store_edit_line()) run_menu_command(ed, MenuCommand::kSwitchArea, key - '1');
 }
 
 }  // namespace
@@ -51,7 +51,7 @@ Key area_menu(Editor& ed) {
   switch (menu.item(chosen).hot_letter) {
     case 'W': choose_work_area(ed); break;
     case 'N':
-      if (ed.store.store_edit_line()) run_menu_command(ed, MenuCommand::kNextArea);
+      if (ed.text.store.store_edit_line()) run_menu_command(ed, MenuCommand::kNextArea);
       break;
     case 'S': run_menu_command(ed, MenuCommand::kShowAreaStatus); break;
     case 'R': run_menu_command(ed, MenuCommand::kCompactArea); break;

@@ -113,23 +113,24 @@ bool sets_modified(char letter) {
 
 // The kind sub-menu's choice, marked between two confirmed positions.
 void mark_block(Editor& ed, MenuCommand start) {
-  draw_status(ed);
-  draw_status_numbers(ed);
+  draw_status(ed.settings(), ed.text, ed.screen, ed.input);
+  draw_status_numbers(ed.text, ed.screen);
   if (!pick_position(ed, kMarkStart)) return;
   cancel_marking(ed);
   run_menu_command(ed, start);
-  if (pick_position(ed, kMarkEnd)) ed.block.block_marking = 0;
+  if (pick_position(ed, kMarkEnd))
+    ed.text.block.block_marking = 0;
   else cancel_marking(ed);
 }
 
 // Shifts the block with Left and Right until Esc, Enter or a menu hot key.
 void shift_block(Editor& ed) {
-  show_hint(ed, kShiftKeys);
-  Keyboard& kb = ed.keyboard;
+  show_hint(ed.screen, kShiftKeys);
+  Keyboard& kb = ed.input.keyboard;
   for (;;) {
-    if (ed.redraw_all) redraw_window(ed);
-    set_cursor_char_x(ed);
-    kb.wait_key_cursor(ed.cursor.cursor_char_x - 1, ed.cursor.cursor_y - 1,
+    if (ed.text.redraw_all) redraw_window(ed.pc, ed.settings(), ed.text, ed.screen, ed.input, ed.ui);
+    set_cursor_char_x(ed.text, ed.screen.geo);
+    kb.wait_key_cursor(ed.text.cursor.cursor_char_x - 1, ed.text.cursor.cursor_y - 1,
                        kb.hangul_mode ? CursorShape::kHangul : CursorShape::kLatin, CursorSpan::kOneCell);
     const Key read = kb.get_command_key();
     if (kb.check_hot_key(read)) break;
@@ -137,22 +138,22 @@ void shift_block(Editor& ed) {
     if (key == KEY_ESC || key == KEY_ENTER) break;
     if (key == KEY_RIGHT || key == KEY_CTRL_D) {
       run_menu_command(ed, MenuCommand::kShiftBlockRight);
-      ed.redraw_all = true;
+      ed.text.redraw_all = true;
     } else if (key == KEY_LEFT || key == KEY_CTRL_S) {
       run_menu_command(ed, MenuCommand::kShiftBlockLeft);
-      ed.redraw_all = true;
+      ed.text.redraw_all = true;
     }
   }
-  draw_status(ed);
+  draw_status(ed.settings(), ed.text, ed.screen, ed.input);
 }
 
 // One key names a work area; 1, 2 or 3 runs the command with it.
 void with_area_key(Editor& ed, std::string_view question, MenuCommand command) {
-  open_message(ed, question);
-  const Key read = ed.keyboard.get_key();
-  ed.keyboard.give_back_text();  // text names no area: it enters as text after
-  ed.keyboard.check_hot_key(read);
-  close_window(ed);
+  open_message(ed.screen, ed.input, ed.ui, question);
+  const Key read = ed.input.keyboard.get_key();
+  ed.input.keyboard.give_back_text();  // text names no area: it enters as text after
+  ed.input.keyboard.check_hot_key(read);
+  close_window(ed.text, ed.screen, ed.input, ed.ui);
   const KeyCode key = read.code;
   if (key >= '1' && key <= '3') run_menu_command(ed, command, key - '1');
 }
@@ -191,7 +192,7 @@ SubMenuEnd run_sub_menu(Editor& ed, const PullDownLayout& layout, PullDown which
     return SubMenuEnd::kChosen;
   }
   left_by = sub.left_by();
-  return left_by.is(KEY_ESC) && !ed.keyboard.hot_key_pending() ? SubMenuEnd::kBack : SubMenuEnd::kLeft;
+  return left_by.is(KEY_ESC) && !ed.input.keyboard.hot_key_pending() ? SubMenuEnd::kBack : SubMenuEnd::kLeft;
 }
 
 }  // namespace
@@ -213,7 +214,7 @@ Key block_menu(Editor& ed) {
         menu.close();
         if (letter == 'K') {
           mark_block(ed, chosen);
-          if (ed.keyboard.hot_key_pending()) return {};
+          if (ed.input.keyboard.hot_key_pending()) return {};
           break;  // the Block menu opens again
         }
         mark_modified(ed);

@@ -62,23 +62,25 @@ Key special_menu(Editor& ed) {
   if (index < 0) return menu.left_by();
   menu.close();
   const MenuEntry& chosen = menu.item(index);
-  ed.doc.modified = 1;
+  ed.text.doc.modified = 1;
   switch (chosen.hot_letter) {
     case 'D':
-      draw_status(ed);
-      draw_status_numbers(ed);
+      draw_status(ed.settings(), ed.text, ed.screen, ed.input);
+      draw_status_numbers(ed.text, ed.screen);
       run_menu_command(ed, chosen.command);
       break;
     case 'O':
-      if (ed.block.block_shown) run_menu_command(ed, chosen.command);
-      else show_message(ed, kNeedsColumnBlock);
+      if (ed.text.block.block_shown)
+        run_menu_command(ed, chosen.command);
+      else
+        show_message(ed.text, ed.screen, ed.input, ed.ui, kNeedsColumnBlock);
       break;
     case 'H':
-      draw_status(ed);
-      draw_status_numbers(ed);
+      draw_status(ed.settings(), ed.text, ed.screen, ed.input);
+      draw_status_numbers(ed.text, ed.screen);
       while (pick_position(ed, kHanjaPrompt)) {
         run_menu_command(ed, chosen.command);
-        ed.doc.modified = 1;
+        ed.text.doc.modified = 1;
       }
       break;
     default: run_menu_command(ed, chosen.command); break;

@@ -69,24 +69,24 @@ void run_item(Editor& ed, const MenuEntry& chosen) {
   const char letter = chosen.hot_letter;
   if (letter == 'Q') {
     // Quitting asks about every area, whether the line could be stored or not.
-    ed.store.store_edit_line();
+    ed.text.store.store_edit_line();
     run_menu_command(ed, chosen.command);
     return;
   }
   if (works_on_stored_lines(letter)) {
-    if (!ed.store.store_edit_line()) return;
+    if (!ed.text.store.store_edit_line()) return;
     run_menu_command(ed, chosen.command);
-    ed.store.load_edit_line();
+    ed.text.store.load_edit_line();
     return;
   }
   run_menu_command(ed, chosen.command);
-  if (letter == 'N' || letter == 'L') ed.redraw_all = true;
+  if (letter == 'N' || letter == 'L') ed.text.redraw_all = true;
 }
 
 }  // namespace
 
 Key file_menu(Editor& ed) {
-  Keyboard& kb = ed.keyboard;
+  Keyboard& kb = ed.input.keyboard;
   OpenPullDown menu(ed, kLayout, PullDown::kFile);
   int index = -1;
   if (kb.hot_key_pending() && (index = direct_item(kb.hot_key().code)) >= 0) {
@@ -96,8 +96,8 @@ Key file_menu(Editor& ed) {
     index = menu.choose();
     if (index < 0) return menu.left_by();
   }
-  draw_status(ed);
-  draw_status_numbers(ed);
+  draw_status(ed.settings(), ed.text, ed.screen, ed.input);
+  draw_status_numbers(ed.text, ed.screen);
   run_item(ed, menu.item(index));
   menu.close();
   ed.menu_bar.menu_done = 1;

@@ -29,7 +29,7 @@ Key find_menu(Editor& ed) {
   const int index = menu.choose();
   if (index < 0) return menu.left_by();
   menu.close();
-  ed.doc.modified = 1;
+  ed.text.doc.modified = 1;
   run_menu_command(ed, menu.item(index).command);
   ed.menu_bar.menu_done = 1;
   return {};

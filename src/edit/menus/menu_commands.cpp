@@ -53,12 +53,30 @@ struct MenuCommandEntry {
 
 // Every menu command in the order of MenuCommand.
 constexpr std::array<MenuCommandEntry, static_cast<std::size_t>(MenuCommand::kCount)> kMenuCommands{{
-    {MenuCommand::kLoadDocument, [](Editor& ed, int) { load_document(ed); }},
-    {MenuCommand::kPickRecentDocument, [](Editor& ed, int) { pick_recent_document(ed); }},
-    {MenuCommand::kSaveDocument, [](Editor& ed, int) { save_document(ed); }},
-    {MenuCommand::kSaveAllDocuments, [](Editor& ed, int) { save_all_documents(ed); }},
-    {MenuCommand::kNewDocument, [](Editor& ed, int) { new_document(ed); }},
-    {MenuCommand::kSaveDocumentAs, [](Editor& ed, int) { save_document_as(ed); }},
+    {MenuCommand::kLoadDocument,
+     [](Editor& ed, int) {
+       load_document(ed.pc, ed.settings(), ed.text, ed.screen, ed.input, ed.ui, ed.files, ed.io_buffer);
+     }},
+    {MenuCommand::kPickRecentDocument,
+     [](Editor& ed, int) {
+       pick_recent_document(ed.pc, ed.settings(), ed.text, ed.screen, ed.input, ed.ui, ed.files, ed.io_buffer);
+     }},
+    {MenuCommand::kSaveDocument,
+     [](Editor& ed, int) {
+       save_document(ed.pc, ed.settings(), ed.text, ed.screen, ed.input, ed.ui, ed.files, ed.io_buffer);
+     }},
+    {MenuCommand::kSaveAllDocuments,
+     [](Editor& ed, int) {
+       save_all_documents(ed.pc, ed.settings(), ed.text, ed.screen, ed.input, ed.ui, ed.files, ed.io_buffer);
+     }},
+    {MenuCommand::kNewDocument,
+     [](Editor& ed, int) {
+       new_document(ed.pc, ed.settings(), ed.text, ed.screen, ed.input, ed.ui, ed.files, ed.io_buffer);
+     }},
+    {MenuCommand::kSaveDocumentAs,
+     [](Editor& ed, int) {
+       save_document_as(ed.pc, ed.settings(), ed.text, ed.screen, ed.input, ed.ui, ed.files, ed.io_buffer);
+     }},
     {MenuCommand::kFileList, [](Editor& ed, int) { file_list(ed); }},
     {MenuCommand::kChangeDirectory, [](Editor& ed, int) { change_directory(ed); }},
     {MenuCommand::kPrintDocument, [](Editor& ed, int) { print_document(ed); }},
@@ -81,10 +99,13 @@ constexpr std::array<MenuCommandEntry, static_cast<std::size_t>(MenuCommand::kCo
     {MenuCommand::kCycleQuickUpdate, [](Editor& ed, int) { cycle_quick_update(ed); }},
     {MenuCommand::kSaveConfiguration, [](Editor& ed, int) { save_options(ed); }},
 
-    {MenuCommand::kSwitchArea, [](Editor& ed, int area) { switch_area(ed, area); }},
-    {MenuCommand::kNextArea, [](Editor& ed, int) { next_area(ed); }},
-    {MenuCommand::kShowAreaStatus, [](Editor& ed, int) { show_area_status(ed); }},
-    {MenuCommand::kCompactArea, [](Editor& ed, int) { compact_area(ed); }},
+    {MenuCommand::kSwitchArea,
+     [](Editor& ed, int area) { switch_area(ed.settings(), ed.text, ed.screen, ed.input, area); }},
+    {MenuCommand::kNextArea, [](Editor& ed, int) { next_area(ed.settings(), ed.text, ed.screen, ed.input); }},
+    {MenuCommand::kShowAreaStatus,
+     [](Editor& ed, int) { show_area_status(ed.pc, ed.settings(), ed.text, ed.screen, ed.input, ed.ui, ed.files); }},
+    {MenuCommand::kCompactArea,
+     [](Editor& ed, int) { compact_area(ed.pc, ed.settings(), ed.text, ed.screen, ed.input, ed.ui, ed.files); }},
 
     {MenuCommand::kStartCharBlock, [](Editor& ed, int) { start_char_block(ed); }},
     {MenuCommand::kStartColumnBlock, [](Editor& ed, int) { start_column_block(ed); }},
@@ -108,17 +129,19 @@ constexpr std::array<MenuCommandEntry, static_cast<std::size_t>(MenuCommand::kCo
 
     {MenuCommand::kInsertEmptyLine, [](Editor& ed, int) { insert_line_at_cursor(ed); }},
     {MenuCommand::kSplitLine, [](Editor& ed, int) { split_line_at_cursor(ed); }},
-    {MenuCommand::kDeleteLine, [](Editor& ed, int) { ed.store.delete_line(ed.store.cur_line); }},
+    {MenuCommand::kDeleteLine, [](Editor& ed, int) { ed.text.store.delete_line(ed.text.store.cur_line); }},
     {MenuCommand::kDeleteToEol, [](Editor& ed, int) { delete_to_eol(ed); }},
     {MenuCommand::kDeleteChar, [](Editor& ed, int) { delete_char(ed); }},
     {MenuCommand::kDeleteWord, [](Editor& ed, int) { delete_word(ed); }},
-    {MenuCommand::kUndeleteLine, [](Editor& ed, int) { ed.store.undelete_line(); }},
+    {MenuCommand::kUndeleteLine, [](Editor& ed, int) { ed.text.store.undelete_line(); }},
 
-    {MenuCommand::kToggleHangul, [](Editor& ed, int) { toggle_hangul(ed); }},
-    {MenuCommand::kToggleInsert, [](Editor& ed, int) { toggle_insert(ed); }},
-    {MenuCommand::kToggleIndent, [](Editor& ed, int) { toggle_indent(ed); }},
-    {MenuCommand::kToggleLineProtect, [](Editor& ed, int) { toggle_line_protect(ed); }},
-    {MenuCommand::kToggleLengthLimit, [](Editor& ed, int) { toggle_length_limit(ed); }},
+    {MenuCommand::kToggleHangul,
+     [](Editor& ed, int) { toggle_hangul(ed.pc, ed.settings(), ed.text, ed.screen, ed.input); }},
+    {MenuCommand::kToggleInsert, [](Editor& ed, int) { toggle_insert(ed.settings(), ed.text, ed.screen, ed.input); }},
+    {MenuCommand::kToggleIndent, [](Editor& ed, int) { toggle_indent(ed.settings(), ed.text, ed.screen, ed.input); }},
+    {MenuCommand::kToggleLineProtect, [](Editor& ed, int) { toggle_line_protect(ed.settings()); }},
+    {MenuCommand::kToggleLengthLimit,
+     [](Editor& ed, int) { toggle_length_limit(ed.settings(), ed.text, ed.screen, ed.input); }},
 
     {MenuCommand::kFindText, [](Editor& ed, int) { find_text(ed); }},
     {MenuCommand::kReplaceText, [](Editor& ed, int) { replace_text(ed); }},
@@ -154,7 +177,7 @@ bool menu_command_built(MenuCommand command) { return entry_of(command).run != n
 
 bool menu_command_ready(Editor& ed, MenuCommand command) {
   if (menu_command_built(command)) return true;
-  ed.keyboard.beep();
+  ed.input.keyboard.beep();
   return false;
 }
 

@@ -24,24 +24,27 @@ KeyCode as_control_code(KeyCode key) {
 }
 
 void wait_with_cursor(Editor& ed) {
-  if (ed.redraw_all) redraw_window(ed);
-  else draw_doc_row(ed, ed.cursor.cursor_y, ed.store.edit_line.text.data() + 1, ed.store.edit_line.kind.data() + 1);
-  set_cursor_char_x(ed);
-  const int column = ed.cursor.column();
-  const bool on_lead = column >= 1 && column <= LINE_COLUMNS && ed.store.edit_line.kind[column] == kLeadByte;
-  const CursorShape shape = ed.keyboard.hangul_mode ? CursorShape::kHangul : CursorShape::kLatin;
-  ed.keyboard.wait_key_cursor(ed.cursor.cursor_char_x - 1, ed.cursor.cursor_y - 1, shape,
-                              on_lead ? CursorSpan::kTwoCells : CursorSpan::kOneCell);
+  if (ed.text.redraw_all)
+    redraw_window(ed.pc, ed.settings(), ed.text, ed.screen, ed.input, ed.ui);
+  else
+    draw_doc_row(ed.text, ed.screen, ed.text.cursor.cursor_y, ed.text.store.edit_line.text.data() + 1,
+                 ed.text.store.edit_line.kind.data() + 1);
+  set_cursor_char_x(ed.text, ed.screen.geo);
+  const int column = ed.text.cursor.column();
+  const bool on_lead = column >= 1 && column <= LINE_COLUMNS && ed.text.store.edit_line.kind[column] == kLeadByte;
+  const CursorShape shape = ed.input.keyboard.hangul_mode ? CursorShape::kHangul : CursorShape::kLatin;
+  ed.input.keyboard.wait_key_cursor(ed.text.cursor.cursor_char_x - 1, ed.text.cursor.cursor_y - 1, shape,
+                                    on_lead ? CursorSpan::kTwoCells : CursorSpan::kOneCell);
 }
 
 // ^Q and its second key.
 void quick_move(Editor& ed) {
-  const int status_row = ed.crt().last_row();
-  draw_text(ed, 0, status_row, "^Q");
-  const Key read = ed.keyboard.get_key();
+  const int status_row = ed.screen.crt().last_row();
+  draw_text(ed.screen, 0, status_row, "^Q");
+  const Key read = ed.input.keyboard.get_key();
   KeyCode second = as_control_code(read.code);
-  if (ed.keyboard.give_back_text()) second = KEY_NONE;  // text is no second key
-  draw_text(ed, 0, status_row, "  ");
+  if (ed.input.keyboard.give_back_text()) second = KEY_NONE;  // text is no second key
+  draw_text(ed.screen, 0, status_row, "  ");
   switch (second) {
     case ctrl_key('C'): doc_end(ed); break;
     case ctrl_key('D'): line_end(ed); break;
@@ -50,7 +53,9 @@ void quick_move(Editor& ed) {
     case ctrl_key('R'): doc_start(ed); break;
     case ctrl_key('S'): line_start(ed); break;
     case ctrl_key('X'): window_bottom(ed); break;
-    default: ed.keyboard.check_hot_key(read); break;
+    default:
+      ed.input.keyboard.check_hot_key(read);
+      break;
   }
 }
 
@@ -73,14 +78,16 @@ void run_movement_key(Editor& ed, const Key& key) {
     case KEY_CTRL_PGDN: doc_end(ed); break;
     case KEY_CTRL_HOME: window_top(ed); break;
     case KEY_CTRL_PGUP: doc_start(ed); break;
-    default: ed.keyboard.check_hot_key(key); break;
+    default:
+      ed.input.keyboard.check_hot_key(key);
+      break;
   }
 }
 
 }  // namespace
 
 void sample_position(Editor& ed) {
-  CursorState& c = ed.cursor;
+  CursorState& c = ed.text.cursor;
   if (c.view_col == c.last_view_col && c.view_top == c.last_view_top && c.cursor_x == c.last_cursor_x &&
       c.cursor_y == c.last_cursor_y) {
     return;
@@ -96,20 +103,20 @@ void sample_position(Editor& ed) {
 }
 
 int pick_position(Editor& ed, std::string_view prompt) {
-  const int last_col = ed.crt().last_col();
-  open_plain_window(ed, 0, 0, last_col, 0);
-  center_text(ed, 0, prompt);
+  const int last_col = ed.screen.crt().last_col();
+  open_plain_window(ed.screen, ed.input, ed.ui, 0, 0, last_col, 0);
+  center_text(ed.screen, 0, prompt);
 
   int confirmed = 0;
   for (;;) {
     sample_position(ed);
-    draw_status_numbers(ed);
+    draw_status_numbers(ed.text, ed.screen);
     Key key;
     {
       // The mouse points at the position too.
-      const MouseReader mouse(ed.keyboard);
+      const MouseReader mouse(ed.input.keyboard);
       wait_with_cursor(ed);
-      key = ed.keyboard.get_command_key();
+      key = ed.input.keyboard.get_command_key();
     }
     if (key.is_mouse()) {
       point_with_mouse(ed, key.mouse);
@@ -121,9 +128,9 @@ int pick_position(Editor& ed, std::string_view prompt) {
     }
     if (key.is(KEY_ESC)) break;
     run_movement_key(ed, key);
-    if (ed.keyboard.hot_key_pending()) break;
+    if (ed.input.keyboard.hot_key_pending()) break;
   }
-  close_plain_window(ed);
+  close_plain_window(ed.text, ed.screen, ed.input, ed.ui);
   return confirmed;
 }
 
