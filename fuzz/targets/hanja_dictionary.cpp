@@ -2,7 +2,7 @@
 // back exactly when the code is a Hanja whose 47 bytes the file holds, its
 // numbers and texts are those bytes (each text up to its zero byte, never
 // past its field); the entry window shows it, or a message when it cannot
-// be read, and leaves the screen as it was and key_code as it was.
+// be read, and leaves the screen as it was, having read the one key that closes it.
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -61,9 +61,8 @@ BOM_FUZZ_TARGET(hanja_dictionary) {
     check_record(read_dictionary_record(ed.hanja_dic_file, code), code, file, file_size);
     const std::vector<std::uint8_t> before = machine.screen_bytes();
     machine.queue_key(fuzz::KEY_WORD_SPACE);
-    ed.input.keyboard.key_code = 4321;
     show_hanja_entry(ed, code);
-    FUZZ_CHECK(ed.input.keyboard.key_code == 4321, "key_code kept");
+    FUZZ_CHECK(ed.input.keyboard.last_key().is(' ') && !ed.input.keyboard.hot_key_pending(), "one key read, the space");
     FUZZ_CHECK(ed.ui.windows.open_count() == 0, "the window closed");
     FUZZ_CHECK(machine.screen_bytes() == before, "the screen as it was");
   }

@@ -125,7 +125,7 @@ int browse_directory(Pc& pc, Settings& settings, Text& text, Screen& screen, Inp
     if (table.overflowed) {
       show_message(text, screen, input, ui, TOO_BIG_DIRECTORY);
       // A menu hot key at the message ends the browser too, so the menu gets it.
-      if (input.keyboard.menu_active) {
+      if (input.keyboard.hot_key_pending()) {
         list.close();
         return 0;
       }

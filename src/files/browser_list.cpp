@@ -148,12 +148,12 @@ bool BrowserList::delete_highlighted() {
   }
   int answer = 1;
   if (!ask_yes_no(text_, screen_, input_, ui_, ASK_DELETE.view(), answer))
-    return input_.keyboard.menu_active == 0;
+    return !input_.keyboard.hot_key_pending();
   if (!answer) return true;
   DosStatus status = pc_.files().delete_file(base_ + table_.entries[i].name);
   if (!status.ok()) {
     show_error(text_, screen_, input_, ui_, status.error);
-    return input_.keyboard.menu_active == 0;
+    return !input_.keyboard.hot_key_pending();
   }
   table_.entries.erase(table_.entries.begin() + static_cast<std::ptrdiff_t>(i));
   if (table_.entries.empty()) return false;
@@ -175,11 +175,11 @@ bool BrowserList::delete_highlighted() {
 ListResult BrowserList::run() {
   Keyboard& kb = input_.keyboard;
   for (;;) {
-    kb.get_command_key();
-    if (kb.check_hot_key()) return ListResult::kCancelled;
+    const Key read = kb.get_command_key();
+    if (kb.check_hot_key(read)) return ListResult::kCancelled;
     const std::size_t n = view_.index();
     const std::size_t last = table_.entries.size() - 1;
-    const KeyCode key = kb.key_code;
+    const KeyCode key = read.code;
     switch (key) {
       case KEY_DOWN:
       case KEY_CTRL_X:

@@ -64,10 +64,10 @@ int PickWindow::choose() {
   Keyboard& kb = input_.keyboard;
   int& current = current_;
   for (;;) {
-    kb.get_command_key();
-    if (kb.check_hot_key()) return -1;
+    const Key key = kb.get_command_key();
+    if (kb.check_hot_key(key)) return -1;
     int next = current;
-    switch (kb.key_code) {
+    switch (key.code) {
       case KEY_DOWN:
       case KEY_CTRL_X:
       case KEY_SPACE: next = current == LAST_ENTRY ? 0 : current + 1; break;
@@ -96,12 +96,7 @@ int PickWindow::choose() {
 }
 
 PickWindow::PickWindow(Text& text, Screen& screen, Input& input, Ui& ui, Files& files)
-    : text_(text),
-      screen_(screen),
-      input_(input),
-      ui_(ui),
-      files_(files),
-      bottom_row_(screen.crt(), screen.crt().last_row()) {
+    : text_(text), screen_(screen), input_(input), ui_(ui), files_(files), bottom_row_(screen.crt(), screen.crt().last_row()) {
   CrtDriver& crt = screen.crt();
   crt.drv_clear_area(0, crt.last_row(), crt.last_col(), crt.last_row());
   draw_text(screen, 0, crt.last_row(), PICK_HINT.view());

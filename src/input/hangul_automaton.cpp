@@ -67,7 +67,7 @@ void HangulInput::ordinary_key(const HangulRegisters& r, bool two_set) {
   input_state = nothing_in_progress ? INPUT_ORDINARY_KEY : INPUT_SYLLABLE_DONE;
 }
 
-void HangulInput::hangul_step() {
+Key HangulInput::hangul_step() {
   bool two_set = settings_.keyboard_layout != 3;
   HangulRegisters& r = two_set ? two_set_ : three_set_;
 
@@ -75,9 +75,9 @@ void HangulInput::hangul_step() {
     // Hangul input was switched off under a syllable in progress (by a
     // macro's recorded mode): close it rather than leave it open.
     bool in_progress = input_state == INPUT_SYLLABLE_BEGUN || input_state == INPUT_SYLLABLE_CHANGED;
-    keyboard_.get_key();
+    key_ = keyboard_.get_key();
     input_state = in_progress ? INPUT_SYLLABLE_DONE : INPUT_ORDINARY_KEY;
-    return;
+    return key_;
   }
 
   if (input_state != INPUT_SYLLABLE_BEGUN && input_state != INPUT_SYLLABLE_CHANGED) {
@@ -88,7 +88,7 @@ void HangulInput::hangul_step() {
     r.take_carry();
     input_state = INPUT_SYLLABLE_BEGUN;
     compose(r, two_set);
-    return;
+    return key_;
   }
   if (input_state == INPUT_SYLLABLE_BEGUN) input_state = INPUT_SYLLABLE_CHANGED;
 
@@ -97,6 +97,7 @@ void HangulInput::hangul_step() {
   else
     step_three_set(r);
   compose(r, two_set);
+  return key_;
 }
 
 // Backspace while the syllable has no final yet: both layouts take back the
@@ -118,7 +119,8 @@ void HangulInput::backspace_before_final(HangulRegisters& r, bool two_set) {
 }
 
 void HangulInput::step_two_set(HangulRegisters& r) {
-  KeyCode code = keyboard_.get_key();
+  key_ = keyboard_.get_key();
+  const KeyCode code = key_.code;
   bool backspace = code == KEY_BACKSPACE;
   LayoutEntry key;
   if (code >= 0x21 && code <= 0x7F) key = two_set_entry(upper_of(code), keyboard_.shift_held());
@@ -194,16 +196,18 @@ void HangulInput::step_two_set(HangulRegisters& r) {
 
 void HangulInput::step_three_set(HangulRegisters& r) {
   // This layout reads the BIOS directly: its keys bypass keyboard macros.
-  KeyCode code = keyboard_.read_bios_key();
-  if (is_lower(code)) keyboard_.key_code = code = upper_of(code);
+  key_ = keyboard_.read_bios_key();
+  KeyCode code = key_.code;
+  if (is_lower(code)) key_ = key_.with_code(code = upper_of(code));
   bool backspace = code == KEY_BACKSPACE;
   LayoutEntry key;
   if (code >= 'A' && code <= 'Z')
     key = three_set_letter(static_cast<std::uint8_t>(code), keyboard_.shift_held());
   else if (code >= 0x21 && code < 'A')
-    key = three_set_symbol(static_cast<std::uint8_t>(code), key_scan_code(keyboard_.key_raw));
+    key = three_set_symbol(static_cast<std::uint8_t>(code), key_.scan_code());
   if (key.kind == JamoKind::kCharacter) {
-    keyboard_.key_code = keyboard_.key_char = key.code;
+    key_ = key_.with_code(key.code);
+    key_.character = key.code;
     return ordinary_key(r, false);
   }
   if (!backspace && key.kind == JamoKind::kNone) return ordinary_key(r, false);
@@ -286,7 +290,7 @@ void HangulInput::step_three_set(HangulRegisters& r) {
 void HangulInput::compose(const HangulRegisters& r, bool two_set) {
   if (input_state != INPUT_SYLLABLE_DONE && input_state != INPUT_ORDINARY_KEY && r.syllable_empty()) {
     input_state = INPUT_SYLLABLE_EMPTIED;
-    keyboard_.key_code = KEY_NONE;
+    key_ = key_.with_code(KEY_NONE);
     return;
   }
   std::uint8_t m = r.medial2 == V::FILL ? r.medial : compound_vowel(r.medial, r.medial2);

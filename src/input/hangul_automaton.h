@@ -1,8 +1,8 @@
 #pragma once
 // The Hangul input automaton: with Hangul input on, each step reads at most
-// one key, assembles jamo into a Johab syllable on the 2-set or 3-set layout
-// and reports in input_state (an InputState) what the caller does with the
-// syllable in progress (hangul_code) and with the key.
+// one key, assembles jamo into a Johab syllable on the 2-set or 3-set layout,
+// reports in input_state (an InputState) what the caller does with the
+// syllable in progress (hangul_code) and hands back the key to act on.
 
 #include <cstdint>
 
@@ -17,9 +17,9 @@ enum InputState : std::uint16_t {
   INPUT_SYLLABLE_CHANGED = 1,  // the syllable in progress changed
   INPUT_FRESH = 2,             // set by callers before their first step
   INPUT_SYLLABLE_CARRIED = 3,  // complete, the next one began from carried jamo (step again: no key read)
-  INPUT_SYLLABLE_DONE = 4,     // complete, and key_code is an ordinary key
-  INPUT_ORDINARY_KEY = 5,      // no syllable in progress, key_code is an ordinary key
-  INPUT_SYLLABLE_EMPTIED = 6,  // Backspace emptied the syllable (key_code is KEY_NONE)
+  INPUT_SYLLABLE_DONE = 4,     // complete, and the key handed back is an ordinary key
+  INPUT_ORDINARY_KEY = 5,      // no syllable in progress, the key handed back is an ordinary key
+  INPUT_SYLLABLE_EMPTIED = 6,  // Backspace emptied the syllable (the key handed back is KEY_NONE)
 };
 
 // One layout's registers; they persist between steps.
@@ -46,7 +46,11 @@ class HangulInput {
   // The syllable as a two-byte code, first byte in the low 8 bits.
   std::uint16_t hangul_code = 0;
 
-  void hangul_step();
+  // The key to act on: the one read, or the same key read as another code
+  // (the 3-set layout's upper-cased letter and its characters, KEY_NONE for
+  // a Backspace that emptied the syllable). A step that reads no key (a
+  // carried syllable begins) hands back the previous step's key.
+  Key hangul_step();
 
   const HangulRegisters& registers(int layout) const { return layout == 3 ? three_set_ : two_set_; }
 
@@ -62,6 +66,7 @@ class HangulInput {
 
   Keyboard& keyboard_;
   const Settings& settings_;
+  Key key_;
   HangulRegisters two_set_;
   HangulRegisters three_set_;
 };

@@ -88,7 +88,7 @@ int Keyboard::key_waiting() {
   return 1;
 }
 
-KeyCode Keyboard::get_key() {
+Key Keyboard::get_key() {
   if (given_back_) return take_given_back();
   // key_waiting may itself start a replay, so look at the player again after it.
   for (;;) {
@@ -113,7 +113,7 @@ KeyCode Keyboard::get_key() {
 
   if (macros_.recording()) record(word, tail);
   decode(word, tail);
-  return key_code;
+  return last_;
 }
 
 void Keyboard::record(std::uint16_t key_word, const TextTail& tail) {
@@ -169,7 +169,7 @@ int Keyboard::text_waiting() {
   return waiting && is_text_key_word(*waiting) ? 1 : 0;
 }
 
-KeyCode Keyboard::read_bios_key() {
+Key Keyboard::read_bios_key() {
   if (given_back_) return take_given_back();
   while (mouse_before_key() || !port_.key_status()) {
     if (mouse_waiting()) return take_mouse();
@@ -178,81 +178,69 @@ KeyCode Keyboard::read_bios_key() {
   std::uint16_t word = port_.read_key();
   last_key_replayed_ = false;
   decode(word, text_tail(word, false));
-  return key_code;
+  return last_;
 }
 
 void Keyboard::decode(std::uint16_t key_word, const TextTail& tail) {
-  key_raw = key_word;
+  Key key;
+  key.word = key_word;
   std::uint8_t c = key_character(key_word);
   std::uint8_t s = key_scan_code(key_word);
   if (is_text_key_word(key_word)) {
-    key_code = KEY_TEXT;
-    key_char = 0;
-    key_extended = 0;
-    key_text_unheld = 0;
+    key.code = KEY_TEXT;
     if (s == TEXT_SCAN_SINGLE) {
-      key_text = c;
-      key_text_bytes = 1;
+      key.text = c;
+      key.text_bytes = 1;
     } else if (s == TEXT_SCAN_LEAD && tail.count == 1) {
-      key_text = static_cast<std::uint16_t>(c | key_character(tail.words[0]) << 8);
-      key_text_bytes = 2;
+      key.text = static_cast<std::uint16_t>(c | key_character(tail.words[0]) << 8);
+      key.text_bytes = 2;
     } else {
       if (s == TEXT_SCAN_UNHELD && tail.count == 2) {
-        key_text_unheld = static_cast<char32_t>((c & 0x1F) << 16 | key_character(tail.words[0]) << 8 |
+        key.text_unheld = static_cast<char32_t>((c & 0x1F) << 16 | key_character(tail.words[0]) << 8 |
                                                 key_character(tail.words[1]));
       }
       // No Johab form, or a pair that lost its second half: the stand-in.
       const std::uint16_t stand_in = unheld_stand_in_johab();
-      key_text = static_cast<std::uint16_t>(stand_in >> 8 | (stand_in & 0xFF) << 8);
-      key_text_bytes = 2;
+      key.text = static_cast<std::uint16_t>(stand_in >> 8 | (stand_in & 0xFF) << 8);
+      key.text_bytes = 2;
       ++unheld_characters;
     }
-    return;
-  }
-  if (c == 0) {
-    key_code = static_cast<KeyCode>(KEY_EXTENDED_BASE + s);
-    key_char = s;
-    key_extended = 1;
+  } else if (c == 0) {
+    key.code = static_cast<KeyCode>(KEY_EXTENDED_BASE + s);
+    key.character = s;
+    key.extended = true;
   } else {
-    key_code = c;
-    key_char = c;
-    key_extended = 0;
+    key.code = c;
+    key.character = c;
   }
+  last_ = key;
 }
 
 int Keyboard::give_back_text() {
-  if (key_code != KEY_TEXT) return 0;
+  if (!last_.is_text()) return 0;
   given_back_ = true;
-  given_back_raw_ = key_raw;
-  given_back_text_ = key_text;
-  given_back_bytes_ = key_text_bytes;
-  given_back_unheld_ = key_text_unheld;
+  given_back_key_ = last_;
   return 1;
 }
 
-KeyCode Keyboard::take_given_back() {
+Key Keyboard::take_given_back() {
   given_back_ = false;
-  key_code = KEY_TEXT;
-  key_char = 0;
-  key_extended = 0;
-  key_raw = given_back_raw_;
-  key_text = given_back_text_;
-  key_text_bytes = given_back_bytes_;
-  key_text_unheld = given_back_unheld_;
-  return key_code;
+  last_ = given_back_key_;
+  return last_;
 }
 
-KeyCode Keyboard::get_command_key() {
-  while (get_key() == KEY_TEXT) {
+Key Keyboard::get_command_key() {
+  while (get_key().is_text()) {
     ++refused_characters;
     if (!text_waiting()) beep();
   }
-  return key_code;
+  return last_;
 }
 
-int Keyboard::check_hot_key() {
-  menu_active = std::find(MENU_HOT_KEYS.begin(), MENU_HOT_KEYS.end(), key_code) != MENU_HOT_KEYS.end();
-  return menu_active;
+bool Keyboard::check_hot_key(const Key& key) {
+  hot_key_pending_ = std::find(MENU_HOT_KEYS.begin(), MENU_HOT_KEYS.end(), key.code) != MENU_HOT_KEYS.end();
+  if (hot_key_pending_) hot_key_ = key;
+  return hot_key_pending_;
 }
 
 void Keyboard::toggle_cursor(int x, int y, CursorShape shape, CursorSpan span) {
@@ -281,21 +269,18 @@ int Keyboard::mouse_before_key() {
   return mouse_waiting() && port_.mouse_before_key() ? 1 : 0;
 }
 
-KeyCode Keyboard::take_mouse() {
+Key Keyboard::take_mouse() {
   const std::optional<BomMouseEvent> event = port_.mouse_status();
   port_.take_mouse();
   last_key_replayed_ = false;
   if (!mouse_wanted) {
     // A press outside the dialog: it closes as Esc would.
     decode(make_key_word(0x01, ESC_CHARACTER), TextTail{});
-    return key_code;
+    return last_;
   }
-  mouse = event.value_or(BomMouseEvent{});
-  key_code = KEY_MOUSE;
-  key_char = 0;
-  key_extended = 0;
-  key_raw = 0;
-  return key_code;
+  last_ = Key::of(KEY_MOUSE);
+  last_.mouse = event.value_or(BomMouseEvent{});
+  return last_;
 }
 
 void Keyboard::wait_key_cursor(int x, int y, CursorShape shape, CursorSpan span,

@@ -8,24 +8,10 @@
 #include <optional>
 
 #include "input/input_port.h"
+#include "input/key.h"
 #include "input/macros.h"
 
 namespace bom {
-
-// The character byte when the key has one, else 1000 + the BIOS scan code.
-using KeyCode = std::uint16_t;
-
-inline constexpr KeyCode KEY_EXTENDED_BASE = 1000;
-inline constexpr KeyCode KEY_BACKSPACE = 8;
-inline constexpr KeyCode KEY_ESC = 27;
-// What a Backspace that emptied the syllable in progress leaves in key_code.
-inline constexpr KeyCode KEY_NONE = 0xFFFF;
-// A character that arrived as text (an input method's commit, a paste), in
-// key_text: never a command, and never composed by the Hangul automaton.
-inline constexpr KeyCode KEY_TEXT = 0xFFFE;
-// A mouse event, in Keyboard::mouse: only for a reader that asked for the
-// mouse (MouseReader); never recorded in a macro.
-inline constexpr KeyCode KEY_MOUSE = 0xFFFD;
 
 // A rectangle of cells, inclusive.
 struct CellRect {
@@ -56,20 +42,10 @@ class Keyboard {
   // The port, cursor and macro table outlive the keyboard.
   Keyboard(InputPort& port, CursorDisplay& cursor, KeyMacroTable& macro_table);
 
-  // The last key, set by get_key.
-  KeyCode key_code = 0;
-  std::uint16_t key_char = 0;      // the character byte, or the scan code when it is 0
-  std::uint16_t key_raw = 0;       // the BIOS key word
-  std::uint16_t key_extended = 0;  // 1 when the character byte was 0
-  std::uint16_t menu_active = 0;   // set by check_hot_key
-  // For KEY_TEXT: the character, a two-byte code (first byte in the low 8
-  // bits) when key_text_bytes is 2, else one byte (a printable character,
-  // 13 a line end, 9 a tab).
-  std::uint16_t key_text = 0;
-  std::uint16_t key_text_bytes = 0;
-  // For KEY_TEXT entered as the stand-in: the character that came, when the
-  // driver knew it (a command reading text gets it as it is); else 0.
-  char32_t key_text_unheld = 0;
+  // The key read last (by get_key, read_bios_key or get_command_key), as
+  // it was read. Whoever reads a key acts on the value it was handed; this
+  // is for what looks back at the key (giving text back, the tests).
+  const Key& last_key() const { return last_; }
 
   // Characters that arrived without a Johab form (entered as the stand-in)
   // and text characters that found no room, since the editor last said so.
@@ -79,8 +55,6 @@ class Keyboard {
   // where an unknown key does nothing (a question, a menu, a choice window).
   int refused_characters = 0;
 
-  // For KEY_MOUSE: the event.
-  BomMouseEvent mouse{};
   // Set while a reader acts on the mouse (MouseReader): get_key then returns
   // KEY_MOUSE for a mouse event, in the order it came among the keys. For
   // every other reader a press outside open_window (a dialog's rectangle,
@@ -103,19 +77,28 @@ class Keyboard {
   int key_waiting();
 
   // Waits for a key, reads it, records it when a macro is being recorded,
-  // and sets the last-key variables. Returns key_code.
-  KeyCode get_key();
+  // and returns it (it is then the last key).
+  Key get_key();
 
   // Reads one key straight from the BIOS, bypassing macros, and decodes it
   // as get_key does (the 3-set Hangul layout reads this way).
-  KeyCode read_bios_key();
+  Key read_bios_key();
 
   // 1 when the key waiting is text (a paste or an input method's commit is
   // still arriving). Never blocks and takes nothing.
   int text_waiting();
 
-  // Sets menu_active to 1 when key_code is a menu hot key, else 0.
-  int check_hot_key();
+  // A menu hot key opens a pull-down from wherever the editor waits: when
+  // key is one, it waits for the menu bar (hot_key_pending) and whatever
+  // read it ends; else no hot key waits. Returns hot_key_pending().
+  bool check_hot_key(const Key& key);
+  // A hot key waits for the menu bar, which opens its menu (or, for a key
+  // that names a command of the File or Run menu, runs that command).
+  bool hot_key_pending() const { return hot_key_pending_; }
+  // The hot key that waits; meaningful while hot_key_pending().
+  const Key& hot_key() const { return hot_key_; }
+  // The hot key has been acted on (its menu opened, its command run).
+  void take_hot_key() { hot_key_pending_ = false; }
 
   // 1 when either Shift key is down; for a key taken from a macro, the
   // Shift state recorded with it.
@@ -135,7 +118,7 @@ class Keyboard {
   // Waits for a key that is not text, for the places where an unknown key
   // does nothing: text arriving meanwhile is refused, counted in
   // refused_characters, with one beep once no more text is waiting.
-  KeyCode get_command_key();
+  Key get_command_key();
 
   // Blinks the cursor at cell (x, y) (and x+1 for two cells), on for 3 of
   // every 6 ticks (or shows it once for a display that blinks it itself and
@@ -176,14 +159,19 @@ class Keyboard {
   void low_tone();
   std::uint8_t live_shift_state() const;
   // Returns the text key given back, as get_key would have read it.
-  KeyCode take_given_back();
-  // Takes the mouse event mouse_waiting found into the last-key variables.
-  KeyCode take_mouse();
+  Key take_given_back();
+  // Takes the mouse event mouse_waiting found as the last key.
+  Key take_mouse();
   // 1 when a mouse event this reader takes came before the key waiting.
   int mouse_before_key();
 
+  friend class KeptKeys;
+
   InputPort& port_;
   CursorDisplay& cursor_;
+  Key last_;
+  bool hot_key_pending_ = false;
+  Key hot_key_;
   KeyMacros macros_;
   std::uint16_t hangul_mode_before_replay_ = 0;
   // The last key came from a macro; shift_held then reports its recorded state.
@@ -191,10 +179,32 @@ class Keyboard {
   std::uint8_t replayed_shift_state_ = 0;
   // A text key given back by give_back_text, read again next.
   bool given_back_ = false;
-  std::uint16_t given_back_raw_ = 0;
-  std::uint16_t given_back_text_ = 0;
-  std::uint16_t given_back_bytes_ = 0;
-  char32_t given_back_unheld_ = 0;
+  Key given_back_key_;
+};
+
+// While one lives, the keys read are a box's own (the critical error box
+// that interrupts a command): it leaves the last key, and a hot key waiting
+// or not, as it found them.
+class KeptKeys {
+ public:
+  explicit KeptKeys(Keyboard& keyboard)
+      : keyboard_(keyboard),
+        last_(keyboard.last_),
+        hot_key_pending_(keyboard.hot_key_pending_),
+        hot_key_(keyboard.hot_key_) {}
+  ~KeptKeys() {
+    keyboard_.last_ = last_;
+    keyboard_.hot_key_pending_ = hot_key_pending_;
+    keyboard_.hot_key_ = hot_key_;
+  }
+  KeptKeys(const KeptKeys&) = delete;
+  KeptKeys& operator=(const KeptKeys&) = delete;
+
+ private:
+  Keyboard& keyboard_;
+  Key last_;
+  bool hot_key_pending_;
+  Key hot_key_;
 };
 
 }  // namespace bom

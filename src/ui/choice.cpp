@@ -63,9 +63,9 @@ int ask_choice(Text& text, Screen& screen, Input& input, Ui& ui, const std::vect
   Keyboard& kb = input.keyboard;
   bool answered = false;
   for (;;) {
-    kb.get_command_key();  // pasted text is no answer
-    if (kb.check_hot_key()) break;
-    const KeyCode key = kb.key_code;
+    const Key read = kb.get_command_key();  // pasted text is no answer
+    if (kb.check_hot_key(read)) break;
+    const KeyCode key = read.code;
     int next = choice;
     if (key == KEY_RIGHT || key == KEY_SPACE || key == KEY_TAB || key == KEY_CTRL_D) next = (choice + 1) % count;
     else if (key == KEY_LEFT || key == KEY_CTRL_S) next = (choice + count - 1) % count;

@@ -28,25 +28,6 @@ constexpr auto RETRY_OR_FAIL = "다시 시도 할까요? 아님 그만 둘까요
 constexpr int WINDOW_LEFT = 3, WINDOW_TOP = 15, WINDOW_RIGHT = 58, WINDOW_BOTTOM = 18;
 constexpr int TEXT_COL = 4, MESSAGE_ROW = 16, QUESTION_ROW = 17;
 
-// The keyboard's last-key variables, kept across the handler so that the
-// command that met the error still sees its own key.
-struct LastKey {
-  KeyCode key_code;
-  std::uint16_t key_char, key_raw, key_extended, menu_active;
-};
-
-LastKey save_last_key(const Keyboard& kb) {
-  return {kb.key_code, kb.key_char, kb.key_raw, kb.key_extended, kb.menu_active};
-}
-
-void restore_last_key(Keyboard& kb, const LastKey& k) {
-  kb.key_code = k.key_code;
-  kb.key_char = k.key_char;
-  kb.key_raw = k.key_raw;
-  kb.key_extended = k.key_extended;
-  kb.menu_active = k.menu_active;
-}
-
 }  // namespace
 
 std::string_view critical_error_message(CriticalCode code) {
@@ -65,7 +46,8 @@ std::string_view critical_error_message(CriticalCode code) {
 CriticalAnswer critical_error_handler(Pc& pc, Text& text, Screen& screen, Input& input, Ui& ui, CriticalCode code) {
   if (!screen.crt_driver || pc.hung_up()) return CriticalAnswer::kFail;
   Keyboard& kb = input.keyboard;
-  const LastKey before = save_last_key(kb);
+  // The command that met the error still sees its own key.
+  const KeptKeys kept(kb);
 
   push_reverse(screen);
   open_window(screen, input, ui, WINDOW_LEFT, WINDOW_TOP, WINDOW_RIGHT, WINDOW_BOTTOM);
@@ -74,7 +56,7 @@ CriticalAnswer critical_error_handler(Pc& pc, Text& text, Screen& screen, Input&
 
   CriticalAnswer answer = CriticalAnswer::kFail;
   for (;;) {
-    const KeyCode key = kb.get_command_key();  // a pasted r is no Retry
+    const KeyCode key = kb.get_command_key().code;  // a pasted r is no Retry
     if (key == 'R' || key == 'r') {
       answer = CriticalAnswer::kRetry;
       break;
@@ -86,7 +68,6 @@ CriticalAnswer critical_error_handler(Pc& pc, Text& text, Screen& screen, Input&
 
   close_window(text, screen, input, ui);
   pop_reverse(screen);
-  restore_last_key(kb, before);
   return answer;
 }
 

@@ -163,10 +163,10 @@ void show_help(Pc& pc, Settings& settings, Text& text, Screen& screen, Input& in
   show_hint(screen, HELP_HINT.view());
   for (bool done = false; !done;) {
     draw_help_page(pc, screen);
-    const KeyCode key = input.keyboard.get_command_key();
-    if (input.keyboard.check_hot_key()) break;
+    const Key key = input.keyboard.get_command_key();
+    if (input.keyboard.check_hot_key(key)) break;
     int top = help.help_top;
-    switch (key) {
+    switch (key.code) {
       case KEY_UP:
       case KEY_CTRL_E:
       case KEY_CTRL_W:

@@ -1,5 +1,7 @@
 #include "ui/menu_engine.h"
 
+#include <optional>
+
 #include "input/input.h"
 #include "screen/drawing.h"
 #include "screen/screen.h"
@@ -69,27 +71,28 @@ int find_hot_letter(const std::uint8_t* record, int count, int selected, std::ui
   return -1;
 }
 
-// A left press on an item chooses it (key_code Enter); one outside the
+// A left press on an item chooses it (read as Enter); one outside the
 // menu's window leaves the menu as Esc, or with KEY_MOUSE when it is on the
-// bar's row under a pull-down of the bar. True when the menu ends.
-bool take_menu_press(Input& input, Ui& ui, const std::uint8_t* record, int count, int& selected) {
-  Keyboard& kb = input.keyboard;
+// bar's row under a pull-down of the bar. The key that ends the menu, or
+// nothing when it goes on.
+std::optional<Key> take_menu_press(Input& input, Ui& ui, const Key& key, const std::uint8_t* record, int count,
+                                   int& selected) {
+  const Keyboard& kb = input.keyboard;
   MenuStack& m = ui.menus;
-  const BomMouseEvent& press = kb.mouse;
-  if (press.action != MOUSE_PRESS || press.button != MOUSE_LEFT) return false;
+  const BomMouseEvent& press = key.mouse;
+  if (press.action != MOUSE_PRESS || press.button != MOUSE_LEFT) return std::nullopt;
   for (int i = 0; i < count; ++i) {
     const MenuItem item = read_item(record, i);
     if (press.y == item.row && press.x >= item.column && press.x <= item.column + item.span) {
       selected = m.menu_choice = i;
-      kb.key_code = KEY_ENTER;
-      return true;
+      return key.with_code(KEY_ENTER);
     }
   }
-  if (kb.open_window && kb.open_window->contains(press.x, press.y)) return false;
+  if (kb.open_window && kb.open_window->contains(press.x, press.y)) return std::nullopt;
   m.menu_choice = selected;
   const bool pull_down_of_bar = m.menu_bar_open && get32(record + kLinkAt) == NO_MENU;
-  if (!(pull_down_of_bar && press.y == 0)) kb.key_code = KEY_ESC;
-  return true;
+  if (pull_down_of_bar && press.y == 0) return key;
+  return key.with_code(KEY_ESC);
 }
 
 }  // namespace
@@ -142,12 +145,12 @@ void set_selection(Screen& screen, Ui& ui, int index) {
   put16(record + kShownAt, 1);
 }
 
-int choose_menu_item(Screen& screen, Input& input, Ui& ui) {
-  std::uint8_t* record = top_record(ui);
-  if (record == nullptr) return 0;
-  const int count = get16(record + kCountAt);
-  if (count == 0) return 0;
+MenuEnd choose_menu_item(Screen& screen, Input& input, Ui& ui) {
   Keyboard& kb = input.keyboard;
+  std::uint8_t* record = top_record(ui);
+  if (record == nullptr) return {false, kb.last_key()};
+  const int count = get16(record + kCountAt);
+  if (count == 0) return {false, kb.last_key()};
   MenuStack& m = ui.menus;
   int selected = get16(record + kSelectedAt);
   if (!get16(record + kShownAt)) {
@@ -155,16 +158,17 @@ int choose_menu_item(Screen& screen, Input& input, Ui& ui) {
     put16(record + kShownAt, 1);
   }
   const MouseReader mouse(kb);
+  Key ending;
   for (;;) {
     if (static_cast<std::size_t>(selected) < m.menu_hints.size()) show_hint(screen, m.menu_hints[selected]);
-    kb.get_command_key();  // pasted text is no hot letter
-    if (kb.check_hot_key()) {
+    ending = kb.get_command_key();  // pasted text is no hot letter
+    if (kb.check_hot_key(ending)) {
       m.menu_choice = selected;
-      return 0;
+      return {false, ending};
     }
     invert_item(screen, record, selected);
     bool ended = false;
-    const KeyCode key = kb.key_code;
+    const KeyCode key = ending.code;
     switch (key) {
       case KEY_UP: case KEY_CTRL_E: selected = selected == 0 ? count - 1 : selected - 1; break;
       case KEY_DOWN: case KEY_CTRL_X: case KEY_SPACE: selected = selected == count - 1 ? 0 : selected + 1; break;
@@ -179,14 +183,17 @@ int choose_menu_item(Screen& screen, Input& input, Ui& ui) {
         ended = true;
         break;
       case KEY_MOUSE:
-        ended = take_menu_press(input, ui, record, count, selected);
+        if (const std::optional<Key> end = take_menu_press(input, ui, ending, record, count, selected)) {
+          ending = *end;
+          ended = true;
+        }
         break;
       default:
         if (is_letter_key(key)) {
           const int found = find_hot_letter(record, count, selected, upper(key));
           if (found >= 0) {
             selected = m.menu_choice = found;
-            kb.key_code = KEY_ENTER;
+            ending = ending.with_code(KEY_ENTER);
             ended = true;
           }
         } else {
@@ -200,9 +207,9 @@ int choose_menu_item(Screen& screen, Input& input, Ui& ui) {
   }
   // An item chosen by its hot letter hints at itself while its command runs
   // (a prompt or list that shows no hint of its own).
-  const bool chosen = kb.key_code == KEY_ENTER;
+  const bool chosen = ending.is(KEY_ENTER);
   if (chosen && static_cast<std::size_t>(selected) < m.menu_hints.size()) show_hint(screen, m.menu_hints[selected]);
-  return chosen ? 1 : 0;
+  return {chosen, ending};
 }
 
 int menu_item_count(const Ui& ui) {

@@ -21,6 +21,8 @@
 #include <span>
 #include <string_view>
 
+#include "input/key.h"
+
 namespace bom {
 
 class Screen;
@@ -64,11 +66,16 @@ int add_menu_item(Screen& screen, Ui& ui, int column, int row, std::string_view 
 // Takes the highlight off the old item when shown, selects the index and
 // highlights it.
 void set_selection(Screen& screen, Ui& ui, int index);
-// Runs the keys until an item is chosen (1, key_code Enter) or the menu is
-// left (0; key_code tells by which key). menu_choice is the chosen or
-// highlighted item. The mouse: a press on an item chooses it, a press
-// outside the menu's window leaves it as Esc (see menu_bar_open).
-int choose_menu_item(Screen& screen, Input& input, Ui& ui);
+// How a menu ended: an item chosen, or the menu left, and the key that
+// ended it (Enter when chosen, also by a hot letter or a press on an item;
+// a press outside the menu's window reads as Esc, see menu_bar_open).
+struct MenuEnd {
+  bool chosen = false;
+  Key key;
+};
+// Runs the keys until an item is chosen or the menu is left. menu_choice is
+// the chosen or highlighted item.
+MenuEnd choose_menu_item(Screen& screen, Input& input, Ui& ui);
 
 // The top menu's state, for callers and tests.
 int menu_item_count(const Ui& ui);

@@ -52,7 +52,7 @@ int show_error(Text& text, Screen& screen, Input& input, Ui& ui, DosError error)
   return show_error(text, screen, input, ui);
 }
 
-int bottom_message(Text& text_part, Screen& screen, Input& input, Ui& ui, std::string_view text) {
+Key bottom_message(Text& text_part, Screen& screen, Input& input, Ui& ui, std::string_view text) {
   CrtDriver& crt = screen.crt();
   const int last_col = crt.last_col(), last_row = crt.last_row();
   const std::size_t row_bytes = static_cast<std::size_t>(last_col + 1) * CELL_BYTES;
@@ -64,7 +64,7 @@ int bottom_message(Text& text_part, Screen& screen, Input& input, Ui& ui, std::s
   const int n = static_cast<int>(centered_length(text));
   const int cursor_col = screen.geo.center_col + n - (n + 1) / 2 + 1;
   input.keyboard.wait_key_cursor(cursor_col, last_row, CursorShape::kLatin, CursorSpan::kOneCell);
-  input.keyboard.get_key();
+  const Key key = input.keyboard.get_key();
   input.keyboard.give_back_text();  // text ends the message, then enters as text
   if (saved) {
     crt.drv_restore_area(0, last_row, last_col, last_row, saved);
@@ -73,18 +73,16 @@ int bottom_message(Text& text_part, Screen& screen, Input& input, Ui& ui, std::s
     crt.drv_clear_area(0, last_row, last_col, last_row);
     text_part.redraw_all = true;
   }
-  return input.keyboard.check_hot_key();
+  input.keyboard.check_hot_key(key);
+  return key;
 }
 
-KeyCode wait_any_key(Text& text, Screen& screen, Input& input, Ui& ui, bool silent) {
-  if (silent) {
-    input.keyboard.get_key();
-    input.keyboard.give_back_text();
-    input.keyboard.check_hot_key();
-  } else {
-    bottom_message(text, screen, input, ui, PRESS_ANY_KEY);
-  }
-  return input.keyboard.key_code;
+Key wait_any_key(Text& text, Screen& screen, Input& input, Ui& ui, bool silent) {
+  if (!silent) return bottom_message(text, screen, input, ui, PRESS_ANY_KEY);
+  const Key key = input.keyboard.get_key();
+  input.keyboard.give_back_text();
+  input.keyboard.check_hot_key(key);
+  return key;
 }
 
 void show_hint(Screen& screen, std::string_view text) {

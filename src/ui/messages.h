@@ -27,11 +27,11 @@ int show_error(Text& text, Screen& screen, Input& input, Ui& ui);
 // Records the error as the last DOS error and shows it. Returns 0.
 int show_error(Text& text, Screen& screen, Input& input, Ui& ui, DosError error);
 // The message centred on the bottom row until a key is read; the row is
-// restored afterwards. Returns menu_active.
-int bottom_message(Text& text_part, Screen& screen, Input& input, Ui& ui, std::string_view text);
+// restored afterwards. Returns the key (check_hot_key has run).
+Key bottom_message(Text& text_part, Screen& screen, Input& input, Ui& ui, std::string_view text);
 // Waits for one key, silently or with "아무 글쇠나 눌러 주세요." on the
-// bottom row. Returns key_code (check_hot_key has run).
-KeyCode wait_any_key(Text& text, Screen& screen, Input& input, Ui& ui, bool silent);
+// bottom row. Returns the key (check_hot_key has run).
+Key wait_any_key(Text& text, Screen& screen, Input& input, Ui& ui, bool silent);
 // The hint at the start of the bottom row; the rest of the row is blanked.
 void show_hint(Screen& screen, std::string_view text);
 

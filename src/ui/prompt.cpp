@@ -23,7 +23,9 @@ bool keeps_offered_text(KeyCode key) {
          key == KEY_SPACE;
 }
 
-bool is_shift_space(const Keyboard& kb) { return kb.key_char == ' ' && kb.key_extended == 0 && kb.shift_held(); }
+bool is_shift_space(const Keyboard& kb, const Key& key) {
+  return key.character == ' ' && !key.extended && kb.shift_held();
+}
 
 void open_prompt_window(Screen& screen, Input& input, Ui& ui, std::string_view question) {
   PromptField& f = ui.prompt;
@@ -43,19 +45,20 @@ void wait_for_prompt_key(Screen& screen, Input& input, Ui& ui, CursorShape shape
   if (mark_offered) screen.crt().drv_invert_area(f.left, f.row(), f.left + f.cursor - 1, f.row());
 }
 
-bool prompt_ended(const Keyboard& kb) {
-  return kb.key_code == KEY_ENTER || kb.key_code == KEY_ESC || kb.menu_active;
+bool prompt_ended(const Keyboard& kb, const Key& key) {
+  return key.is(KEY_ENTER) || key.is(KEY_ESC) || kb.hot_key_pending();
 }
 
-// An ordinary key (input_state 5, or the key after a finished syllable).
-void handle_prompt_key(Screen& screen, Input& input, Ui& ui, bool symbols_allowed, bool hangul_switch) {
+// An ordinary key (input_state 5, or the key after a finished syllable);
+// returns the key the prompt goes on with, as edit_prompt_key does.
+Key handle_prompt_key(Screen& screen, Input& input, Ui& ui, const Key& key, bool symbols_allowed, bool hangul_switch) {
   Keyboard& kb = input.keyboard;
-  if (is_shift_space(kb)) {
+  if (is_shift_space(kb, key)) {
     if (hangul_switch) kb.hangul_mode = kb.hangul_mode ? 0 : 1;
-    return;
+    return key;
   }
-  if (ui.prompt.first_key && keeps_offered_text(kb.key_code)) return;
-  edit_prompt_key(screen, input, ui, symbols_allowed);
+  if (ui.prompt.first_key && keeps_offered_text(key.code)) return key;
+  return edit_prompt_key(screen, input, ui, key, symbols_allowed);
 }
 
 // The length of the result: the text up to max_length without cutting a
@@ -82,8 +85,9 @@ void copy_result(const PromptField& f, int length, char* buffer, int max_length)
   buffer[length] = '\0';
 }
 
-// One round of prompt_text after hangul_step, by input_state.
-void hangul_prompt_round(Screen& screen, Input& input, Ui& ui, bool& syllable_shown) {
+// One round of prompt_text after hangul_step, by input_state, on the key
+// the automaton handed back; returns the key the prompt goes on with.
+Key hangul_prompt_round(Screen& screen, Input& input, Ui& ui, const Key& key, bool& syllable_shown) {
   PromptField& f = ui.prompt;
   Keyboard& kb = input.keyboard;
   HangulInput& hi = input.hangul;
@@ -118,19 +122,21 @@ void hangul_prompt_round(Screen& screen, Input& input, Ui& ui, bool& syllable_sh
     case INPUT_SYLLABLE_DONE: {
       const int at = f.position();
       insert_prompt_code(input, ui, hi.hangul_code);
-      if (!is_shift_space(kb) && kb.key_code == KEY_F9) move_prompt_cursor(input, ui, at);
-      handle_prompt_key(screen, input, ui, true, true);
+      if (!is_shift_space(kb, key) && key.is(KEY_F9)) move_prompt_cursor(input, ui, at);
+      const Key after = handle_prompt_key(screen, input, ui, key, true, true);
       draw_prompt_field(screen, ui);
-      break;
+      return after;
     }
-    case INPUT_ORDINARY_KEY:
-      handle_prompt_key(screen, input, ui, true, true);
+    case INPUT_ORDINARY_KEY: {
+      const Key after = handle_prompt_key(screen, input, ui, key, true, true);
       draw_prompt_field(screen, ui);
-      break;
+      return after;
+    }
     default:  // 6: Backspace emptied the syllable in progress
       draw_prompt_field(screen, ui);
       break;
   }
+  return key;
 }
 
 }  // namespace
@@ -151,6 +157,7 @@ int prompt_text(Text& text, Screen& screen, Input& input, Ui& ui, std::string_vi
 
   bool syllable_shown = false;
   TextNotice notice;
+  Key key;
   do {
     notice.show_if_due(screen, input);
     if (hi.input_state != INPUT_SYLLABLE_CARRIED) {
@@ -159,18 +166,18 @@ int prompt_text(Text& text, Screen& screen, Input& input, Ui& ui, std::string_vi
       wait_for_prompt_key(screen, input, ui, kb.hangul_mode ? CursorShape::kHangul : CursorShape::kLatin,
                           two_cells ? CursorSpan::kTwoCells : CursorSpan::kOneCell);
     }
-    hi.hangul_step();
+    key = hi.hangul_step();
     notice.end(screen);
-    if (kb.check_hot_key()) break;
-    hangul_prompt_round(screen, input, ui, syllable_shown);
+    if (kb.check_hot_key(key)) break;
+    key = hangul_prompt_round(screen, input, ui, key, syllable_shown);
     f.first_key = false;
-  } while (!prompt_ended(kb));
+  } while (!prompt_ended(kb, key));
 
   close_window(text, screen, input, ui);
   if (std::optional<std::uint16_t> mode = screen.reverse_stack.pop()) kb.hangul_mode = *mode;
   pop_reverse(screen);
 
-  if (kb.key_code != KEY_ENTER || kb.menu_active) return 0;
+  if (!key.is(KEY_ENTER) || kb.hot_key_pending()) return 0;
   int length = nonblank_length_below(f, max_length);
   if (length < f.position()) length = std::max(length, std::min(f.position(), max_length - 1));
   copy_result(f, length, buffer, max_length);
@@ -191,23 +198,24 @@ int prompt_plain(Text& text, Screen& screen, Input& input, Ui& ui, std::string_v
   open_prompt_window(screen, input, ui, question);
 
   TextNotice notice;
+  Key key;
   do {
     notice.show_if_due(screen, input);
     const int p = f.position();
     const bool on_pair = p < static_cast<int>(f.kind.size()) && f.kind[p] == kLeadByte;
     wait_for_prompt_key(screen, input, ui, CursorShape::kLatin, on_pair ? CursorSpan::kTwoCells : CursorSpan::kOneCell);
-    kb.get_key();
+    key = kb.get_key();
     notice.end(screen);
-    if (kb.check_hot_key()) break;
-    handle_prompt_key(screen, input, ui, false, false);
+    if (kb.check_hot_key(key)) break;
+    key = handle_prompt_key(screen, input, ui, key, false, false);
     draw_prompt_field(screen, ui);
     f.first_key = false;
-  } while (!prompt_ended(kb));
+  } while (!prompt_ended(kb, key));
 
   close_window(text, screen, input, ui);
   pop_reverse(screen);
 
-  if (kb.key_code != KEY_ENTER || kb.menu_active) return 0;
+  if (!key.is(KEY_ENTER) || kb.hot_key_pending()) return 0;
   copy_result(f, nonblank_length_below(f, max_length), buffer, max_length);
   return 1;
 }

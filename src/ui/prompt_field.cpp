@@ -215,11 +215,11 @@ void move_prompt_cursor(Input& input, Ui& ui, int p) {
   }
 }
 
-void insert_prompt_text(Input& input, Ui& ui) {
+void insert_prompt_text(Input& input, Ui& ui, const Key& key) {
   PromptField& f = ui.prompt;
   Keyboard& kb = input.keyboard;
   if (f.first_key) clear_for_first_key(f);
-  const int n = kb.key_text_bytes == 2 ? 2 : 1;
+  const int n = key.text_bytes == 2 ? 2 : 1;
   const int at = f.position();
   // Text the insertion would push out of the field stays; the character is
   // counted instead.
@@ -229,48 +229,50 @@ void insert_prompt_text(Input& input, Ui& ui) {
     return;
   }
   if (n == 2) {
-    insert_prompt_code(input, ui, kb.key_text);
+    insert_prompt_code(input, ui, key.text);
     return;
   }
-  const bool blank = kb.key_text == KEY_ENTER || kb.key_text == KEY_TAB;
-  f.insert_byte(at, blank ? static_cast<std::uint8_t>(' ') : static_cast<std::uint8_t>(kb.key_text));
+  const bool blank = key.text == KEY_ENTER || key.text == KEY_TAB;
+  f.insert_byte(at, blank ? static_cast<std::uint8_t>(' ') : static_cast<std::uint8_t>(key.text));
   if (at < PROMPT_LAST_POSITION) move_prompt_cursor(input, ui, at + 1);
 }
 
-void edit_prompt_key(Screen& screen, Input& input, Ui& ui, bool symbols_allowed) {
+Key edit_prompt_key(Screen& screen, Input& input, Ui& ui, const Key& typed, bool symbols_allowed) {
   PromptField& f = ui.prompt;
-  Keyboard& kb = input.keyboard;
-  const KeyCode key = kb.key_code;
+  const KeyCode key = typed.code;
   const int p = f.position();
+  // The Hanja windows read keys of their own: the prompt goes on after them
+  // with no key, so that the Enter or Esc that closed them does not end it.
+  const Key none;
 
   switch (key) {
     case KEY_HOME:
       move_prompt_cursor(input, ui, 0);
-      return;
+      return typed;
     case KEY_END:
       move_prompt_cursor(input, ui, f.text_end());
-      return;
+      return typed;
     case KEY_LEFT:
     case KEY_CTRL_S:
       if (p == 0)
         beep(input);
       else
         move_prompt_cursor(input, ui, p - 1);
-      return;
+      return typed;
     case KEY_RIGHT:
     case KEY_CTRL_D:
       if (p == PROMPT_LAST_POSITION)
         beep(input);
       else
         move_prompt_cursor(input, ui, p + 1);
-      return;
+      return typed;
     case KEY_CTRL_LEFT:
     case KEY_CTRL_A: {
       int q = p;
       while (q > 0 && !is_word_byte(f.text[q - 1])) --q;
       while (q > 0 && is_word_byte(f.text[q - 1])) --q;
       move_prompt_cursor(input, ui, q);
-      return;
+      return typed;
     }
     case KEY_CTRL_RIGHT:
     case KEY_CTRL_F: {
@@ -280,36 +282,36 @@ void edit_prompt_key(Screen& screen, Input& input, Ui& ui, bool symbols_allowed)
       if (!rest_is_blank(f, q))
         while (q < PROMPT_LAST_POSITION && !is_word_byte(f.text[q])) ++q;
       move_prompt_cursor(input, ui, q);
-      return;
+      return typed;
     }
     case KEY_DEL:
     case KEY_CTRL_G:
       f.remove_at(p);
-      return;
+      return typed;
     case KEY_BACKSPACE: {
       if (p == 0) {
         beep(input);
-        return;
+        return typed;
       }
       const int q = f.kind[p - 1] == kSecondByte && p >= 2 ? p - 2 : p - 1;
       f.remove_at(q);
       move_prompt_cursor(input, ui, q);
-      return;
+      return typed;
     }
     case KEY_CTRL_Y:
       f.clear();
       move_prompt_cursor(input, ui, 0);
-      return;
+      return typed;
     case KEY_F4:
     case KEY_ALT_G: {
-      if (!symbols_allowed) return;
+      if (!symbols_allowed) return typed;
       if (!f.hooks.pick_symbol) {
         beep(input);
-        return;
+        return typed;
       }
       const std::uint16_t code = f.hooks.pick_symbol();
       if (code != 0) insert_prompt_code(input, ui, code);
-      return;
+      return typed;
     }
     case KEY_F9:
       if (f.kind[p] == kLeadByte && f.hooks.convert_hanja) {
@@ -319,8 +321,7 @@ void edit_prompt_key(Screen& screen, Input& input, Ui& ui, bool symbols_allowed)
         beep(input);
       }
       screen.crt().set_reverse_video(1);
-      kb.key_code = 0;
-      return;
+      return none;
     case KEY_SHIFT_F9:
     case KEY_CTRL_F9:
       if (f.kind[p] == kLeadByte && f.text[p] >= 0xE0 && f.hooks.show_hanja_entry) {
@@ -330,22 +331,22 @@ void edit_prompt_key(Screen& screen, Input& input, Ui& ui, bool symbols_allowed)
         beep(input);
       }
       screen.crt().set_reverse_video(1);
-      kb.key_code = 0;
-      return;
+      return none;
     default:
       break;
   }
 
   if (key == KEY_TEXT) {
-    insert_prompt_text(input, ui);
-    return;
+    insert_prompt_text(input, ui, typed);
+    return typed;
   }
-  if (key == KEY_SPACE && kb.shift_held()) return;  // the callers' Hangul switch
-  if (key < 0x20 || key > 0x7F) return;
+  if (key == KEY_SPACE && input.keyboard.shift_held()) return typed;  // the callers' Hangul switch
+  if (key < 0x20 || key > 0x7F) return typed;
   if (f.first_key) clear_for_first_key(f);
   const int at = f.position();
   f.insert_byte(at, static_cast<std::uint8_t>(key));
   if (at < PROMPT_LAST_POSITION) move_prompt_cursor(input, ui, at + 1);
+  return typed;
 }
 
 }  // namespace bom

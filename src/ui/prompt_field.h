@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "chars/byte_kind.h"
+#include "input/key.h"
 
 namespace bom {
 
@@ -82,8 +83,10 @@ void insert_prompt_code(Input& input, Ui& ui, std::uint16_t code);
 // A character that arrived as text (KEY_TEXT) inserted at the cursor as if
 // typed; a line end or a tab is a blank in the one-line field. A character
 // that would push text out of the field is not inserted but counted.
-void insert_prompt_text(Input& input, Ui& ui);
-// Handles key_code as a field editing key; symbols_allowed enables F4/Alt-G.
-void edit_prompt_key(Screen& screen, Input& input, Ui& ui, bool symbols_allowed);
+void insert_prompt_text(Input& input, Ui& ui, const Key& key);
+// Handles the key as a field editing key; symbols_allowed enables F4/Alt-G.
+// Returns the key the prompt goes on with: this key, or no key (code 0)
+// after a Hanja window that read keys of its own.
+Key edit_prompt_key(Screen& screen, Input& input, Ui& ui, const Key& key, bool symbols_allowed);
 
 }  // namespace bom

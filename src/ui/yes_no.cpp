@@ -43,9 +43,9 @@ int ask_yes_no(Text& text, Screen& screen, Input& input, Ui& ui, std::string_vie
   Keyboard& kb = input.keyboard;
   bool answered = false;
   for (;;) {
-    kb.get_command_key();  // pasted text is no answer
-    if (kb.check_hot_key()) break;
-    KeyCode key = kb.key_code;
+    const Key read = kb.get_command_key();  // pasted text is no answer
+    if (kb.check_hot_key(read)) break;
+    KeyCode key = read.code;
     if (key == 'Y') key = 'y';
     if (key == 'N') key = 'n';
     int next = choice;

@@ -84,13 +84,13 @@ TEST(QuitTest, AnUntouchedDocumentEndsWithoutAQuestion) {
   run.key(KW_ALT_X);
   run.key(KW_N);  // would answer a question; must stay unread
   std::size_t pending = 0;
-  std::uint16_t key_code = 1;
+  bool quitting = false;
   const int status = run.run({}, [&](Editor& ed) {
     pending = run.mem().pending_keys();
-    key_code = ed.input.keyboard.key_code;
+    quitting = ed.quitting;
   });
   EXPECT_EQ(status, 0);
-  EXPECT_EQ(key_code, 0);
+  EXPECT_TRUE(quitting);
   EXPECT_EQ(pending, 1u);
   EXPECT_EQ(run.mem().hang_ups(), 0u);
 }
@@ -109,10 +109,10 @@ TEST(QuitTest, AModifiedDocumentAsksAndNoLeavesWithoutSaving) {
   type_latin(run, "draft");
   run.key(KW_ALT_X);
   run.key(KW_N);
-  std::uint16_t key_code = 1;
-  const int status = run.run({}, [&](Editor& ed) { key_code = ed.input.keyboard.key_code; });
+  bool quitting = false;
+  const int status = run.run({}, [&](Editor& ed) { quitting = ed.quitting; });
   EXPECT_EQ(status, 0);
-  EXPECT_EQ(key_code, 0);
+  EXPECT_TRUE(quitting);
   EXPECT_EQ(run.mem().hang_ups(), 0u);
   EXPECT_TRUE(std::filesystem::is_empty(run.docs().path()));
 }

@@ -225,6 +225,32 @@ TEST(MenuBarTest, AHotKeyInsideAPullDownSwitchesToItsMenu) {
   EXPECT_EQ(screen.find("블럭 지정"), std::string::npos) << screen;
 }
 
+// A hot key that closes a Hanja window opens its own menu, as it does from
+// every other window: the entry window of the document's Hanja (Shift+F9),
+// and the choice window a prompt opened (F9 on a syllable of the search
+// text), which reads keys of its own while the prompt waits.
+TEST(MenuBarTest, AHotKeyInAHanjaWindowOpensItsOwnMenu) {
+  constexpr std::uint16_t KW_F9 = 0x4300, KW_SHIFT_F9 = 0x5C00, KW_CTRL_Q = 0x1011, KW_LEFT = 0x4B00;
+  const std::vector<std::vector<std::uint16_t>> ways = {
+      {KW_LEFT, KW_F9, KW_ENTER, KW_LEFT, KW_SHIFT_F9},  // 한 to its first Hanja, then its entry
+      {KW_CTRL_Q, KW_F},                                   // the search text, then (below) F9 in it
+  };
+  for (std::size_t i = 0; i < ways.size(); ++i) {
+    EditorRun run;
+    run.key(KW_ESC);
+    if (i == 0) type_hangul(run, "gks");
+    for (std::uint16_t k : ways[i]) run.key(k);
+    if (i == 1) {
+      type_hangul(run, "gks");
+      run.key(KW_LEFT);
+      run.key(KW_F9);
+    }
+    run.key(KW_ALT_O);
+    const std::string screen = screen_when_keys_run_out(run);
+    EXPECT_TRUE(shows_menu(screen, menu_named("Options"))) << "way " << i;
+  }
+}
+
 TEST(MenuBarTest, EachPullDownOpensOnTheItemItChoseLast) {
   // Input: Down and Enter toggles insert mode (item I); Area's choice is its own.
   const std::string screen = screen_after({KW_ALT_E, KW_DOWN, KW_ENTER, KW_ALT_Y, KW_ESC, KW_ALT_E});

@@ -98,9 +98,9 @@ void EditTest::window_height(int height) {
 
 void EditTest::type(std::string_view ascii) {
   for (char ch : ascii) {
-    ed.input.keyboard.key_char = static_cast<std::uint8_t>(ch);
-    ed.input.keyboard.key_code = static_cast<std::uint8_t>(ch);
-    type_char(ed);
+    Key key = Key::of(static_cast<std::uint8_t>(ch));
+    key.character = static_cast<std::uint8_t>(ch);
+    type_char(ed, key);
   }
 }
 

@@ -34,7 +34,7 @@ TEST_F(BrowserEdgeCases, AMenuHotKeyAtTheFullTableMessageEndsTheBrowser) {
   std::string path = "*.TXT";
   EXPECT_EQ(browse_directory(ed->pc, ed->settings(), ed->text, ed->screen, ed->input, ed->ui, ed->files, path), 0);
   EXPECT_EQ(path, "*.TXT");
-  EXPECT_EQ(ed->input.keyboard.menu_active, 1);
+  EXPECT_TRUE(ed->input.keyboard.hot_key_pending());
 }
 
 // With the three work areas, as a load needs them.

@@ -161,7 +161,7 @@ TEST_F(BrowserTest, AMenuHotKeyEndsTheBrowser) {
   dir.write("A.TXT", "x");
   keys({K_F2});
   EXPECT_EQ(browse("*.*"), "");
-  EXPECT_EQ(ed->input.keyboard.menu_active, 1);
+  EXPECT_TRUE(ed->input.keyboard.hot_key_pending());
 }
 
 TEST_F(BrowserTest, TheTopAndBottomRowsComeBack) {

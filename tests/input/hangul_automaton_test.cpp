@@ -163,7 +163,8 @@ TEST(HangulSteps, BackspaceThatEmptiesASyllableLeavesNoKey) {
     rig.port.type("k\b");
     rig.step();
     EXPECT_EQ(rig.step(), 6) << layout;
-    EXPECT_EQ(rig.keyboard.key_code, KEY_NONE) << layout;
+    EXPECT_TRUE(rig.key.is_none()) << layout;
+    EXPECT_EQ(rig.keyboard.last_key().code, KEY_BACKSPACE) << layout;  // what was read stays as it was
   }
 }
 
@@ -172,7 +173,7 @@ TEST(HangulSteps, LatinModeStepIsAPlainKeyRead) {
   rig.keyboard.hangul_mode = 0;
   rig.port.type("g");
   EXPECT_EQ(rig.step(), 5);
-  EXPECT_EQ(rig.keyboard.key_code, 'g');
+  EXPECT_EQ(rig.key.code, 'g');
 }
 
 TEST(HangulSteps, SwitchingHangulOffUnderASyllableClosesIt) {
@@ -182,7 +183,7 @@ TEST(HangulSteps, SwitchingHangulOffUnderASyllableClosesIt) {
   rig.step();
   rig.keyboard.hangul_mode = 0;
   EXPECT_EQ(rig.step(), 4);
-  EXPECT_EQ(rig.keyboard.key_code, 'a');
+  EXPECT_EQ(rig.key.code, 'a');
   EXPECT_EQ(johab_syllable_to_unicode(johab_of_hangul_code(rig.hangul.hangul_code)), U"하");
 }
 
@@ -199,12 +200,16 @@ TEST(HangulSteps, EachLayoutKeepsItsOwnSyllable) {
   EXPECT_EQ(rig.hangul.registers(2).initial, initial_jamo::H);
 }
 
+// The 3-set layout hands back a letter upper-cased (its character byte as
+// typed) and a character key as the character it stands for; the keyboard's
+// key stays what was typed.
 TEST(HangulSteps, ThreeSetUpperCasesLettersInKeyCode) {
   HangulRig rig(3);
   rig.port.type("k");
   rig.step();
-  EXPECT_EQ(rig.keyboard.key_code, 'K');
-  EXPECT_EQ(rig.keyboard.key_char, 'k');
+  EXPECT_EQ(rig.key.code, 'K');
+  EXPECT_EQ(rig.key.character, 'k');
+  EXPECT_EQ(rig.keyboard.last_key().code, 'k');
 }
 
 TEST(HangulSteps, ThreeSetCharacterKeyReplacesTheKey) {
@@ -212,8 +217,10 @@ TEST(HangulSteps, ThreeSetCharacterKeyReplacesTheKey) {
   rig.port.type("kU");
   rig.step();
   EXPECT_EQ(rig.step(), 4);
-  EXPECT_EQ(rig.keyboard.key_code, '7');
-  EXPECT_EQ(rig.keyboard.key_char, '7');
+  EXPECT_EQ(rig.key.code, '7');
+  EXPECT_EQ(rig.key.character, '7');
+  EXPECT_EQ(rig.key.word, rig.keyboard.last_key().word);
+  EXPECT_EQ(rig.keyboard.last_key().code, 'U');
 }
 
 TEST(HangulSteps, ThreeSetKeypadDigitsAreOrdinary) {

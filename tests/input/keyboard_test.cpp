@@ -35,7 +35,7 @@ struct KeyboardRig {
   void replay(std::uint8_t scan = SCAN_Q) { port.press(make_key_word(scan, 0), SHIFT_ALT_CHORD); }
   std::vector<KeyCode> get_keys(int n) {
     std::vector<KeyCode> out;
-    for (int i = 0; i < n; ++i) out.push_back(keyboard.get_key());
+    for (int i = 0; i < n; ++i) out.push_back(keyboard.get_key().code);
     return out;
   }
 };
@@ -55,11 +55,12 @@ TEST(KeyCodes, CharacterOrThousandPlusScanCode) {
   for (const Case& c : cases) {
     KeyboardRig rig;
     rig.port.press(c.key_word);
-    EXPECT_EQ(rig.keyboard.get_key(), c.code) << std::hex << c.key_word;
-    EXPECT_EQ(rig.keyboard.key_code, c.code);
-    EXPECT_EQ(rig.keyboard.key_char, c.key_char);
-    EXPECT_EQ(rig.keyboard.key_extended, c.extended);
-    EXPECT_EQ(rig.keyboard.key_raw, c.key_word);
+    const Key key = rig.keyboard.get_key();
+    EXPECT_EQ(key.code, c.code) << std::hex << c.key_word;
+    EXPECT_EQ(key.character, c.key_char);
+    EXPECT_EQ(key.extended, c.extended != 0);
+    EXPECT_EQ(key.word, c.key_word);
+    EXPECT_EQ(rig.keyboard.last_key().code, c.code);
   }
 }
 
@@ -67,15 +68,14 @@ TEST(KeyCodes, MenuHotKeys) {
   KeyboardRig rig;
   for (KeyCode hot : {1017, 1018, 1021, 1023, 1024, 1025, 1033, 1035, 1045, 1046, 1048, 1060, 1061,
                       1063, 1068, 1106, 1109, 1110, 1111, 1112}) {
-    rig.keyboard.key_code = hot;
-    EXPECT_EQ(rig.keyboard.check_hot_key(), 1) << hot;
-    EXPECT_EQ(rig.keyboard.menu_active, 1);
+    EXPECT_TRUE(rig.keyboard.check_hot_key(Key::of(hot))) << hot;
+    EXPECT_TRUE(rig.keyboard.hot_key_pending());
+    EXPECT_EQ(rig.keyboard.hot_key().code, hot);
   }
   const KeyCode plain_keys[] = {'a', 13, 27, 1019, 1059, 1062, 1064, 1072, 1107, 1113, 0xFFFF};
   for (KeyCode plain : plain_keys) {
-    rig.keyboard.key_code = plain;
-    EXPECT_EQ(rig.keyboard.check_hot_key(), 0) << plain;
-    EXPECT_EQ(rig.keyboard.menu_active, 0);
+    EXPECT_FALSE(rig.keyboard.check_hot_key(Key::of(plain))) << plain;
+    EXPECT_FALSE(rig.keyboard.hot_key_pending());
   }
 }
 
@@ -85,7 +85,7 @@ TEST(KeyWaiting, NeverBlocksAndLeavesTheKey) {
   rig.port.type("x");
   EXPECT_EQ(rig.keyboard.key_waiting(), 1);
   EXPECT_EQ(rig.keyboard.key_waiting(), 1);
-  EXPECT_EQ(rig.keyboard.get_key(), 'x');
+  EXPECT_EQ(rig.keyboard.get_key().code, 'x');
 }
 
 TEST(KeyWaiting, ReleasingShiftEndsShiftSelection) {
@@ -108,15 +108,15 @@ TEST(Macros, RecordAndReplayWithShiftStates) {
   EXPECT_EQ(rig.get_keys(3), (std::vector<KeyCode>{'a', 'B', 1072}));
   rig.replay();
   rig.port.type("z");
-  EXPECT_EQ(rig.keyboard.get_key(), 'a');  // both chords taken on the way
+  EXPECT_EQ(rig.keyboard.get_key().code, 'a');  // both chords taken on the way
   EXPECT_EQ(rig.port.tones, (std::vector<Tone>{HIGH_TONE, LOW_TONE}));
   EXPECT_EQ(rig.keyboard.shift_held(), 0);
-  EXPECT_EQ(rig.keyboard.get_key(), 'B');
+  EXPECT_EQ(rig.keyboard.get_key().code, 'B');
   EXPECT_EQ(rig.keyboard.shift_state(), SHIFT_LEFT);
-  EXPECT_EQ(rig.keyboard.get_key(), 1072);
+  EXPECT_EQ(rig.keyboard.get_key().code, 1072);
   EXPECT_EQ(rig.keyboard.shift_state(), SHIFT_RIGHT) << "the last replayed key keeps its Shift";
   EXPECT_FALSE(rig.keyboard.macros().replaying());
-  EXPECT_EQ(rig.keyboard.get_key(), 'z');
+  EXPECT_EQ(rig.keyboard.get_key().code, 'z');
   EXPECT_EQ(rig.keyboard.shift_held(), 0);
 
   const MacroSlot& slot = rig.settings.macros[0];
@@ -157,10 +157,10 @@ TEST(Macros, RecordingStopsAfter127Keys) {
   for (int i = 0; i < 128; ++i) rig.port.type("x");
   rig.get_keys(126);
   EXPECT_EQ(rig.port.tones, std::vector<Tone>{HIGH_TONE});
-  rig.keyboard.get_key();
+  rig.keyboard.get_key().code;
   EXPECT_EQ(rig.port.tones, (std::vector<Tone>{HIGH_TONE, LOW_TONE}));
   EXPECT_FALSE(rig.keyboard.macros().recording());
-  EXPECT_EQ(rig.keyboard.get_key(), 'x') << "the 128th key is typed but not recorded";
+  EXPECT_EQ(rig.keyboard.get_key().code, 'x') << "the 128th key is typed but not recorded";
   EXPECT_EQ(rig.settings.macros[0].words[0], MACRO_MAX_KEYS);
 }
 
@@ -301,7 +301,7 @@ TEST(GetKey, WaitsForInputAloneWithNothingDue) {
   KeyboardRig rig;
   rig.port.type("k");
   rig.port.delay_next_key(40);
-  EXPECT_EQ(rig.keyboard.get_key(), 'k');
+  EXPECT_EQ(rig.keyboard.get_key().code, 'k');
   EXPECT_EQ(rig.port.waits, 0u);
   EXPECT_EQ(rig.port.untimed_waits, 1u);
 }
@@ -325,7 +325,7 @@ TEST(PcKeyboard, ReadsTheBiosBufferAndRecordsMacros) {
   EXPECT_EQ(keyboard.key_waiting(), 0);
   pc.keyboard().set_shift_flags(0);
   pc.keyboard().push_key(0x4800);
-  EXPECT_EQ(keyboard.get_key(), 1072);
+  EXPECT_EQ(keyboard.get_key().code, 1072);
   pc.keyboard().set_shift_flags(SHIFT_CTRL_CHORD);
   pc.keyboard().push_key(ctrl_letter(SCAN_Q, 'q'));
   EXPECT_EQ(keyboard.key_waiting(), 0);
@@ -361,12 +361,13 @@ TEST(KeyCodes, TextKeyWordsBecomeKeyText) {
   for (const Case& c : cases) {
     KeyboardRig rig;
     for (std::uint16_t w : c.words) rig.port.press(w, 0);
-    EXPECT_EQ(rig.keyboard.get_key(), KEY_TEXT) << c.name;
-    EXPECT_EQ(rig.keyboard.key_text, c.text) << c.name;
-    EXPECT_EQ(rig.keyboard.key_text_bytes, c.bytes) << c.name;
-    EXPECT_EQ(rig.keyboard.key_char, 0) << c.name;
+    const Key key = rig.keyboard.get_key();
+    EXPECT_EQ(key.code, KEY_TEXT) << c.name;
+    EXPECT_EQ(key.text, c.text) << c.name;
+    EXPECT_EQ(key.text_bytes, c.bytes) << c.name;
+    EXPECT_EQ(key.character, 0) << c.name;
     EXPECT_EQ(rig.keyboard.unheld_characters, c.unheld) << c.name;
-    EXPECT_EQ(rig.keyboard.key_text_unheld, c.unheld_character) << c.name;
+    EXPECT_EQ(key.text_unheld, c.unheld_character) << c.name;
   }
 }
 
@@ -378,18 +379,18 @@ TEST(KeyMacros, ATextPairIsRecordedAndReplayedWhole) {
   rig.start_or_stop_recording();
   rig.replay();
   EXPECT_EQ(rig.get_keys(2), (std::vector<KeyCode>{KEY_TEXT, KEY_TEXT}));
-  EXPECT_EQ(rig.keyboard.key_text, 0x65D0);
+  EXPECT_EQ(rig.keyboard.last_key().text, 0x65D0);
   EXPECT_EQ(rig.keyboard.unheld_characters, 0);
   EXPECT_EQ(rig.keyboard.macros().slot_length(0), 2);
 
   KeyboardRig unheld;
   unheld.start_or_stop_recording();
   for (std::uint16_t w : {0xF380, 0xF200, 0xF2E9}) unheld.port.press(w, 0);  // é
-  EXPECT_EQ(unheld.keyboard.get_key(), KEY_TEXT);
+  EXPECT_EQ(unheld.keyboard.get_key().code, KEY_TEXT);
   unheld.start_or_stop_recording();
   unheld.replay();
   EXPECT_EQ(unheld.get_keys(1), (std::vector<KeyCode>{KEY_TEXT}));
-  EXPECT_EQ(unheld.keyboard.key_text_unheld, U'\u00E9');
+  EXPECT_EQ(unheld.keyboard.last_key().text_unheld, U'\u00E9');
   EXPECT_EQ(unheld.keyboard.macros().slot_length(0), 3);
 }
 
@@ -401,17 +402,17 @@ TEST(KeyCodes, TextGivenBackIsReadAgainAndRefusedTextIsCounted) {
   rig.port.press(0xF1D0, 0);
   rig.port.press(0xF265, 0);
   rig.port.press(0x1E61, 0);
-  EXPECT_EQ(rig.keyboard.get_key(), KEY_TEXT);
+  EXPECT_EQ(rig.keyboard.get_key().code, KEY_TEXT);
   EXPECT_EQ(rig.keyboard.give_back_text(), 1);
   EXPECT_EQ(rig.keyboard.text_waiting(), 1);
   EXPECT_EQ(rig.keyboard.key_waiting(), 1);
-  rig.keyboard.key_code = KEY_NONE;  // what a prefix leaves
-  EXPECT_EQ(rig.keyboard.get_key(), KEY_TEXT);
-  EXPECT_EQ(rig.keyboard.key_text, 0x65D0);
-  EXPECT_EQ(rig.keyboard.key_text_bytes, 2);
+  const Key again = rig.keyboard.get_key();
+  EXPECT_EQ(again.code, KEY_TEXT);
+  EXPECT_EQ(again.text, 0x65D0);
+  EXPECT_EQ(again.text_bytes, 2);
   EXPECT_EQ(rig.keyboard.give_back_text() + rig.keyboard.give_back_text(), 2);  // once is enough
-  EXPECT_EQ(rig.keyboard.get_key(), KEY_TEXT);
-  EXPECT_EQ(rig.keyboard.get_key(), 'a');
+  EXPECT_EQ(rig.keyboard.get_key().code, KEY_TEXT);
+  EXPECT_EQ(rig.keyboard.get_key().code, 'a');
   EXPECT_EQ(rig.keyboard.give_back_text(), 0);  // a key is not text
   rig.start_or_stop_recording();
   rig.keyboard.key_waiting();  // reads the chord that ends the recording
@@ -419,7 +420,7 @@ TEST(KeyCodes, TextGivenBackIsReadAgainAndRefusedTextIsCounted) {
 
   KeyboardRig refusing;
   for (std::uint16_t w : {0xF079, 0xF1D0, 0xF265, 0x1C0D}) refusing.port.press(w, 0);  // y, 한, Enter
-  EXPECT_EQ(refusing.keyboard.get_command_key(), 13);  // Enter
+  EXPECT_EQ(refusing.keyboard.get_command_key().code, 13);  // Enter
   EXPECT_EQ(refusing.keyboard.refused_characters, 2);
 }
 

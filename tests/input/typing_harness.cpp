@@ -69,12 +69,12 @@ HangulRig::HangulRig(int layout) {
 }
 
 int HangulRig::step() {
-  hangul.hangul_step();
+  key = hangul.hangul_step();
   return hangul.input_state;
 }
 
 void LineTyper::ordinary_key() {
-  KeyCode k = rig_.keyboard.key_code;
+  KeyCode k = rig_.key.code;
   if (k == KEY_BACKSPACE) {
     if (!line_.empty()) line_.pop_back();
   } else if (k >= 0x20 && k < 0x7F) {

@@ -38,6 +38,8 @@ struct HangulRig {
 
   // One automaton step after queueing the keys; returns input_state.
   int step();
+  // The key the last step handed back.
+  Key key;
 };
 
 // What each step reported, for step-by-step tables.

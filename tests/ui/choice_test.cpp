@@ -26,35 +26,35 @@ TEST_F(ChoiceTest, Keys) {
     int offered;
     int result;
     int answer;
-    int menu_active;
+    bool hot_key;
   };
   const std::uint16_t one = 0x0231, three = 0x0433, four = 0x0534, tab = 0x0F09, x = 0x2D78;
   const std::vector<Case> cases = {
-      {{test::KW_ENTER}, 1, 1, 1, 0},
-      {{test::KW_RIGHT, test::KW_ENTER}, 0, 1, 1, 0},
+      {{test::KW_ENTER}, 1, 1, 1, false},
+      {{test::KW_RIGHT, test::KW_ENTER}, 0, 1, 1, false},
       // Round the ends.
-      {{test::KW_RIGHT, test::KW_ENTER}, 2, 1, 0, 0},
-      {{test::KW_LEFT, test::KW_ENTER}, 0, 1, 2, 0},
-      {{test::KW_SPACE, tab, test::KW_ENTER}, 0, 1, 2, 0},
-      {{three}, 0, 1, 2, 0},
-      {{one}, 2, 1, 0, 0},
+      {{test::KW_RIGHT, test::KW_ENTER}, 2, 1, 0, false},
+      {{test::KW_LEFT, test::KW_ENTER}, 0, 1, 2, false},
+      {{test::KW_SPACE, tab, test::KW_ENTER}, 0, 1, 2, false},
+      {{three}, 0, 1, 2, false},
+      {{one}, 2, 1, 0, false},
       // Not a choice's number, not an answer.
-      {{four, x, test::KW_ENTER}, 0, 1, 0, 0},
-      {{test::KW_RIGHT, test::KW_ESC}, 0, 0, 0, 0},
-      {{test::KW_RIGHT, test::KW_ALT_X}, 1, 0, 1, 1},
+      {{four, x, test::KW_ENTER}, 0, 1, 0, false},
+      {{test::KW_RIGHT, test::KW_ESC}, 0, 0, 0, false},
+      {{test::KW_RIGHT, test::KW_ALT_X}, 1, 0, 1, true},
       // An offer past the end is the last choice.
-      {{test::KW_ENTER}, 7, 1, 2, 0},
+      {{test::KW_ENTER}, 7, 1, 2, false},
   };
   draw_background();
   const ScreenSnapshot before = snapshot();
   for (std::size_t i = 0; i < cases.size(); ++i) {
     const Case& c = cases[i];
-    ed.input.keyboard.menu_active = 0;
+    ed.input.keyboard.take_hot_key();
     for (std::uint16_t w : c.keys) mem->queue_key(w, 0);
     int answer = c.offered;
     EXPECT_EQ(ask_choice(ed.text, ed.screen, ed.input, ed.ui, LINES, CHOICES, answer), c.result) << "case " << i;
     EXPECT_EQ(answer, c.result ? c.answer : c.offered) << "case " << i;
-    EXPECT_EQ(ed.input.keyboard.menu_active, c.menu_active) << "case " << i;
+    EXPECT_EQ(ed.input.keyboard.hot_key_pending(), c.hot_key) << "case " << i;
     EXPECT_EQ(mem->pending_keys(), 0u) << "case " << i;
     EXPECT_EQ(snapshot(), before) << "case " << i;
     EXPECT_EQ(ed.screen.crt().reverse_video(), 0);

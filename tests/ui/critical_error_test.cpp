@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "chars/korean_literal.h"
+#include "input/key_codes.h"
 #include "ui/critical_error.h"
 #include "ui/window_stack.h"
 #include "ui_fixture.h"
@@ -24,7 +25,10 @@ TEST_F(CriticalErrorWindow, RetryAndFailKeys) {
   EXPECT_FALSE(saved.critical_error_vector);
   draw_background();
   const ScreenSnapshot before = snapshot();
-  ed.input.keyboard.key_code = 1234;
+  // The command the error interrupts has read a hot key (which waits for
+  // the menu bar).
+  mem->queue_key(test::KW_F2, 0);
+  ed.input.keyboard.check_hot_key(ed.input.keyboard.get_key());
 
   struct Key {
     std::uint16_t word;
@@ -50,8 +54,9 @@ TEST_F(CriticalErrorWindow, RetryAndFailKeys) {
     EXPECT_EQ(mem->pending_keys(), 0u) << i;
     EXPECT_EQ(snapshot(), before) << i;
     EXPECT_EQ(ed.screen.crt().reverse_video(), 0);
-    // The interrupted command still sees its own key.
-    EXPECT_EQ(ed.input.keyboard.key_code, 1234);
+    // The interrupted command still sees its own key, and the hot key still waits.
+    EXPECT_EQ(ed.input.keyboard.last_key().code, KEY_F2);
+    EXPECT_TRUE(ed.input.keyboard.hot_key_pending());
   }
   restore_break_handler(ed.pc, saved);
 }

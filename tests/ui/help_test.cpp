@@ -142,7 +142,7 @@ TEST_F(Help, MenuHotKeyEndsTheViewerWithTheMenuActive) {
   write_numbered(10);
   ASSERT_EQ(load_help(ed->pc, ed->places, ed->screen, ed->io_buffer), 1);
   view({KEY_WORD_DOWN, KEY_WORD_ALT_F});
-  EXPECT_EQ(ed->input.keyboard.menu_active, 1);
+  EXPECT_TRUE(ed->input.keyboard.hot_key_pending());
   EXPECT_EQ(ed->screen.help.help_top, 1);
 }
 

@@ -62,12 +62,15 @@ class MenuEngineTest : public test::UiTest {
 
   bool highlighted(int index) const { return cell(10, 5 + index).attributes & BOM_MEM_ATTR_INVERTED; }
 
-  // choose_menu_item after the keys; the result and menu_choice.
+  // choose_menu_item after the keys; whether an item was chosen, and
+  // menu_choice. The key that ended the menu is kept in ended_by.
   std::pair<int, int> choose(std::initializer_list<std::uint16_t> words) {
     keys(words);
-    const int result = choose_menu_item(ed.screen, ed.input, ed.ui);
-    return {result, ed.ui.menus.menu_choice};
+    const MenuEnd end = choose_menu_item(ed.screen, ed.input, ed.ui);
+    ended_by = end.key;
+    return {end.chosen ? 1 : 0, ed.ui.menus.menu_choice};
   }
+  Key ended_by;
 };
 
 TEST_F(MenuEngineTest, ThreeMenusFitAndAFourthIsRefused) {
@@ -88,7 +91,7 @@ TEST_F(MenuEngineTest, WithoutTheWorkAreaNoMenuOpens) {
   ed.ui.menu_buffer = nullptr;
   EXPECT_EQ(push_menu(ed.ui), 0);
   EXPECT_EQ(add_menu_item(ed.screen, ed.ui, 0, 0, "x", 1, 'X'), 0);
-  EXPECT_EQ(choose_menu_item(ed.screen, ed.input, ed.ui), 0);
+  EXPECT_FALSE(choose_menu_item(ed.screen, ed.input, ed.ui).chosen);
 }
 
 TEST_F(MenuEngineTest, ItemsAreDrawnAndKeptInTheRecord) {
@@ -162,9 +165,10 @@ TEST_P(MenuMoveTest, KeysMoveTheHighlight) {
   set_selection(ed.screen, ed.ui, c.start);
   for (std::uint16_t k : c.keys) keys({k});
   keys({KW_ESC});
-  EXPECT_EQ(choose_menu_item(ed.screen, ed.input, ed.ui), 0) << c.what;
+  const MenuEnd end = choose_menu_item(ed.screen, ed.input, ed.ui);
+  EXPECT_FALSE(end.chosen) << c.what;
   EXPECT_EQ(ed.ui.menus.menu_choice, c.expected) << c.what;
-  EXPECT_EQ(ed.input.keyboard.key_code, KEY_ESC);
+  EXPECT_EQ(end.key.code, KEY_ESC);
   EXPECT_TRUE(highlighted(c.expected)) << c.what;
   for (int i = 0; i < 20; ++i) {
     if (i != c.expected) {
@@ -181,7 +185,7 @@ TEST_F(MenuEngineTest, EnterChoosesTheHighlightedItem) {
   const auto [result, choice] = choose({KW_DOWN, KW_ENTER});
   EXPECT_EQ(result, 1);
   EXPECT_EQ(choice, 1);
-  EXPECT_EQ(ed.input.keyboard.key_code, KEY_ENTER);
+  EXPECT_EQ(ended_by.code, KEY_ENTER);
 }
 
 struct LetterCase {
@@ -213,17 +217,50 @@ TEST_P(MenuLetterTest, HotLetters) {
     const auto [result, choice] = choose({c.key, KW_ESC});
     EXPECT_EQ(result, 0) << c.what;
     EXPECT_EQ(choice, c.start) << c.what;
-    EXPECT_EQ(ed.input.keyboard.key_code, KEY_ESC) << c.what;
+    EXPECT_EQ(ended_by.code, KEY_ESC) << c.what;
   } else {
     const auto [result, choice] = choose({c.key});
     EXPECT_EQ(result, 1) << c.what;
     EXPECT_EQ(choice, c.expected) << c.what;
-    EXPECT_EQ(ed.input.keyboard.key_code, KEY_ENTER) << c.what;
+    // The letter is handed back as Enter; the keyboard keeps what was typed.
+    EXPECT_EQ(ended_by.code, KEY_ENTER) << c.what;
+    EXPECT_EQ(ed.input.keyboard.last_key().word, c.key) << c.what;
     EXPECT_TRUE(highlighted(c.expected)) << c.what;
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(Letters, MenuLetterTest, ::testing::ValuesIn(kLetters), test::NameFromWhat());
+
+// A left press ends the menu with the key it stands for: Enter on an item
+// (chosen), Esc outside the menu (its window or, with none open, its
+// items); the keyboard's last key stays the press itself.
+TEST_F(MenuEngineTest, APressEndsTheMenuAsEnterOnAnItemOrEscOffIt) {
+  struct Case {
+    const char* what;
+    std::uint16_t x, y;
+    int chosen;
+    KeyCode key;
+    int choice;
+  };
+  const Case cases[] = {
+      {"on the second item", 12, 6, 1, KEY_ENTER, 1},
+      {"on the last cell of the third", 21, 7, 1, KEY_ENTER, 2},
+      {"past the items' right end", 22, 6, 0, KEY_ESC, 0},
+      {"above them", 12, 4, 0, KEY_ESC, 0},
+  };
+  for (const Case& c : cases) {
+    menu_of("ABC");
+    set_selection(ed.screen, ed.ui, 0);
+    mem->queue_mouse(MOUSE_PRESS, MOUSE_LEFT, c.x, c.y);
+    const auto [result, choice] = choose({});
+    EXPECT_EQ(result, c.chosen) << c.what;
+    EXPECT_EQ(choice, c.choice) << c.what;
+    EXPECT_EQ(ended_by.code, c.key) << c.what;
+    EXPECT_EQ(ended_by.mouse.x, c.x) << c.what;
+    EXPECT_TRUE(ed.input.keyboard.last_key().is_mouse()) << c.what;
+    pop_menu(ed.ui);
+  }
+}
 
 TEST_F(MenuEngineTest, OtherKeysEndTheMenuWithTheChoiceUnchanged) {
   for (std::uint16_t key : {KW_LEFT, KW_RIGHT, KW_CTRL_S, KW_CTRL_D}) {
@@ -234,7 +271,7 @@ TEST_F(MenuEngineTest, OtherKeysEndTheMenuWithTheChoiceUnchanged) {
     EXPECT_EQ(result, 0);
     EXPECT_EQ(choice, 7);
     EXPECT_EQ(menu_selected(ed.ui), 1);
-    EXPECT_EQ(ed.input.keyboard.menu_active, 0);
+    EXPECT_FALSE(ed.input.keyboard.hot_key_pending());
     pop_menu(ed.ui);
   }
 }
@@ -246,7 +283,7 @@ TEST_F(MenuEngineTest, AMenuHotKeyEndsWithMenuActive) {
     const auto [result, choice] = choose({key});
     EXPECT_EQ(result, 0);
     EXPECT_EQ(choice, 2);
-    EXPECT_EQ(ed.input.keyboard.menu_active, 1);
+    EXPECT_TRUE(ed.input.keyboard.hot_key_pending());
     pop_menu(ed.ui);
   }
 }

@@ -7,6 +7,7 @@
 #include "chars/korean_literal.h"
 #include "screen/drawing.h"
 #include "ui/error_text.h"
+#include "input/key_codes.h"
 #include "ui/messages.h"
 #include "ui/window_stack.h"
 #include "ui/yes_no.h"
@@ -23,7 +24,7 @@ TEST_F(MessageTest, ShowMessageWaitsForAKeyAndLeavesNoTrace) {
   const ScreenSnapshot before = snapshot();
   type("x");
   EXPECT_EQ(show_message(ed.text, ed.screen, ed.input, ed.ui, "메시지 창"_j), 1);
-  EXPECT_EQ(ed.input.keyboard.key_code, 'x');
+  EXPECT_EQ(ed.input.keyboard.last_key().code, 'x');
   EXPECT_EQ(snapshot(), before);
   EXPECT_EQ(ed.ui.windows.open_count(), 0);
   EXPECT_EQ(ed.screen.crt().reverse_video(), 0);
@@ -87,16 +88,17 @@ TEST_F(MessageTest, BottomMessageRestoresTheRowAndReportsAHotKey) {
   draw_text(ed.screen, 0, 29, "status line");
   const ScreenSnapshot before = snapshot();
   type("x");
-  EXPECT_EQ(bottom_message(ed.text, ed.screen, ed.input, ed.ui, "note"), 0);
+  EXPECT_EQ(bottom_message(ed.text, ed.screen, ed.input, ed.ui, "note").code, 'x');
+  EXPECT_FALSE(ed.input.keyboard.hot_key_pending());
   EXPECT_EQ(snapshot(), before);
   keys({test::KW_F2});
-  EXPECT_EQ(bottom_message(ed.text, ed.screen, ed.input, ed.ui, "note"), 1);
-  EXPECT_EQ(ed.input.keyboard.menu_active, 1);
+  EXPECT_EQ(bottom_message(ed.text, ed.screen, ed.input, ed.ui, "note").code, KEY_F2);
+  EXPECT_TRUE(ed.input.keyboard.hot_key_pending());
   EXPECT_EQ(snapshot(), before);
 
   keys({test::KW_ALT_X});
-  EXPECT_EQ(wait_any_key(ed.text, ed.screen, ed.input, ed.ui, true), 1045);
-  EXPECT_EQ(ed.input.keyboard.menu_active, 1);
+  EXPECT_EQ(wait_any_key(ed.text, ed.screen, ed.input, ed.ui, true).code, 1045);
+  EXPECT_TRUE(ed.input.keyboard.hot_key_pending());
   EXPECT_EQ(snapshot(), before);
 }
 
@@ -112,21 +114,21 @@ TEST_F(MessageTest, YesNoKeys) {
     int offered;
     int result;
     int answer;
-    int menu_active;
+    bool hot_key;
   };
   const std::uint16_t y = 0x1579, n = 0x316E, shift_n = 0x314E, q = 0x1071;
   const std::vector<Case> cases = {
-      {{y}, 0, 1, 1, 0},
-      {{shift_n}, 1, 1, 0, 0},
-      {{n}, 1, 1, 0, 0},
-      {{test::KW_CTRL_N}, 1, 1, 0, 0},
-      {{test::KW_CTRL_Y}, 0, 1, 1, 0},
-      {{test::KW_ENTER}, 1, 1, 1, 0},
-      {{test::KW_RIGHT, test::KW_ENTER}, 1, 1, 0, 0},
-      {{test::KW_SPACE, test::KW_SPACE, test::KW_ENTER}, 0, 1, 0, 0},
-      {{q, test::KW_CTRL_D, test::KW_ENTER}, 1, 1, 0, 0},
-      {{test::KW_LEFT, test::KW_ESC}, 1, 0, 1, 0},
-      {{test::KW_RIGHT, test::KW_ALT_X}, 0, 0, 0, 1},
+      {{y}, 0, 1, 1, false},
+      {{shift_n}, 1, 1, 0, false},
+      {{n}, 1, 1, 0, false},
+      {{test::KW_CTRL_N}, 1, 1, 0, false},
+      {{test::KW_CTRL_Y}, 0, 1, 1, false},
+      {{test::KW_ENTER}, 1, 1, 1, false},
+      {{test::KW_RIGHT, test::KW_ENTER}, 1, 1, 0, false},
+      {{test::KW_SPACE, test::KW_SPACE, test::KW_ENTER}, 0, 1, 0, false},
+      {{q, test::KW_CTRL_D, test::KW_ENTER}, 1, 1, 0, false},
+      {{test::KW_LEFT, test::KW_ESC}, 1, 0, 1, false},
+      {{test::KW_RIGHT, test::KW_ALT_X}, 0, 0, 0, true},
   };
   draw_background();
   const ScreenSnapshot before = snapshot();
@@ -136,7 +138,7 @@ TEST_F(MessageTest, YesNoKeys) {
     int answer = c.offered;
     EXPECT_EQ(ask_yes_no(ed.text, ed.screen, ed.input, ed.ui, "계속할까요?"_j, answer), c.result) << "case " << i;
     EXPECT_EQ(answer, c.answer) << "case " << i;
-    EXPECT_EQ(ed.input.keyboard.menu_active, c.menu_active) << "case " << i;
+    EXPECT_EQ(ed.input.keyboard.hot_key_pending(), c.hot_key) << "case " << i;
     EXPECT_EQ(mem->pending_keys(), 0u) << "case " << i;
     EXPECT_EQ(snapshot(), before) << "case " << i;
     EXPECT_EQ(ed.screen.crt().reverse_video(), 0);

@@ -134,7 +134,7 @@ TEST_F(PromptTest, AHotKeyOrEscCancelsAndLeavesTheBuffer) {
       keys({end});
       EXPECT_EQ(run(hangul, "abc"), 0);
       EXPECT_EQ(text, "abc");
-      EXPECT_EQ(ed.input.keyboard.menu_active, end == test::KW_ESC ? 0 : 1);
+      EXPECT_EQ(ed.input.keyboard.hot_key_pending(), end != test::KW_ESC);
       EXPECT_EQ(snapshot(), before);
       EXPECT_EQ(ed.screen.crt().reverse_video(), 0);
     }
@@ -245,6 +245,27 @@ TEST_F(PromptTest, SymbolAndHanjaHooksEditTheField) {
   EXPECT_EQ(run(true, ""), 1);
   EXPECT_EQ(text, "\xE0\x31");
   EXPECT_EQ(ed.screen.crt().reverse_video(), 0);
+}
+
+// The keys a Hanja window reads are its own: the Enter or Esc that closes
+// it does not end the prompt, while a menu hot key in it ends the prompt
+// and waits for the menu bar as that key.
+TEST_F(PromptTest, TheKeysAHanjaWindowReadsAreNotThePrompts) {
+  ed.ui.prompt.hooks.convert_hanja = [&](std::uint8_t*, int, int) {
+    ed.input.keyboard.check_hot_key(ed.input.keyboard.get_command_key());
+    ed.screen.crt().set_reverse_video(0);
+    return 0;
+  };
+  const std::string ga(std::string("가"_j.view()));
+  for (std::uint16_t closing : {test::KW_ESC, test::KW_ENTER}) {
+    keys({test::KW_RIGHT, test::KW_LEFT, test::KW_F9, closing, 0x2D78, test::KW_ENTER});
+    EXPECT_EQ(run(true, ga), 1) << std::hex << closing;
+    EXPECT_EQ(text, "x" + ga) << std::hex << closing;
+  }
+  keys({test::KW_RIGHT, test::KW_LEFT, test::KW_F9, test::KW_ALT_X});
+  EXPECT_EQ(run(true, ga), 0);
+  EXPECT_TRUE(ed.input.keyboard.hot_key_pending());
+  EXPECT_EQ(ed.input.keyboard.hot_key().word, test::KW_ALT_X);
 }
 
 TEST_F(PromptTest, AFullFieldTakesNoMoreAndNothingIsWrittenPastIt) {

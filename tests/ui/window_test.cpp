@@ -160,7 +160,7 @@ TEST_F(WindowTest, BottomMessageWithoutRoomInTheBufferStillEnds) {
   ed.ui.windows.used = WINDOW_BUFFER_SIZE - 100;
   ed.text.redraw_all = false;
   type("x");
-  EXPECT_EQ(bottom_message(ed.text, ed.screen, ed.input, ed.ui, "note"), 0);
+  EXPECT_EQ(bottom_message(ed.text, ed.screen, ed.input, ed.ui, "note").code, 'x');
   EXPECT_TRUE(ed.text.redraw_all);
   EXPECT_EQ(row_text(29), "");
   ed.ui.windows.used = 0;

@@ -29,10 +29,11 @@ constexpr auto MARKING_DONE = "블럭 지정이 끝나시면 [Return] 치세요.
 int ask_area(Editor& ed, std::string_view question) {
   open_plain_window(ed.screen, ed.input, ed.ui, 0, 0, ed.screen.crt().last_col(), 0);
   center_text(ed.screen, 0, question);
-  const KeyCode key = ed.input.keyboard.get_key();
+  const Key read = ed.input.keyboard.get_key();
   ed.input.keyboard.give_back_text();  // text names no area: it enters as text after
-  ed.input.keyboard.check_hot_key();
+  ed.input.keyboard.check_hot_key(read);
   close_plain_window(ed.text, ed.screen, ed.input, ed.ui);
+  const KeyCode key = read.code;
   return key >= '1' && key <= '3' ? key - '1' : -1;
 }
 

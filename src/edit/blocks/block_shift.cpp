@@ -81,8 +81,9 @@ void shift_block_loop(Editor& ed) {
     set_cursor_char_x(ed.text, ed.screen.geo);
     kb.wait_key_cursor(ed.text.cursor.cursor_char_x - 1, ed.text.cursor.cursor_y - 1,
                        kb.hangul_mode ? CursorShape::kHangul : CursorShape::kLatin, CursorSpan::kOneCell);
-    const KeyCode key = kb.get_command_key();
-    if (key == KEY_ENTER || key == KEY_ESC || kb.check_hot_key()) break;
+    const Key read = kb.get_command_key();
+    const KeyCode key = read.code;
+    if (key == KEY_ENTER || key == KEY_ESC || kb.check_hot_key(read)) break;
     if (key == KEY_RIGHT || key == KEY_CTRL_D) shift_block_right(ed);
     else if (key == KEY_LEFT || key == KEY_CTRL_S) shift_block_left(ed);
   }

@@ -9,7 +9,7 @@
 namespace bom {
 
 void quit_editor(Editor& ed) {
-  ed.input.keyboard.menu_active = 0;
+  ed.input.keyboard.take_hot_key();
   if (ed.text.doc.modified || any_area_modified(ed.text)) {
     int answer = 1;
     if (!ask_yes_no(ed.text, ed.screen, ed.input, ed.ui, "저장되지 않은 문서가 존재 합니다. 모두 저장할까요?"_j,
@@ -19,7 +19,7 @@ void quit_editor(Editor& ed) {
         !save_all_documents(ed.pc, ed.settings(), ed.text, ed.screen, ed.input, ed.ui, ed.files, ed.io_buffer))
       return;
   }
-  ed.input.keyboard.key_code = 0;
+  ed.quitting = true;
 }
 
 }  // namespace bom

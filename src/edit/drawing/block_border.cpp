@@ -78,8 +78,8 @@ std::optional<Geometry> border_geometry(Editor& ed) {
 
 // The border's style from one key; nothing when the key or a picker cancels.
 std::optional<BorderStyle> ask_style(Editor& ed) {
-  if (bottom_message(ed.text, ed.screen, ed.input, ed.ui, ASK_BORDER_KIND.view())) return std::nullopt;
-  const KeyCode key = ed.input.keyboard.key_code;
+  const KeyCode key = bottom_message(ed.text, ed.screen, ed.input, ed.ui, ASK_BORDER_KIND.view()).code;
+  if (ed.input.keyboard.hot_key_pending()) return std::nullopt;
   BorderStyle style;
   if (key == KEY_ALT_G || key == KEY_F4 || key == 'g' || key == 'G') {
     style.graphic = pick_symbol(ed);

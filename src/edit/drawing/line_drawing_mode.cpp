@@ -57,9 +57,9 @@ class LineDrawing {
     d_.saved_draw_mode = mode;
   }
   void act_here();
-  void wait_key();
+  Key wait_key();
   // The key after the wait; false when it ends the mode.
-  bool interpret_key();
+  bool interpret_key(const Key& key);
   void move(Direction dir, int dcol, int dline);
   bool scroll(Direction dir);
   void after_move(Direction dir);
@@ -131,7 +131,7 @@ void LineDrawing::act_here() {
   }
 }
 
-void LineDrawing::wait_key() {
+Key LineDrawing::wait_key() {
   if (ed_.text.redraw_all)
     redraw_window(ed_.pc, ed_.settings(), ed_.text, ed_.screen, ed_.input, ed_.ui);
   else
@@ -139,7 +139,7 @@ void LineDrawing::wait_key() {
   const CursorState& c = ed_.text.cursor;
   const CursorShape shape = d_.draw_mode == DRAW_MOVE ? CursorShape::kLatin : CursorShape::kHangul;
   ed_.input.keyboard.wait_key_cursor(c.cursor_char_x - 1, c.cursor_y - 1, shape, CursorSpan::kTwoCells);
-  ed_.input.keyboard.get_command_key();
+  return ed_.input.keyboard.get_command_key();
 }
 
 // Whether the place the key moves to (as the next round clamps it) differs
@@ -208,13 +208,12 @@ bool LineDrawing::scroll(Direction dir) {
   return true;
 }
 
-bool LineDrawing::interpret_key() {
-  Keyboard& kb = ed_.input.keyboard;
+bool LineDrawing::interpret_key(const Key& typed) {
   CursorState& cur = ed_.text.cursor;
   const ScreenGeometry& geo = ed_.screen.geo;
   prev_col_ = col_;
   prev_line_ = line_;
-  const KeyCode key = kb.key_code;
+  const KeyCode key = typed.code;
   switch (key) {
     case KEY_ESC: return false;
     case KEY_RIGHT: case KEY_CTRL_D: move(Direction::kRight, 2, 0); break;
@@ -283,11 +282,11 @@ void LineDrawing::run() {
     line_ = store.cur_line;
     if (d_.draw_mode == DRAW_LINES || d_.draw_mode == DRAW_GRAPHIC) mark_modified(ed_);
     act_here();
-    wait_key();
-    if (ed_.input.keyboard.check_hot_key()) break;
-    if (!interpret_key()) break;
+    const Key key = wait_key();
+    if (ed_.input.keyboard.check_hot_key(key)) break;
+    if (!interpret_key(key)) break;
     // A hot key inside the symbol or line-kind picker takes over too.
-    if (ed_.input.keyboard.menu_active) break;
+    if (ed_.input.keyboard.hot_key_pending()) break;
   }
   draw_menu_bar(ed_.screen);
 }

@@ -49,22 +49,19 @@ int pick_line_kind(Editor& ed) {
   invert_sample(ed, kind);
   int chosen = 0;
   for (bool done = false; !done;) {
-    kb.get_command_key();
-    if (kb.check_hot_key()) break;
+    const Key key = kb.get_command_key();
+    if (kb.check_hot_key(key)) break;
     int next = kind;
-    switch (kb.key_code) {
+    switch (key.code) {
       case KEY_RIGHT: case KEY_DOWN: case KEY_CTRL_D: case KEY_CTRL_X: next = (kind + 1) % LINE_KINDS; break;
       case KEY_LEFT: case KEY_UP: case KEY_CTRL_S: case KEY_CTRL_E: next = (kind + LINE_KINDS - 1) % LINE_KINDS; break;
       case KEY_HOME: case KEY_PGUP: case KEY_CTRL_R: next = 0; break;
       case KEY_END: case KEY_PGDN: case KEY_CTRL_C: next = LINE_KINDS - 1; break;
       case KEY_ENTER: chosen = 1; done = true; break;
-      case KEY_ESC:
-        kb.key_code = KEY_ENTER;
-        done = true;
-        break;
+      case KEY_ESC: done = true; break;
       default:
-        if (kb.key_code >= '1' && kb.key_code <= '8') {
-          next = kb.key_code - '1';
+        if (key.code >= '1' && key.code <= '8') {
+          next = key.code - '1';
           chosen = 1;
           done = true;
         }

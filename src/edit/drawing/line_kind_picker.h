@@ -5,8 +5,8 @@ namespace bom {
 
 class Editor;
 
-// Returns 1 with line_kind set to the chosen kind; 0 when cancelled (Esc,
-// which leaves Enter in key_code, or a menu hot key).
+// Returns 1 with line_kind set to the chosen kind; 0 when cancelled (Esc or
+// a menu hot key).
 int pick_line_kind(Editor& ed);
 
 }  // namespace bom

@@ -166,10 +166,10 @@ std::uint16_t pick_symbol(Editor& ed) {
   for (bool done = false; !done;) {
     kb.wait_key_cursor(GRID_COL + 2 * d.symbol_col, GRID_ROW + d.symbol_row, CursorShape::kHangul,
                        CursorSpan::kTwoCells);
-    kb.get_command_key();
-    if (kb.check_hot_key()) break;
+    const Key key = kb.get_command_key();
+    if (kb.check_hot_key(key)) break;
     const int row = d.symbol_row, col = d.symbol_col;
-    switch (kb.key_code) {
+    switch (key.code) {
       case KEY_UP: case KEY_CTRL_E: case KEY_CTRL_W: case KEY_CTRL_A: case KEY_CTRL_LEFT:
         move_cell(d, row - 1, col);
         break;

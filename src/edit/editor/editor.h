@@ -82,6 +82,8 @@ class Editor : private LineStoreServices {
   bool font_changed = false;
   // A drag of the left button is marking a block (until it is released).
   bool mouse_marking = false;
+  // Set by quit_editor: the main loop ends after the key it acts on.
+  bool quitting = false;
 
   DrawingState drawing;  // line drawing and the symbol picker
   // The last search and replacement, shared by the three work areas.

@@ -91,14 +91,14 @@ int choose_hanja(Editor& ed, const HanjaCandidates& candidates, HanjaChoicePlace
     }
     previous = cell;
     kb.wait_key_cursor(cc - 11 + 3 * cell.col, top + 1 + cell.row, CursorShape::kHangul, CursorSpan::kTwoCells);
-    kb.get_command_key();
-    if (kb.check_hot_key()) break;
+    const Key key = kb.get_command_key();
+    if (kb.check_hot_key(key)) break;
     const int at = cell.row * GRID_COLS + cell.col;
-    switch (kb.key_code) {
+    switch (key.code) {
       case KEY_SHIFT_F9:
       case KEY_CTRL_F9:
         show_hanja_entry(ed, candidates.codes[at]);
-        if (kb.menu_active) done = true;
+        if (kb.hot_key_pending()) done = true;
         break;
       case KEY_ENTER:
         chosen = at;
@@ -108,7 +108,7 @@ int choose_hanja(Editor& ed, const HanjaCandidates& candidates, HanjaChoicePlace
         done = true;
         break;
       default:
-        cell = moved(cell, kb.key_code);
+        cell = moved(cell, key.code);
         break;
     }
   }

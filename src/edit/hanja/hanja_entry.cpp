@@ -38,11 +38,9 @@ void show_hanja_entry(Editor& ed, std::uint16_t code) {
     ed.input.keyboard.beep();
     return;
   }
-  const KeyCode key = ed.input.keyboard.key_code;
   const std::optional<DictionaryRecord> record = read_dictionary_record(ed.hanja_dic_file, code);
   if (!record) {
     show_message(ed.text, ed.screen, ed.input, ed.ui, UNREADABLE_ENTRY.view());
-    ed.input.keyboard.key_code = key;
     return;
   }
   const int cc = ed.screen.geo.center_col;
@@ -57,7 +55,6 @@ void show_hanja_entry(Editor& ed, std::uint16_t code) {
   draw_text(ed.screen, cc - 35, 7, whole_characters(record->second_text, DICTIONARY_SECOND_TEXT_BYTES - 1));
   pop_reverse(ed.screen);
   wait_any_key(ed.text, ed.screen, ed.input, ed.ui, false);
-  ed.input.keyboard.key_code = key;
   close_window(ed.text, ed.screen, ed.input, ed.ui);
 }
 

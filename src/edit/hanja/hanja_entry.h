@@ -8,7 +8,7 @@ namespace bom {
 class Editor;
 
 // Shows the HANJA.DIC entry of the Hanja code (lead byte low) until a key
-// is pressed; key_code is kept as it was. Without a dictionary it beeps; a
+// is pressed (a menu hot key still waits for the menu bar). Without a dictionary it beeps; a
 // record that cannot be read is reported in a message.
 void show_hanja_entry(Editor& ed, std::uint16_t code);
 

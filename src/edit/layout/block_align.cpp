@@ -72,8 +72,9 @@ void align_block_menu(Editor& ed) {
     ed.text.redraw_all = true;
     redraw_window(ed.pc, ed.settings(), ed.text, ed.screen, ed.input, ed.ui);
   }
-  if (bottom_message(ed.text, ed.screen, ed.input, ed.ui, ALIGN_QUESTION)) return;
-  switch (ed.input.keyboard.key_code) {
+  const Key key = bottom_message(ed.text, ed.screen, ed.input, ed.ui, ALIGN_QUESTION);
+  if (ed.input.keyboard.hot_key_pending()) return;
+  switch (key.code) {
     case 'R': case 'r': case KEY_CTRL_R: align_block_right(ed); break;
     case 'L': case 'l': case KEY_CTRL_L: align_block_left(ed); break;
     case 'C': case 'c': case KEY_CTRL_C: align_block_center(ed); break;

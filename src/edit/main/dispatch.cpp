@@ -93,14 +93,14 @@ void with_stored_line(Editor& ed, Command command) {
 // digits stay. (^O upper-cases its key as well, which changes nothing once
 // every letter is a control code.) Text (a paste, an input method) is no
 // second key: the prefix ends as for an unknown key and the text is read
-// again as text.
-KeyCode read_prefix_key(Editor& ed, std::string_view prefix) {
+// again as text (the key is then KEY_NONE).
+Key read_prefix_key(Editor& ed, std::string_view prefix) {
   draw_text(ed.screen, 0, ed.screen.crt().last_row(), prefix);
-  KeyCode key = ed.input.keyboard.get_key();
+  const Key read = ed.input.keyboard.get_key();
+  KeyCode key = read.code;
   if (ed.input.keyboard.give_back_text()) key = KEY_NONE;
   if ((key >= 'A' && key <= 'Z') || (key >= 'a' && key <= 'z')) key = static_cast<KeyCode>(key & 0x1F);
-  ed.input.keyboard.key_code = key;
-  return key;
+  return read.with_code(key);
 }
 
 // The ^K second keys whose commands change the text: the document is marked
@@ -120,8 +120,10 @@ bool ctrl_k_marks_modified(KeyCode key) {
 
 void end_prefix(Editor& ed) { draw_text(ed.screen, 0, ed.screen.crt().last_row(), "  "); }
 
-void ctrl_k_command(Editor& ed) {
-  const KeyCode key = read_prefix_key(ed, "^K");
+// Each prefix command returns true when text ended its prefix.
+bool ctrl_k_command(Editor& ed) {
+  const Key second = read_prefix_key(ed, "^K");
+  const KeyCode key = second.code;
   if (ctrl_k_marks_modified(key)) mark_modified(ed);
   switch (key) {
     case KEY_CTRL_B: mark_block_begin(ed); break;
@@ -139,14 +141,16 @@ void ctrl_k_command(Editor& ed) {
       break;
     case KEY_CTRL_T: mark_current_line(ed); break;
     default:
-      if (!run_block_ctrl_k(ed, key)) ed.input.keyboard.check_hot_key();
+      if (!run_block_ctrl_k(ed, key)) ed.input.keyboard.check_hot_key(second);
       break;
   }
   end_prefix(ed);
+  return second.is_none();
 }
 
-void ctrl_q_command(Editor& ed) {
-  const KeyCode key = read_prefix_key(ed, "^Q");
+bool ctrl_q_command(Editor& ed) {
+  const Key second = read_prefix_key(ed, "^Q");
+  const KeyCode key = second.code;
   // Replacing (A) and deleting to the line's end (Y) change the text.
   if (key == KEY_CTRL_A || key == KEY_CTRL_Y) mark_modified(ed);
   switch (key) {
@@ -167,15 +171,16 @@ void ctrl_q_command(Editor& ed) {
     case KEY_CTRL_X: window_bottom(ed); break;
     case KEY_CTRL_Y: delete_to_eol(ed); break;
     default:
-      if (!run_block_ctrl_q(ed, key)) ed.input.keyboard.check_hot_key();
+      if (!run_block_ctrl_q(ed, key)) ed.input.keyboard.check_hot_key(second);
       break;
   }
   end_prefix(ed);
+  return second.is_none();
 }
 
-void ctrl_o_command(Editor& ed) {
-  const KeyCode key = read_prefix_key(ed, "^O");
-  switch (key) {
+bool ctrl_o_command(Editor& ed) {
+  const Key second = read_prefix_key(ed, "^O");
+  switch (second.code) {
     case KEY_CTRL_I:
       toggle_indent(ed.settings(), ed.text, ed.screen, ed.input);
       break;
@@ -187,10 +192,11 @@ void ctrl_o_command(Editor& ed) {
       draw_status(ed.settings(), ed.text, ed.screen, ed.input);
       break;
     default:
-      ed.input.keyboard.check_hot_key();
+      ed.input.keyboard.check_hot_key(second);
       break;
   }
   end_prefix(ed);
+  return second.is_none();
 }
 
 bool cursor_on_hanja(Editor& ed) {
@@ -199,9 +205,10 @@ bool cursor_on_hanja(Editor& ed) {
   return column >= 1 && column <= 254 && line.kind[column] == kLeadByte && is_hanja_lead(line.text[column]);
 }
 
-// The commands of single keys; an unbound key may open the menu bar.
-void run_bound_command(Editor& ed) {
-  switch (ed.input.keyboard.key_code) {
+// The commands of single keys; an unbound key may open the menu bar. True
+// when the key was a prefix that text ended.
+bool run_bound_command(Editor& ed, const Key& key) {
+  switch (key.code) {
     case KEY_CTRL_A: case KEY_CTRL_LEFT: word_left(ed); break;
     case KEY_CTRL_B: enter_literal(ed); break;
     case KEY_CTRL_C: case KEY_PGDN: page_down(ed); break;
@@ -211,15 +218,15 @@ void run_bound_command(Editor& ed) {
     case KEY_CTRL_G: case KEY_DEL: delete_char(ed); break;
     case KEY_BACKSPACE: delete_left(ed); break;
     case KEY_TAB: follow_upper_line(ed); break;
-    case KEY_CTRL_K: ctrl_k_command(ed); break;
+    case KEY_CTRL_K: return ctrl_k_command(ed);
     case KEY_CTRL_L: repeat_search(ed); break;
     case KEY_ENTER: new_line(ed); break;
     case KEY_CTRL_N:
       ed.text.store.split_line(ed.text.store.cur_line, ed.text.cursor.column());
       ed.text.redraw_all = true;
       break;
-    case KEY_CTRL_O: ctrl_o_command(ed); break;
-    case KEY_CTRL_Q: ctrl_q_command(ed); break;
+    case KEY_CTRL_O: return ctrl_o_command(ed);
+    case KEY_CTRL_Q: return ctrl_q_command(ed);
     case KEY_CTRL_R: case KEY_PGUP: page_up(ed); break;
     case KEY_CTRL_S: case KEY_LEFT: char_left(ed); break;
     case KEY_CTRL_T: delete_word(ed); break;
@@ -293,7 +300,7 @@ void run_bound_command(Editor& ed) {
     case KEY_CTRL_HOME: window_top(ed); break;
     case KEY_ALT_1: case KEY_ALT_2: case KEY_ALT_3:
       if (ed.text.store.store_edit_line())
-        switch_area(ed.settings(), ed.text, ed.screen, ed.input, ed.input.keyboard.key_code - KEY_ALT_1);
+        switch_area(ed.settings(), ed.text, ed.screen, ed.input, key.code - KEY_ALT_1);
       break;
     case KEY_CTRL_PGUP: doc_start(ed); break;
     case KEY_SHIFT_F9:
@@ -306,9 +313,10 @@ void run_bound_command(Editor& ed) {
         ed.input.keyboard.beep();
       break;
     default:
-      ed.input.keyboard.check_hot_key();
+      ed.input.keyboard.check_hot_key(key);
       break;
   }
+  return false;
 }
 
 // Keys whose commands change the text, marked before they run. The line
@@ -325,9 +333,9 @@ bool marks_modified(KeyCode key) {
 
 // A key that completed a syllable finds the cursor after it; most commands
 // act on the syllable itself, so the cursor steps back onto it.
-void step_back_onto_syllable(Editor& ed) {
+void step_back_onto_syllable(Editor& ed, const Key& key) {
   const int column = ed.text.cursor.column();
-  switch (ed.input.keyboard.key_code) {
+  switch (key.code) {
     case KEY_CTRL_G:
     case KEY_DEL:
       move_cursor_to(ed.text, ed.screen.geo, column - 2, ed.text.store.cur_line);
@@ -340,7 +348,7 @@ void step_back_onto_syllable(Editor& ed) {
 }
 
 void run_menu_loop(Editor& ed) {
-  while (ed.input.keyboard.menu_active) {
+  while (ed.input.keyboard.hot_key_pending()) {
     if (ed.text.redraw_all) {
       ed.ui.menu_redraw = true;
       redraw_window(ed.pc, ed.settings(), ed.text, ed.screen, ed.input, ed.ui);
@@ -352,16 +360,17 @@ void run_menu_loop(Editor& ed) {
 
 }  // namespace
 
-void dispatch_key(Editor& ed) {
+void dispatch_key(Editor& ed, const Key& typed) {
   Keyboard& kb = ed.input.keyboard;
+  Key key = typed;
   sample_position(ed);
   if (kb.shift_marking && kb.shift_released) {
     ed.text.block.block_marking = 0;
     kb.shift_marking = 0;
   }
   if (kb.shift_held()) {
-    if (KeyCode plain = unshifted_cursor_key(kb.key_raw)) {
-      kb.key_code = plain;
+    if (KeyCode plain = unshifted_cursor_key(key.word)) {
+      key = key.with_code(plain);
       if (!kb.shift_marking) {
         kb.shift_marking = 1;
         kb.shift_released = 0;
@@ -369,37 +378,37 @@ void dispatch_key(Editor& ed) {
       }
     }
   }
-  if (kb.key_code == KEY_TEXT) {  // a pasted or input-method character: text, never a command
-    enter_text_key(ed);
+  if (key.is_text()) {  // a pasted or input-method character: text, never a command
+    enter_text_key(ed, key);
     return;
   }
-  if (kb.key_code == KEY_MOUSE) {  // it finished a syllable in progress like any key, and acts itself
-    run_mouse_event(ed);
+  if (key.is_mouse()) {  // it finished a syllable in progress like any key, and acts itself
+    run_mouse_event(ed, key.mouse);
     run_menu_loop(ed);
     return;
   }
-  if (kb.key_char == ' ' && kb.shift_held()) {
+  if (key.character == ' ' && kb.shift_held()) {
     toggle_hangul(ed.pc, ed.settings(), ed.text, ed.screen, ed.input);
     return;
   }
-  if (kb.key_code >= 32 && kb.key_code <= 127) {
+  if (key.code >= 32 && key.code <= 127) {
     const bool was_modified = ed.text.doc.modified;
     // Refused there with a message: the document is as it was.
     const bool after_lone = after_lone_byte(ed.text.store.edit_line, ed.text.cursor.column());
-    type_char(ed);
+    type_char(ed, key);
     if (!was_modified && !after_lone) {
       ed.text.doc.modified = 1;
       draw_status(ed.settings(), ed.text, ed.screen, ed.input);
     }
     return;
   }
-  if (marks_modified(kb.key_code)) mark_modified(ed);
+  if (marks_modified(key.code)) mark_modified(ed);
   const bool syllable_done = ed.input.hangul.input_state == INPUT_SYLLABLE_DONE;
   const int column_after_syllable = ed.text.cursor.column();
-  if (syllable_done) step_back_onto_syllable(ed);
-  run_bound_command(ed);
+  if (syllable_done) step_back_onto_syllable(ed, key);
+  const bool prefix_ended_by_text = run_bound_command(ed, key);
   // A prefix that text ended did nothing: the text follows the syllable.
-  if (syllable_done && kb.key_code == KEY_NONE && kb.text_given_back())
+  if (syllable_done && prefix_ended_by_text && kb.text_given_back())
     move_cursor_to(ed.text, ed.screen.geo, column_after_syllable, ed.text.store.cur_line);
   run_menu_loop(ed);
 }

@@ -117,9 +117,9 @@ void first_document(Editor& ed) {
 // the automaton's steps, printable keys, text and Backspace or Delete of one
 // character are typing; keys that only move the cursor go on with the run
 // while they stay on its line.
-CommandKind kind_of_command(const Editor& ed, InputState state) {
+CommandKind kind_of_command(const Key& typed, InputState state) {
   if (state != INPUT_ORDINARY_KEY && state != INPUT_SYLLABLE_DONE) return CommandKind::kTyping;
-  const KeyCode key = ed.input.keyboard.key_code;
+  const KeyCode key = typed.code;
   if ((key >= 32 && key <= 127) || key == KEY_TEXT) return CommandKind::kTyping;
   switch (key) {
     case KEY_BACKSPACE: case KEY_DEL: case KEY_CTRL_G:
@@ -135,8 +135,8 @@ CommandKind kind_of_command(const Editor& ed, InputState state) {
   }
 }
 
-// Acts on what the automaton reported for the key just read.
-void act_on_input_state(Editor& ed) {
+// Acts on what the automaton reported for the key it handed back.
+void act_on_input_state(Editor& ed, const Key& key) {
   switch (ed.input.hangul.input_state) {
     case INPUT_SYLLABLE_BEGUN:
       place_syllable_start(ed);
@@ -150,10 +150,10 @@ void act_on_input_state(Editor& ed) {
       break;
     case INPUT_SYLLABLE_DONE:
       store_syllable_and_advance(ed);
-      dispatch_key(ed);
+      dispatch_key(ed, key);
       break;
     case INPUT_ORDINARY_KEY:
-      dispatch_key(ed);
+      dispatch_key(ed, key);
       break;
     case INPUT_SYLLABLE_EMPTIED:
       delete_syllable(ed);
@@ -166,6 +166,7 @@ void act_on_input_state(Editor& ed) {
 }  // namespace
 
 void editor_main_loop(Editor& ed) {
+  ed.quitting = false;
   install_prompt_hooks(ed);
   init_work_areas(ed.pc, ed.settings(), ed.text, ed.screen.geo);
   for (int i = 0; i < WORK_AREAS; ++i) restart_change_log(ed.text, i);
@@ -189,7 +190,7 @@ void editor_main_loop(Editor& ed) {
     draw_status_numbers(ed.text, ed.screen);
     refresh_window(ed);
     set_cursor_char_x(ed.text, ed.screen.geo);
-    if (ed.input.keyboard.menu_active) {
+    if (ed.input.keyboard.hot_key_pending()) {
       // The automaton read no key for this: its last report is not acted on again.
       begin_command(ed.text);
       run_pending_menu(ed);
@@ -198,6 +199,7 @@ void editor_main_loop(Editor& ed) {
     }
     notice.show_if_due(ed.screen, ed.input);
     bool input_ready = true;
+    Key key;
     {
       // The mouse is read here (and by the menus), never by a command that
       // waits for its keys.
@@ -206,14 +208,14 @@ void editor_main_loop(Editor& ed) {
         wait_for_key(ed);
         input_ready = ed.input.keyboard.key_waiting() || ed.input.keyboard.mouse_waiting();
       }
-      if (input_ready) ed.input.hangul.hangul_step();
+      if (input_ready) key = ed.input.hangul.hangul_step();
     }
     if (!input_ready) continue;  // the screen's size changed
     notice.end(ed.screen);
     if (!ed.text.changes.look_deferred) begin_command(ed.text);
-    // Taken before the command runs: a prefix command reads its second key into key_code.
-    const CommandKind kind = kind_of_command(ed, static_cast<InputState>(ed.input.hangul.input_state));
-    act_on_input_state(ed);
+    // Taken before the command runs: a prefix command reads a second key.
+    const CommandKind kind = kind_of_command(key, static_cast<InputState>(ed.input.hangul.input_state));
+    act_on_input_state(ed, key);
     // Text still arriving (a paste) is looked at once when it has all come,
     // not after each of its characters.
     ed.text.changes.look_deferred = kind == CommandKind::kTyping && ed.input.keyboard.text_waiting();
@@ -225,7 +227,7 @@ void editor_main_loop(Editor& ed) {
     // the cursor column next sees that column, not the one before the key.
     set_cursor_char_x(ed.text, ed.screen.geo);
     if (ed.after_each_key) ed.after_each_key(ed);
-  } while (ed.input.keyboard.key_code != 0 && !ed.pc.hung_up());
+  } while (!ed.quitting && !ed.pc.hung_up());
 }
 
 }  // namespace bom

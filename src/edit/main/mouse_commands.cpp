@@ -35,8 +35,7 @@ void drag(Editor& ed, const BomMouseEvent& event) {
 
 }  // namespace
 
-void run_mouse_event(Editor& ed) {
-  const BomMouseEvent event = ed.input.keyboard.mouse;
+void run_mouse_event(Editor& ed, const BomMouseEvent& event) {
   switch (event.action) {
     case MOUSE_PRESS:
       if (event.button == MOUSE_LEFT) press(ed, event);

@@ -5,11 +5,12 @@
 // scrolls three rows, a press on the menu bar opens that entry (pointing
 // itself is in mouse_pointing).
 
+#include "bom_driver.h"
+
 namespace bom {
 
 class Editor;
 
-// Acts on the mouse event in ed.keyboard.mouse.
-void run_mouse_event(Editor& ed);
+void run_mouse_event(Editor& ed, const BomMouseEvent& event);
 
 }  // namespace bom

@@ -32,21 +32,21 @@ constexpr PullDownLayout kLayout{24, 1, 38, 7, kEntries};
 // Asks for the area by one key; 1, 2 or 3 switches, other keys do nothing.
 void choose_work_area(Editor& ed) {
   open_message(ed.screen, ed.input, ed.ui, kWhichArea);
-  ed.input.keyboard.get_key();
+  const Key read = ed.input.keyboard.get_key();
   ed.input.keyboard.give_back_text();  // text names no area: it enters as text after
-  ed.input.keyboard.check_hot_key();
+  ed.input.keyboard.check_hot_key(read);
   close_window(ed.text, ed.screen, ed.input, ed.ui);
-  const KeyCode key = ed.input.keyboard.key_code;
+  const KeyCode key = read.code;
   if (key < '1' || key > '3') return;
   if (ed.text.store.store_edit_line()) run_menu_command(ed, MenuCommand::kSwitchArea, key - '1');
 }
 
 }  // namespace
 
-void area_menu(Editor& ed) {
+Key area_menu(Editor& ed) {
   OpenPullDown menu(ed, kLayout, PullDown::kArea);
   const int chosen = menu.choose();
-  if (chosen < 0) return;
+  if (chosen < 0) return menu.left_by();
   menu.close();
   switch (menu.item(chosen).hot_letter) {
     case 'W': choose_work_area(ed); break;
@@ -58,6 +58,7 @@ void area_menu(Editor& ed) {
     default: break;
   }
   ed.menu_bar.menu_done = 1;
+  return {};
 }
 
 }  // namespace bom

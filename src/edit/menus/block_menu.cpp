@@ -132,9 +132,9 @@ void shift_block(Editor& ed) {
     set_cursor_char_x(ed.text, ed.screen.geo);
     kb.wait_key_cursor(ed.text.cursor.cursor_char_x - 1, ed.text.cursor.cursor_y - 1,
                        kb.hangul_mode ? CursorShape::kHangul : CursorShape::kLatin, CursorSpan::kOneCell);
-    kb.get_command_key();
-    if (kb.check_hot_key()) break;
-    const KeyCode key = kb.key_code;
+    const Key read = kb.get_command_key();
+    if (kb.check_hot_key(read)) break;
+    const KeyCode key = read.code;
     if (key == KEY_ESC || key == KEY_ENTER) break;
     if (key == KEY_RIGHT || key == KEY_CTRL_D) {
       run_menu_command(ed, MenuCommand::kShiftBlockRight);
@@ -150,13 +150,12 @@ void shift_block(Editor& ed) {
 // One key names a work area; 1, 2 or 3 runs the command with it.
 void with_area_key(Editor& ed, std::string_view question, MenuCommand command) {
   open_message(ed.screen, ed.input, ed.ui, question);
-  ed.input.keyboard.get_key();
+  const Key read = ed.input.keyboard.get_key();
   ed.input.keyboard.give_back_text();  // text names no area: it enters as text after
-  ed.input.keyboard.check_hot_key();
+  ed.input.keyboard.check_hot_key(read);
   close_window(ed.text, ed.screen, ed.input, ed.ui);
-  const KeyCode key = ed.input.keyboard.key_code;
+  const KeyCode key = read.code;
   if (key >= '1' && key <= '3') run_menu_command(ed, command, key - '1');
-  if (!ed.input.keyboard.menu_active) ed.input.keyboard.key_code = KEY_ENTER;
 }
 
 void at_picked_position(Editor& ed, std::string_view prompt, MenuCommand command) {
@@ -184,48 +183,50 @@ enum class SubMenuEnd { kChosen, kBack, kLeft };
 
 // A sub-menu on top of the Block menu: its choice, or Esc back to the Block
 // menu, or another key that leaves the menu bar's pull-down altogether.
-SubMenuEnd run_sub_menu(Editor& ed, const PullDownLayout& layout, PullDown which, MenuCommand& chosen) {
+// left_by is the key that left it.
+SubMenuEnd run_sub_menu(Editor& ed, const PullDownLayout& layout, PullDown which, MenuCommand& chosen, Key& left_by) {
   OpenPullDown sub(ed, layout, which);
   const int index = sub.choose();
   if (index >= 0) {
     chosen = sub.item(index).command;
     return SubMenuEnd::kChosen;
   }
-  return ed.input.keyboard.key_code == KEY_ESC && !ed.input.keyboard.menu_active ? SubMenuEnd::kBack
-                                                                                 : SubMenuEnd::kLeft;
+  left_by = sub.left_by();
+  return left_by.is(KEY_ESC) && !ed.input.keyboard.hot_key_pending() ? SubMenuEnd::kBack : SubMenuEnd::kLeft;
 }
 
 }  // namespace
 
-void block_menu(Editor& ed) {
+Key block_menu(Editor& ed) {
   for (;;) {
     OpenPullDown menu(ed, kLayout, PullDown::kBlock);
     for (;;) {
       const int index = menu.choose();
-      if (index < 0) return;
+      if (index < 0) return menu.left_by();
       const char letter = menu.item(index).hot_letter;
       if (letter == 'K' || letter == 'D') {
         MenuCommand chosen = MenuCommand::kCount;
-        const SubMenuEnd end = letter == 'K' ? run_sub_menu(ed, kKindLayout, PullDown::kBlockKind, chosen)
-                                             : run_sub_menu(ed, kDeleteLayout, PullDown::kBlockDelete, chosen);
+        Key left_by;
+        const SubMenuEnd end = letter == 'K' ? run_sub_menu(ed, kKindLayout, PullDown::kBlockKind, chosen, left_by)
+                                             : run_sub_menu(ed, kDeleteLayout, PullDown::kBlockDelete, chosen, left_by);
         if (end == SubMenuEnd::kBack) continue;
-        if (end == SubMenuEnd::kLeft) return;
+        if (end == SubMenuEnd::kLeft) return left_by;
         menu.close();
         if (letter == 'K') {
           mark_block(ed, chosen);
-          if (ed.input.keyboard.menu_active) return;
+          if (ed.input.keyboard.hot_key_pending()) return {};
           break;  // the Block menu opens again
         }
         mark_modified(ed);
         run_menu_command(ed, chosen);
         ed.menu_bar.menu_done = 1;
-        return;
+        return {};
       }
       menu.close();
       if (sets_modified(letter)) mark_modified(ed);
       run_item(ed, letter);
       ed.menu_bar.menu_done = 1;
-      return;
+      return {};
     }
   }
 }

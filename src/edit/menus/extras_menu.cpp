@@ -56,10 +56,10 @@ constexpr PullDownLayout kLayout{64, 1, 78, 15, kEntries};
 
 }  // namespace
 
-void special_menu(Editor& ed) {
+Key special_menu(Editor& ed) {
   OpenPullDown menu(ed, kLayout, PullDown::kSpecial);
   const int index = menu.choose();
-  if (index < 0) return;
+  if (index < 0) return menu.left_by();
   menu.close();
   const MenuEntry& chosen = menu.item(index);
   ed.text.doc.modified = 1;
@@ -86,6 +86,7 @@ void special_menu(Editor& ed) {
     default: run_menu_command(ed, chosen.command); break;
   }
   ed.menu_bar.menu_done = 1;
+  return {};
 }
 
 }  // namespace bom

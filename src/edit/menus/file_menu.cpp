@@ -91,22 +91,23 @@ void run_item(Editor& ed, const MenuEntry& chosen) {
 
 }  // namespace
 
-void file_menu(Editor& ed) {
+Key file_menu(Editor& ed) {
   Keyboard& kb = ed.input.keyboard;
   OpenPullDown menu(ed, kLayout, PullDown::kFile);
   int index = -1;
-  if (kb.menu_active && (index = direct_item(kb.key_code)) >= 0) {
-    kb.menu_active = 0;
+  if (kb.hot_key_pending() && (index = direct_item(kb.hot_key().code)) >= 0) {
+    kb.take_hot_key();
     menu.select(index);
   } else {
     index = menu.choose();
-    if (index < 0) return;
+    if (index < 0) return menu.left_by();
   }
   draw_status(ed.settings(), ed.text, ed.screen, ed.input);
   draw_status_numbers(ed.text, ed.screen);
   run_item(ed, menu.item(index));
   menu.close();
   ed.menu_bar.menu_done = 1;
+  return {};
 }
 
 }  // namespace bom

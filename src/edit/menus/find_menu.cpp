@@ -24,14 +24,15 @@ constexpr PullDownLayout kFindLayout{56, 1, 72, 5, kFindEntries};
 
 }  // namespace
 
-void find_menu(Editor& ed) {
+Key find_menu(Editor& ed) {
   OpenPullDown menu(ed, kFindLayout, PullDown::kFind);
   const int index = menu.choose();
-  if (index < 0) return;
+  if (index < 0) return menu.left_by();
   menu.close();
   ed.text.doc.modified = 1;
   run_menu_command(ed, menu.item(index).command);
   ed.menu_bar.menu_done = 1;
+  return {};
 }
 
 }  // namespace bom

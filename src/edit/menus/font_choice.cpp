@@ -53,9 +53,9 @@ class FontList {
     draw_all();
     invert();
     for (;;) {
-      kb.get_command_key();
-      if (kb.check_hot_key()) return 0;
-      const KeyCode key = kb.key_code;
+      const Key read = kb.get_command_key();
+      if (kb.check_hot_key(read)) return 0;
+      const KeyCode key = read.code;
       const int last = lib_.count - 1;
       switch (key) {
         case KEY_UP: case KEY_CTRL_E: step(-1); break;

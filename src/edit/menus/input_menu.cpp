@@ -30,13 +30,14 @@ constexpr PullDownLayout kLayout{48, 1, 66, 7, kEntries};
 
 }  // namespace
 
-void input_menu(Editor& ed) {
+Key input_menu(Editor& ed) {
   OpenPullDown menu(ed, kLayout, PullDown::kInput);
   const int index = menu.choose();
-  if (index < 0) return;
+  if (index < 0) return menu.left_by();
   menu.close();
   run_menu_command(ed, menu.item(index).command);
   ed.menu_bar.menu_done = 1;
+  return {};
 }
 
 }  // namespace bom

@@ -92,16 +92,16 @@ void split_line_at_cursor(Editor& ed) {
   ed.text.redraw_all = true;
 }
 
-void insert_menu(Editor& ed) {
+Key insert_menu(Editor& ed) {
   OpenPullDown menu(ed, kLayout, PullDown::kInsert);
   const int index = menu.choose();
-  if (index < 0) return;
+  if (index < 0) return menu.left_by();
   menu.close();
   const MenuEntry& chosen = menu.item(index);
   if (runs_at_once(chosen.hot_letter)) {
     run_menu_command(ed, chosen.command);
     ed.menu_bar.menu_done = 1;
-    return;
+    return {};
   }
   mark_modified(ed);
   draw_status(ed.settings(), ed.text, ed.screen, ed.input);
@@ -111,6 +111,7 @@ void insert_menu(Editor& ed) {
     draw_status_numbers(ed.text, ed.screen);
   }
   ed.menu_bar.menu_done = 1;
+  return {};
 }
 
 }  // namespace bom

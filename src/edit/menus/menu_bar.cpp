@@ -60,7 +60,7 @@ int entry_of_hot_key(KeyCode key) {
   }
 }
 
-// The keys that leave menu_active set, so that the File or Run menu runs
+// The hot keys left waiting, so that the File or Run menu runs
 // their command directly.
 bool is_command_key(KeyCode key) {
   switch (key) {
@@ -84,17 +84,16 @@ int next_entry(int entry) { return (entry + 1) % MENU_BAR_ENTRIES; }
 int previous_entry(int entry) { return (entry + MENU_BAR_ENTRIES - 1) % MENU_BAR_ENTRIES; }
 
 // A left press on the bar's row: the entry pressed, else -1.
-int pressed_entry(const Keyboard& kb) {
-  const BomMouseEvent& press = kb.mouse;
-  if (kb.key_code != KEY_MOUSE || press.action != MOUSE_PRESS || press.button != MOUSE_LEFT || press.y != 0)
-    return -1;
+int pressed_entry(const Key& key) {
+  const BomMouseEvent& press = key.mouse;
+  if (!key.is_mouse() || press.action != MOUSE_PRESS || press.button != MOUSE_LEFT || press.y != 0) return -1;
   return menu_bar_entry_at(press.x);
 }
 
 enum class Selection { kOpen, kLeave };
 
-// Moves the highlight over the bar until an entry is to open (kOpen, with
-// the key that opened it in key_code) or the bar is left (Esc, a hot key).
+// Moves the highlight over the bar until an entry is to open (kOpen) or the
+// bar is left (Esc, a press off the bar, a hot key).
 Selection select_entry(Editor& ed) {
   Keyboard& kb = ed.input.keyboard;
   std::uint16_t& entry = ed.menu_bar.menu_item;
@@ -102,29 +101,26 @@ Selection select_entry(Editor& ed) {
   for (;;) {
     invert_entry(ed, entry);
     show_hint(ed.screen, kEntryHints[entry]);
-    kb.get_command_key();
-    kb.check_hot_key();
+    const Key key = kb.get_command_key();
+    kb.check_hot_key(key);
     invert_entry(ed, entry);
-    if (kb.key_code == KEY_MOUSE) {
+    if (key.is_mouse()) {
       // A press on an entry opens it; a press anywhere else leaves as Esc.
-      if (kb.mouse.action != MOUSE_PRESS) continue;
-      const int pressed = pressed_entry(kb);
-      if (pressed < 0) {
-        kb.key_code = KEY_ESC;
-        return Selection::kLeave;
-      }
+      if (key.mouse.action != MOUSE_PRESS) continue;
+      const int pressed = pressed_entry(key);
+      if (pressed < 0) return Selection::kLeave;
       entry = static_cast<std::uint16_t>(pressed);
       return Selection::kOpen;
     }
-    if (kb.key_code == KEY_ESC || kb.menu_active) return Selection::kLeave;
-    switch (kb.key_code) {
+    if (key.is(KEY_ESC) || kb.hot_key_pending()) return Selection::kLeave;
+    switch (key.code) {
       case KEY_RIGHT: case KEY_CTRL_D: case KEY_SPACE: entry = static_cast<std::uint16_t>(next_entry(entry)); break;
       case KEY_LEFT: case KEY_CTRL_S: entry = static_cast<std::uint16_t>(previous_entry(entry)); break;
       case KEY_HOME: case KEY_CTRL_R: entry = 0; break;
       case KEY_END: case KEY_CTRL_C: entry = TITLE_ENTRY; break;
       case KEY_ENTER: case KEY_DOWN: case KEY_CTRL_X: return Selection::kOpen;
       default: {
-        const int letter = letter_entry(kb.key_code);
+        const int letter = letter_entry(key.code);
         if (letter >= 0) {
           entry = static_cast<std::uint16_t>(letter);
           return Selection::kOpen;
@@ -136,36 +132,40 @@ Selection select_entry(Editor& ed) {
 }
 
 // The title entry: the title window when opened from the bar's selection,
-// else its hint until a key.
-void open_title_entry(Editor& ed, bool from_selection) {
+// else its hint until a key, which it returns.
+Key open_title_entry(Editor& ed, bool from_selection) {
   Keyboard& kb = ed.input.keyboard;
   if (from_selection) {
     show_title(ed.places, ed.text, ed.screen, ed.input, ed.ui, ed.io_buffer);
     ed.menu_bar.menu_done = 1;
-    return;
+    return {};
   }
   show_hint(ed.screen, kTitleHint);
-  kb.get_command_key();
-  kb.check_hot_key();
+  const Key key = kb.get_command_key();
+  kb.check_hot_key(key);
+  return key;
 }
 
-void open_entry(Editor& ed, int entry, bool from_selection) {
+// The key that left the entry's menu (none when an item has run).
+Key open_entry(Editor& ed, int entry, bool from_selection) {
   invert_entry(ed, entry);
   ed.ui.menus.menu_bar_open = true;
+  Key left_by;
   switch (entry) {
-    case 0: file_menu(ed); break;
-    case 1: run_menu(ed); break;
-    case 2: options_menu(ed); break;
-    case 3: area_menu(ed); break;
-    case 4: block_menu(ed); break;
-    case 5: insert_menu(ed); break;
-    case 6: input_menu(ed); break;
-    case 7: find_menu(ed); break;
-    case 8: special_menu(ed); break;
-    default: open_title_entry(ed, from_selection); break;
+    case 0: left_by = file_menu(ed); break;
+    case 1: left_by = run_menu(ed); break;
+    case 2: left_by = options_menu(ed); break;
+    case 3: left_by = area_menu(ed); break;
+    case 4: left_by = block_menu(ed); break;
+    case 5: left_by = insert_menu(ed); break;
+    case 6: left_by = input_menu(ed); break;
+    case 7: left_by = find_menu(ed); break;
+    case 8: left_by = special_menu(ed); break;
+    default: left_by = open_title_entry(ed, from_selection); break;
   }
   ed.ui.menus.menu_bar_open = false;
   draw_menu_bar(ed.screen);
+  return left_by;
 }
 
 void leave_menu_bar(Editor& ed) {
@@ -191,11 +191,11 @@ void run_bar(Editor& ed, bool open_now, bool pressed_first = false) {
       if (select_entry(ed) == Selection::kLeave) break;
       from_selection = true;
     }
-    open_entry(ed, bar.menu_item, from_selection);
-    if (kb.menu_active || bar.menu_done) break;
+    const Key left_by = open_entry(ed, bar.menu_item, from_selection);
+    if (kb.hot_key_pending() || bar.menu_done) break;
     open_now = false;
     from_selection = false;
-    switch (kb.key_code) {
+    switch (left_by.code) {
       case KEY_RIGHT: case KEY_CTRL_D:
         bar.menu_item = static_cast<std::uint16_t>(next_entry(bar.menu_item));
         open_now = true;
@@ -207,7 +207,7 @@ void run_bar(Editor& ed, bool open_now, bool pressed_first = false) {
       case KEY_ESC: bar.menu_done = 1; break;
       case KEY_MOUSE: {
         // The pull-down was left by a press on the bar: that entry opens.
-        const int pressed = pressed_entry(kb);
+        const int pressed = pressed_entry(left_by);
         if (pressed < 0) {
           bar.menu_done = 1;
         } else {
@@ -242,11 +242,11 @@ void open_menu_bar_at(Editor& ed, int entry) {
 void run_menu_bar(Editor& ed) {
   Keyboard& kb = ed.input.keyboard;
   bool open_now = false;
-  if (kb.menu_active) {
-    const KeyCode key = kb.key_code;
+  if (kb.hot_key_pending()) {
+    const KeyCode key = kb.hot_key().code;
     const int entry = entry_of_hot_key(key);
     if (entry >= 0) ed.menu_bar.menu_item = static_cast<std::uint16_t>(entry);
-    if (!is_command_key(key)) kb.menu_active = 0;
+    if (!is_command_key(key)) kb.take_hot_key();
     open_now = key != KEY_F10;
   }
   run_bar(ed, open_now);

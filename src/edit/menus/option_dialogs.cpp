@@ -194,8 +194,8 @@ void redraw_under_highlight(Editor& ed, void (*draw)(Editor&)) {
 }
 
 // A dialog left by a key other than ESC closes the Options menu too.
-void end_dialog(Editor& ed) {
-  if (ed.input.keyboard.menu_active || ed.input.keyboard.key_code != KEY_ESC) ed.menu_bar.menu_done = 1;
+void end_dialog(Editor& ed, const Key& left_by) {
+  if (ed.input.keyboard.hot_key_pending() || !left_by.is(KEY_ESC)) ed.menu_bar.menu_done = 1;
 }
 
 }  // namespace
@@ -238,21 +238,17 @@ void block_align_settings(Editor& ed) {
         break;
       default: s.format_unit = static_cast<std::uint16_t>((s.format_unit + 1) % 3); break;
     }
-    if (ed.input.keyboard.menu_active) break;
+    if (ed.input.keyboard.hot_key_pending()) break;
     redraw_under_highlight(ed, draw_align_values);
   }
-  end_dialog(ed);
+  end_dialog(ed, menu.left_by());
 }
 
 void choose_print_mode(Editor& ed) {
   OpenPullDown menu(ed, kModeMenu, PullDown::kPrintMode);
   menu.select(ed.settings().print_mode);
   const int chosen = menu.choose();
-  if (chosen >= 0) {
-    ed.settings().print_mode = static_cast<std::uint16_t>(chosen);
-  } else if (ed.input.keyboard.key_code == KEY_ESC) {
-    ed.input.keyboard.key_code = 0;
-  }
+  if (chosen >= 0) ed.settings().print_mode = static_cast<std::uint16_t>(chosen);
 }
 
 void print_settings(Editor& ed) {
@@ -298,10 +294,10 @@ void print_settings(Editor& ed) {
       case 8: ask_print_name(ed); break;
       default: ed.config.print_target.a4 = !ed.config.print_target.a4; break;
     }
-    if (ed.input.keyboard.menu_active) break;
+    if (ed.input.keyboard.hot_key_pending()) break;
     redraw_under_highlight(ed, draw_print_values);
   }
-  end_dialog(ed);
+  end_dialog(ed, menu.left_by());
 }
 
 void edit_default_extensions(Editor& ed) {

@@ -90,13 +90,13 @@ void draw_values(Editor& ed) {
 
 }  // namespace
 
-void options_menu(Editor& ed) {
+Key options_menu(Editor& ed) {
   OpenPullDown menu(ed, kLayout, PullDown::kOptions, draw_values);
   for (;;) {
     const int index = menu.choose();
-    if (index < 0) return;
+    if (index < 0) return menu.left_by();
     run_menu_command(ed, menu.item(index).command);
-    if (ed.input.keyboard.menu_active || ed.menu_bar.menu_done) return;
+    if (ed.input.keyboard.hot_key_pending() || ed.menu_bar.menu_done) return {};
     // The values are drawn anew with the highlight off for a moment.
     const MenuItem highlighted = menu_item_at(ed.ui, menu_selected(ed.ui));
     const auto invert = [&] {

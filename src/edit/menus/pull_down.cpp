@@ -54,14 +54,20 @@ void OpenPullDown::select(int index) { set_selection(ed_.screen, ed_.ui, index >
 int OpenPullDown::choose() {
   for (;;) {
     ed_.ui.menus.menu_hints = std::span<const std::string_view>(hints_.data(), static_cast<std::size_t>(count_));
-    const int chosen = choose_menu_item(ed_.screen, ed_.input, ed_.ui);
+    const MenuEnd end = choose_menu_item(ed_.screen, ed_.input, ed_.ui);
     ed_.ui.menus.menu_hints = {};
-    if (!chosen) return -1;
+    if (!end.chosen) {
+      left_by_ = end.key;
+      return -1;
+    }
     const int index = ed_.ui.menus.menu_choice;
     const MenuEntry& entry = *items_[index];
     if (entry.needs_block && !ed_.text.block.block_shown) {
       show_message(ed_.text, ed_.screen, ed_.input, ed_.ui, kNeedsBlock);
-      if (ed_.input.keyboard.menu_active) return -1;
+      if (ed_.input.keyboard.hot_key_pending()) {
+        left_by_ = ed_.input.keyboard.hot_key();
+        return -1;
+      }
       continue;
     }
     if (entry.command != MenuCommand::kCount && !menu_command_ready(ed_, entry.command)) continue;

@@ -45,11 +45,13 @@ class OpenPullDown {
 
   // Highlights item `index` without choosing it.
   void select(int index);
-  // The item chosen (it is remembered), or -1 when the menu was left; then
-  // key_code is the key that left it. Choosing an item that needs a block
+  // The item chosen (it is remembered), or -1 when the menu was left (by
+  // left_by()). Choosing an item that needs a block
   // without one shows " 먼저 블럭을 설정해 주세요. ", choosing one whose
   // command is not built beeps; the menu stays either way.
   int choose();
+  // The key that left the menu when choose returned -1.
+  const Key& left_by() const { return left_by_; }
   // The entry of item `index` (separators not counted).
   const MenuEntry& item(int index) const { return *items_[index]; }
   // Closes the window now (the destructor then does nothing).
@@ -60,6 +62,7 @@ class OpenPullDown {
   PullDown which_;
   bool open_ = false;
   int count_ = 0;
+  Key left_by_;
   std::array<const MenuEntry*, MENU_ITEM_SLOTS> items_{};
   std::array<std::string_view, MENU_ITEM_SLOTS> hints_{};
 };

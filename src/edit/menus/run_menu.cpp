@@ -55,16 +55,16 @@ void invert_item(Editor& ed, int i) {
 
 }  // namespace
 
-void run_menu(Editor& ed) {
+Key run_menu(Editor& ed) {
   Keyboard& kb = ed.input.keyboard;
   int& current = ed.menu_bar.remembered_item(PullDown::kRun);
-  if (kb.menu_active) {
-    const int direct = direct_item(kb.key_code);
+  if (kb.hot_key_pending()) {
+    const int direct = direct_item(kb.hot_key().code);
     if (direct >= 0) {
-      kb.menu_active = 0;
+      kb.take_hot_key();
       ed.menu_bar.menu_done = 1;
       run_menu_command(ed, MenuCommand::kRunUserCommand, direct);
-      return;
+      return {};
     }
   }
   push_reverse(ed.screen);
@@ -74,12 +74,13 @@ void run_menu(Editor& ed) {
   show_hint(ed.screen, kRunHint);
   if (current < 0 || current >= USER_COMMANDS) current = 0;
   bool run_chosen = false;
+  Key read;
   for (;;) {
     invert_item(ed, current);
-    kb.get_command_key();
+    read = kb.get_command_key();
     invert_item(ed, current);
-    if (kb.check_hot_key()) break;
-    const KeyCode key = kb.key_code;
+    if (kb.check_hot_key(read)) break;
+    const KeyCode key = read.code;
     if (key == KEY_DOWN || key == KEY_CTRL_X || key == KEY_SPACE) {
       current = (current + 1) % USER_COMMANDS;
     } else if (key == KEY_UP || key == KEY_CTRL_E) {
@@ -90,7 +91,7 @@ void run_menu(Editor& ed) {
       current = USER_COMMANDS - 1;
     } else if (key == 'E' || key == 'e') {
       run_menu_command(ed, MenuCommand::kEditUserCommand, current);
-      if (kb.menu_active) break;
+      if (kb.hot_key_pending()) break;
       // The new title is shown at once.
       show_items(ed);
       show_hint(ed.screen, kRunHint);
@@ -106,6 +107,7 @@ void run_menu(Editor& ed) {
     ed.menu_bar.menu_done = 1;
     run_menu_command(ed, MenuCommand::kRunUserCommand, current);
   }
+  return read;
 }
 
 }  // namespace bom

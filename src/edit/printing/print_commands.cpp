@@ -189,9 +189,8 @@ void show_progress(Editor& ed, unsigned done, unsigned total) {
 // Esc or a menu hot key waiting between two lines stops the job.
 bool stop_requested(Editor& ed) {
   if (!ed.input.keyboard.key_waiting()) return false;
-  const KeyCode key = ed.input.keyboard.get_command_key();
-  ed.input.keyboard.check_hot_key();
-  return key == KEY_ESC || ed.input.keyboard.menu_active;
+  const Key key = ed.input.keyboard.get_command_key();
+  return ed.input.keyboard.check_hot_key(key) || key.is(KEY_ESC);
 }
 
 std::span<std::uint8_t> io_buffer_of(Editor& ed) { return {ed.io_buffer, IO_BUFFER_SIZE}; }

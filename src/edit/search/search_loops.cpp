@@ -42,10 +42,9 @@ enum class Answer { kReplace, kSkip, kStop };
 
 Answer ask_replace(Editor& ed) {
   invert_match(ed);
-  const int hot_key = bottom_message(ed.text, ed.screen, ed.input, ed.ui, REPLACE_QUESTION);
+  const KeyCode key = bottom_message(ed.text, ed.screen, ed.input, ed.ui, REPLACE_QUESTION).code;
   invert_match(ed);
-  const KeyCode key = ed.input.keyboard.key_code;
-  if (hot_key || key == KEY_ESC) return Answer::kStop;
+  if (ed.input.keyboard.hot_key_pending() || key == KEY_ESC) return Answer::kStop;
   if (key == 'N' || key == 'n' || key == KEY_CTRL_N) return Answer::kSkip;
   return Answer::kReplace;
 }

@@ -86,41 +86,41 @@ class ShellWindow {
     append_utf8(bytes, johab_to_unicode(static_cast<std::uint8_t>(code & 0xFF), static_cast<std::uint8_t>(code >> 8)));
   }
 
-  void send_key() {
+  void send_key(const Key& key) {
     Keyboard& kb = ed_.input.keyboard;
-    if (kb.key_code == KEY_TEXT) {
+    if (key.is_text()) {
       // Pasted or committed text goes to the program as the UTF-8 it came
       // as, a character without a Johab form too; a line end goes as Enter
       // does (CR), a tab as TAB.
       std::string bytes;
-      if (kb.key_text_unheld != 0) {
-        append_utf8(bytes, kb.key_text_unheld);
+      if (key.text_unheld != 0) {
+        append_utf8(bytes, key.text_unheld);
         --kb.unheld_characters;  // it went as itself, not as the stand-in
-      } else if (kb.key_text_bytes == 2) append_pair(bytes, kb.key_text);
-      else bytes += static_cast<char>(kb.key_text);
+      } else if (key.text_bytes == 2) append_pair(bytes, key.text);
+      else bytes += static_cast<char>(key.text);
       runner_.feed(bytes);
       return;
     }
-    if (kb.key_char == ' ' && kb.shift_held()) {
+    if (key.character == ' ' && kb.shift_held()) {
       kb.hangul_mode = kb.hangul_mode ? 0 : 1;
       return;
     }
-    runner_.feed(terminal_bytes_of_key(kb.key_code));
+    runner_.feed(terminal_bytes_of_key(key.code));
   }
 
   void take_key() {
     HangulInput& h = ed_.input.hangul;
     do {
-      h.hangul_step();
+      const Key key = h.hangul_step();
       switch (h.input_state) {
         case 0: case 1: composing_ = true; break;
         case 2: case 3: send_syllable(); break;
         case 4:
           send_syllable();
-          send_key();
+          send_key(key);
           break;
         case 6: end_composing(); break;
-        default: send_key(); break;
+        default: send_key(key); break;
       }
     } while (h.input_state == 3);
   }

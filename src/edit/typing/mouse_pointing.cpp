@@ -36,8 +36,7 @@ void scroll_wheel(Editor& ed, std::uint8_t action) {
   }
 }
 
-void point_with_mouse(Editor& ed) {
-  const BomMouseEvent event = ed.input.keyboard.mouse;
+void point_with_mouse(Editor& ed, const BomMouseEvent& event) {
   switch (event.action) {
     case MOUSE_PRESS:
     case MOUSE_DRAG:

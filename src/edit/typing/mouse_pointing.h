@@ -4,6 +4,8 @@
 // adds marking by drag and the menu bar (mouse_commands).
 #include <cstdint>
 
+#include "bom_driver.h"
+
 namespace bom {
 
 class Editor;
@@ -30,6 +32,6 @@ void scroll_wheel(Editor& ed, std::uint8_t action);
 // For the position prompts: a left press or drag in the document moves the
 // cursor to the character under it (a block being marked follows), the
 // wheel scrolls; anything else does nothing.
-void point_with_mouse(Editor& ed);
+void point_with_mouse(Editor& ed, const BomMouseEvent& event);
 
 }  // namespace bom

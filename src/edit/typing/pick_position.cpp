@@ -41,7 +41,8 @@ void wait_with_cursor(Editor& ed) {
 void quick_move(Editor& ed) {
   const int status_row = ed.screen.crt().last_row();
   draw_text(ed.screen, 0, status_row, "^Q");
-  KeyCode second = as_control_code(ed.input.keyboard.get_key());
+  const Key read = ed.input.keyboard.get_key();
+  KeyCode second = as_control_code(read.code);
   if (ed.input.keyboard.give_back_text()) second = KEY_NONE;  // text is no second key
   draw_text(ed.screen, 0, status_row, "  ");
   switch (second) {
@@ -53,13 +54,13 @@ void quick_move(Editor& ed) {
     case ctrl_key('S'): line_start(ed); break;
     case ctrl_key('X'): window_bottom(ed); break;
     default:
-      ed.input.keyboard.check_hot_key();
+      ed.input.keyboard.check_hot_key(read);
       break;
   }
 }
 
-void run_movement_key(Editor& ed, KeyCode key) {
-  switch (key) {
+void run_movement_key(Editor& ed, const Key& key) {
+  switch (key.code) {
     case KEY_CTRL_A: case KEY_CTRL_LEFT: word_left(ed); break;
     case KEY_CTRL_C: case KEY_PGDN: page_down(ed); break;
     case KEY_CTRL_D: case KEY_RIGHT: char_right(ed); break;
@@ -78,7 +79,7 @@ void run_movement_key(Editor& ed, KeyCode key) {
     case KEY_CTRL_HOME: window_top(ed); break;
     case KEY_CTRL_PGUP: doc_start(ed); break;
     default:
-      ed.input.keyboard.check_hot_key();
+      ed.input.keyboard.check_hot_key(key);
       break;
   }
 }
@@ -110,24 +111,24 @@ int pick_position(Editor& ed, std::string_view prompt) {
   for (;;) {
     sample_position(ed);
     draw_status_numbers(ed.text, ed.screen);
-    KeyCode key;
+    Key key;
     {
       // The mouse points at the position too.
       const MouseReader mouse(ed.input.keyboard);
       wait_with_cursor(ed);
       key = ed.input.keyboard.get_command_key();
     }
-    if (key == KEY_MOUSE) {
-      point_with_mouse(ed);
+    if (key.is_mouse()) {
+      point_with_mouse(ed, key.mouse);
       continue;
     }
-    if (key == KEY_ENTER) {
+    if (key.is(KEY_ENTER)) {
       confirmed = 1;
       break;
     }
-    if (key == KEY_ESC) break;
+    if (key.is(KEY_ESC)) break;
     run_movement_key(ed, key);
-    if (ed.input.keyboard.menu_active == 1) break;
+    if (ed.input.keyboard.hot_key_pending()) break;
   }
   close_plain_window(ed.text, ed.screen, ed.input, ed.ui);
   return confirmed;

@@ -27,13 +27,13 @@ void enter_line_end(Editor& ed) {
 
 }  // namespace
 
-void enter_text_key(Editor& ed) {
+void enter_text_key(Editor& ed, const Key& key) {
   Keyboard& kb = ed.input.keyboard;
   mark_modified(ed);
   const int c = ed.text.cursor.column();
-  if (kb.key_text_bytes == 2) {
+  if (key.text_bytes == 2) {
     if (make_room(ed, c, 2) == 1) {
-      put_pair(ed, c, kb.key_text);
+      put_pair(ed, c, key.text);
       move_cursor_to(ed.text, ed.screen.geo, u16(c + 2), ed.text.store.cur_line);
     } else {
       ++kb.unplaced_characters;
@@ -41,12 +41,12 @@ void enter_text_key(Editor& ed) {
     wrap_limit_check(ed);
     return;
   }
-  if (kb.key_text == KEY_ENTER) {
+  if (key.text == KEY_ENTER) {
     enter_line_end(ed);
     return;
   }
   if (make_room(ed, c, 1) == 1) {
-    put_single_byte(ed, c, static_cast<std::uint8_t>(kb.key_text));
+    put_single_byte(ed, c, static_cast<std::uint8_t>(key.text));
     move_cursor_to(ed.text, ed.screen.geo, u16(c + 1), ed.text.store.cur_line);
   } else {
     ++kb.unplaced_characters;

@@ -8,10 +8,12 @@
 // A character that finds no room is counted for the notice, never dropped
 // silently.
 
+#include "input/key.h"
+
 namespace bom {
 
 class Editor;
 
-void enter_text_key(Editor& ed);
+void enter_text_key(Editor& ed, const Key& key);
 
 }  // namespace bom

@@ -40,22 +40,22 @@ void mark_modified(Editor& ed) {
   draw_status(ed.settings(), ed.text, ed.screen, ed.input);
 }
 
-void type_char(Editor& ed) {
-  write_byte_at_cursor(ed, static_cast<std::uint8_t>(ed.input.keyboard.key_char));
+void type_char(Editor& ed, const Key& key) {
+  write_byte_at_cursor(ed, static_cast<std::uint8_t>(key.character));
   wrap_limit_check(ed);
 }
 
 void enter_literal(Editor& ed) {
   const int status_row = ed.screen.crt().last_row();
   draw_text(ed.screen, 0, status_row, "^B");
-  ed.input.keyboard.get_key();
+  const Key key = ed.input.keyboard.get_key();
   draw_text(ed.screen, 0, status_row, "  ");
-  if (ed.input.keyboard.key_code == KEY_TEXT) {
-    enter_text_key(ed);
+  if (key.is_text()) {
+    enter_text_key(ed, key);
     return;
   }
-  if (ed.input.keyboard.key_extended != 0) return;
-  enter_literal_byte(ed, static_cast<std::uint8_t>(ed.input.keyboard.key_char));
+  if (key.extended) return;
+  enter_literal_byte(ed, static_cast<std::uint8_t>(key.character));
 }
 
 void enter_literal_byte(Editor& ed, std::uint8_t byte) {

@@ -4,6 +4,8 @@
 // syllable operations for the automaton's report).
 #include <cstdint>
 
+#include "input/key.h"
+
 namespace bom {
 
 class Editor;
@@ -11,10 +13,10 @@ class Editor;
 // Sets modified; the status line is redrawn when the flag changes.
 void mark_modified(Editor& ed);
 
-// key_char at the cursor (inserted or overwritten by insert_mode); the
-// cursor moves after it. A full line types nothing and says nothing. The
-// length limit is checked either way.
-void type_char(Editor& ed);
+// The key's character byte at the cursor (inserted or overwritten by
+// insert_mode); the cursor moves after it. A full line types nothing and
+// says nothing. The length limit is checked either way.
+void type_char(Editor& ed, const Key& key);
 
 // ^B: reads one more key with "^B" shown on the status row; a key with a
 // character byte has that byte entered literally, control bytes included.

@@ -161,7 +161,7 @@ TEST_F(LineDrawingTest, AMenuHotKeyEndsTheModeAlsoFromThePicker) {
   doc({""});
   for (std::uint16_t w : {kw_char('g'), std::uint16_t{0x2D00}, kw_char('d')}) mem->queue_key(w, 0);  // Alt+X in the picker
   line_drawing_mode(ed);
-  EXPECT_EQ(ed.input.keyboard.menu_active, 1);
+  EXPECT_TRUE(ed.input.keyboard.hot_key_pending());
   EXPECT_EQ(mem->pending_keys(), 1u);  // the d after it is not the mode's
   EXPECT_EQ(text(), (std::vector<std::string>{""}));
 }

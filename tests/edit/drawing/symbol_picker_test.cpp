@@ -100,7 +100,7 @@ TEST_F(SymbolPickerTest, EscAndAHotKeyChooseNothing) {
   EXPECT_EQ(pick({KW_SPACE, KW_ESC}), 0);
   EXPECT_EQ(collected().size(), 2u);  // the collected line is left even so
   EXPECT_EQ(pick({0x2D00}), 0);       // Alt+X
-  EXPECT_EQ(ed.input.keyboard.menu_active, 1);
+  EXPECT_TRUE(ed.input.keyboard.hot_key_pending());
 }
 
 TEST_F(SymbolPickerTest, SpaceOnTheLastCellOfARowGoesToTheNextRow) {

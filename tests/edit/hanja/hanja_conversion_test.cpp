@@ -222,12 +222,10 @@ TEST_F(HanjaTest, TheDictionaryEntryWindow) {
   dictionary(100);
   std::string screen;
   when_keys_run_out([&] { screen = screen_text(); });
-  ed.input.keyboard.key_code = 1234;
   show_hanja_entry(ed, code(0xE0, 0x7E));  // number 78, record 77
   EXPECT_NE(screen.find(" 78,156,-78"), std::string::npos) << screen;
   EXPECT_NE(screen.find("first 78"), std::string::npos) << screen;
   EXPECT_NE(screen.find("second 78"), std::string::npos) << screen;
-  EXPECT_EQ(ed.input.keyboard.key_code, 1234);
   EXPECT_EQ(ed.ui.windows.open_count(), 0);
 }
 

@@ -41,7 +41,7 @@ TEST_F(PickPositionTest, EscAndMenuHotKeysCancel) {
   EXPECT_EQ(col(), 2);  // the cursor stays where it was moved
   keys({KW_ALT_F});
   EXPECT_EQ(pick_position(ed, "Where?"), 0);
-  EXPECT_EQ(ed.input.keyboard.menu_active, 1);
+  EXPECT_TRUE(ed.input.keyboard.hot_key_pending());
 }
 
 TEST_F(PickPositionTest, ThePromptStandsOnRowZeroWhileWaiting) {

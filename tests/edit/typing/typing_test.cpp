@@ -181,15 +181,13 @@ TEST_F(TypingTest, AKeyRefusedAfterALoneLeadByteLeavesTheDocumentUnmodified) {
   doc({"ab\x84"});
   ed.text.doc.modified = 0;
   at(4, 1);
-  ed.input.keyboard.key_char = 'x';
-  ed.input.keyboard.key_code = 'x';
-  dispatch_key(ed);
+  Key x = Key::of('x');
+  x.character = 'x';
+  dispatch_key(ed, x);
   EXPECT_EQ(cur_text(), "ab\x84");
   EXPECT_EQ(ed.text.doc.modified, 0);
   at(1, 1);
-  ed.input.keyboard.key_char = 'x';
-  ed.input.keyboard.key_code = 'x';
-  dispatch_key(ed);
+  dispatch_key(ed, x);
   EXPECT_EQ(cur_text(), "xab\x84");
   EXPECT_EQ(ed.text.doc.modified, 1);
 }
