@@ -127,6 +127,7 @@ int score_of(Kind before, Kind c, Kind after) {
 }  // namespace
 
 void CodeReadings::put(Reading& r, Kind next) {
+  if (!scoring_) return;
   r.score += score_of(r.before, r.current, next);
   r.before = r.current;
   r.current = next;
@@ -183,21 +184,122 @@ void CodeReadings::take_utf8_byte(std::uint8_t byte) {
   }
 }
 
+const CodeReadings::Reading& CodeReadings::reading(int code) const {
+  return code == CP949 && cp949_is_wansung_ ? readings_[WANSUNG] : readings_[code];
+}
+
+void CodeReadings::part_cp949_from_wansung() {
+  if (!cp949_is_wansung_) return;
+  readings_[CP949] = readings_[WANSUNG];
+  cp949_is_wansung_ = false;
+}
+
+int CodeReadings::distinct_valid_readings() const {
+  int valid = 0;
+  for (int code : {JOHAB, WANSUNG, UTF8}) valid += readings_[code].valid ? 1 : 0;
+  if (!cp949_is_wansung_ && readings_[CP949].valid) ++valid;
+  return valid;
+}
+
 void CodeReadings::take_byte(std::uint8_t b) {
   if (b >= 0x80) any_high_byte_ = true;
+  // The pair that only CP949 reads ends the sharing, before either takes it.
+  if (cp949_is_wansung_ && readings_[WANSUNG].valid && readings_[WANSUNG].lead != 0 &&
+      ks_kind(readings_[WANSUNG].lead, b) == Kind::kAscii)
+    part_cp949_from_wansung();
   // A reading once invalid stays so: it needs no more work.
   for (int code : {JOHAB, WANSUNG, CP949})
-    if (readings_[code].valid) take_pair_byte(code, b);
+    if (readings_[code].valid && !(code == CP949 && cp949_is_wansung_)) take_pair_byte(code, b);
   if (readings_[UTF8].valid) take_utf8_byte(b);
+  if (scoring_ && distinct_valid_readings() <= 1) scoring_ = false;
+}
+
+namespace {
+
+// The first byte at or after `from` that is not ASCII, or n.
+std::size_t skip_ascii(const std::uint8_t* bytes, std::size_t from, std::size_t n) {
+  std::size_t i = from;
+  for (; i + 8 <= n; i += 8) {
+    std::uint64_t word;
+    __builtin_memcpy(&word, bytes + i, 8);
+    if (word & 0x8080808080808080ull) break;
+  }
+  while (i < n && bytes[i] < 0x80) ++i;
+  return i;
+}
+
+bool pair_valid(int code, unsigned lead, unsigned second) {
+  const Kind kind = code == JOHAB   ? johab_kind(lead, second)
+                    : code == CP949 ? cp949_kind(lead, second)
+                                    : ks_kind(lead, second);
+  return kind != Kind::kAscii;
+}
+
+}  // namespace
+
+void CodeReadings::check_validity(const std::uint8_t* bytes, std::size_t n) {
+  int code = -1;
+  for (int c : {JOHAB, WANSUNG, UTF8})
+    if (readings_[c].valid) code = c;
+  if (!cp949_is_wansung_ && readings_[CP949].valid) code = CP949;
+  if (code < 0) return;
+  Reading* r = &readings_[code];
+  std::size_t i = 0;
+  if (code == UTF8) {
+    while (i < n) {
+      const std::uint8_t b = bytes[i];
+      if (r->need > 0) {
+        if (b < r->low || b > r->high) {
+          r->valid = false;
+          return;
+        }
+        r->low = 0x80;
+        r->high = 0xBF;
+        --r->need;
+        ++i;
+      } else if (b < 0x80) {
+        i = skip_ascii(bytes, i, n);
+      } else {
+        take_utf8_byte(b);
+        if (!r->valid) return;
+        ++i;
+      }
+    }
+    return;
+  }
+  while (i < n) {
+    if (r->lead == 0) {
+      i = skip_ascii(bytes, i, n);
+      if (i < n) r->lead = bytes[i++];
+      continue;
+    }
+    if (!pair_valid(code, r->lead, bytes[i])) {
+      if (code == WANSUNG && cp949_is_wansung_) {
+        // CP949 goes on alone, from this pair.
+        part_cp949_from_wansung();
+        readings_[WANSUNG].valid = false;
+        code = CP949;
+        r = &readings_[CP949];
+        continue;
+      }
+      r->valid = false;
+      return;
+    }
+    r->lead = 0;
+    ++i;
+  }
 }
 
 void CodeReadings::feed(const std::uint8_t* bytes, std::size_t n) {
   for (std::size_t i = 0; i < n;) {
+    if (!scoring_) {
+      check_validity(bytes + i, n - i);
+      return;
+    }
     // Inside a run of ASCII with no pair or sequence open, a byte only moves
     // the neighbours on (an ASCII character scores nothing): of a long run
     // the first two and the last two bytes are all the readings need.
-    std::size_t end = i;
-    while (end < n && bytes[end] < 0x80) ++end;
+    const std::size_t end = skip_ascii(bytes, i, n);
     if (end - i > 4) {
       take_byte(bytes[i]);
       take_byte(bytes[i + 1]);
@@ -217,9 +319,10 @@ void CodeReadings::feed(const std::uint8_t* bytes, std::size_t n) {
 
 void CodeReadings::finish() {
   for (int code = 0; code < CODE_READING_COUNT; ++code) {
+    if (code == CP949 && cp949_is_wansung_) continue;
     Reading& r = readings_[code];
     if (r.lead != 0 || r.need != 0) r.valid = false;
-    if (r.valid) put(r, Kind::kAscii);
+    if (r.valid && scoring_) put(r, Kind::kAscii);
   }
 }
 
@@ -229,9 +332,9 @@ int CodeReadings::best(int preferred) const {
   // the same text in both), then Johab.
   constexpr int ORDER[] = {UTF8, WANSUNG, CP949, JOHAB};
   int chosen = -1;
-  if (preferred >= 0 && preferred < CODE_READING_COUNT && readings_[preferred].valid) chosen = preferred;
+  if (preferred >= 0 && preferred < CODE_READING_COUNT && valid(preferred)) chosen = preferred;
   for (int code : ORDER)
-    if (readings_[code].valid && (chosen < 0 || readings_[code].score > readings_[chosen].score)) chosen = code;
+    if (valid(code) && (chosen < 0 || score(code) > score(chosen))) chosen = code;
   return chosen;
 }
 
