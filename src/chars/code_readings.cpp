@@ -1,5 +1,6 @@
 #include "chars/code_readings.h"
 
+#include "chars/ascii_run.h"
 #include "chars/cp949_conversion.h"
 #include "chars/johab_hangul.h"
 #include "chars/ks_conversion.h"
@@ -216,18 +217,6 @@ void CodeReadings::take_byte(std::uint8_t b) {
 
 namespace {
 
-// The first byte at or after `from` that is not ASCII, or n.
-std::size_t skip_ascii(const std::uint8_t* bytes, std::size_t from, std::size_t n) {
-  std::size_t i = from;
-  for (; i + 8 <= n; i += 8) {
-    std::uint64_t word;
-    __builtin_memcpy(&word, bytes + i, 8);
-    if (word & 0x8080808080808080ull) break;
-  }
-  while (i < n && bytes[i] < 0x80) ++i;
-  return i;
-}
-
 bool pair_valid(int code, unsigned lead, unsigned second) {
   const Kind kind = code == JOHAB   ? johab_kind(lead, second)
                     : code == CP949 ? cp949_kind(lead, second)
@@ -258,7 +247,7 @@ void CodeReadings::check_validity(const std::uint8_t* bytes, std::size_t n) {
         --r->need;
         ++i;
       } else if (b < 0x80) {
-        i = skip_ascii(bytes, i, n);
+        i = ascii_run_end(bytes, i, n);
       } else {
         take_utf8_byte(b);
         if (!r->valid) return;
@@ -269,7 +258,7 @@ void CodeReadings::check_validity(const std::uint8_t* bytes, std::size_t n) {
   }
   while (i < n) {
     if (r->lead == 0) {
-      i = skip_ascii(bytes, i, n);
+      i = ascii_run_end(bytes, i, n);
       if (i < n) r->lead = bytes[i++];
       continue;
     }
@@ -299,7 +288,7 @@ void CodeReadings::feed(const std::uint8_t* bytes, std::size_t n) {
     // Inside a run of ASCII with no pair or sequence open, a byte only moves
     // the neighbours on (an ASCII character scores nothing): of a long run
     // the first two and the last two bytes are all the readings need.
-    const std::size_t end = skip_ascii(bytes, i, n);
+    const std::size_t end = ascii_run_end(bytes, i, n);
     if (end - i > 4) {
       take_byte(bytes[i]);
       take_byte(bytes[i + 1]);

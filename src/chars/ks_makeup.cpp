@@ -1,5 +1,8 @@
 #include "chars/ks_makeup.h"
 
+#include <cstring>
+
+#include "chars/ascii_run.h"
 #include "chars/johab_hangul.h"
 #include "chars/ks_conversion.h"
 
@@ -92,11 +95,27 @@ std::size_t wansung_bytes_of(std::uint16_t johab, std::uint8_t out[WANSUNG_CHAR_
 std::size_t line_to_wansung(const std::uint8_t* text, std::size_t length, std::uint8_t* out, unsigned& blanks) {
   std::size_t n = 0;
   for (std::size_t i = 0; i < length;) {
-    if (text[i] < 0x80 || i + 1 == length) {
+    if (text[i] < 0x80) {
+      const std::size_t end = ascii_run_end(text, i, length);
+      std::memcpy(out + n, text + i, end - i);
+      n += end - i;
+      i = end;
+      continue;
+    }
+    if (i + 1 == length) {
       out[n++] = text[i++];
       continue;
     }
-    const std::size_t got = wansung_bytes_of(static_cast<std::uint16_t>(text[i] << 8 | text[i + 1]), out + n);
+    const auto johab = static_cast<std::uint16_t>(text[i] << 8 | text[i + 1]);
+    // Most characters have a KS code of their own: the table alone.
+    if (const std::uint16_t wansung = wansung_of_johab(johab); !is_lost(johab, wansung)) {
+      out[n] = static_cast<std::uint8_t>(wansung >> 8);
+      out[n + 1] = static_cast<std::uint8_t>(wansung);
+      n += 2;
+      i += 2;
+      continue;
+    }
+    const std::size_t got = wansung_bytes_of(johab, out + n);
     if (got == 0) {
       out[n] = WANSUNG_FALLBACK >> 8;
       out[n + 1] = WANSUNG_FALLBACK & 0xFF;
@@ -115,10 +134,11 @@ unsigned wansung_blank_count(const std::uint8_t* text, std::size_t length) {
   std::uint8_t scratch[WANSUNG_CHAR_LIMIT];
   for (std::size_t i = 0; i + 1 < length;) {
     if (text[i] < 0x80) {
-      ++i;
+      i = ascii_run_end(text, i, length);
       continue;
     }
-    if (wansung_bytes_of(static_cast<std::uint16_t>(text[i] << 8 | text[i + 1]), scratch) == 0) ++blanks;
+    const auto johab = static_cast<std::uint16_t>(text[i] << 8 | text[i + 1]);
+    if (is_lost(johab, wansung_of_johab(johab)) && wansung_bytes_of(johab, scratch) == 0) ++blanks;
     i += 2;
   }
   return blanks;
@@ -136,14 +156,26 @@ constexpr std::uint8_t KS_LAST_LEAD = 0xFD;
 std::size_t line_to_johab(std::uint8_t* text, std::size_t length, unsigned& blanks) {
   std::size_t n = 0;
   for (std::size_t i = 0; i < length;) {
-    if (text[i] < 0x80 || i + 1 == length) {
+    if (text[i] < 0x80) {
+      // The text only shrinks: until a make-up sequence it is where it was.
+      const std::size_t end = ascii_run_end(text, i, length);
+      if (n != i) std::memmove(text + n, text + i, end - i);
+      n += end - i;
+      i = end;
+      continue;
+    }
+    if (i + 1 == length) {
       text[n++] = text[i++];
       continue;
     }
     std::uint16_t johab = 0;
     std::size_t used = 2;
-    if (i + 8 <= length) johab = syllable_of_makeup(text + i);
-    if (johab != 0) {
+    if (text[i] != LETTER_ROW && text[i] >= KS_FIRST_LEAD && text[i] <= KS_LAST_LEAD) {
+      // Neither a make-up sequence nor a letter: the table alone.
+      const auto wansung = static_cast<std::uint16_t>(text[i] << 8 | text[i + 1]);
+      johab = johab_of_wansung(wansung);
+      if (johab == JOHAB_FALLBACK && wansung != WANSUNG_FALLBACK) ++blanks;
+    } else if (i + 8 <= length && (johab = syllable_of_makeup(text + i)) != 0) {
       used = 8;
     } else if (const char32_t letter = letter_of(text[i], text[i + 1]); letter != 0) {
       johab = johab_of_hangul(letter);

@@ -1,5 +1,9 @@
 #include "chars/utf8_johab.h"
 
+#include <array>
+#include <cstring>
+
+#include "chars/ascii_run.h"
 #include "chars/johab_hangul.h"
 #include "chars/johab_unicode.h"
 #include "chars/unicode_johab.h"
@@ -98,6 +102,34 @@ void put_code(std::uint8_t* out, std::size_t& length, std::uint16_t code) {
   out[length++] = static_cast<std::uint8_t>(code & 0xFF);
 }
 
+// The precomposed syllable of three UTF-8 bytes (EA B0 80 .. ED 9E A3), or 0.
+char32_t syllable_of_utf8(const std::uint8_t* s) {
+  if (s[0] < 0xEA || s[0] > 0xED || (s[1] & 0xC0) != 0x80 || (s[2] & 0xC0) != 0x80) return 0;
+  const char32_t c = (s[0] & 0x0F) << 12 | (s[1] & 0x3F) << 6 | (s[2] & 0x3F);
+  return c >= 0xAC00 && c <= 0xD7A3 ? c : 0;
+}
+
+// The Unicode vowel and final indices of the Johab medial and final fields
+// (-1: not a modern vowel or final).
+constexpr std::array<std::int8_t, 32> VOWEL_OF_FIELD = [] {
+  std::array<std::int8_t, 32> t{};
+  for (unsigned f = 0; f < 32; ++f) t[f] = static_cast<std::int8_t>(johab_hangul_detail::vowel_of_field(f));
+  return t;
+}();
+constexpr std::array<std::int8_t, 32> FINAL_OF_FIELD = [] {
+  std::array<std::int8_t, 32> t{};
+  for (unsigned f = 0; f < 32; ++f) t[f] = static_cast<std::int8_t>(johab_hangul_detail::final_of_field(f));
+  return t;
+}();
+
+// The precomposed syllable of a Johab code with an initial and a vowel, or 0.
+char32_t syllable_of_johab(std::uint16_t code) {
+  const unsigned initial = (code >> 10) & 31;
+  const int v = VOWEL_OF_FIELD[(code >> 5) & 31], t = FINAL_OF_FIELD[code & 31];
+  if ((code & 0x8000) == 0 || initial < 2 || initial > 20 || v < 0 || t < 0) return 0;
+  return 0xAC00 + ((initial - 2) * 21 + static_cast<unsigned>(v)) * 28 + static_cast<unsigned>(t);
+}
+
 }  // namespace
 
 Utf8Converted utf8_to_johab(const std::uint8_t* text, std::size_t n, std::uint8_t* out, bool more) {
@@ -105,6 +137,21 @@ Utf8Converted utf8_to_johab(const std::uint8_t* text, std::size_t n, std::uint8_
   const std::uint16_t stand_in = johab_of_unicode(UTF8_STAND_IN);
   std::size_t i = 0;
   while (i < n) {
+    // ASCII runs and precomposed syllables, most of real text, go straight.
+    if (text[i] < 0x80) {
+      const std::size_t end = ascii_run_end(text, i, n);
+      std::memcpy(out + r.length, text + i, end - i);
+      r.length += end - i;
+      i = end;
+      continue;
+    }
+    if (i + 3 <= n) {
+      if (const char32_t syllable = syllable_of_utf8(text + i)) {
+        put_code(out, r.length, johab_of_hangul(syllable));
+        i += 3;
+        continue;
+      }
+    }
     const Decoded d = decode(text + i, n - i);
     if (d.length == 0) {
       if (more) break;  // the rest comes with the next piece
@@ -160,8 +207,14 @@ void johab_to_utf8(std::string_view johab, std::string& out) {
   std::size_t i = 0;
   while (i < n) {
     if (s[i] < 0x80) {
-      out += static_cast<char>(s[i]);
-      ++i;
+      const std::size_t end = ascii_run_end(s, i, n);
+      out.append(johab.data() + i, end - i);
+      i = end;
+    } else if (const char32_t syllable = i + 1 < n ? syllable_of_johab(static_cast<std::uint16_t>(s[i] << 8 | s[i + 1])) : 0) {
+      const char bytes[3] = {static_cast<char>(0xE0 | syllable >> 12), static_cast<char>(0x80 | ((syllable >> 6) & 0x3F)),
+                             static_cast<char>(0x80 | (syllable & 0x3F))};
+      out.append(bytes, 3);
+      i += 2;
     } else if (i + 1 < n) {
       // All the code holds: a syllable without a vowel or leading
       // consonant comes as its jamo in sequence.
