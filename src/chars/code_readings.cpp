@@ -1,5 +1,7 @@
 #include "chars/code_readings.h"
 
+#include <array>
+
 #include "chars/ascii_run.h"
 #include "chars/cp949_conversion.h"
 #include "chars/johab_hangul.h"
@@ -18,7 +20,7 @@ Kind ascii_kind(std::uint8_t b) {
 }
 
 // The kind of a KS X 1001 code by its row; kAscii when KS has no such cell.
-Kind ks_kind(unsigned lead, unsigned second) {
+constexpr Kind ks_kind(unsigned lead, unsigned second) {
   if (second < 0xA1 || second > 0xFE) return Kind::kAscii;
   if (lead >= 0xB0 && lead <= 0xC8) return Kind::kCommonSyllable;
   if (lead >= 0xCA && lead <= 0xFD) return Kind::kHanja;
@@ -29,13 +31,43 @@ Kind ks_kind(unsigned lead, unsigned second) {
   return Kind::kAscii;
 }
 
-bool valid_field(unsigned value, std::uint32_t valid_mask) { return (valid_mask >> value) & 1; }
+constexpr bool valid_field(unsigned value, std::uint32_t valid_mask) { return (valid_mask >> value) & 1; }
 
 // Field values Johab uses: initials 1..20, medials 2..7, 10..15, 18..23,
 // 26..29, finals 1..17, 19..29 (1 and 2 are the fill codes).
 constexpr std::uint32_t INITIALS = 0x1FFFFE;
 constexpr std::uint32_t MEDIALS = 0x3CFCFCFC;
 constexpr std::uint32_t FINALS = 0x3FFBFFFE;
+
+// Whether johab_kind gives a character (not kAscii), without its tables.
+constexpr bool johab_pair_is_valid(unsigned lead, unsigned second) {
+  const auto code = static_cast<std::uint16_t>(lead << 8 | second);
+  if (lead >= 0x84 && lead <= 0xD3)
+    return valid_field((code >> 10) & 31, INITIALS) && valid_field((code >> 5) & 31, MEDIALS) &&
+           valid_field(code & 31, FINALS);
+  if (lead == 0xD4) return second >= 0x80;
+  const bool symbol_second = (second >= 0x31 && second <= 0x7E) || (second >= 0x91 && second <= 0xFE);
+  return symbol_second && ((lead >= 0xE0 && lead <= 0xF9) || (lead >= 0xD9 && lead <= 0xDE));
+}
+
+// Bit (lead & 0x7F) << 8 | second set for each valid pair of a code.
+using PairBits = std::array<std::uint64_t, 0x8000 / 64>;
+
+template <typename Valid>
+constexpr PairBits pair_bits(Valid valid) {
+  PairBits bits{};
+  for (unsigned index = 0; index < 0x8000; ++index)
+    if (valid(0x80 | index >> 8, index & 0xFF)) bits[index / 64] |= std::uint64_t{1} << (index % 64);
+  return bits;
+}
+
+constexpr PairBits JOHAB_PAIRS = pair_bits(johab_pair_is_valid);
+constexpr PairBits KS_PAIRS = pair_bits([](unsigned lead, unsigned second) { return ks_kind(lead, second) != Kind::kAscii; });
+
+bool has_pair(const PairBits& bits, unsigned lead, unsigned second) {
+  const unsigned index = (lead & 0x7F) << 8 | second;
+  return (bits[index / 64] >> (index % 64)) & 1;
+}
 
 Kind johab_kind(unsigned lead, unsigned second) {
   const auto code = static_cast<std::uint16_t>(lead << 8 | second);
@@ -218,10 +250,9 @@ void CodeReadings::take_byte(std::uint8_t b) {
 namespace {
 
 bool pair_valid(int code, unsigned lead, unsigned second) {
-  const Kind kind = code == JOHAB   ? johab_kind(lead, second)
-                    : code == CP949 ? cp949_kind(lead, second)
-                                    : ks_kind(lead, second);
-  return kind != Kind::kAscii;
+  if (code == JOHAB) return has_pair(JOHAB_PAIRS, lead, second);
+  if (code == WANSUNG) return has_pair(KS_PAIRS, lead, second);
+  return cp949_kind(lead, second) != Kind::kAscii;
 }
 
 }  // namespace
