@@ -5,6 +5,7 @@
 #include "text/cursor_motion.h"
 #include "edit/find_next.h"
 #include "text/line_access.h"
+#include "text/line_pairs.h"
 #include "edit/line_editing.h"
 #include "edit/typing.h"
 #include "edit/editor.h"
@@ -69,20 +70,29 @@ void write_replacement(Editor& ed, int first) {
   }
 }
 
+// What the edit line holds of the match's line.
+enum class MatchLine {
+  kUnknown,  // loaded again before the replacement
+  kLoaded,   // the stored line, just loaded
+  kOpen,     // the replacements made in it so far, not stored yet
+};
+
 // Replaces the match the cursor stands after. False when the line would
 // become too long (or, with line protection, the match cannot be moved):
-// the line then stays as it was.
-bool replace_match(Editor& ed) {
+// the line then stays as it was. With keep_open the line is left open for
+// the next match in it: a replace-all stores each line once, as it leaves it.
+bool replace_match(Editor& ed, MatchLine& line, bool keep_open) {
   SearchState& s = ed.search;
   LineStore& store = ed.store;
   const int m = s.search_length, r = s.replacement_length;
   const int first = s.search_col - m + 1;
-  const int length = static_cast<int>(store.line_text(s.search_line).size());
+  const int length = line == MatchLine::kOpen ? stored_length(store.edit_line)
+                                              : static_cast<int>(store.line_text(s.search_line).size());
   if (std::max(length, static_cast<int>(s.search_col)) - m + r > LINE_COLUMNS) {
     show_message(ed, LINE_TOO_LONG);
     return false;
   }
-  store.load_edit_line();
+  if (line == MatchLine::kUnknown) store.load_edit_line();
   const EditLine before = store.edit_line;
   const BlockState block_before = ed.block;
   const bool movable = limit_column(ed, first) > s.search_col;
@@ -96,8 +106,12 @@ bool replace_match(Editor& ed) {
   write_replacement(ed, first);
   // ^L repeats a replacement without the key that marks the document.
   mark_modified(ed);
-  if (store.store_edit_line() != 1) return false;
-  store.load_edit_line();
+  line = MatchLine::kOpen;
+  if (!keep_open) {
+    if (store.store_edit_line() != 1) return false;
+    store.load_edit_line();
+    line = MatchLine::kUnknown;
+  }
   move_cursor_to(ed, static_cast<std::uint16_t>(first + r), s.search_line);
   s.search_col = static_cast<std::uint16_t>(first + r);
   s.after_match = false;
@@ -120,6 +134,39 @@ int find_next_in_text(SearchState& s, const LineStore& store) {
   return 0;
 }
 
+
+// The same for a replace-all whose edit line holds the replacements of its
+// line (line_open): the rest of that line is searched in the edit line, as
+// the store would hold it, and the lines after it in the store.
+int find_next_in_open_line(SearchState& s, const LineStore& store, bool line_open) {
+  if (!line_open) return find_next_in_text(s, store);
+  const std::string_view text = text_to_store(store.edit_line);
+  if (s.after_match && s.pattern_length == 1) ++s.search_col;
+  s.after_match = false;
+  const int p = find_in_line(
+      s, std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()), s.search_col);
+  if (p != 0) {
+    s.search_col = static_cast<std::uint16_t>(p + s.pattern_length - 1);
+    s.after_match = true;
+    if (s.search_col <= text.size()) return 1;
+    // Found in the blanks past the line's end: on with the next line.
+    if (s.search_line >= s.search_last_line) return 0;
+    ++s.search_line;
+    s.search_col = 1;
+    s.after_match = false;
+    return find_next_in_text(s, store);
+  }
+  // Nothing more in this line: the search goes on from the next, and stays
+  // on this one when it finds nothing, as a search of the stored lines does.
+  s.search_col = 1;
+  const std::uint16_t line = s.search_line;
+  if (line >= std::min<int>(s.search_last_line, store.line_count)) return 0;
+  ++s.search_line;
+  const int found = find_next_in_text(s, store);
+  if (found == 0 && s.search_line == line + 1) s.search_line = line;
+  return found;
+}
+
 }  // namespace
 
 void run_find_loop(Editor& ed) {
@@ -140,19 +187,34 @@ void run_find_loop(Editor& ed) {
 
 void run_replace_loop(Editor& ed) {
   SearchState& s = ed.search;
-  if (ed.store.store_edit_line() != 1) return;
+  LineStore& store = ed.store;
+  if (store.store_edit_line() != 1) return;
   if (s.occurrence_count == 0) s.occurrence_count = 1;
   const bool all = s.has(SEARCH_REPLACE_ALL);
   bool matched = false;
+  // Under A the line of the last replacement stays open in the edit line
+  // until the search leaves it; the move stores it then, or the end does.
+  MatchLine line = MatchLine::kUnknown;
+  const auto close_line = [&] {
+    if (line == MatchLine::kOpen && store.store_edit_line() == 1) store.load_edit_line();
+  };
   while (true) {
-    if (find_next_in_text(s, ed.store) != 1) {
+    if (find_next_in_open_line(s, store, line == MatchLine::kOpen) != 1) {
+      close_line();
       if (!(all && matched)) show_message(ed, NOT_FOUND);
       return;
     }
     matched = true;
     --s.occurrence_count;
     if (s.occurrence_count > 0 && !all) continue;
+    const bool other_line = store.cur_line != s.search_line;
     place_after_match(ed);
+    if (other_line && all) {
+      // An open line that could not be stored keeps the cursor: it stays
+      // in the edit line, and the replacing ends there.
+      if (store.cur_line != s.search_line) return;
+      line = MatchLine::kLoaded;
+    }
     if (ed.redraw_all && !all) redraw_window(ed);
     if (!s.has(SEARCH_NO_ASK) && !all) {
       const Answer answer = ask_replace(ed);
@@ -162,7 +224,10 @@ void run_replace_loop(Editor& ed) {
         continue;
       }
     }
-    if (!replace_match(ed)) return;
+    if (!replace_match(ed, line, all)) {
+      close_line();
+      return;
+    }
     if (!all) return;
     s.occurrence_count = 1;
   }
