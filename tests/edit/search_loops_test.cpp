@@ -1,6 +1,7 @@
 #include "edit/search_loops.h"
 
 #include "edit/search_commands.h"
+#include "edit/line_restore.h"
 #include "search_fixture.h"
 
 namespace bom::test {
@@ -151,6 +152,21 @@ TEST_F(ReplaceLoopTest, ReplaceAllStopsAtALineThatWouldPass254Columns) {
   EXPECT_EQ(text()[1], std::string(240, 'y') + std::string(12, 'x'));
   EXPECT_EQ(text()[2], "x");  // the loop stopped there
   EXPECT_EQ(line(), 2);
+}
+
+// Several matches in a line are replaced in the edit line and the line is
+// stored once; the last line is stored too, and read again, so that
+// restoring the line keeps what was replaced.
+TEST_F(ReplaceLoopTest, ReplaceAllStoresEveryLineAndEndsAfterTheLastReplacement) {
+  doc({"a a", "b", "a b a", "b"});
+  search_for("a", "ga", "xy");
+  run_replace_loop(ed);
+  const std::vector<std::string> want = {"xy xy", "b", "xy b xy", "b"};
+  for (std::uint16_t i = 1; i <= 4; ++i) EXPECT_EQ(ed.store.line_text(i), want[i - 1]) << i;
+  EXPECT_EQ(line(), 3);
+  EXPECT_EQ(col(), 8);
+  restore_line(ed);
+  EXPECT_EQ(cur_text(), "xy b xy");
 }
 
 TEST_F(ReplaceLoopTest, OnlyInsideTheBlock) {
