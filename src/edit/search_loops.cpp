@@ -1,6 +1,7 @@
 #include "edit/search_loops.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "text/cursor_motion.h"
 #include "edit/find_next.h"
@@ -71,10 +72,14 @@ void write_replacement(Editor& ed, int first) {
 }
 
 // What the edit line holds of the match's line.
-enum class MatchLine {
-  kUnknown,  // loaded again before the replacement
-  kLoaded,   // the stored line, just loaded
-  kOpen,     // the replacements made in it so far, not stored yet
+struct MatchLine {
+  enum State {
+    kUnknown,  // loaded again before the replacement
+    kLoaded,   // the stored line, just loaded
+    kOpen,     // the replacements made in it so far, not stored yet
+  };
+  State state = kUnknown;
+  int length = 0;  // kOpen: the text's length as the last search found it
 };
 
 // Replaces the match the cursor stands after. False when the line would
@@ -86,19 +91,23 @@ bool replace_match(Editor& ed, MatchLine& line, bool keep_open) {
   LineStore& store = ed.store;
   const int m = s.search_length, r = s.replacement_length;
   const int first = s.search_col - m + 1;
-  const int length = line == MatchLine::kOpen ? stored_length(store.edit_line)
-                                              : static_cast<int>(store.line_text(s.search_line).size());
+  const int length = line.state == MatchLine::kOpen ? line.length
+                                                    : static_cast<int>(store.line_text(s.search_line).size());
   if (std::max(length, static_cast<int>(s.search_col)) - m + r > LINE_COLUMNS) {
     show_message(ed, LINE_TOO_LONG);
     return false;
   }
-  if (line == MatchLine::kUnknown) store.load_edit_line();
-  const EditLine before = store.edit_line;
+  if (line.state == MatchLine::kUnknown) store.load_edit_line();
+  // Without line protection a replacement that fits can be refused only
+  // after a lone byte; only a line that may be refused is kept for undoing.
+  const bool may_fail = ed.settings().line_protect == 1 || (r > 0 && after_lone_byte(store.edit_line, first));
+  std::optional<EditLine> before;
+  if (may_fail) before = store.edit_line;
   const BlockState block_before = ed.block;
   const bool movable = limit_column(ed, first) > s.search_col;
   delete_columns(ed, first, s.search_col + 1);
   if (!movable || (r > 0 && open_columns(ed, first, r) != 1)) {
-    store.edit_line = before;
+    if (before) store.edit_line = *before;
     ed.block = block_before;
     show_message(ed, LINE_TOO_LONG);
     return false;
@@ -106,11 +115,11 @@ bool replace_match(Editor& ed, MatchLine& line, bool keep_open) {
   write_replacement(ed, first);
   // ^L repeats a replacement without the key that marks the document.
   mark_modified(ed);
-  line = MatchLine::kOpen;
+  line.state = MatchLine::kOpen;
   if (!keep_open) {
     if (store.store_edit_line() != 1) return false;
     store.load_edit_line();
-    line = MatchLine::kUnknown;
+    line.state = MatchLine::kUnknown;
   }
   move_cursor_to(ed, static_cast<std::uint16_t>(first + r), s.search_line);
   s.search_col = static_cast<std::uint16_t>(first + r);
@@ -136,15 +145,19 @@ int find_next_in_text(SearchState& s, const LineStore& store) {
 
 
 // The same for a replace-all whose edit line holds the replacements of its
-// line (line_open): the rest of that line is searched in the edit line, as
-// the store would hold it, and the lines after it in the store.
-int find_next_in_open_line(SearchState& s, const LineStore& store, bool line_open) {
-  if (!line_open) return find_next_in_text(s, store);
+// line (kOpen): the rest of that line is searched in the edit line, as the
+// store would hold it, and the lines after it in the store.
+int find_next_in_open_line(SearchState& s, const LineStore& store, MatchLine& line) {
+  if (line.state != MatchLine::kOpen) return find_next_in_text(s, store);
   const std::string_view text = text_to_store(store.edit_line);
+  line.length = static_cast<int>(text.size());
   if (s.after_match && s.pattern_length == 1) ++s.search_col;
   s.after_match = false;
+  // The edit line's pairs are whole (a line left open holds only whole
+  // replacements): its kinds are the text's.
   const int p = find_in_line(
-      s, std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()), s.search_col);
+      s, std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()), s.search_col,
+      store.edit_line.kind.data() + 1);
   if (p != 0) {
     s.search_col = static_cast<std::uint16_t>(p + s.pattern_length - 1);
     s.after_match = true;
@@ -159,11 +172,11 @@ int find_next_in_open_line(SearchState& s, const LineStore& store, bool line_ope
   // Nothing more in this line: the search goes on from the next, and stays
   // on this one when it finds nothing, as a search of the stored lines does.
   s.search_col = 1;
-  const std::uint16_t line = s.search_line;
-  if (line >= std::min<int>(s.search_last_line, store.line_count)) return 0;
+  const std::uint16_t searched = s.search_line;
+  if (searched >= std::min<int>(s.search_last_line, store.line_count)) return 0;
   ++s.search_line;
   const int found = find_next_in_text(s, store);
-  if (found == 0 && s.search_line == line + 1) s.search_line = line;
+  if (found == 0 && s.search_line == searched + 1) s.search_line = searched;
   return found;
 }
 
@@ -194,12 +207,19 @@ void run_replace_loop(Editor& ed) {
   bool matched = false;
   // Under A the line of the last replacement stays open in the edit line
   // until the search leaves it; the move stores it then, or the end does.
-  MatchLine line = MatchLine::kUnknown;
+  // Not when a replacement could leave a pair broken (a text that ends in
+  // a lone lead byte): such a line is refused at once, as it is stored.
+  const auto lone_end = [](const auto& text, std::size_t n) {
+    return ends_in_lone_byte(std::string_view(reinterpret_cast<const char*>(text.data()), n));
+  };
+  const bool keep_open =
+      all && !lone_end(s.replacement_text, s.replacement_length) && !lone_end(s.search_pattern, s.pattern_length);
+  MatchLine line;
   const auto close_line = [&] {
-    if (line == MatchLine::kOpen && store.store_edit_line() == 1) store.load_edit_line();
+    if (line.state == MatchLine::kOpen && store.store_edit_line() == 1) store.load_edit_line();
   };
   while (true) {
-    if (find_next_in_open_line(s, store, line == MatchLine::kOpen) != 1) {
+    if (find_next_in_open_line(s, store, line) != 1) {
       close_line();
       if (!(all && matched)) show_message(ed, NOT_FOUND);
       return;
@@ -209,11 +229,11 @@ void run_replace_loop(Editor& ed) {
     if (s.occurrence_count > 0 && !all) continue;
     const bool other_line = store.cur_line != s.search_line;
     place_after_match(ed);
-    if (other_line && all) {
+    if (other_line && keep_open) {
       // An open line that could not be stored keeps the cursor: it stays
       // in the edit line, and the replacing ends there.
       if (store.cur_line != s.search_line) return;
-      line = MatchLine::kLoaded;
+      line.state = MatchLine::kLoaded;
     }
     if (ed.redraw_all && !all) redraw_window(ed);
     if (!s.has(SEARCH_NO_ASK) && !all) {
@@ -224,7 +244,7 @@ void run_replace_loop(Editor& ed) {
         continue;
       }
     }
-    if (!replace_match(ed, line, all)) {
+    if (!replace_match(ed, line, keep_open)) {
       close_line();
       return;
     }
