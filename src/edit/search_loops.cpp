@@ -80,7 +80,18 @@ struct MatchLine {
   };
   State state = kUnknown;
   int length = 0;  // kOpen: the text's length as the last search found it
+  int bound = 0;   // kOpen: every column past it is a filler blank
+  bool lone_byte = false;  // kLoaded, kOpen: the line holds a lead byte alone
 };
+
+// The open line's text as it would be stored, every column past bound
+// being a filler blank (the same as text_to_store, without its walk from
+// the last column).
+std::string_view open_line_text(const EditLine& line, int bound) {
+  int last = std::min(bound, LINE_COLUMNS);
+  while (last > 0 && line.text[last] == ' ' && line.kind[last] == kSingleByte) --last;
+  return {reinterpret_cast<const char*>(line.text.data() + 1), static_cast<std::size_t>(last)};
+}
 
 // Replaces the match the cursor stands after. False when the line would
 // become too long (or, with line protection, the match cannot be moved):
@@ -98,9 +109,12 @@ bool replace_match(Editor& ed, MatchLine& line, bool keep_open) {
     return false;
   }
   if (line.state == MatchLine::kUnknown) store.load_edit_line();
+  // A replacement writes no lone byte: the line's first look holds for it.
+  if (line.state != MatchLine::kOpen) line.lone_byte = after_lone_byte(store.edit_line, LINE_COLUMNS + 1);
   // Without line protection a replacement that fits can be refused only
   // after a lone byte; only a line that may be refused is kept for undoing.
-  const bool may_fail = ed.settings().line_protect == 1 || (r > 0 && after_lone_byte(store.edit_line, first));
+  const bool may_fail =
+      ed.settings().line_protect == 1 || (r > 0 && line.lone_byte && after_lone_byte(store.edit_line, first));
   std::optional<EditLine> before;
   if (may_fail) before = store.edit_line;
   const BlockState block_before = ed.block;
@@ -116,6 +130,7 @@ bool replace_match(Editor& ed, MatchLine& line, bool keep_open) {
   // ^L repeats a replacement without the key that marks the document.
   mark_modified(ed);
   line.state = MatchLine::kOpen;
+  line.bound = std::max(length, static_cast<int>(s.search_col)) - m + r;
   if (!keep_open) {
     if (store.store_edit_line() != 1) return false;
     store.load_edit_line();
@@ -149,7 +164,7 @@ int find_next_in_text(SearchState& s, const LineStore& store) {
 // store would hold it, and the lines after it in the store.
 int find_next_in_open_line(SearchState& s, const LineStore& store, MatchLine& line) {
   if (line.state != MatchLine::kOpen) return find_next_in_text(s, store);
-  const std::string_view text = text_to_store(store.edit_line);
+  const std::string_view text = open_line_text(store.edit_line, line.bound);
   line.length = static_cast<int>(text.size());
   if (s.after_match && s.pattern_length == 1) ++s.search_col;
   s.after_match = false;

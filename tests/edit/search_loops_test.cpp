@@ -122,6 +122,10 @@ INSTANTIATE_TEST_SUITE_P(
         // An empty line holds no blank: it stays empty and the lines after it are reached.
         ReplaceAllCase{"blanks_past_an_empty_line", {"a b", "", "c d"}, " ", "_", {"a_b", "", "c_d"}},
         ReplaceAllCase{"blanks_removed_past_an_empty_line", {"", "a b", "", "c d"}, " ", "", {"", "ab", "", "cd"}},
+        // Several in one line: the line's end moves with each replacement.
+        ReplaceAllCase{"blanks_left_at_the_end", {"ab b", "b"}, "b", "  ", {"a", ""}},
+        ReplaceAllCase{"lengthened_several_times", {"x xx x", "xx"}, "x", "yyy", {"yyy yyyyyy yyy", "yyyyyy"}},
+        ReplaceAllCase{"before_a_lone_lead_byte_at_the_end", {"a a\x88"}, "a", "bb", {"bb bb\x88"}},
         ReplaceAllCase{"hangul_by_latin", {HAN + GUL + " " + HAN}, HAN, "k", {"k" + GUL + " k"}},
         ReplaceAllCase{"latin_by_hangul", {"x y x"}, "x", BOM + BOM, {BOM + BOM + " y " + BOM + BOM}},
         ReplaceAllCase{"not_on_a_second_byte", {johab("가"_j) + "b ab"}, "ab", "Z", {johab("가"_j) + "b Z"}},
