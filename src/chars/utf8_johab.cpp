@@ -1,5 +1,6 @@
 #include "chars/utf8_johab.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 
@@ -139,10 +140,15 @@ Utf8Converted utf8_to_johab(const std::uint8_t* text, std::size_t n, std::uint8_
   while (i < n) {
     // ASCII runs and precomposed syllables, most of real text, go straight.
     if (text[i] < 0x80) {
+      // Most runs between Korean words are a blank or two.
       const std::size_t end = ascii_run_end(text, i, n);
-      std::memcpy(out + r.length, text + i, end - i);
-      r.length += end - i;
-      i = end;
+      if (end - i <= 8) {
+        while (i < end) out[r.length++] = text[i++];
+      } else {
+        std::memcpy(out + r.length, text + i, end - i);
+        r.length += end - i;
+        i = end;
+      }
       continue;
     }
     if (i + 3 <= n) {
@@ -204,28 +210,43 @@ Utf8Converted utf8_to_johab(const std::uint8_t* text, std::size_t n, std::uint8_
 void johab_to_utf8(std::string_view johab, std::string& out) {
   const auto* s = reinterpret_cast<const std::uint8_t*>(johab.data());
   const std::size_t n = johab.size();
+  // ASCII and precomposed syllables go through a buffer of this call's own,
+  // appended to out when it fills and at the end.
+  constexpr std::size_t ROOM = 512;
+  char buffer[ROOM + 3];
+  std::size_t used = 0;
+  const auto flush = [&] {
+    out.append(buffer, used);
+    used = 0;
+  };
   std::size_t i = 0;
   while (i < n) {
+    if (used + 3 > ROOM) flush();
     if (s[i] < 0x80) {
-      const std::size_t end = ascii_run_end(s, i, n);
-      out.append(johab.data() + i, end - i);
+      const std::size_t end = std::min(ascii_run_end(s, i, n), i + (ROOM - used));
+      std::memcpy(buffer + used, s + i, end - i);
+      used += end - i;
       i = end;
-    } else if (const char32_t syllable = i + 1 < n ? syllable_of_johab(static_cast<std::uint16_t>(s[i] << 8 | s[i + 1])) : 0) {
-      const char bytes[3] = {static_cast<char>(0xE0 | syllable >> 12), static_cast<char>(0x80 | ((syllable >> 6) & 0x3F)),
-                             static_cast<char>(0x80 | (syllable & 0x3F))};
-      out.append(bytes, 3);
+    } else if (const char32_t syllable =
+                   i + 1 < n ? syllable_of_johab(static_cast<std::uint16_t>(s[i] << 8 | s[i + 1])) : 0) {
+      buffer[used++] = static_cast<char>(0xE0 | syllable >> 12);
+      buffer[used++] = static_cast<char>(0x80 | ((syllable >> 6) & 0x3F));
+      buffer[used++] = static_cast<char>(0x80 | (syllable & 0x3F));
       i += 2;
     } else if (i + 1 < n) {
       // All the code holds: a syllable without a vowel or leading
       // consonant comes as its jamo in sequence.
+      flush();
       for (const char32_t c : johab_to_display_text(s[i], s[i + 1])) append_utf8(out, c);
       i += 2;
     } else {
       // A lead byte alone at the end has no character.
+      flush();
       append_utf8(out, kNoCharacter);
       ++i;
     }
   }
+  flush();
 }
 
 }  // namespace bom
