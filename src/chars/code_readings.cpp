@@ -279,6 +279,10 @@ void CodeReadings::check_validity(const std::uint8_t* bytes, std::size_t n) {
         ++i;
       } else if (b < 0x80) {
         i = ascii_run_end(bytes, i, n);
+      } else if (b >= 0xE0 && b <= 0xEF && i + 3 <= n && bytes[i + 1] >= (b == 0xE0 ? 0xA0 : 0x80) &&
+                 bytes[i + 1] <= (b == 0xED ? 0x9F : 0xBF) && (bytes[i + 2] & 0xC0) == 0x80) {
+        // A whole three-byte sequence (Hangul, Hanja, most symbols) at once.
+        i += 3;
       } else {
         take_utf8_byte(b);
         if (!r->valid) return;

@@ -110,6 +110,13 @@ char32_t syllable_of_utf8(const std::uint8_t* s) {
   return c >= 0xAC00 && c <= 0xD7A3 ? c : 0;
 }
 
+// The 11172 precomposed syllables' Johab codes, from U+AC00.
+constexpr std::array<std::uint16_t, 11172> JOHAB_OF_SYLLABLE = [] {
+  std::array<std::uint16_t, 11172> t{};
+  for (char32_t c = 0; c < t.size(); ++c) t[c] = johab_of_hangul(0xAC00 + c);
+  return t;
+}();
+
 // The Unicode vowel and final indices of the Johab medial and final fields
 // (-1: not a modern vowel or final).
 constexpr std::array<std::int8_t, 32> VOWEL_OF_FIELD = [] {
@@ -153,7 +160,7 @@ Utf8Converted utf8_to_johab(const std::uint8_t* text, std::size_t n, std::uint8_
     }
     if (i + 3 <= n) {
       if (const char32_t syllable = syllable_of_utf8(text + i)) {
-        put_code(out, r.length, johab_of_hangul(syllable));
+        put_code(out, r.length, JOHAB_OF_SYLLABLE[syllable - 0xAC00]);
         i += 3;
         continue;
       }
