@@ -117,26 +117,15 @@ constexpr std::array<std::uint16_t, 11172> JOHAB_OF_SYLLABLE = [] {
   return t;
 }();
 
-// The Unicode vowel and final indices of the Johab medial and final fields
-// (-1: not a modern vowel or final).
-constexpr std::array<std::int8_t, 32> VOWEL_OF_FIELD = [] {
-  std::array<std::int8_t, 32> t{};
-  for (unsigned f = 0; f < 32; ++f) t[f] = static_cast<std::int8_t>(johab_hangul_detail::vowel_of_field(f));
-  return t;
-}();
-constexpr std::array<std::int8_t, 32> FINAL_OF_FIELD = [] {
-  std::array<std::int8_t, 32> t{};
-  for (unsigned f = 0; f < 32; ++f) t[f] = static_cast<std::int8_t>(johab_hangul_detail::final_of_field(f));
+// The precomposed syllable of each Johab code with an initial and a vowel
+// (indexed by the code's 15 low bits; 0 for every other code).
+constexpr std::array<char16_t, 0x8000> SYLLABLE_OF_JOHAB = [] {
+  std::array<char16_t, 0x8000> t{};
+  for (char32_t c = 0; c < JOHAB_OF_SYLLABLE.size(); ++c) t[JOHAB_OF_SYLLABLE[c] & 0x7FFF] = static_cast<char16_t>(0xAC00 + c);
   return t;
 }();
 
-// The precomposed syllable of a Johab code with an initial and a vowel, or 0.
-char32_t syllable_of_johab(std::uint16_t code) {
-  const unsigned initial = (code >> 10) & 31;
-  const int v = VOWEL_OF_FIELD[(code >> 5) & 31], t = FINAL_OF_FIELD[code & 31];
-  if ((code & 0x8000) == 0 || initial < 2 || initial > 20 || v < 0 || t < 0) return 0;
-  return 0xAC00 + ((initial - 2) * 21 + static_cast<unsigned>(v)) * 28 + static_cast<unsigned>(t);
-}
+char32_t syllable_of_johab(std::uint16_t code) { return code & 0x8000 ? SYLLABLE_OF_JOHAB[code & 0x7FFF] : 0; }
 
 }  // namespace
 
