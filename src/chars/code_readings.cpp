@@ -294,7 +294,10 @@ void CodeReadings::check_validity(const std::uint8_t* bytes, std::size_t n) {
   while (i < n) {
     if (r->lead == 0) {
       i = ascii_run_end(bytes, i, n);
-      if (i < n) r->lead = bytes[i++];
+      // Pairs in a row, as Korean text has them, by the table alone.
+      const PairBits* bits = code == JOHAB ? &JOHAB_PAIRS : code == WANSUNG ? &KS_PAIRS : nullptr;
+      while (bits != nullptr && i + 1 < n && bytes[i] >= 0x80 && has_pair(*bits, bytes[i], bytes[i + 1])) i += 2;
+      if (i < n && bytes[i] >= 0x80) r->lead = bytes[i++];
       continue;
     }
     if (!pair_valid(code, r->lead, bytes[i])) {

@@ -1,10 +1,12 @@
 #include "chars/ks_makeup.h"
 
+#include <array>
 #include <cstring>
 
 #include "chars/ascii_run.h"
 #include "chars/johab_hangul.h"
 #include "chars/ks_conversion.h"
+#include "chars/lead_scan.h"
 
 namespace bom {
 
@@ -129,18 +131,33 @@ std::size_t line_to_wansung(const std::uint8_t* text, std::size_t length, std::u
   return n;
 }
 
+namespace {
+
+// Bit (code & 0x7FFF) set for each code Wansung has no form for, neither a
+// KS code nor a make-up sequence; made at the first count.
+using CodeBits = std::array<std::uint64_t, 0x8000 / 64>;
+
+const CodeBits& codes_without_form() {
+  static const CodeBits bits = [] {
+    CodeBits b{};
+    std::uint8_t scratch[WANSUNG_CHAR_LIMIT];
+    for (unsigned index = 0; index < 0x8000; ++index)
+      if (wansung_bytes_of(static_cast<std::uint16_t>(0x8000 | index), scratch) == 0)
+        b[index / 64] |= std::uint64_t{1} << (index % 64);
+    return b;
+  }();
+  return bits;
+}
+
+}  // namespace
+
 unsigned wansung_blank_count(const std::uint8_t* text, std::size_t length) {
+  const CodeBits& without_form = codes_without_form();
   unsigned blanks = 0;
-  std::uint8_t scratch[WANSUNG_CHAR_LIMIT];
-  for (std::size_t i = 0; i + 1 < length;) {
-    if (text[i] < 0x80) {
-      i = ascii_run_end(text, i, length);
-      continue;
-    }
-    const auto johab = static_cast<std::uint16_t>(text[i] << 8 | text[i + 1]);
-    if (is_lost(johab, wansung_of_johab(johab)) && wansung_bytes_of(johab, scratch) == 0) ++blanks;
-    i += 2;
-  }
+  for_each_pair(text, length, [&](std::size_t i) {
+    const unsigned index = (text[i] & 0x7Fu) << 8 | text[i + 1];
+    blanks += (without_form[index / 64] >> (index % 64)) & 1;
+  });
   return blanks;
 }
 

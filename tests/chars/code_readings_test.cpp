@@ -48,6 +48,8 @@ TEST(CodeReadings, ValidityIsExactForEachCode) {
       {"UTF-8 alone, then a byte no code has", "\xED\x95\x9C Debian GNU/Linux FAQ \xFF", false, false, false, false},
       {"Johab alone, then an unused final", "\xD0\x61 the Debian FAQ \x88\x72", false, false, false, false},
       {"Johab alone to the end", "\xD0\x61 the Debian FAQ \xD0\x61", true, false, false, false},
+      {"Johab alone, pairs in a row right before ASCII", "\xD0\x61 the FAQ \xD0\x61\xD0\x61  end", true, false, false,
+       false},
       {"Wansung alone, then a pair cut by the end", "\xB0\xA1 the Debian FAQ \xB0", false, false, false, false},
   };
   for (const Case& c : cases) {
