@@ -94,7 +94,10 @@ std::size_t wansung_bytes_of(std::uint16_t johab, std::uint8_t out[WANSUNG_CHAR_
   return 8;
 }
 
-std::size_t line_to_wansung(const std::uint8_t* text, std::size_t length, std::uint8_t* out, unsigned& blanks) {
+namespace {
+
+// Character by character: make-up sequences, letters and blanks.
+std::size_t line_to_wansung_walk(const std::uint8_t* text, std::size_t length, std::uint8_t* out, unsigned& blanks) {
   std::size_t n = 0;
   for (std::size_t i = 0; i < length;) {
     if (text[i] < 0x80) {
@@ -131,8 +134,6 @@ std::size_t line_to_wansung(const std::uint8_t* text, std::size_t length, std::u
   return n;
 }
 
-namespace {
-
 // Bit (code & 0x7FFF) set for each code Wansung has no form for, neither a
 // KS code nor a make-up sequence; made at the first count.
 using CodeBits = std::array<std::uint64_t, 0x8000 / 64>;
@@ -151,6 +152,22 @@ const CodeBits& codes_without_form() {
 
 }  // namespace
 
+std::size_t line_to_wansung(const std::uint8_t* text, std::size_t length, std::uint8_t* out, unsigned& blanks) {
+  // Most lines hold only characters with a KS code: every pair converted in
+  // place by the table, the pairs found by bit masks; a line with any other
+  // character is converted again character by character.
+  if (length > 0) std::memcpy(out, text, length);
+  bool other = false;
+  for_each_pair(out, length, [&](std::size_t i) {
+    const auto johab = static_cast<std::uint16_t>(out[i] << 8 | out[i + 1]);
+    const std::uint16_t wansung = wansung_of_johab(johab);
+    other |= is_lost(johab, wansung);
+    out[i] = static_cast<std::uint8_t>(wansung >> 8);
+    out[i + 1] = static_cast<std::uint8_t>(wansung);
+  });
+  return other ? line_to_wansung_walk(text, length, out, blanks) : length;
+}
+
 unsigned wansung_blank_count(const std::uint8_t* text, std::size_t length) {
   const CodeBits& without_form = codes_without_form();
   unsigned blanks = 0;
@@ -168,9 +185,8 @@ namespace {
 constexpr std::uint8_t KS_FIRST_LEAD = 0xA1;
 constexpr std::uint8_t KS_LAST_LEAD = 0xFD;
 
-}  // namespace
-
-std::size_t line_to_johab(std::uint8_t* text, std::size_t length, unsigned& blanks) {
+// Character by character: make-up sequences, letters and blanks.
+std::size_t line_to_johab_walk(std::uint8_t* text, std::size_t length, unsigned& blanks) {
   std::size_t n = 0;
   for (std::size_t i = 0; i < length;) {
     if (text[i] < 0x80) {
@@ -211,6 +227,23 @@ std::size_t line_to_johab(std::uint8_t* text, std::size_t length, unsigned& blan
     i += used;
   }
   return n;
+}
+
+}  // namespace
+
+std::size_t line_to_johab(std::uint8_t* text, std::size_t length, unsigned& blanks) {
+  // Most lines hold only KS codes that are neither letters nor the start of
+  // a make-up sequence: every pair converted in place by the table, the
+  // pairs found by bit masks; any other line character by character.
+  bool other = false;
+  for_each_pair(text, length, [&](std::size_t i) {
+    const auto wansung = static_cast<std::uint16_t>(text[i] << 8 | text[i + 1]);
+    other |= text[i] == LETTER_ROW || text[i] < KS_FIRST_LEAD || text[i] > KS_LAST_LEAD ||
+             (johab_of_wansung(wansung) == JOHAB_FALLBACK && wansung != WANSUNG_FALLBACK);
+  });
+  if (other) return line_to_johab_walk(text, length, blanks);
+  text_to_johab(text, length);
+  return length;
 }
 
 }  // namespace bom
