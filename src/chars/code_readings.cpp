@@ -6,6 +6,7 @@
 #include "chars/cp949_conversion.h"
 #include "chars/johab_hangul.h"
 #include "chars/ks_conversion.h"
+#include "chars/lead_scan.h"
 
 namespace bom {
 
@@ -293,11 +294,27 @@ void CodeReadings::check_validity(const std::uint8_t* bytes, std::size_t n) {
   }
   while (i < n) {
     if (r->lead == 0) {
-      i = ascii_run_end(bytes, i, n);
-      // Pairs in a row, as Korean text has them, by the table alone.
       const PairBits* bits = code == JOHAB ? &JOHAB_PAIRS : code == WANSUNG ? &KS_PAIRS : nullptr;
-      while (bits != nullptr && i + 1 < n && bytes[i] >= 0x80 && has_pair(*bits, bytes[i], bytes[i + 1])) i += 2;
-      if (i < n && bytes[i] >= 0x80) r->lead = bytes[i++];
+      if (bits != nullptr) {
+        // The pairs of the rest, found by bit masks and looked up in the
+        // table; the walk below takes over at the first that fails.
+        std::size_t failed = n;
+        for_each_pair(bytes + i, n - i, [&](std::size_t p) {
+          if (failed == n && !has_pair(*bits, bytes[i + p], bytes[i + p + 1])) failed = i + p;
+        });
+        if (failed == n) {
+          // A run of bytes above 0x7F at the end pairs up from its start:
+          // an odd one leaves a lead byte for the next piece.
+          std::size_t run = 0;
+          while (run < n - i && bytes[n - 1 - run] >= 0x80) ++run;
+          if (run % 2 == 1) r->lead = bytes[n - 1];
+          return;
+        }
+        i = failed;
+      } else {
+        i = ascii_run_end(bytes, i, n);
+      }
+      if (i < n) r->lead = bytes[i++];
       continue;
     }
     if (!pair_valid(code, r->lead, bytes[i])) {
