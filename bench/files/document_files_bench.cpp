@@ -2,6 +2,9 @@
 // Latin text) in Johab and in Wansung through the editor's own load and save
 // commands, headless on the mem driver, side by side with vim reading and
 // writing the same file as EUC-KR, and with iconv and cat as the floor.
+// Then real text, the Korean Debian FAQ (about half ASCII) repeated to 65000
+// lines, in Wansung, Johab and UTF-8, each beside vim reading and writing it
+// in the same code.
 //
 //   bench_files [runs]     (default 5; the median of the runs is shown)
 #include <sys/wait.h>
@@ -14,7 +17,10 @@
 #include <string>
 #include <vector>
 
+#include "chars/utf8_johab.h"
+#include "config/file_codes.h"
 #include "document_bench_support.h"
+#include "real_text.h"
 
 namespace fs = std::filesystem;
 using namespace bom;
@@ -46,7 +52,8 @@ WholeProgram time_whole_program(int runs, const fs::path& work, const fs::path& 
     return (work / name).string();
   };
   const std::string quit = script("quit.keys", "key 0x2D00\n");
-  const std::string save = script("save.keys", "key 0x3C00\nkey 0x2D00\n");
+  // Esc first for the note that the area is full; F2 would only close it.
+  const std::string save = script("save.keys", "key 0x011B\nkey 0x3C00\nkey 0x2D00\n");
   auto run = [&](const std::string& keys, const std::string& argument) {
     return shell_seconds(runs, "BOM_MEM_SCRIPT=" + keys + " BOM_MEM_IDLE_MS=5000 " + (prog / "bom").string() + " " +
                                    argument + " >/dev/null");
@@ -55,6 +62,55 @@ WholeProgram time_whole_program(int runs, const fs::path& work, const fs::path& 
   t.load = run(quit, document.string()) - t.start;
   t.save = run(save, document.string()) - t.start - t.load;
   return t;
+}
+
+double vim_read_write(int runs, const fs::path& in, const fs::path& out, const std::string& encoding,
+                      const std::string& format) {
+  return shell_seconds(runs, "vim -es -N -u NONE -i NONE --noplugin --cmd 'set encoding=utf-8' -c 'set fileformats=" +
+                                 format + "' -c 'e ++enc=" + encoding + " " + in.string() + "' -c 'w! ++enc=" +
+                                 encoding + " " + out.string() + "' -c 'q!' </dev/null");
+}
+
+// The real-text rows: bom's load and save in-process, vim's read and write.
+void time_real_text(int runs, const fs::path& work, Bench& bench) {
+  const std::vector<std::string> faq = bench::read_faq();
+  if (faq.empty()) {
+    std::printf("\nreal text: skipped (the Korean Debian FAQ, Debian package debian-faq-ko, is not there)\n");
+    return;
+  }
+  std::vector<std::string> johab;
+  for (const std::string& line : faq) johab.push_back(bench::to_johab(line));
+  const std::vector<std::string> lines = bench::repeated(johab, LINES);
+  write_file(work / "RJ.TXT", lines, false);
+  write_file(work / "RKS.TXT", lines, true);
+  std::string utf8;
+  for (const std::string& line : lines) {
+    johab_to_utf8(line, utf8);
+    utf8 += '\n';
+  }
+  std::ofstream(work / "RU.TXT", std::ios::binary) << utf8;
+  struct Case {
+    const char* name;
+    const char* file;
+    std::uint16_t code;
+    const char* vim_encoding;
+    const char* vim_format;
+  };
+  const Case cases[] = {{"Wansung", "RKS.TXT", FILE_CODE_WANSUNG, "euc-kr", "dos"},
+                        {"Johab", "RJ.TXT", FILE_CODE_JOHAB, "johab", "dos"},
+                        {"UTF-8", "RU.TXT", FILE_CODE_UTF8, "utf-8", "unix"}};
+  std::printf("\nreal text: the Korean Debian FAQ repeated to %d lines\n", LINES);
+  std::printf("%-24s %9s %9s %9s %9s %9s %8s\n", "", "bytes", "load", "save", "together", "vim", "bom/vim");
+  for (const Case& c : cases) {
+    const std::string in = std::string("C:\\") + c.file;
+    const double load = median_of(runs, [&] { bench.load(in, c.code); });
+    const double save = median_of(runs, [&] { bench.save("C:\\ROUT.TXT", c.code); });
+    if (!same_file(work / "ROUT.TXT", work / c.file)) std::fprintf(stderr, "the saved %s file differs from the one loaded\n", c.name);
+    const double vim = vim_read_write(runs, work / c.file, work / "RVIM.TXT", c.vim_encoding, c.vim_format);
+    std::printf("%-24s %9ju %8.1fms %8.1fms %8.1fms %8.1fms %8.2f\n", (std::string("bom, ") + c.name).c_str(),
+                static_cast<std::uintmax_t>(fs::file_size(work / c.file)), load * 1e3, save * 1e3, (load + save) * 1e3,
+                vim * 1e3, (load + save) / vim);
+  }
 }
 
 }  // namespace
@@ -122,6 +178,8 @@ int main(int argc, char** argv) {
   if (whole_ks.start >= 0)
     std::printf("whole bom Wansung (load + save, start-up excluded) / vim: %.2f\n",
                 (whole_ks.load + whole_ks.save) / vim);
+
+  time_real_text(runs, work, bench);
 
   bench.ed.reset();
   bench.pc.reset();

@@ -35,51 +35,20 @@
 #include "edit/search/search_loops.h"
 #include "edit/search/search_options.h"
 #include "headless_editor.h"
+#include "real_text.h"
 #include "ui/window_stack.h"
 
 extern char** environ;
 
 namespace fs = std::filesystem;
 using namespace bom;
+using bom::bench::read_faq;
+using bom::bench::repeated;
+using bom::bench::to_johab;
 
 namespace {
 
 constexpr int SIZES[] = {8000, 16000, 32000, 65000};
-const char* const DEFAULT_FAQ = "/usr/share/doc/debian/FAQ/debian-faq.ko.txt.gz";
-
-// The FAQ's lines in UTF-8, read through zcat.
-std::vector<std::string> read_faq(const std::string& path) {
-  const std::string command = "zcat '" + path + "'";
-  FILE* pipe = popen(command.c_str(), "r");
-  std::vector<std::string> lines;
-  if (pipe == nullptr) return lines;
-  std::string line;
-  for (int c; (c = std::fgetc(pipe)) != EOF;) {
-    if (c == '\n') {
-      lines.push_back(line);
-      line.clear();
-    } else if (c != '\r') {
-      line += static_cast<char>(c == '\t' ? ' ' : c);
-    }
-  }
-  pclose(pipe);
-  return lines;
-}
-
-std::vector<std::string> repeated(const std::vector<std::string>& faq, int count) {
-  std::vector<std::string> lines;
-  for (int i = 0; i < count; ++i) lines.push_back(faq[i % faq.size()]);
-  return lines;
-}
-
-std::string to_johab(const std::string& utf8) {
-  std::string out(utf8.size() * 2 + 2, '\0');
-  const Utf8Converted c = utf8_to_johab(reinterpret_cast<const std::uint8_t*>(utf8.data()), utf8.size(),
-                                        reinterpret_cast<std::uint8_t*>(out.data()), false);
-  out.resize(std::min<std::size_t>(c.length, LINE_COLUMNS));
-  return out;
-}
-
 // The editor with one work area of 65000 lines, headless on the mem driver.
 struct Bom : bench::LargeDocumentEditor {
   void set_document(const std::vector<std::string>& lines) {
@@ -204,7 +173,7 @@ std::size_t occurrences(const LineStore& store, std::string_view text) {
 
 int main(int argc, char** argv) {
   const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
-  const std::vector<std::string> faq = read_faq(argc > 2 ? argv[2] : DEFAULT_FAQ);
+  const std::vector<std::string> faq = read_faq(argc > 2 ? argv[2] : bench::DEFAULT_FAQ);
   if (faq.empty()) {
     std::fprintf(stderr, "the FAQ could not be read\n");
     return 1;

@@ -24,8 +24,10 @@ class CodeReadings {
   // the end makes its reading invalid).
   void finish();
 
-  bool valid(int code) const { return readings_[code].valid; }
-  long score(int code) const { return readings_[code].score; }
+  bool valid(int code) const { return reading(code).valid; }
+  // Scores are kept while two readings or more that can differ are valid;
+  // once one is left it wins whatever its score, and scores stay as they are.
+  long score(int code) const { return reading(code).score; }
   bool any_high_byte() const { return any_high_byte_; }
 
   // The most plausible valid reading, `preferred` winning a tie; -1 when no
@@ -61,6 +63,13 @@ class CodeReadings {
     Kind current = Kind::kAscii;  // the last character, scored once its right neighbour is known
   };
 
+  // CP949 reads KS text exactly as Wansung does: until a pair is valid in
+  // CP949 alone, its reading is the Wansung one.
+  const Reading& reading(int code) const;
+  void part_cp949_from_wansung();
+  int distinct_valid_readings() const;
+  // Validity alone, once scores no longer matter: the rest of the bytes.
+  void check_validity(const std::uint8_t* bytes, std::size_t n);
   void take_byte(std::uint8_t byte);
   void take_pair_byte(int code, std::uint8_t byte);
   void take_utf8_byte(std::uint8_t byte);
@@ -68,6 +77,8 @@ class CodeReadings {
 
   std::array<Reading, CODE_READING_COUNT> readings_{};
   bool any_high_byte_ = false;
+  bool cp949_is_wansung_ = true;
+  bool scoring_ = true;
 };
 
 }  // namespace bom

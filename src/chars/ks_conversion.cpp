@@ -89,8 +89,17 @@ constexpr std::array<std::uint16_t, 0x8000> build_to_johab() {
   return table;
 }
 
+}  // namespace
+
+namespace ks_conversion_detail {
 constexpr std::array<std::uint16_t, 0x8000> TO_WANSUNG = build_to_wansung();
 constexpr std::array<std::uint16_t, 0x8000> TO_JOHAB = build_to_johab();
+}  // namespace ks_conversion_detail
+
+namespace {
+
+using ks_conversion_detail::TO_JOHAB;
+using ks_conversion_detail::TO_WANSUNG;
 
 inline void convert_pair(std::uint8_t* pair, const std::array<std::uint16_t, 0x8000>& table) {
   std::uint16_t code = table[((pair[0] & 0x7F) << 8) | pair[1]];
@@ -104,9 +113,6 @@ void convert_text(std::uint8_t* buffer, std::size_t length, const std::array<std
 }
 
 }  // namespace
-
-std::uint16_t wansung_of_johab(std::uint16_t johab) { return TO_WANSUNG[johab & 0x7FFF]; }
-std::uint16_t johab_of_wansung(std::uint16_t wansung) { return TO_JOHAB[wansung & 0x7FFF]; }
 
 void johab_to_wansung(std::uint8_t* pair) { convert_pair(pair, TO_WANSUNG); }
 void wansung_to_johab(std::uint8_t* pair) { convert_pair(pair, TO_JOHAB); }

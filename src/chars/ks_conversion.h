@@ -4,6 +4,7 @@
 // Conversions work in place and never change the length of the text: bytes
 // below 0x80 are left alone and every two-byte character stays two bytes.
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 
@@ -24,8 +25,19 @@ inline constexpr std::uint16_t JOHAB_FALLBACK = 0xD931;
 
 // One character, 16-bit value with the first byte high (0x8861 for 0x88 0x61).
 // The first byte must be 0x80 or above.
-std::uint16_t wansung_of_johab(std::uint16_t johab);
-std::uint16_t johab_of_wansung(std::uint16_t wansung);
+namespace ks_conversion_detail {
+// Every code with its lead byte's top bit set, indexed by its 15 low bits.
+extern const std::array<std::uint16_t, 0x8000> TO_WANSUNG;
+extern const std::array<std::uint16_t, 0x8000> TO_JOHAB;
+}  // namespace ks_conversion_detail
+
+// Inline: the converters call them for every pair of a document.
+inline std::uint16_t wansung_of_johab(std::uint16_t johab) {
+  return ks_conversion_detail::TO_WANSUNG[johab & 0x7FFF];
+}
+inline std::uint16_t johab_of_wansung(std::uint16_t wansung) {
+  return ks_conversion_detail::TO_JOHAB[wansung & 0x7FFF];
+}
 
 // Rewrite the two bytes at pair, the first of them 0x80 or above.
 void johab_to_wansung(std::uint8_t* pair);

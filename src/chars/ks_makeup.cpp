@@ -1,7 +1,12 @@
 #include "chars/ks_makeup.h"
 
+#include <array>
+#include <cstring>
+
+#include "chars/ascii_run.h"
 #include "chars/johab_hangul.h"
 #include "chars/ks_conversion.h"
+#include "chars/lead_scan.h"
 
 namespace bom {
 
@@ -89,14 +94,33 @@ std::size_t wansung_bytes_of(std::uint16_t johab, std::uint8_t out[WANSUNG_CHAR_
   return 8;
 }
 
-std::size_t line_to_wansung(const std::uint8_t* text, std::size_t length, std::uint8_t* out, unsigned& blanks) {
+namespace {
+
+// Character by character: make-up sequences, letters and blanks.
+std::size_t line_to_wansung_walk(const std::uint8_t* text, std::size_t length, std::uint8_t* out, unsigned& blanks) {
   std::size_t n = 0;
   for (std::size_t i = 0; i < length;) {
-    if (text[i] < 0x80 || i + 1 == length) {
+    if (text[i] < 0x80) {
+      const std::size_t end = ascii_run_end(text, i, length);
+      std::memcpy(out + n, text + i, end - i);
+      n += end - i;
+      i = end;
+      continue;
+    }
+    if (i + 1 == length) {
       out[n++] = text[i++];
       continue;
     }
-    const std::size_t got = wansung_bytes_of(static_cast<std::uint16_t>(text[i] << 8 | text[i + 1]), out + n);
+    const auto johab = static_cast<std::uint16_t>(text[i] << 8 | text[i + 1]);
+    // Most characters have a KS code of their own: the table alone.
+    if (const std::uint16_t wansung = wansung_of_johab(johab); !is_lost(johab, wansung)) {
+      out[n] = static_cast<std::uint8_t>(wansung >> 8);
+      out[n + 1] = static_cast<std::uint8_t>(wansung);
+      n += 2;
+      i += 2;
+      continue;
+    }
+    const std::size_t got = wansung_bytes_of(johab, out + n);
     if (got == 0) {
       out[n] = WANSUNG_FALLBACK >> 8;
       out[n + 1] = WANSUNG_FALLBACK & 0xFF;
@@ -110,17 +134,47 @@ std::size_t line_to_wansung(const std::uint8_t* text, std::size_t length, std::u
   return n;
 }
 
+// Bit (code & 0x7FFF) set for each code Wansung has no form for, neither a
+// KS code nor a make-up sequence; made at the first count.
+using CodeBits = std::array<std::uint64_t, 0x8000 / 64>;
+
+const CodeBits& codes_without_form() {
+  static const CodeBits bits = [] {
+    CodeBits b{};
+    std::uint8_t scratch[WANSUNG_CHAR_LIMIT];
+    for (unsigned index = 0; index < 0x8000; ++index)
+      if (wansung_bytes_of(static_cast<std::uint16_t>(0x8000 | index), scratch) == 0)
+        b[index / 64] |= std::uint64_t{1} << (index % 64);
+    return b;
+  }();
+  return bits;
+}
+
+}  // namespace
+
+std::size_t line_to_wansung(const std::uint8_t* text, std::size_t length, std::uint8_t* out, unsigned& blanks) {
+  // Most lines hold only characters with a KS code: every pair converted in
+  // place by the table, the pairs found by bit masks; a line with any other
+  // character is converted again character by character.
+  if (length > 0) std::memcpy(out, text, length);
+  bool other = false;
+  for_each_pair(out, length, [&](std::size_t i) {
+    const auto johab = static_cast<std::uint16_t>(out[i] << 8 | out[i + 1]);
+    const std::uint16_t wansung = wansung_of_johab(johab);
+    other |= is_lost(johab, wansung);
+    out[i] = static_cast<std::uint8_t>(wansung >> 8);
+    out[i + 1] = static_cast<std::uint8_t>(wansung);
+  });
+  return other ? line_to_wansung_walk(text, length, out, blanks) : length;
+}
+
 unsigned wansung_blank_count(const std::uint8_t* text, std::size_t length) {
+  const CodeBits& without_form = codes_without_form();
   unsigned blanks = 0;
-  std::uint8_t scratch[WANSUNG_CHAR_LIMIT];
-  for (std::size_t i = 0; i + 1 < length;) {
-    if (text[i] < 0x80) {
-      ++i;
-      continue;
-    }
-    if (wansung_bytes_of(static_cast<std::uint16_t>(text[i] << 8 | text[i + 1]), scratch) == 0) ++blanks;
-    i += 2;
-  }
+  for_each_pair(text, length, [&](std::size_t i) {
+    const unsigned index = (text[i] & 0x7Fu) << 8 | text[i + 1];
+    blanks += (without_form[index / 64] >> (index % 64)) & 1;
+  });
   return blanks;
 }
 
@@ -131,19 +185,30 @@ namespace {
 constexpr std::uint8_t KS_FIRST_LEAD = 0xA1;
 constexpr std::uint8_t KS_LAST_LEAD = 0xFD;
 
-}  // namespace
-
-std::size_t line_to_johab(std::uint8_t* text, std::size_t length, unsigned& blanks) {
+// Character by character: make-up sequences, letters and blanks.
+std::size_t line_to_johab_walk(std::uint8_t* text, std::size_t length, unsigned& blanks) {
   std::size_t n = 0;
   for (std::size_t i = 0; i < length;) {
-    if (text[i] < 0x80 || i + 1 == length) {
+    if (text[i] < 0x80) {
+      // The text only shrinks: until a make-up sequence it is where it was.
+      const std::size_t end = ascii_run_end(text, i, length);
+      if (n != i) std::memmove(text + n, text + i, end - i);
+      n += end - i;
+      i = end;
+      continue;
+    }
+    if (i + 1 == length) {
       text[n++] = text[i++];
       continue;
     }
     std::uint16_t johab = 0;
     std::size_t used = 2;
-    if (i + 8 <= length) johab = syllable_of_makeup(text + i);
-    if (johab != 0) {
+    if (text[i] != LETTER_ROW && text[i] >= KS_FIRST_LEAD && text[i] <= KS_LAST_LEAD) {
+      // Neither a make-up sequence nor a letter: the table alone.
+      const auto wansung = static_cast<std::uint16_t>(text[i] << 8 | text[i + 1]);
+      johab = johab_of_wansung(wansung);
+      if (johab == JOHAB_FALLBACK && wansung != WANSUNG_FALLBACK) ++blanks;
+    } else if (i + 8 <= length && (johab = syllable_of_makeup(text + i)) != 0) {
       used = 8;
     } else if (const char32_t letter = letter_of(text[i], text[i + 1]); letter != 0) {
       johab = johab_of_hangul(letter);
@@ -162,6 +227,23 @@ std::size_t line_to_johab(std::uint8_t* text, std::size_t length, unsigned& blan
     i += used;
   }
   return n;
+}
+
+}  // namespace
+
+std::size_t line_to_johab(std::uint8_t* text, std::size_t length, unsigned& blanks) {
+  // Most lines hold only KS codes that are neither letters nor the start of
+  // a make-up sequence: every pair converted in place by the table, the
+  // pairs found by bit masks; any other line character by character.
+  bool other = false;
+  for_each_pair(text, length, [&](std::size_t i) {
+    const auto wansung = static_cast<std::uint16_t>(text[i] << 8 | text[i + 1]);
+    other |= text[i] == LETTER_ROW || text[i] < KS_FIRST_LEAD || text[i] > KS_LAST_LEAD ||
+             (johab_of_wansung(wansung) == JOHAB_FALLBACK && wansung != WANSUNG_FALLBACK);
+  });
+  if (other) return line_to_johab_walk(text, length, blanks);
+  text_to_johab(text, length);
+  return length;
 }
 
 }  // namespace bom

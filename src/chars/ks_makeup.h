@@ -26,6 +26,7 @@ std::size_t wansung_bytes_of(std::uint16_t johab, std::uint8_t out[WANSUNG_CHAR_
 // WANSUNG_CHAR_LIMIT / 2 times the line's length; returns the bytes
 // written. A character without a Wansung form becomes the full-width space
 // and is counted in `blanks`; a lead byte ending the line is left as it is.
+// out and text do not overlap.
 std::size_t line_to_wansung(const std::uint8_t* text, std::size_t length, std::uint8_t* out, unsigned& blanks);
 
 // The number of characters of a Johab line that have no Wansung form.

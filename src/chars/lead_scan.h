@@ -53,7 +53,7 @@ inline std::uint64_t second_byte_mask(std::uint64_t high, bool& carry) {
 // Calls on_pair(index) for every lead byte at index with index + 1 < length,
 // in ascending order. on_pair may rewrite the pair it is given.
 template <typename OnPair>
-void for_each_pair(std::uint8_t* buffer, std::size_t length, OnPair&& on_pair) {
+void for_each_pair(const std::uint8_t* buffer, std::size_t length, OnPair&& on_pair) {
   using namespace lead_scan_detail;
   bool carry = false;
   std::size_t base = 0;

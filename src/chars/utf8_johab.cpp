@@ -1,5 +1,10 @@
 #include "chars/utf8_johab.h"
 
+#include <algorithm>
+#include <array>
+#include <cstring>
+
+#include "chars/ascii_run.h"
 #include "chars/johab_hangul.h"
 #include "chars/johab_unicode.h"
 #include "chars/unicode_johab.h"
@@ -98,6 +103,30 @@ void put_code(std::uint8_t* out, std::size_t& length, std::uint16_t code) {
   out[length++] = static_cast<std::uint8_t>(code & 0xFF);
 }
 
+// The precomposed syllable of three UTF-8 bytes (EA B0 80 .. ED 9E A3), or 0.
+char32_t syllable_of_utf8(const std::uint8_t* s) {
+  if (s[0] < 0xEA || s[0] > 0xED || (s[1] & 0xC0) != 0x80 || (s[2] & 0xC0) != 0x80) return 0;
+  const char32_t c = (s[0] & 0x0F) << 12 | (s[1] & 0x3F) << 6 | (s[2] & 0x3F);
+  return c >= 0xAC00 && c <= 0xD7A3 ? c : 0;
+}
+
+// The 11172 precomposed syllables' Johab codes, from U+AC00.
+constexpr std::array<std::uint16_t, 11172> JOHAB_OF_SYLLABLE = [] {
+  std::array<std::uint16_t, 11172> t{};
+  for (char32_t c = 0; c < t.size(); ++c) t[c] = johab_of_hangul(0xAC00 + c);
+  return t;
+}();
+
+// The precomposed syllable of each Johab code with an initial and a vowel
+// (indexed by the code's 15 low bits; 0 for every other code).
+constexpr std::array<char16_t, 0x8000> SYLLABLE_OF_JOHAB = [] {
+  std::array<char16_t, 0x8000> t{};
+  for (char32_t c = 0; c < JOHAB_OF_SYLLABLE.size(); ++c) t[JOHAB_OF_SYLLABLE[c] & 0x7FFF] = static_cast<char16_t>(0xAC00 + c);
+  return t;
+}();
+
+char32_t syllable_of_johab(std::uint16_t code) { return code & 0x8000 ? SYLLABLE_OF_JOHAB[code & 0x7FFF] : 0; }
+
 }  // namespace
 
 Utf8Converted utf8_to_johab(const std::uint8_t* text, std::size_t n, std::uint8_t* out, bool more) {
@@ -105,6 +134,26 @@ Utf8Converted utf8_to_johab(const std::uint8_t* text, std::size_t n, std::uint8_
   const std::uint16_t stand_in = johab_of_unicode(UTF8_STAND_IN);
   std::size_t i = 0;
   while (i < n) {
+    // ASCII runs and precomposed syllables, most of real text, go straight.
+    if (text[i] < 0x80) {
+      // Most runs between Korean words are a blank or two.
+      const std::size_t end = ascii_run_end(text, i, n);
+      if (end - i <= 8) {
+        while (i < end) out[r.length++] = text[i++];
+      } else {
+        std::memcpy(out + r.length, text + i, end - i);
+        r.length += end - i;
+        i = end;
+      }
+      continue;
+    }
+    if (i + 3 <= n) {
+      if (const char32_t syllable = syllable_of_utf8(text + i)) {
+        put_code(out, r.length, JOHAB_OF_SYLLABLE[syllable - 0xAC00]);
+        i += 3;
+        continue;
+      }
+    }
     const Decoded d = decode(text + i, n - i);
     if (d.length == 0) {
       if (more) break;  // the rest comes with the next piece
@@ -157,22 +206,43 @@ Utf8Converted utf8_to_johab(const std::uint8_t* text, std::size_t n, std::uint8_
 void johab_to_utf8(std::string_view johab, std::string& out) {
   const auto* s = reinterpret_cast<const std::uint8_t*>(johab.data());
   const std::size_t n = johab.size();
+  // ASCII and precomposed syllables go through a buffer of this call's own,
+  // appended to out when it fills and at the end.
+  constexpr std::size_t ROOM = 512;
+  char buffer[ROOM + 3];
+  std::size_t used = 0;
+  const auto flush = [&] {
+    out.append(buffer, used);
+    used = 0;
+  };
   std::size_t i = 0;
   while (i < n) {
+    if (used + 3 > ROOM) flush();
     if (s[i] < 0x80) {
-      out += static_cast<char>(s[i]);
-      ++i;
+      const std::size_t end = std::min(ascii_run_end(s, i, n), i + (ROOM - used));
+      std::memcpy(buffer + used, s + i, end - i);
+      used += end - i;
+      i = end;
+    } else if (const char32_t syllable =
+                   i + 1 < n ? syllable_of_johab(static_cast<std::uint16_t>(s[i] << 8 | s[i + 1])) : 0) {
+      buffer[used++] = static_cast<char>(0xE0 | syllable >> 12);
+      buffer[used++] = static_cast<char>(0x80 | ((syllable >> 6) & 0x3F));
+      buffer[used++] = static_cast<char>(0x80 | (syllable & 0x3F));
+      i += 2;
     } else if (i + 1 < n) {
       // All the code holds: a syllable without a vowel or leading
       // consonant comes as its jamo in sequence.
+      flush();
       for (const char32_t c : johab_to_display_text(s[i], s[i + 1])) append_utf8(out, c);
       i += 2;
     } else {
       // A lead byte alone at the end has no character.
+      flush();
       append_utf8(out, kNoCharacter);
       ++i;
     }
   }
+  flush();
 }
 
 }  // namespace bom

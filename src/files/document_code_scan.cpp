@@ -1,5 +1,7 @@
 #include "files/document_code_scan.h"
 
+#include <cstring>
+
 #include "chars/utf8_johab.h"
 #include "config/file_codes.h"
 
@@ -7,7 +9,6 @@ namespace bom {
 
 CodeScan scan_document_code(DosFiles& files, DosHandle handle, std::uint8_t* buffer, std::size_t capacity) {
   CodeScan scan;
-  Utf8Check check;
   std::uint8_t head[3] = {};
   std::size_t head_bytes = 0;
   std::uint8_t previous = 0;
@@ -19,25 +20,25 @@ CodeScan scan_document_code(DosFiles& files, DosHandle handle, std::uint8_t* buf
       scan.error = got.error;
       break;
     }
-    if (got.value == 0) break;
+    const std::size_t n = got.value;
+    if (n == 0) break;
     scan.empty = false;
-    check.feed(buffer, got.value);
-    scan.readings.feed(buffer, got.value);
-    for (std::size_t i = 0; i < got.value; ++i) {
-      const std::uint8_t b = buffer[i];
-      if (head_bytes < 3) head[head_bytes++] = b;
-      if (b == 0x0A) {
-        scan.lf_seen = true;
-        if (previous != 0x0D) lone_lf = true;
-        else scan.crlf_seen = true;
-      }
-      before_previous = previous;
-      previous = b;
+    scan.readings.feed(buffer, n);
+    for (std::size_t i = 0; i < n && head_bytes < 3; ++i) head[head_bytes++] = buffer[i];
+    for (const std::uint8_t* lf = buffer; (lf = static_cast<const std::uint8_t*>(std::memchr(lf, 0x0A, buffer + n - lf)));
+         ++lf) {
+      scan.lf_seen = true;
+      const std::uint8_t before = lf > buffer ? lf[-1] : previous;
+      if (before != 0x0D) lone_lf = true;
+      else scan.crlf_seen = true;
     }
+    before_previous = n >= 2 ? buffer[n - 2] : previous;
+    previous = buffer[n - 1];
   }
   scan.readings.finish();
-  scan.valid_utf8 = check.valid();
-  scan.multi_byte = check.multi_byte();
+  // The UTF-8 reading is exact validity; any byte above 0x7F is a sequence of two or more.
+  scan.valid_utf8 = scan.readings.valid(FILE_CODE_UTF8);
+  scan.multi_byte = scan.readings.any_high_byte();
   scan.bom = head_bytes == 3 && head[0] == 0xEF && head[1] == 0xBB && head[2] == 0xBF;
   scan.every_lf_crlf = scan.lf_seen && !lone_lf;
   scan.ends_in_lf = previous == 0x0A;

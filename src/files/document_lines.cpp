@@ -179,8 +179,12 @@ LinesRead read_document_lines(Pc& pc, Text& text_part, std::uint8_t* io_buffer, 
   const std::uint16_t limit = static_cast<std::uint16_t>(std::min<std::size_t>(store.max_lines, table_room));
   const std::uint16_t before = store.line_count;
   DocumentReader reader(pc.files(), handle, io_buffer, IO_BUFFER_SIZE);
+  const std::uint64_t text_bytes = text_bytes_left(pc.files(), handle, utf8 && code.end_marker != 0);
+  // The lines take about one and a half times the file's bytes of heap.
+  if (text_bytes != UINT64_MAX)
+    heap.touch_ahead(static_cast<std::size_t>(std::min<std::uint64_t>(text_bytes + text_bytes / 2, heap.free_bytes())));
   // A UTF-8 file loses nothing: its 0x1A bytes are text, but a closing one.
-  if (utf8) reader.read_end_marker_as_text(text_bytes_left(pc.files(), handle, code.end_marker != 0));
+  if (utf8) reader.read_end_marker_as_text(text_bytes);
   // A Wansung line is converted as it is read: its make-up sequences shrink
   // to one syllable each, so it is read up to four times as long.
   // A UTF-8 line is read into raw and converted into text; the bytes of a

@@ -31,6 +31,19 @@ FarHeap::FarHeap(std::size_t arena_bytes) {
   free_paragraphs_ = total_paragraphs_ - 1;
 }
 
+void FarHeap::touch_ahead(std::size_t bytes) {
+#ifdef MADV_POPULATE_WRITE
+  const std::size_t page = 4096;
+  const std::size_t arena_bytes = std::size_t{total_paragraphs_} * PARAGRAPH;
+  const std::size_t from = std::size_t{high_water_} * PARAGRAPH / page * page;
+  const std::size_t to = std::min(arena_bytes / page * page, from + (bytes + page - 1) / page * page);
+  // A kernel without it says so; the pages then come one fault at a time.
+  if (to > from) madvise(arena_.get() + from, to - from, MADV_POPULATE_WRITE);
+#else
+  (void)bytes;
+#endif
+}
+
 void FarHeap::ArenaRelease::operator()(std::uint8_t* arena) const { munmap(arena, bytes); }
 
 FarHeap::Header FarHeap::read_header(std::uint32_t para) const {

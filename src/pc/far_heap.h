@@ -63,6 +63,11 @@ class FarHeap {
   // Free far heap: the bytes of all free blocks minus their headers, i.e. what
   // could be handed out if every free block were taken whole.
   std::size_t free_bytes() const { return free_paragraphs_ * PARAGRAPH; }
+  // Gives the host's memory at once to the next `bytes` of the arena past
+  // what any block has used, for a load about to fill them: one call instead
+  // of a page fault for each page. The heap's blocks and figures stay as
+  // they are.
+  void touch_ahead(std::size_t bytes);
 
   // The largest single request that would succeed now.
   std::size_t largest_free_block() const;

@@ -43,9 +43,21 @@ TEST(CodeReadings, ValidityIsExactForEachCode) {
       {"UTF-8 surrogate ED A0 80", "\xED\xA0\x80", false, false, false, false},
       {"한 in UTF-8", "\xED\x95\x9C", false, false, true, false},
       {"a pair cut by the end", "a\xB0", false, false, false, false},
+      // Long enough that one reading is left early and only its validity is followed.
+      {"KS text, then a pair only CP949 has", "\xB0\xA1\xC4\xA7 Debian GNU/Linux \x8C\x63 \xB0\xA2", true, false, false, true},
+      {"UTF-8 alone, then a byte no code has", "\xED\x95\x9C Debian GNU/Linux FAQ \xFF", false, false, false, false},
+      {"Johab alone, then an unused final", "\xD0\x61 the Debian FAQ \x88\x72", false, false, false, false},
+      {"Johab alone to the end", "\xD0\x61 the Debian FAQ \xD0\x61", true, false, false, false},
+      {"Johab alone, a run of pairs that the pieces cut", "\xD0\x61 FAQ \x88\x61\x88\x61\x88\x61\x88\x61\x88\x61\x88 end",
+       false, false, false, false},
+      {"Johab alone, a run of pairs to the end", "\xD0\x61 FAQ \x88\x61\x88\x61\x88\x61\xD0\x61\x88\x61", true, false, false,
+       false},
+      {"Johab alone, pairs in a row right before ASCII", "\xD0\x61 the FAQ \xD0\x61\xD0\x61  end", true, false, false,
+       false},
+      {"Wansung alone, then a pair cut by the end", "\xB0\xA1 the Debian FAQ \xB0", false, false, false, false},
   };
   for (const Case& c : cases) {
-    for (std::size_t piece : {std::size_t{1}, std::size_t{64}}) {
+    for (std::size_t piece : {std::size_t{1}, std::size_t{3}, std::size_t{64}}) {
       const CodeReadings r = read_in_pieces(c.bytes, piece);
       EXPECT_EQ(r.valid(JOHAB), c.johab) << c.what;
       EXPECT_EQ(r.valid(WANSUNG), c.wansung) << c.what;
@@ -73,6 +85,9 @@ TEST(CodeReadings, ThePlausibleReadingWinsAndTheSettingTakesATie) {
   // 째 침 in EUC-KR is Wansung, or CP949 (the same text) under that setting.
   for (int setting = 0; setting < CODE_READING_COUNT; ++setting)
     EXPECT_EQ(read_in_pieces("\xC2\xB0 \xC4\xA7", 2).best(setting), setting == CP949 ? CP949 : WANSUNG) << setting;
+  // KS text that a CP949-only pair follows is CP949 under every setting.
+  for (int setting = 0; setting < CODE_READING_COUNT; ++setting)
+    EXPECT_EQ(read_in_pieces("\xB0\xA1\xC4\xA7 Debian GNU/Linux \x8C\x63 \xB0\xA2", 4).best(setting), CP949) << setting;
   // Nothing valid: no reading.
   EXPECT_EQ(read_in_pieces("\x80\x80", 2).best(JOHAB), -1);
 }

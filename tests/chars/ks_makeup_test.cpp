@@ -172,3 +172,33 @@ TEST(KsMakeupTest, ReadingCountsFirstBytesOutsideTheRows) {
 
 }  // namespace
 }  // namespace bom
+
+namespace bom {
+namespace {
+
+// ASCII runs are copied whole: a run of every length up to past eight,
+// at the start, between characters and at the end, and after a make-up
+// sequence, which the in-place reading shrinks so that the run moves.
+TEST(KsMakeupTest, AsciiRunsOfEveryLengthGoBothWaysWhereverTheyStand) {
+  const std::string ga_ks = "\xB0\xA1";                       // 가, a KS syllable
+  const std::string ddom_makeup = "\xA4\xD4\xA4\xA8\xA4\xC7\xA4\xB1";  // 똠 as a make-up sequence
+  const std::uint16_t ga = johab_of_hangul(U'가'), ddom = johab_of_hangul(U'똠');
+  const std::string ga_johab = {static_cast<char>(ga >> 8), static_cast<char>(ga & 0xFF)};
+  const std::string ddom_johab = {static_cast<char>(ddom >> 8), static_cast<char>(ddom & 0xFF)};
+  for (std::size_t n = 0; n <= 19; ++n) {
+    const std::string run(n, 'a' + static_cast<char>(n % 26));
+    const std::string wansung = run + ga_ks + run + ddom_makeup + run + ga_ks + run;
+    const std::string johab = run + ga_johab + run + ddom_johab + run + ga_johab + run;
+    std::string read = wansung;
+    unsigned blanks = 0;
+    read.resize(line_to_johab(reinterpret_cast<std::uint8_t*>(read.data()), read.size(), blanks));
+    EXPECT_EQ(read, johab) << n;
+    std::vector<std::uint8_t> bytes(johab.begin(), johab.end());
+    EXPECT_EQ(to_wansung(bytes, blanks), wansung) << n;
+    EXPECT_EQ(wansung_blank_count(bytes.data(), bytes.size()), 0u) << n;
+    EXPECT_EQ(blanks, 0u) << n;
+  }
+}
+
+}  // namespace
+}  // namespace bom

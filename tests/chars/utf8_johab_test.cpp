@@ -62,3 +62,27 @@ TEST(Utf8Johab, ALoneFillerIsAStandIn) {
 
 }  // namespace
 }  // namespace bom
+
+namespace bom {
+namespace {
+
+// ASCII runs and syllables go straight, in texts longer than the writer's
+// own buffer: a run of every length at the start, between syllables and at
+// the end, and the same text many times over comes back byte for byte.
+TEST(Utf8Johab, AsciiRunsAndSyllablesComeBackInTextsOfAnyLength) {
+  for (std::size_t n = 0; n <= 19; ++n) {
+    const std::string run(n, 'a' + static_cast<char>(n % 26));
+    std::string utf8 = run + "한" + run + "글" + run + "\xE3\x84\xB1" + run;  // and ㄱ, a letter
+    std::string long_text;
+    for (int i = 0; i < 60; ++i) long_text += utf8;
+    for (const std::string& text : {utf8, long_text}) {
+      const std::string johab = johab_of_utf8(text);
+      std::string back;
+      johab_to_utf8(johab, back);
+      EXPECT_EQ(back, text) << n << " " << text.size();
+    }
+  }
+}
+
+}  // namespace
+}  // namespace bom

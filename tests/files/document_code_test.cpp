@@ -231,5 +231,39 @@ TEST_F(DocumentCodeCorpus, AFileValidInNoCodeIsReadInTheSettingsCode) {
   }
 }
 
+// Lines that end with the first `before` bytes of `end` (CR LF or LF) as the
+// last bytes of the file's first read through the I/O buffer and the rest as
+// the first bytes of the next.
+std::string lines_across_the_read_buffer(const std::string& first_line, const std::string& end, std::size_t before) {
+  std::string text = first_line + end;
+  while (text.size() + 100 + end.size() + 100 < IO_BUFFER_SIZE) text += std::string(100, 'a') + end;
+  text += std::string(IO_BUFFER_SIZE - before - text.size(), 'b') + end;
+  return text + "last" + end;
+}
+
+TEST_F(DocumentCodeCorpus, TheLineEndsAreFoundAcrossTheReadBuffer) {
+  const std::string utf8_ga = "\xEA\xB0\x80";
+  struct Case {
+    const char* name;
+    std::uint16_t setting;
+    std::string file;
+    std::uint16_t code;
+    int crlf;
+  };
+  const Case cases[] = {
+      {"CR LF parted by the buffer", FILE_CODE_UTF8, lines_across_the_read_buffer(utf8_ga, "\r\n", 1), FILE_CODE_UTF8, 1},
+      {"a lone LF first in the next read", FILE_CODE_UTF8, lines_across_the_read_buffer(utf8_ga, "\n", 0), FILE_CODE_UTF8, 0},
+      {"a lone LF in a DOS file", FILE_CODE_JOHAB, lines_across_the_read_buffer("a", "\n", 0) + "\x1A", FILE_CODE_JOHAB, 0},
+  };
+  for (const Case& c : cases) {
+    ed->settings().file_code = c.setting;
+    const std::string name = std::to_string(&c - cases) + "-LINES.TXT";
+    dir.write(name, c.file);
+    ASSERT_EQ(load_named(name), 1) << c.name;
+    EXPECT_EQ(ed->text.doc_files.file_code.code, c.code) << c.name;
+    EXPECT_EQ(ed->text.doc_files.file_code.crlf, c.crlf) << c.name;
+  }
+}
+
 }  // namespace
 }  // namespace bom::test

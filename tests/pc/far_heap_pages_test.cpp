@@ -38,6 +38,24 @@ TEST(FarHeapPages, AFreshHeapWritesOnlyTheHeadersItNeeds) {
   EXPECT_GE(resident_pages(heap, a), 30000u / static_cast<std::size_t>(sysconf(_SC_PAGESIZE)));
 }
 
+// A load touches the pages it is about to fill in one go: they are then
+// resident and still zero, the heap's figures unchanged; past the arena's
+// end nothing is touched.
+TEST(FarHeapPages, TouchingAheadGivesThePagesAndChangesNoFigure) {
+  FarHeap heap(1 << 20);
+  std::uint8_t* first = heap.allocate(16);
+  ASSERT_NE(first, nullptr);
+  const std::size_t free_before = heap.free_bytes();
+  heap.touch_ahead(256 * 1024);
+  EXPECT_GE(resident_pages(heap, first), 256u * 1024 / static_cast<std::size_t>(sysconf(_SC_PAGESIZE)));
+  EXPECT_EQ(heap.free_bytes(), free_before);
+  heap.touch_ahead(std::size_t{1} << 40);
+  std::uint8_t* rest = heap.allocate(heap.largest_free_block());
+  ASSERT_NE(rest, nullptr);
+  const std::vector<std::uint8_t> zeros(heap.usable_size(rest), 0);
+  EXPECT_EQ(std::memcmp(rest, zeros.data(), zeros.size()), 0);
+}
+
 TEST(FarHeapPages, TheArenaReadsAsZeros) {
   FarHeap heap(1 << 20);
   std::uint8_t* block = heap.allocate((1 << 20) - 64);

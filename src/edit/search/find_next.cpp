@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 
+#include "chars/ascii_run.h"
 #include "chars/johab_chars.h"
 #include "text/line_store.h"
 
@@ -25,7 +26,11 @@ constexpr std::uint8_t upper_latin(std::uint8_t byte) {
 void kinds_of(const std::uint8_t* text, std::size_t length, std::size_t padded, ByteKind* kinds) {
   std::size_t i = 0;
   while (i < length) {
-    if (is_lead_byte(text[i]) && i + 1 < length) {
+    if (!is_lead_byte(text[i])) {
+      const std::size_t end = ascii_run_end(text, i, length);
+      std::fill(kinds + i, kinds + end, kSingleByte);
+      i = end;
+    } else if (i + 1 < length) {
       kinds[i] = kLeadByte;
       kinds[i + 1] = kSecondByte;
       i += 2;
@@ -78,7 +83,7 @@ bool acceptable(const SearchState& s, const Line& line, std::size_t p) {
 
 }  // namespace
 
-int find_in_line(const SearchState& s, std::span<const std::uint8_t> text, int from) {
+int find_in_line(const SearchState& s, std::span<const std::uint8_t> text, int from, const ByteKind* known_kinds) {
   const std::size_t m = s.pattern_length;
   if (m == 0 || from < 1) return 0;
   const std::size_t start = static_cast<std::size_t>(from - 1);
@@ -89,14 +94,15 @@ int find_in_line(const SearchState& s, std::span<const std::uint8_t> text, int f
   // Most lines hold no candidate at all: the text is read in place, and the
   // copy and the kinds are made only when the line needs them.
   std::array<std::uint8_t, COPY_BYTES> copy;
-  std::array<ByteKind, COPY_BYTES> kinds;
+  std::array<ByteKind, COPY_BYTES> kinds_made;
+  const ByteKind* kinds = known_kinds != nullptr ? known_kinds : kinds_made.data();
   const std::uint8_t* hay = text.data();
-  bool have_kinds = false;
+  bool have_kinds = known_kinds != nullptr;
   const bool fold = s.has(SEARCH_IGNORE_CASE);
   if (fold || padded > length) {
     std::copy_n(text.data(), length, copy.begin());
     std::fill(copy.begin() + static_cast<std::ptrdiff_t>(length), copy.begin() + static_cast<std::ptrdiff_t>(padded), ' ');
-    kinds_of(copy.data(), length, padded, kinds.data());
+    if (!have_kinds) kinds_of(copy.data(), length, padded, kinds_made.data());
     have_kinds = true;
     if (fold) {
       for (std::size_t i = 0; i < padded; ++i) {
@@ -112,10 +118,10 @@ int find_in_line(const SearchState& s, std::span<const std::uint8_t> text, int f
     if (hit == nullptr) return 0;
     const auto p = static_cast<std::size_t>(static_cast<const std::uint8_t*>(hit) - hay);
     if (!have_kinds) {
-      kinds_of(hay, length, padded, kinds.data());
+      kinds_of(hay, length, padded, kinds_made.data());
       have_kinds = true;
     }
-    if (acceptable(s, Line{hay, kinds.data(), padded}, p)) return static_cast<int>(p + 1);
+    if (acceptable(s, Line{hay, kinds, padded}, p)) return static_cast<int>(p + 1);
     pos = p + 1;
   }
   return 0;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <span>
 
+#include "chars/byte_kind.h"
 #include "edit/editor/search_state.h"
 
 namespace bom {
@@ -20,7 +21,11 @@ class LineStore;
 // Whole words (W): a character next to the match must not be an ASCII letter
 // or digit; a two-byte character next to a match that begins (or ends) with a
 // two-byte character continues the word, one next to Latin text does not.
-int find_in_line(const SearchState& s, std::span<const std::uint8_t> text, int from);
+// known_kinds, when given, are the kinds of text[0], text[1], ... (an edit
+// line's, from its first column) as the two-byte rule gives them, for every
+// column up to 254: they are taken instead of being worked out again.
+int find_in_line(const SearchState& s, std::span<const std::uint8_t> text, int from,
+                 const ByteKind* known_kinds = nullptr);
 
 // From (search_line, search_col) to search_last_line (and no further than the
 // last line): 1 with search_line and search_col on the match's last byte, or

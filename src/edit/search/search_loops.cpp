@@ -1,8 +1,8 @@
 #include "edit/search/search_loops.h"
 
 #include <algorithm>
+#include <optional>
 
-#include "chars/korean_literal.h"
 #include "edit/editor/editor.h"
 #include "edit/search/find_next.h"
 #include "edit/typing/line_editing.h"
@@ -10,7 +10,9 @@
 #include "input/key_codes.h"
 #include "text/cursor_motion.h"
 #include "text/line_access.h"
+#include "text/line_pairs.h"
 #include "ui/doc_window.h"
+#include "chars/korean_literal.h"
 #include "ui/messages.h"
 
 namespace bom {
@@ -68,26 +70,57 @@ void write_replacement(Editor& ed, int first) {
   }
 }
 
+// What the edit line holds of the match's line.
+struct MatchLine {
+  enum State {
+    kUnknown,  // loaded again before the replacement
+    kLoaded,   // the stored line, just loaded
+    kOpen,     // the replacements made in it so far, not stored yet
+  };
+  State state = kUnknown;
+  int length = 0;  // kOpen: the text's length as the last search found it
+  int bound = 0;   // kOpen: every column past it is a filler blank
+  bool lone_byte = false;  // kLoaded, kOpen: the line holds a lead byte alone
+};
+
+// The open line's text as it would be stored, every column past bound
+// being a filler blank (the same as text_to_store, without its walk from
+// the last column).
+std::string_view open_line_text(const EditLine& line, int bound) {
+  int last = std::min(bound, LINE_COLUMNS);
+  while (last > 0 && line.text[last] == ' ' && line.kind[last] == kSingleByte) --last;
+  return {reinterpret_cast<const char*>(line.text.data() + 1), static_cast<std::size_t>(last)};
+}
+
 // Replaces the match the cursor stands after. False when the line would
 // become too long (or, with line protection, the match cannot be moved):
-// the line then stays as it was.
-bool replace_match(Editor& ed) {
+// the line then stays as it was. With keep_open the line is left open for
+// the next match in it: a replace-all stores each line once, as it leaves it.
+bool replace_match(Editor& ed, MatchLine& line, bool keep_open) {
   SearchState& s = ed.search;
   LineStore& store = ed.text.store;
   const int m = s.search_length, r = s.replacement_length;
   const int first = s.search_col - m + 1;
-  const int length = static_cast<int>(store.line_text(s.search_line).size());
+  const int length = line.state == MatchLine::kOpen ? line.length
+                                                    : static_cast<int>(store.line_text(s.search_line).size());
   if (std::max(length, static_cast<int>(s.search_col)) - m + r > LINE_COLUMNS) {
     show_message(ed.text, ed.screen, ed.input, ed.ui, LINE_TOO_LONG);
     return false;
   }
-  store.load_edit_line();
-  const EditLine before = store.edit_line;
+  if (line.state == MatchLine::kUnknown) store.load_edit_line();
+  // A replacement writes no lone byte: the line's first look holds for it.
+  if (line.state != MatchLine::kOpen) line.lone_byte = after_lone_byte(store.edit_line, LINE_COLUMNS + 1);
+  // Without line protection a replacement that fits can be refused only
+  // after a lone byte; only a line that may be refused is kept for undoing.
+  const bool may_fail =
+      ed.settings().line_protect == 1 || (r > 0 && line.lone_byte && after_lone_byte(store.edit_line, first));
+  std::optional<EditLine> before;
+  if (may_fail) before = store.edit_line;
   const BlockState block_before = ed.text.block;
   const bool movable = limit_column(ed, first) > s.search_col;
   delete_columns(ed, first, s.search_col + 1);
   if (!movable || (r > 0 && open_columns(ed, first, r) != 1)) {
-    store.edit_line = before;
+    if (before) store.edit_line = *before;
     ed.text.block = block_before;
     show_message(ed.text, ed.screen, ed.input, ed.ui, LINE_TOO_LONG);
     return false;
@@ -95,8 +128,13 @@ bool replace_match(Editor& ed) {
   write_replacement(ed, first);
   // ^L repeats a replacement without the key that marks the document.
   mark_modified(ed);
-  if (store.store_edit_line() != 1) return false;
-  store.load_edit_line();
+  line.state = MatchLine::kOpen;
+  line.bound = std::max(length, static_cast<int>(s.search_col)) - m + r;
+  if (!keep_open) {
+    if (store.store_edit_line() != 1) return false;
+    store.load_edit_line();
+    line.state = MatchLine::kUnknown;
+  }
   move_cursor_to(ed.text, ed.screen.geo, static_cast<std::uint16_t>(first + r), s.search_line);
   s.search_col = static_cast<std::uint16_t>(first + r);
   s.after_match = false;
@@ -119,6 +157,43 @@ int find_next_in_text(SearchState& s, const LineStore& store) {
   return 0;
 }
 
+
+// The same for a replace-all whose edit line holds the replacements of its
+// line (kOpen): the rest of that line is searched in the edit line, as the
+// store would hold it, and the lines after it in the store.
+int find_next_in_open_line(SearchState& s, const LineStore& store, MatchLine& line) {
+  if (line.state != MatchLine::kOpen) return find_next_in_text(s, store);
+  const std::string_view text = open_line_text(store.edit_line, line.bound);
+  line.length = static_cast<int>(text.size());
+  if (s.after_match && s.pattern_length == 1) ++s.search_col;
+  s.after_match = false;
+  // The edit line's pairs are whole (a line left open holds only whole
+  // replacements): its kinds are the text's.
+  const int p = find_in_line(
+      s, std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()), s.search_col,
+      store.edit_line.kind.data() + 1);
+  if (p != 0) {
+    s.search_col = static_cast<std::uint16_t>(p + s.pattern_length - 1);
+    s.after_match = true;
+    if (s.search_col <= text.size()) return 1;
+    // Found in the blanks past the line's end: on with the next line.
+    if (s.search_line >= s.search_last_line) return 0;
+    ++s.search_line;
+    s.search_col = 1;
+    s.after_match = false;
+    return find_next_in_text(s, store);
+  }
+  // Nothing more in this line: the search goes on from the next, and stays
+  // on this one when it finds nothing, as a search of the stored lines does.
+  s.search_col = 1;
+  const std::uint16_t searched = s.search_line;
+  if (searched >= std::min<int>(s.search_last_line, store.line_count)) return 0;
+  ++s.search_line;
+  const int found = find_next_in_text(s, store);
+  if (found == 0 && s.search_line == searched + 1) s.search_line = searched;
+  return found;
+}
+
 }  // namespace
 
 void run_find_loop(Editor& ed) {
@@ -139,19 +214,41 @@ void run_find_loop(Editor& ed) {
 
 void run_replace_loop(Editor& ed) {
   SearchState& s = ed.search;
-  if (ed.text.store.store_edit_line() != 1) return;
+  LineStore& store = ed.text.store;
+  if (store.store_edit_line() != 1) return;
   if (s.occurrence_count == 0) s.occurrence_count = 1;
   const bool all = s.has(SEARCH_REPLACE_ALL);
   bool matched = false;
+  // Under A the line of the last replacement stays open in the edit line
+  // until the search leaves it; the move stores it then, or the end does.
+  // Not when a replacement could leave a pair broken (a text that ends in
+  // a lone lead byte): such a line is refused at once, as it is stored.
+  const auto lone_end = [](const auto& text, std::size_t n) {
+    return ends_in_lone_byte(std::string_view(reinterpret_cast<const char*>(text.data()), n));
+  };
+  const bool keep_open =
+      all && !lone_end(s.replacement_text, s.replacement_length) && !lone_end(s.search_pattern, s.pattern_length);
+  MatchLine line;
+  const auto close_line = [&] {
+    if (line.state == MatchLine::kOpen && store.store_edit_line() == 1) store.load_edit_line();
+  };
   while (true) {
-    if (find_next_in_text(s, ed.text.store) != 1) {
+    if (find_next_in_open_line(s, store, line) != 1) {
+      close_line();
       if (!(all && matched)) show_message(ed.text, ed.screen, ed.input, ed.ui, NOT_FOUND);
       return;
     }
     matched = true;
     --s.occurrence_count;
     if (s.occurrence_count > 0 && !all) continue;
+    const bool other_line = store.cur_line != s.search_line;
     place_after_match(ed);
+    if (other_line && keep_open) {
+      // An open line that could not be stored keeps the cursor: it stays
+      // in the edit line, and the replacing ends there.
+      if (store.cur_line != s.search_line) return;
+      line.state = MatchLine::kLoaded;
+    }
     if (ed.text.redraw_all && !all) redraw_window(ed.pc, ed.settings(), ed.text, ed.screen, ed.input, ed.ui);
     if (!s.has(SEARCH_NO_ASK) && !all) {
       const Answer answer = ask_replace(ed);
@@ -161,7 +258,10 @@ void run_replace_loop(Editor& ed) {
         continue;
       }
     }
-    if (!replace_match(ed)) return;
+    if (!replace_match(ed, line, keep_open)) {
+      close_line();
+      return;
+    }
     if (!all) return;
     s.occurrence_count = 1;
   }

@@ -43,7 +43,17 @@ bool char_anchor_here(const Editor& ed) {
 
 bool after_lone_byte(const EditLine& line, int a) {
   const int last = std::min(a - 1, LINE_COLUMNS);
-  for (int col = 1; col <= last; ++col) {
+  int col = 1;
+  // Eight columns at a time while none holds a byte above 0x7F of the
+  // single-byte kind (the kinds are 0, 1 and 2).
+  for (; col + 7 <= last; col += 8) {
+    std::uint64_t text, kinds;
+    std::memcpy(&text, line.text.data() + col, 8);
+    std::memcpy(&kinds, line.kind.data() + col, 8);
+    const std::uint64_t single = ~((kinds | kinds >> 1) << 7) & 0x8080808080808080ULL;
+    if (text & single) break;
+  }
+  for (; col <= last; ++col) {
     if (line.kind[col] == kSingleByte && is_lead_byte(line.text[col])) return true;
   }
   return false;

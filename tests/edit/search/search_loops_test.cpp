@@ -1,6 +1,7 @@
 #include "edit/search/search_loops.h"
 
 #include "edit/search/search_commands.h"
+#include "edit/typing/line_restore.h"
 #include "search_fixture.h"
 
 namespace bom::test {
@@ -121,6 +122,10 @@ INSTANTIATE_TEST_SUITE_P(
         // An empty line holds no blank: it stays empty and the lines after it are reached.
         ReplaceAllCase{"blanks_past_an_empty_line", {"a b", "", "c d"}, " ", "_", {"a_b", "", "c_d"}},
         ReplaceAllCase{"blanks_removed_past_an_empty_line", {"", "a b", "", "c d"}, " ", "", {"", "ab", "", "cd"}},
+        // Several in one line: the line's end moves with each replacement.
+        ReplaceAllCase{"blanks_left_at_the_end", {"ab b", "b"}, "b", "  ", {"a", ""}},
+        ReplaceAllCase{"lengthened_several_times", {"x xx x", "xx"}, "x", "yyy", {"yyy yyyyyy yyy", "yyyyyy"}},
+        ReplaceAllCase{"before_a_lone_lead_byte_at_the_end", {"a a\x88"}, "a", "bb", {"bb bb\x88"}},
         ReplaceAllCase{"hangul_by_latin", {HAN + GUL + " " + HAN}, HAN, "k", {"k" + GUL + " k"}},
         ReplaceAllCase{"latin_by_hangul", {"x y x"}, "x", BOM + BOM, {BOM + BOM + " y " + BOM + BOM}},
         ReplaceAllCase{"not_on_a_second_byte", {johab("가"_j) + "b ab"}, "ab", "Z", {johab("가"_j) + "b Z"}},
@@ -151,6 +156,21 @@ TEST_F(ReplaceLoopTest, ReplaceAllStopsAtALineThatWouldPass254Columns) {
   EXPECT_EQ(text()[1], std::string(240, 'y') + std::string(12, 'x'));
   EXPECT_EQ(text()[2], "x");  // the loop stopped there
   EXPECT_EQ(line(), 2);
+}
+
+// Several matches in a line are replaced in the edit line and the line is
+// stored once; the last line is stored too, and read again, so that
+// restoring the line keeps what was replaced.
+TEST_F(ReplaceLoopTest, ReplaceAllStoresEveryLineAndEndsAfterTheLastReplacement) {
+  doc({"a a", "b", "a b a", "b"});
+  search_for("a", "ga", "xy");
+  run_replace_loop(ed);
+  const std::vector<std::string> want = {"xy xy", "b", "xy b xy", "b"};
+  for (std::uint16_t i = 1; i <= 4; ++i) EXPECT_EQ(ed.text.store.line_text(i), want[i - 1]) << i;
+  EXPECT_EQ(line(), 3);
+  EXPECT_EQ(col(), 8);
+  restore_line(ed);
+  EXPECT_EQ(cur_text(), "xy b xy");
 }
 
 TEST_F(ReplaceLoopTest, OnlyInsideTheBlock) {
