@@ -43,7 +43,7 @@ void CellGrid::put_single(int x, int y, std::uint8_t code, bool reverse) {
   put(x, y, Cell{code, static_cast<std::uint8_t>(reverse ? kAttrReverse : 0), CellKind::kSingle, 0});
 }
 
-void CellGrid::put_wide(int x, int y, std::uint16_t code, bool reverse) {
+void CellGrid::put_wide(int x, int y, std::uint16_t code, bool reverse, char32_t foreign) {
   const auto attrs = static_cast<std::uint8_t>(reverse ? kAttrReverse : 0);
   if (!contains(x, y)) {
     // Only the second half may be on screen: it shows as a blank.
@@ -54,7 +54,7 @@ void CellGrid::put_wide(int x, int y, std::uint16_t code, bool reverse) {
     put(x, y, Cell{' ', attrs, CellKind::kSingle, 0});
     return;
   }
-  put(x, y, Cell{code, attrs, CellKind::kLeft, 0});
+  put(x, y, Cell{code, attrs, CellKind::kLeft, foreign});
   if (cells_[index(x + 1, y)].kind == CellKind::kLeft) break_pair_at(x + 1, y);
   cells_[index(x + 1, y)] = Cell{code, attrs, CellKind::kRight, 0};
 }

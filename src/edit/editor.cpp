@@ -20,6 +20,8 @@ void Editor::bind_driver(std::unique_ptr<CrtDriver> driver) {
   crt_driver->set_fonts(fonts.hangul_font(), fonts.single_font(), fonts.symbol_font());
   if (hanja_glyphs) crt_driver->set_hanja_glyph_hook(&hanja_glyph, hanja_glyphs.get());
   else crt_driver->set_hanja_glyph_hook(nullptr, nullptr);
+  foreign_char_source = {&doc_files.foreign_chars, &foreign_glyph_file, &fonts};
+  crt_driver->set_foreign_char_hook(&foreign_char_hook, &foreign_char_source);
   cursor_display.bind(crt_driver.get());
   pc.bind_driver(&crt_driver->table());
 }

@@ -15,6 +15,7 @@
 #include "edit/search_state.h"
 #include "edit/menu_state.h"
 #include "files/files_context.h"
+#include "screen/foreign_glyphs.h"
 
 namespace bom {
 
@@ -37,6 +38,9 @@ class Editor : public FilesContext {
   void enable_hanja_glyphs();
 
   std::unique_ptr<HanjaGlyphCache> hanja_glyphs;  // null when BOM.HAN is missing
+  // How the active document's foreign characters are drawn (BOM.UNI).
+  ForeignGlyphFile foreign_glyph_file;
+  ForeignCharSource foreign_char_source;
   std::uint8_t* hanja_cache_storage = nullptr;    // HANJA_CACHE_BYTES of far heap
 
   std::uint16_t oom_strikes = 0;  // memory warnings shown so far

@@ -105,13 +105,14 @@ std::uint16_t block_line_count(const BlockState& block) {
 // user says first.
 bool confirm_block_code(FilesContext& ed, const DocumentCode& code) {
   std::string current;
-  return confirm_code_blanks(ed, code.code, block_line_count(ed.block), block_line_text(ed, current)) == 1;
+  return confirm_code_blanks(ed, code.code, block_line_count(ed.block), block_line_text(ed, current),
+                             ed.doc_files.foreign_chars) == 1;
 }
 
 DosError write_block_lines(FilesContext& ed, DosHandle handle, const DocumentCode& code) {
   std::string current;
   return write_document(block_line_count(ed.block), block_line_text(ed, current), code, ed.io_buffer,
-                        IO_BUFFER_SIZE, dos_file_sink(ed.pc.files(), handle));
+                        IO_BUFFER_SIZE, dos_file_sink(ed.pc.files(), handle), &ed.doc_files.foreign_chars);
 }
 
 // How a block is added to an existing file: never in another code than
@@ -249,7 +250,7 @@ int read_file_lines(FilesContext& ed) {
   LinesRead read;
   if (found.scan.error != DosError::kNone) read.read_error = found.scan.error;
   else read = read_document_lines(ed, opened.value, found.code, PROGRESS_STEP,
-                                  [&](unsigned count) { show_count(ed, count); });
+                                  [&](unsigned count) { show_count(ed, count); }, foreign_chars_to_fill(ed));
   show_count(ed, store.line_count);
   files.close(opened.value);
   close_window(ed);

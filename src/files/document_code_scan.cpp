@@ -8,6 +8,7 @@ namespace bom {
 CodeScan scan_document_code(DosFiles& files, DosHandle handle, std::uint8_t* buffer, std::size_t capacity) {
   CodeScan scan;
   Utf8Check check;
+  Utf8Tally tally;
   std::uint8_t head[3] = {};
   std::size_t head_bytes = 0;
   std::uint8_t previous = 0;
@@ -22,6 +23,7 @@ CodeScan scan_document_code(DosFiles& files, DosHandle handle, std::uint8_t* buf
     if (got.value == 0) break;
     scan.empty = false;
     check.feed(buffer, got.value);
+    tally.feed(buffer, got.value);
     scan.readings.feed(buffer, got.value);
     for (std::size_t i = 0; i < got.value; ++i) {
       const std::uint8_t b = buffer[i];
@@ -38,6 +40,8 @@ CodeScan scan_document_code(DosFiles& files, DosHandle handle, std::uint8_t* buf
   scan.readings.finish();
   scan.valid_utf8 = check.valid();
   scan.multi_byte = check.multi_byte();
+  tally.finish();
+  scan.mostly_utf8 = tally.sequences() > 0 && tally.stray_bytes() * 8 <= tally.sequences();
   scan.bom = head_bytes == 3 && head[0] == 0xEF && head[1] == 0xBB && head[2] == 0xBF;
   scan.every_lf_crlf = scan.lf_seen && !lone_lf;
   scan.ends_in_lf = previous == 0x0A;
@@ -54,7 +58,8 @@ namespace {
 std::uint16_t chosen_code(const CodeScan& scan, std::uint16_t setting) {
   if (scan.bom) return FILE_CODE_UTF8;
   const int best = scan.readings.best(setting);
-  return best < 0 ? setting : static_cast<std::uint16_t>(best);
+  if (best >= 0) return static_cast<std::uint16_t>(best);
+  return scan.mostly_utf8 ? FILE_CODE_UTF8 : setting;
 }
 
 }  // namespace

@@ -127,8 +127,13 @@ std::uint64_t text_bytes_left(DosFiles& files, DosHandle handle, bool end_marker
 
 }  // namespace
 
+ForeignChars* foreign_chars_to_fill(FilesContext& ed) {
+  const DocumentCode code = code_to_write(ed.doc_files.file_code, ed.settings().file_code);
+  return code.code == FILE_CODE_UTF8 ? &ed.doc_files.foreign_chars : nullptr;
+}
+
 LinesRead read_document_lines(FilesContext& ed, DosHandle handle, const DocumentCode& code, int step,
-                              const std::function<void(unsigned)>& progress) {
+                              const std::function<void(unsigned)>& progress, ForeignChars* foreign) {
   const bool wansung = code.code == FILE_CODE_WANSUNG;
   const bool utf8 = code.code == FILE_CODE_UTF8;
   const bool cp949 = code.code == FILE_CODE_CP949;
@@ -140,6 +145,9 @@ LinesRead read_document_lines(FilesContext& ed, DosHandle handle, const Document
   DocumentReader reader(ed.pc.files(), handle, ed.io_buffer, IO_BUFFER_SIZE);
   // A UTF-8 file loses nothing: its 0x1A bytes are text, but a closing one.
   if (utf8) reader.read_end_marker_as_text(text_bytes_left(ed.pc.files(), handle, code.end_marker != 0));
+  // Read into a UTF-8 document, so is a CR that ends no line (every CR, when
+  // not every line ends in CR LF); a Johab or Wansung file could not keep it.
+  if (utf8 && foreign) reader.keep_carriage_returns(code.crlf != 0);
   // A Wansung line is converted as it is read: its make-up sequences shrink
   // to one syllable each, so it is read up to four times as long.
   // A UTF-8 line is read into raw and converted into text; the bytes of a
@@ -162,7 +170,7 @@ LinesRead read_document_lines(FilesContext& ed, DosHandle handle, const Document
     if (utf8) {
       if (carried > 0) line.got_bytes = true;
       const std::size_t n = carried + line.length;
-      const Utf8Converted converted = utf8_to_johab(raw, n, text, line.cut);
+      const Utf8Converted converted = utf8_to_johab(raw, n, text, line.cut, foreign);
       outcome.stand_ins += converted.stand_ins;
       carried = n - converted.consumed;
       std::memmove(raw, raw + converted.consumed, carried);

@@ -57,9 +57,15 @@ FileCode decide_file_code(FilesContext& ed, DosHandle handle, int known_code = -
 // Reads the open file's lines after line_count, in `code`, through the I/O
 // buffer, until the file ends, max_lines is reached or the far heap is down
 // to its reserve. A first line of the document is made even from an empty
-// read. progress(line_count) is called every `step` lines.
+// read. progress(line_count) is called every `step` lines. A UTF-8 file read
+// with a table of foreign characters keeps in it every character (and byte)
+// that Johab has no code for; without one they become stand-ins.
 LinesRead read_document_lines(FilesContext& ed, DosHandle handle, const DocumentCode& code, int step,
-                              const std::function<void(unsigned)>& progress);
+                              const std::function<void(unsigned)>& progress, ForeignChars* foreign = nullptr);
+
+// The table a read into the active document fills: its own when it is a
+// UTF-8 document; none for the others, whose files cannot hold such characters.
+ForeignChars* foreign_chars_to_fill(FilesContext& ed);
 
 // "이 문서는 완성 코드로 읽었습니다." when a legacy Korean code other than the
 // setting's was taken from the file's bytes; empty otherwise (UTF-8 files

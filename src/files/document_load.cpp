@@ -102,7 +102,8 @@ int read_document(FilesContext& ed, const std::string* source = nullptr) {
   store.line_count = 0;
   if (found.scan.error != DosError::kNone) outcome.read_error = found.scan.error;
   else outcome = read_document_lines(ed, opened.value, code, LOAD_PROGRESS_STEP,
-                                     [&](unsigned count) { show_line_count(ed, count); });
+                                     [&](unsigned count) { show_line_count(ed, count); },
+                                     code.code == FILE_CODE_UTF8 ? &ed.doc_files.foreign_chars : nullptr);
   show_line_count(ed, store.line_count);
   ed.pc.files().close(opened.value);
   close_window(ed);

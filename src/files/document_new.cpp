@@ -36,6 +36,7 @@ void clear_document(FilesContext& ed) {
   ed.doc.modified = 0;
   ed.doc_files.partial = 0;
   ed.doc_files.file_code = new_document_code(ed.settings().file_code);
+  ed.doc_files.foreign_chars.clear();
   // An unnamed rescue loaded here is no longer this area's text.
   std::erase_if(ed.doc_files.loaded_unnamed_rescues, [&](const auto& r) { return r.area == ed.cur_area; });
   forget_disk_state(ed);

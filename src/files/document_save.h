@@ -26,7 +26,10 @@ int confirm_wansung_blanks(FilesContext& ed, std::uint16_t count, const LineText
 
 // The same for a file in file_code: Wansung or CP949 ask, any other code
 // holds every character and gives 1.
-int confirm_code_blanks(FilesContext& ed, std::uint16_t file_code, std::uint16_t count, const LineTextOf& line_text);
+// A Johab file cannot hold the foreign characters of a UTF-8 document: they
+// become stand-ins, and the user is asked the same way.
+int confirm_code_blanks(FilesContext& ed, std::uint16_t file_code, std::uint16_t count, const LineTextOf& line_text,
+                        const ForeignChars& foreign = ForeignChars{});
 
 // After a save that went ahead without the backup asked for: says so and why.
 void tell_missing_backup(FilesContext& ed, const BackupNote& note);

@@ -33,6 +33,7 @@ struct AreaText {
   std::uint16_t typed_line = 0;  // the line whose newest text is typed_text
   std::string typed_text;
   DocumentCode code;  // the code its file is written in
+  const ForeignChars* foreign_chars = nullptr;
 };
 
 
@@ -45,6 +46,7 @@ std::optional<AreaText> modified_area(const FilesContext& ed, int i) {
     area.doc_name = name_text(ed.doc.doc_name);
     area.named = ed.doc.doc_named != 0;
     area.code = code_to_write(ed.doc_files.file_code, ed.settings().file_code);
+    area.foreign_chars = &ed.doc_files.foreign_chars;
     // Typing since the cursor came to the line lives only in the edit line.
     if (ed.store.edit_line.text != ed.store.saved_line.text) {
       area.typed_line = ed.store.cur_line;
@@ -58,6 +60,7 @@ std::optional<AreaText> modified_area(const FilesContext& ed, int i) {
     area.doc_name = name_text(record.doc.doc_name);
     area.named = record.doc.doc_named != 0;
     area.code = code_to_write(record.file_code, ed.settings().file_code);
+    area.foreign_chars = &record.foreign_chars;
   }
   if (area.doc_name.empty()) area.named = false;
   return area;
@@ -69,7 +72,8 @@ DosError write_area(const AreaText& area, std::vector<std::uint8_t>& buffer, con
     const std::uint8_t* record = area.table->get(i);
     return {reinterpret_cast<const char*>(record_text(record)), record_length(record)};
   };
-  return write_document(area.line_count, line_text, area.code, buffer.data(), buffer.size(), sink);
+  return write_document(area.line_count, line_text, area.code, buffer.data(), buffer.size(), sink,
+                        area.foreign_chars);
 }
 
 // The names a rescue file may take, the first free one being used:

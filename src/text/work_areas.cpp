@@ -34,6 +34,7 @@ void save_area_state(TextContext& ed, int i) {
   area.doc = ed.doc;
   area.partial = ed.doc_files.partial;
   area.file_code = ed.doc_files.file_code;
+  area.foreign_chars = ed.doc_files.foreign_chars;
 }
 
 void load_area_state(TextContext& ed, int i) {
@@ -47,6 +48,7 @@ void load_area_state(TextContext& ed, int i) {
   ed.doc = area.doc;
   ed.doc_files.partial = area.partial;
   ed.doc_files.file_code = area.file_code;
+  ed.doc_files.foreign_chars = area.foreign_chars;
 }
 
 bool any_area_modified(const TextContext& ed) {
