@@ -72,6 +72,26 @@ std::size_t johab_stand_ins_for_foreign(std::uint8_t* text, std::size_t n) {
   return count;
 }
 
+std::size_t carry_foreign_chars(std::string& text, const ForeignChars& from, ForeignChars* to) {
+  if (from.empty() || &from == to) return 0;
+  const std::uint16_t stand_in = unheld_stand_in_johab();
+  std::size_t stand_ins = 0;
+  auto* s = reinterpret_cast<std::uint8_t*>(text.data());
+  const std::size_t n = text.size();
+  for (std::size_t i = 0; i < n; i += s[i] > 0x7F ? 2 : 1) {
+    if (i + 1 >= n || !is_foreign_lead(s[i])) continue;
+    const char32_t c = from.char_of(s[i], s[i + 1]);
+    std::uint16_t code = c != 0 && to ? to->code_of(c) : 0;
+    if (code == 0) {
+      code = stand_in;
+      ++stand_ins;
+    }
+    s[i] = static_cast<std::uint8_t>(code >> 8);
+    s[i + 1] = static_cast<std::uint8_t>(code & 0xFF);
+  }
+  return stand_ins;
+}
+
 void append_foreign_char(std::string& out, char32_t c) {
   if (is_foreign_byte(c)) out += static_cast<char>(c - FOREIGN_BYTE);
   else append_utf8(out, c);

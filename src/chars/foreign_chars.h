@@ -54,6 +54,13 @@ std::size_t foreign_char_count(const std::uint8_t* text, std::size_t n);
 // has no code for them); their number.
 std::size_t johab_stand_ins_for_foreign(std::uint8_t* text, std::size_t n);
 
+// Gives the foreign characters of a Johab text from one document (from) the
+// codes of another: each its own code in that document's table (to), or,
+// when there is none (a Johab or Wansung document) or it is full, the
+// stand-in; the number of stand-ins. A text from a document without foreign
+// characters is left as it is.
+std::size_t carry_foreign_chars(std::string& text, const ForeignChars& from, ForeignChars* to);
+
 // The UTF-8 bytes of a held character: its UTF-8 form, or the byte itself.
 void append_foreign_char(std::string& out, char32_t c);
 

@@ -3,12 +3,26 @@
 #include <utility>
 
 #include "edit/memory_exhausted.h"
+#include "files/document_lines.h"
 #include "ui/messages.h"
 
 namespace bom {
 
-Editor::Editor(Pc& pc_in, std::string prog_dir_in) : FilesContext(pc_in, std::move(prog_dir_in)) {}
-Editor::Editor(Pc& pc_in, ProgramPlaces places_in) : FilesContext(pc_in, std::move(places_in)) {}
+Editor::Editor(Pc& pc_in, std::string prog_dir_in) : FilesContext(pc_in, std::move(prog_dir_in)) {
+  hold_foreign_text();
+}
+Editor::Editor(Pc& pc_in, ProgramPlaces places_in) : FilesContext(pc_in, std::move(places_in)) {
+  hold_foreign_text();
+}
+
+void Editor::hold_foreign_text() {
+  // Pasted or committed text that Johab cannot hold goes into a UTF-8
+  // document as itself.
+  keyboard.hold_unheld = [this](char32_t c) -> std::uint16_t {
+    ForeignChars* table = foreign_chars_to_fill(*this);
+    return table ? table->code_of(c) : 0;
+  };
+}
 
 Editor::~Editor() {
   pc.bind_driver(nullptr);

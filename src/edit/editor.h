@@ -29,6 +29,8 @@ class Editor : public FilesContext {
   // places: where the program's and the user's files are (either layout).
   Editor(Pc& pc, ProgramPlaces places);
   ~Editor() override;
+  Editor(const Editor&) = delete;
+  Editor& operator=(const Editor&) = delete;
 
   // Binds a loaded and opened driver: fonts, Hanja hook, keyboard cursor, the PC.
   void bind_driver(std::unique_ptr<CrtDriver> driver);
@@ -61,6 +63,11 @@ class Editor : public FilesContext {
   // Called by the main loop after each key it acted on; for checks of the
   // editor's invariants while it is driven by a soak or a test.
   std::function<void(Editor&)> after_each_key;
+
+ private:
+  void hold_foreign_text();
+
+ public:
 
  private:
   int memory_exhausted() override;

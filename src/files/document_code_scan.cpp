@@ -41,7 +41,7 @@ CodeScan scan_document_code(DosFiles& files, DosHandle handle, std::uint8_t* buf
   scan.valid_utf8 = check.valid();
   scan.multi_byte = check.multi_byte();
   tally.finish();
-  scan.mostly_utf8 = tally.sequences() > 0 && tally.stray_bytes() * 8 <= tally.sequences();
+  scan.mostly_utf8 = tally.sequences() > 0 && tally.stray_bytes() * 2 <= tally.sequences();
   scan.bom = head_bytes == 3 && head[0] == 0xEF && head[1] == 0xBB && head[2] == 0xBF;
   scan.every_lf_crlf = scan.lf_seen && !lone_lf;
   scan.ends_in_lf = previous == 0x0A;

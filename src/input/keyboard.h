@@ -70,6 +70,10 @@ class Keyboard {
   // For KEY_TEXT entered as the stand-in: the character that came, when the
   // driver knew it (a command reading text gets it as it is); else 0.
   char32_t key_text_unheld = 0;
+  // The code (lead byte high) the document text goes into holds a character
+  // without a Johab form by (a UTF-8 document's foreign character); 0, or
+  // no function: the stand-in.
+  std::function<std::uint16_t(char32_t)> hold_unheld;
 
   // Characters that arrived without a Johab form (entered as the stand-in)
   // and text characters that found no room, since the editor last said so.

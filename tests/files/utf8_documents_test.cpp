@@ -145,6 +145,34 @@ TEST_F(Utf8Documents, CharactersWithoutAJohabFormAreKeptAsTheyWere) {
   EXPECT_EQ(dir.read("E.TXT"), file);
 }
 
+// A CR is a character of a UTF-8 line unless it and an LF end the line in
+// a file whose every line end is CR LF: mixed line ends, a lone CR inside a
+// line or at the end of the file come back as they were.
+TEST_F(Utf8Documents, CarriageReturnsThatEndNoLineAreKept) {
+  ed->settings().backup_on_save = 0;
+  const std::string ga(std::string("가"_j.view()));
+  struct Case {
+    std::string file;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {"가\r\nx\ry\r\n", {ga, "x\ry"}},
+      {"가\r\nx\n", {ga + "\r", "x"}},  // mixed: LF ends the lines, the CR is text
+      {"가\rx", {ga + "\rx"}},
+      {"가\r\n\r", {ga, "\r"}},
+      {"가\r\r\n", {ga + "\r"}},
+  };
+  for (const Case& c : cases) {
+    dir.write("C.TXT", c.file);
+    ASSERT_EQ(load_named("C.TXT"), 1);
+    EXPECT_EQ(ed->doc_files.file_code.code, FILE_CODE_UTF8);
+    EXPECT_EQ(lines(), c.lines);
+    ed->doc.modified = 1;
+    ASSERT_EQ(save_document(*ed), 1);
+    EXPECT_EQ(dir.read("C.TXT"), c.file);
+  }
+}
+
 // When the table is full, the characters it cannot take are today's
 // stand-ins: the load says how many, and saving over the file asks first.
 TEST_F(Utf8Documents, PastAFullTableCharactersAreStandInsCountedAndGuarded) {

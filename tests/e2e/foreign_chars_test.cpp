@@ -1,0 +1,128 @@
+// A UTF-8 document's characters that Johab has no code for (an accented
+// letter, an emoji, a byte that is not UTF-8), driven as a user would: the
+// cursor steps over each as one character, deletion takes it whole, search
+// finds it, a block carries it to another document (as itself into a UTF-8
+// one, as the stand-in into a Johab one), a paste enters it as itself, and
+// Alt+S says what the one under the cursor is.
+#include <gtest/gtest.h>
+
+#include "e2e/scenario.h"
+
+namespace bom::test {
+namespace {
+
+constexpr std::uint16_t KW_CTRL_Q = 0x1011;
+constexpr std::uint16_t KW_F = 0x2166;
+constexpr std::uint16_t KW_ALT_L = 0x2600;
+constexpr std::uint16_t KW_ALT_2 = 0x7900;
+constexpr std::uint16_t KW_ALT_W = 0x1100;
+constexpr std::uint16_t KW_TWO = 0x0332;
+
+const std::string FILE_TEXT = "a\xC3\xA9" "b\xF0\x9F\x98\x80" "c \xFF" "d\n";  // aéb😀c, a stray 0xFF, d
+
+TEST(ForeignChars, EachIsOneCharacterToTheCursorAndToDeletion) {
+  EditorRun run({"--code", "johab"});
+  run.docs().write("f.txt", FILE_TEXT);
+  press(run, KW_RIGHT, 2);  // over a and é: on b
+  run.key(KW_DEL);          // b goes: the cursor is on 😀
+  run.key(KW_RIGHT);        // over 😀: on c
+  run.key(KW_BACKSPACE);    // 😀 goes whole
+  run.key(KW_LEFT);         // on é
+  type_latin(run, "X");     // before it
+  press(run, KW_RIGHT, 3);  // over é, c and the blank: on the stray byte
+  run.key(KW_DEL);
+  run.key(KW_F2);
+  run.key(KW_ALT_X);
+  ASSERT_EQ(run.run({"f.txt"}), 0);
+  EXPECT_EQ(run.docs().read("f.txt"), "aX\xC3\xA9" "c d\n");  // the stray byte went whole
+}
+
+TEST(ForeignChars, SearchFindsOneAsAWholeCharacter) {
+  EditorRun run({"--code", "utf8"});
+  run.docs().write("f.txt", "\xF0\x9F\x98\x80" "x\n" "ab\xF0\x9F\x98\x80" "y\n");
+  run.key(KW_DOWN);
+  // ^Q F with 😀 pasted into the prompt, no options: the next one, after
+  // the cursor, on line 2; X typed there goes after it.
+  run.key(KW_CTRL_Q);
+  run.key(KW_F);
+  run.mem().queue_paste("\xF0\x9F\x98\x80");
+  run.key(KW_ENTER);
+  run.key(KW_ENTER);
+  type_latin(run, "X");
+  run.key(KW_F2);
+  run.key(KW_ALT_X);
+  ASSERT_EQ(run.run({"f.txt"}), 0);
+  EXPECT_EQ(run.docs().read("f.txt"), "\xF0\x9F\x98\x80" "x\n" "ab\xF0\x9F\x98\x80" "Xy\n");
+}
+
+struct CarryCase {
+  const char* setting;
+  std::string saved;  // what area 2's document is saved as: its empty line, the block, an empty last line
+  bool notice;        // the copy says how many became the stand-in
+};
+
+class ForeignCarry : public testing::TestWithParam<CarryCase> {};
+
+// Line 1 as a block sent to work area 2's new document (^Q 2), saved there.
+TEST_P(ForeignCarry, ABlockTakesItsCharactersToAnotherDocument) {
+  const CarryCase& c = GetParam();
+  EditorRun run({"--code", c.setting});
+  run.docs().write("f.txt", FILE_TEXT);
+  run.key(KW_ALT_L);
+  run.key(KW_ALT_L);
+  run.key(KW_CTRL_Q);
+  run.key(KW_TWO);
+  std::string screen;
+  if (c.notice) {
+    run.screen_at_wait(screen);
+    run.key(KW_ESC);
+  }
+  run.key(KW_ALT_2);
+  run.key(KW_ALT_W);
+  type_latin(run, "g.txt");
+  run.key(KW_ENTER);
+  run.key(KW_ALT_X);
+  ASSERT_EQ(run.run({"f.txt"}), 0);
+  EXPECT_EQ(run.docs().read("g.txt"), c.saved);
+  if (c.notice) EXPECT_NE(screen.find("조합형에 없는 글자 3개를 〓 로 옮겼습니다."), std::string::npos) << screen;
+  EXPECT_EQ(run.docs().read("f.txt"), FILE_TEXT);
+  EXPECT_EQ(run.mem().pending_keys(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Settings, ForeignCarry,
+    testing::Values(CarryCase{"utf8", "\n" + FILE_TEXT + "\n", false},
+                    CarryCase{"johab", "\r\na\xD9\x7B" "b\xD9\x7B" "c \xD9\x7B" "d\r\n\r\n\x1A", true}),
+    [](const testing::TestParamInfo<CarryCase>& info) { return std::string(info.param.setting); });
+
+TEST(ForeignChars, APasteEntersAUtf8DocumentAsItself) {
+  EditorRun run({"--code", "utf8"});
+  run.docs().write("f.txt", "ab\n");
+  run.key(KW_RIGHT);
+  run.mem().queue_paste("\xC3\xA9\xF0\x9F\x98\x80");
+  run.key(KW_F2);
+  run.key(KW_ALT_X);
+  ASSERT_EQ(run.run({"f.txt"}), 0);
+  EXPECT_EQ(run.docs().read("f.txt"), "a\xC3\xA9\xF0\x9F\x98\x80" "b\n");
+}
+
+TEST(ForeignChars, AltSNamesTheCharacterUnderTheCursor) {
+  struct Case {
+    int right;
+    const char* said;
+  };
+  for (const Case& c : {Case{1, "커서의 글자 : U+00E9"}, Case{3, "커서의 글자 : U+1F600"},
+                        Case{6, "커서의 글자 : 바이트 0xFF"}}) {
+    EditorRun run({"--code", "johab"});
+    run.docs().write("f.txt", FILE_TEXT);
+    press(run, KW_RIGHT, c.right);
+    run.key(KW_ALT_S);
+    const std::string screen = screen_when_keys_run_out(run, nullptr, {"f.txt"});
+    EXPECT_NE(screen.find(c.said), std::string::npos) << c.said << "\n" << screen;
+    // The window shows the characters themselves.
+    EXPECT_NE(screen.find("a\xC3\xA9" "b\xF0\x9F\x98\x80" "c \xEF\xBF\xBD" "d"), std::string::npos) << screen;
+  }
+}
+
+}  // namespace
+}  // namespace bom::test
