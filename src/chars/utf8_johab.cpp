@@ -216,7 +216,9 @@ Utf8Converted utf8_to_johab(const std::uint8_t* text, std::size_t n, std::uint8_
       }
     }
     const std::uint16_t code = d.c == 0 ? 0 : johab_of_unicode(d.c);
-    if (code != 0 && (!foreign || gives_back(code, text + i, d.length))) put_code(out, r.length, code);
+    // (A precomposed syllable always comes back as itself: no need to look.)
+    const bool syllable = d.c >= 0xAC00 && d.c <= 0xD7A3;
+    if (code != 0 && (!foreign || syllable || gives_back(code, text + i, d.length))) put_code(out, r.length, code);
     else put_unheld(r, out, d.c, text + i, foreign);
     i += d.length;
   }

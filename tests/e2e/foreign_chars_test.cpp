@@ -106,6 +106,29 @@ TEST(ForeignChars, APasteEntersAUtf8DocumentAsItself) {
   EXPECT_EQ(run.docs().read("f.txt"), "a\xC3\xA9\xF0\x9F\x98\x80" "b\n");
 }
 
+// A new document takes the setting's code at its first save: switched from
+// UTF-8 to Johab after é was pasted, the save says that it becomes the
+// stand-in and asks first.
+TEST(ForeignChars, SavedInJohabTheyBecomeStandInsAfterAQuestion) {
+  constexpr std::uint16_t KW_ALT_O = 0x1800, KW_C = 0x2E63;
+  EditorRun run({"--code", "utf8"});
+  run.key(KW_ESC);  // the notice of a new document
+  run.mem().queue_paste("\xC3\xA9x");
+  for (int i = 0; i < 2; ++i) {  // UTF-8, CP949, Johab
+    run.key(KW_ALT_O);
+    run.key(KW_C);
+    run.key(KW_ESC);
+  }
+  run.key(KW_F2);
+  std::string question;
+  run.screen_at_wait(question);
+  run.key(KW_Y);
+  run.key(KW_ALT_X);
+  ASSERT_EQ(run.run({"n.txt"}), 0);
+  EXPECT_NE(question.find("조합형에 없는 글자 1개가 〓 로 저장됩니다. 그래도 저장할까요?"), std::string::npos) << question;
+  EXPECT_EQ(run.docs().read("n.txt"), "\xD9\x7Bx\r\n\x1A");
+}
+
 TEST(ForeignChars, AltSNamesTheCharacterUnderTheCursor) {
   struct Case {
     int right;
