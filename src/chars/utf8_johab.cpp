@@ -61,6 +61,7 @@ void Utf8Tally::feed(const std::uint8_t* text, std::size_t n) {
   for (std::size_t i = 0; i < n; ++i) {
     const std::uint8_t b = text[i];
     if (need_ == 0) {
+      if (b < 0x80) continue;
       start(b);
       continue;
     }

@@ -27,6 +27,8 @@ class Utf8Check {
   void feed(const std::uint8_t* text, std::size_t n);
   // The verdict once every byte was fed.
   bool valid() const { return valid_ && need_ == 0; }
+  // A byte fed so far broke the rules.
+  bool failed() const { return !valid_; }
   bool multi_byte() const { return multi_byte_; }
 
  private:

@@ -1,5 +1,7 @@
 #include "files/document_code_scan.h"
 
+#include <algorithm>
+
 #include "chars/utf8_johab.h"
 #include "config/file_codes.h"
 
@@ -9,6 +11,7 @@ CodeScan scan_document_code(DosFiles& files, DosHandle handle, std::uint8_t* buf
   CodeScan scan;
   Utf8Check check;
   Utf8Tally tally;
+  unsigned long lead_bytes = 0;
   std::uint8_t head[3] = {};
   std::size_t head_bytes = 0;
   std::uint8_t previous = 0;
@@ -23,7 +26,11 @@ CodeScan scan_document_code(DosFiles& files, DosHandle handle, std::uint8_t* buf
     if (got.value == 0) break;
     scan.empty = false;
     check.feed(buffer, got.value);
-    tally.feed(buffer, got.value);
+    // While every byte is valid UTF-8 its sequences are its lead bytes,
+    // counted fast; from the piece where it fails the tally reads on.
+    if (!check.failed()) lead_bytes += static_cast<unsigned long>(
+                             std::count_if(buffer, buffer + got.value, [](std::uint8_t b) { return b >= 0xC0; }));
+    else tally.feed(buffer, got.value);
     scan.readings.feed(buffer, got.value);
     for (std::size_t i = 0; i < got.value; ++i) {
       const std::uint8_t b = buffer[i];
@@ -41,7 +48,8 @@ CodeScan scan_document_code(DosFiles& files, DosHandle handle, std::uint8_t* buf
   scan.valid_utf8 = check.valid();
   scan.multi_byte = check.multi_byte();
   tally.finish();
-  scan.mostly_utf8 = tally.sequences() > 0 && tally.stray_bytes() * 2 <= tally.sequences();
+  const unsigned long sequences = lead_bytes + tally.sequences();
+  scan.mostly_utf8 = sequences > 0 && tally.stray_bytes() * 2 <= sequences;
   scan.bom = head_bytes == 3 && head[0] == 0xEF && head[1] == 0xBB && head[2] == 0xBF;
   scan.every_lf_crlf = scan.lf_seen && !lone_lf;
   scan.ends_in_lf = previous == 0x0A;

@@ -173,6 +173,29 @@ TEST_F(Utf8Documents, CarriageReturnsThatEndNoLineAreKept) {
   }
 }
 
+// Valid in no code: UTF-8 with a stray byte far into the file is still
+// UTF-8 (and comes back whole); Johab text with a byte that breaks it stays
+// in the setting's code.
+TEST_F(Utf8Documents, AFileValidInNoCodeIsUtf8OnlyWhenMostlyUtf8) {
+  ed->settings().backup_on_save = 0;
+  std::string utf8;
+  for (int i = 0; i < 400; ++i) utf8 += "한글 문장이 길게 이어집니다.\n";  // past the first buffer
+  utf8 += "끝 \xFF\n";
+  dir.write("U.TXT", utf8);
+  ASSERT_EQ(load_named("U.TXT"), 1);
+  EXPECT_EQ(ed->doc_files.file_code.code, FILE_CODE_UTF8);
+  ed->doc.modified = 1;
+  ASSERT_EQ(save_document(*ed), 1);
+  EXPECT_EQ(dir.read("U.TXT"), utf8);
+
+  std::string johab;
+  for (int i = 0; i < 20; ++i) johab += std::string("한글 문장이 길게 이어집니다."_j.view()) + "\r\n";
+  johab += "\xFF\x20\r\n\x1A";  // 0xFF 0x20 is no Johab pair
+  dir.write("J.TXT", johab);
+  ASSERT_EQ(load_named("J.TXT"), 1);
+  EXPECT_EQ(ed->doc_files.file_code.code, FILE_CODE_JOHAB);
+}
+
 // When the table is full, the characters it cannot take are today's
 // stand-ins: the load says how many, and saving over the file asks first.
 TEST_F(Utf8Documents, PastAFullTableCharactersAreStandInsCountedAndGuarded) {
