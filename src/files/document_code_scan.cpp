@@ -48,8 +48,11 @@ CodeScan scan_document_code(DosFiles& files, DosHandle handle, std::uint8_t* buf
   scan.valid_utf8 = check.valid();
   scan.multi_byte = check.multi_byte();
   tally.finish();
-  const unsigned long sequences = lead_bytes + tally.sequences();
-  scan.mostly_utf8 = sequences > 0 && tally.stray_bytes() * 2 <= sequences;
+  // A sequence the end cut off was counted by its lead byte: it is a stray byte.
+  const bool cut_at_end = !check.failed() && !check.valid();
+  const unsigned long sequences = lead_bytes - (cut_at_end ? 1 : 0) + tally.sequences();
+  const unsigned long strays = tally.stray_bytes() + (cut_at_end ? 1 : 0);
+  scan.mostly_utf8 = sequences > 0 && strays * 2 <= sequences;
   scan.bom = head_bytes == 3 && head[0] == 0xEF && head[1] == 0xBB && head[2] == 0xBF;
   scan.every_lf_crlf = scan.lf_seen && !lone_lf;
   scan.ends_in_lf = previous == 0x0A;
