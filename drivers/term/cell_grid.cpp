@@ -10,11 +10,16 @@ CellGrid::CellGrid(int columns, int rows)
 
 namespace {
 
-// The blank that stands for a half of a pair whose other half is gone.
-Cell broken_half_of(const Cell& half) { return Cell{' ', half.attrs, CellKind::kSingle, 0, half.code, half.kind}; }
+// The blank that stands for a half of a pair whose other half is gone (a
+// left half keeps the foreign character it showed).
+Cell broken_half_of(const Cell& half) {
+  return Cell{' ', half.attrs, CellKind::kSingle, half.kind == CellKind::kLeft ? half.picture : 0, half.code, half.kind};
+}
 
 // The half as it was before it was left alone.
-Cell rejoined(const Cell& blank) { return Cell{blank.broken_code, blank.attrs, blank.broken_half, 0}; }
+Cell rejoined(const Cell& blank) {
+  return Cell{blank.broken_code, blank.attrs, blank.broken_half, blank.broken_half == CellKind::kLeft ? blank.picture : 0};
+}
 
 bool is_broken(const Cell& cell, CellKind half, std::uint16_t code) {
   return cell.kind == CellKind::kSingle && cell.broken_half == half && cell.broken_code == code;

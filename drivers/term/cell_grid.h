@@ -31,7 +31,9 @@ struct Cell {
   std::uint16_t code = ' ';  // single byte, or lead byte low and second byte high
   std::uint8_t attrs = 0;
   CellKind kind = CellKind::kSingle;
-  char32_t picture = 0;  // for kPicture; for kLeft, the character of a foreign code (0 for others)
+  // For kPicture; for kLeft (and the blank left of a broken left half), the
+  // character of a foreign code (0 for others).
+  char32_t picture = 0;
   // A blank that is what is left of one half (kLeft or kRight) of the pair
   // `broken_code` after its other half was drawn over: when a restored area
   // brings that other half back beside it, the pair is whole again.

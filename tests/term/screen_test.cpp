@@ -299,6 +299,21 @@ TEST(CellGrid, DrawingOverHalfAPairBlanksTheOtherHalf) {
   EXPECT_EQ(grid.at(9, 0).kind, CellKind::kSingle);
 }
 
+// A window over the right half of a foreign character blanks its left
+// half; when the window's cells are put back, the pair is whole again and
+// still shows its character.
+TEST(CellGrid, AForeignCharacterCutByAWindowComesBackAsItself) {
+  CellGrid grid(10, 1);
+  grid.put_wide(2, 0, pair(0x80, 0x41), false, U'\u00E9');
+  const Cell right = grid.at(3, 0);
+  grid.put_single(3, 0, 'a', false);
+  EXPECT_EQ(grid.at(2, 0).kind, CellKind::kSingle);
+  grid.put(3, 0, right);  // stored raw, as a restored area is
+  grid.repair_pairs(0);
+  EXPECT_EQ(grid.at(2, 0).kind, CellKind::kLeft);
+  EXPECT_EQ(grid.at(2, 0).picture, U'\u00E9');
+}
+
 TEST(CellGrid, EveryOperationStaysInBounds) {
   CellGrid grid(80, 25);
   const int values[] = {-100000, -1, 0, 1, 78, 79, 80, 24, 25, 100000};
