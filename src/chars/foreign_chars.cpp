@@ -73,11 +73,13 @@ std::size_t johab_stand_ins_for_foreign(std::uint8_t* text, std::size_t n) {
 }
 
 std::size_t carry_foreign_chars(std::string& text, const ForeignChars& from, ForeignChars* to) {
+  return carry_foreign_chars(reinterpret_cast<std::uint8_t*>(text.data()), text.size(), from, to);
+}
+
+std::size_t carry_foreign_chars(std::uint8_t* s, std::size_t n, const ForeignChars& from, ForeignChars* to) {
   if (from.empty() || &from == to) return 0;
   const std::uint16_t stand_in = unheld_stand_in_johab();
   std::size_t stand_ins = 0;
-  auto* s = reinterpret_cast<std::uint8_t*>(text.data());
-  const std::size_t n = text.size();
   for (std::size_t i = 0; i < n; i += s[i] > 0x7F ? 2 : 1) {
     if (i + 1 >= n || !is_foreign_lead(s[i])) continue;
     const char32_t c = from.char_of(s[i], s[i + 1]);

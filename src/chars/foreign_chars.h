@@ -60,6 +60,7 @@ std::size_t johab_stand_ins_for_foreign(std::uint8_t* text, std::size_t n);
 // stand-in; the number of stand-ins. A text from a document without foreign
 // characters is left as it is.
 std::size_t carry_foreign_chars(std::string& text, const ForeignChars& from, ForeignChars* to);
+std::size_t carry_foreign_chars(std::uint8_t* text, std::size_t n, const ForeignChars& from, ForeignChars* to);
 
 // The UTF-8 bytes of a held character: its UTF-8 form, or the byte itself.
 void append_foreign_char(std::string& out, char32_t c);

@@ -7,8 +7,6 @@
 #include "edit/block_copy.h"
 #include "edit/editor.h"
 #include "chars/foreign_chars.h"
-#include "chars/korean_literal.h"
-#include "chars/unicode_johab.h"
 #include "files/document_lines.h"
 #include "files/work_area_switch.h"
 #include "text/block_text.h"
@@ -19,10 +17,6 @@
 namespace bom {
 
 namespace {
-
-constexpr auto CARRIED_BEFORE = "조합형에 없는 글자 "_j;
-constexpr auto CARRIED_AFTER = "개를 "_j;
-constexpr auto CARRIED_END = " 로 옮겼습니다."_j;
 
 // The foreign characters of a block from another area's document, given
 // codes of the active document's (see carry_foreign_chars), counting those
@@ -178,16 +172,7 @@ int get_block_from_area(Editor& ed, int n) {
     default: done = get_char_block(ed, source, carry); break;
   }
   if (!done) return 0;
-  if (carry.stand_ins > 0) {
-    const std::uint16_t mark = unheld_stand_in_johab();
-    std::string text(CARRIED_BEFORE.view());
-    text += std::to_string(carry.stand_ins);
-    text += CARRIED_AFTER.view();
-    text += static_cast<char>(mark >> 8);
-    text += static_cast<char>(mark & 0xFF);
-    text += CARRIED_END.view();
-    show_message(ed, text);
-  }
+  if (carry.stand_ins > 0) show_message(ed, moved_stand_ins_notice(carry.stand_ins));
   ed.block.block_kind = from.block_kind;
   ed.block.block_shown = 1;
   if (from.block_kind == BLOCK_LINE) ed.block.block_start_col = ed.block.block_end_col = 0;

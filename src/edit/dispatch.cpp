@@ -209,7 +209,7 @@ void run_bound_command(Editor& ed) {
     case KEY_CTRL_R: case KEY_PGUP: page_up(ed); break;
     case KEY_CTRL_S: case KEY_LEFT: char_left(ed); break;
     case KEY_CTRL_T: delete_word(ed); break;
-    case KEY_CTRL_U: ed.store.undelete_line(); break;
+    case KEY_CTRL_U: undelete_line(ed); break;
     case KEY_CTRL_V: case KEY_INS: toggle_insert(ed); break;
     case KEY_CTRL_W: scroll_up(ed); break;
     case KEY_CTRL_X: case KEY_DOWN: line_down(ed); break;

@@ -22,6 +22,8 @@ void Editor::hold_foreign_text() {
     ForeignChars* table = foreign_chars_to_fill(*this);
     return table ? table->code_of(c) : 0;
   };
+  // And deleted lines take theirs to the document they are brought back in.
+  store.undelete_ring.carry_foreign_chars(&doc_files.foreign_chars, [this] { return foreign_chars_to_fill(*this); });
 }
 
 Editor::~Editor() {

@@ -23,6 +23,9 @@ namespace {
 
 constexpr auto STAND_INS_BEFORE = " 글자는 조합형에 없어 "_j;
 constexpr auto STAND_INS_AFTER = " 로 읽었습니다."_j;
+constexpr auto MOVED_BEFORE = "조합형에 없는 글자 "_j;
+constexpr auto MOVED_AFTER = "개를 "_j;
+constexpr auto MOVED_END = " 로 옮겼습니다."_j;
 constexpr auto BLANKED_BEFORE = "완성형에 없는 글자 "_j;
 constexpr auto BLANKED_AFTER = "개를 빈칸으로 읽었습니다."_j;
 constexpr auto OTHER_CODE_BEFORE = "이 문서는 "_j;
@@ -38,6 +41,16 @@ std::string stand_in_notice(unsigned count) {
   text += static_cast<char>(mark >> 8);
   text += static_cast<char>(mark & 0xFF);
   return text + std::string(STAND_INS_AFTER.view());
+}
+
+std::string moved_stand_ins_notice(std::size_t count) {
+  const std::uint16_t mark = johab_of_unicode(UTF8_STAND_IN);
+  std::string text(MOVED_BEFORE.view());
+  text += std::to_string(count);
+  text += MOVED_AFTER.view();
+  text += static_cast<char>(mark >> 8);
+  text += static_cast<char>(mark & 0xFF);
+  return text + std::string(MOVED_END.view());
 }
 
 std::string blanked_notice(unsigned count) {

@@ -77,6 +77,9 @@ std::string reading_text_with_code(std::string_view reading, const DocumentCode&
 
 // "N 글자는 조합형에 없어 〓 로 읽었습니다."
 std::string stand_in_notice(unsigned count);
+// "조합형에 없는 글자 N개를 〓 로 옮겼습니다.": foreign characters of one
+// document that another could not hold.
+std::string moved_stand_ins_notice(std::size_t count);
 // "완성형에 없는 글자 N개를 빈칸으로 읽었습니다."
 std::string blanked_notice(unsigned count);
 

@@ -95,6 +95,42 @@ INSTANTIATE_TEST_SUITE_P(
                     CarryCase{"johab", "\r\na\xD9\x7B" "b\xD9\x7B" "c \xD9\x7B" "d\r\n\r\n\x1A", true}),
     [](const testing::TestParamInfo<CarryCase>& info) { return std::string(info.param.setting); });
 
+// A line deleted (^Y) in one document and brought back (^U) in another:
+// its foreign characters as themselves in a UTF-8 document, as the stand-in
+// (counted) in a Johab one; and in its own document as they were.
+TEST_P(ForeignCarry, ADeletedLineTakesItsCharactersToTheDocumentItComesBackIn) {
+  constexpr std::uint16_t KW_CTRL_Y = 0x1519, KW_CTRL_U = 0x1615, KW_ALT_1 = 0x7800;
+  const CarryCase& c = GetParam();
+  EditorRun run({"--code", c.setting});
+  run.docs().write("f.txt", FILE_TEXT + "second\n");
+  run.key(KW_CTRL_Y);
+  run.key(KW_CTRL_Y);  // "second" too: it is the newest in the ring
+  run.key(KW_CTRL_U);  // back in its own document: "second"
+  run.key(KW_ALT_2);
+  run.key(KW_CTRL_U);  // line 1 of f.txt, above area 2's empty line
+  std::string screen;
+  if (c.notice) {
+    run.screen_at_wait(screen);
+    run.key(KW_ESC);
+  }
+  run.key(KW_ALT_W);
+  type_latin(run, "g.txt");
+  run.key(KW_ENTER);
+  run.key(KW_ALT_1);
+  run.key(KW_F2);
+  run.key(KW_ALT_X);
+  ASSERT_EQ(run.run({"f.txt"}), 0);
+  const std::string g = run.docs().read("g.txt");
+  if (c.notice) {
+    EXPECT_EQ(g, "a\xD9\x7B" "b\xD9\x7B" "c \xD9\x7B" "d\r\n\r\n\x1A");
+    EXPECT_NE(screen.find("조합형에 없는 글자 3개를 〓 로 옮겼습니다."), std::string::npos) << screen;
+  } else {
+    EXPECT_EQ(g, FILE_TEXT + "\n");
+  }
+  EXPECT_EQ(run.docs().read("f.txt"), "second\n\n");
+  EXPECT_EQ(run.mem().pending_keys(), 0u);
+}
+
 TEST(ForeignChars, APasteEntersAUtf8DocumentAsItself) {
   EditorRun run({"--code", "utf8"});
   run.docs().write("f.txt", "ab\n");
