@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "chars/foreign_chars.h"
 #include "edit/block_column_pieces.h"
 #include "edit/block_common.h"
 #include "edit/block_copy.h"
 #include "edit/editor.h"
-#include "chars/foreign_chars.h"
 #include "files/document_lines.h"
 #include "files/work_area_switch.h"
 #include "text/block_text.h"

@@ -65,11 +65,9 @@ class Editor : public FilesContext {
   std::function<void(Editor&)> after_each_key;
 
  private:
+  // The keyboard's and the undelete ring's way to the active document's
+  // foreign characters (they hold this editor: it is never copied).
   void hold_foreign_text();
-
- public:
-
- private:
   int memory_exhausted() override;
   void show_message(std::string_view text) override;
 };

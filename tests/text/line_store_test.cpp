@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "chars/korean_literal.h"
 #include "chars/foreign_chars.h"
+#include "chars/korean_literal.h"
 #include "chars/unicode_johab.h"
 #include "store_fixture.h"
 #include "text/far_memory.h"
