@@ -55,6 +55,32 @@ TEST(ForeignChars, SearchFindsOneAsAWholeCharacter) {
   EXPECT_EQ(run.docs().read("f.txt"), "\xF0\x9F\x98\x80" "x\n" "ab\xF0\x9F\x98\x80" "Xy\n");
 }
 
+// The search text keeps its foreign characters from one document to the
+// next: 😀 searched for in f.txt, then ^L in g.txt (another work area)
+// finds g.txt's 😀, which has another code there.
+TEST(ForeignChars, TheSearchTextFindsTheSameCharacterInAnotherDocument) {
+  constexpr std::uint16_t KW_CTRL_L = 0x260C, KW_F3 = 0x3D00, KW_ALT_2 = 0x7900;
+  EditorRun run({"--code", "utf8"});
+  run.docs().write("f.txt", "\xF0\x9F\x98\x80\n");
+  run.docs().write("g.txt", "\xC3\xA9 x\xF0\x9F\x98\x80y\n");  // é takes the first code here
+  run.key(KW_CTRL_Q);
+  run.key(KW_F);
+  run.mem().queue_paste("\xF0\x9F\x98\x80");
+  run.key(KW_ENTER);
+  run.key(KW_ENTER);
+  run.key(KW_ALT_2);
+  run.key(KW_F3);
+  type_latin(run, "g.txt");
+  run.key(KW_ENTER);
+  run.key(KW_CTRL_L);
+  type_latin(run, "X");
+  run.key(KW_F2);
+  run.key(KW_ALT_X);
+  ASSERT_EQ(run.run({"f.txt"}), 0);
+  EXPECT_EQ(run.docs().read("g.txt"), "\xC3\xA9 x\xF0\x9F\x98\x80Xy\n");
+  EXPECT_EQ(run.mem().pending_keys(), 0u);
+}
+
 struct CarryCase {
   const char* setting;
   std::string saved;  // what area 2's document is saved as: its empty line, the block, an empty last line
