@@ -95,7 +95,7 @@ class ShellWindow {
       std::string bytes;
       if (kb.key_text_unheld != 0) {
         append_utf8(bytes, kb.key_text_unheld);
-        --kb.unheld_characters;  // it went as itself, not as the stand-in
+        if (kb.key_text_stand_in) --kb.unheld_characters;  // it went as itself, not as the stand-in
       } else if (kb.key_text_bytes == 2) append_pair(bytes, kb.key_text);
       else bytes += static_cast<char>(kb.key_text);
       runner_.feed(bytes);

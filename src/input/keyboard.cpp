@@ -190,6 +190,7 @@ void Keyboard::decode(std::uint16_t key_word, const TextTail& tail) {
     key_char = 0;
     key_extended = 0;
     key_text_unheld = 0;
+    key_text_stand_in = false;
     if (s == TEXT_SCAN_SINGLE) {
       key_text = c;
       key_text_bytes = 1;
@@ -207,7 +208,8 @@ void Keyboard::decode(std::uint16_t key_word, const TextTail& tail) {
       const std::uint16_t code = held != 0 ? held : unheld_stand_in_johab();
       key_text = static_cast<std::uint16_t>(code >> 8 | (code & 0xFF) << 8);
       key_text_bytes = 2;
-      if (held == 0) ++unheld_characters;
+      key_text_stand_in = held == 0;
+      if (key_text_stand_in) ++unheld_characters;
     }
     return;
   }
@@ -229,6 +231,7 @@ int Keyboard::give_back_text() {
   given_back_text_ = key_text;
   given_back_bytes_ = key_text_bytes;
   given_back_unheld_ = key_text_unheld;
+  given_back_stand_in_ = key_text_stand_in;
   return 1;
 }
 
@@ -241,6 +244,7 @@ KeyCode Keyboard::take_given_back() {
   key_text = given_back_text_;
   key_text_bytes = given_back_bytes_;
   key_text_unheld = given_back_unheld_;
+  key_text_stand_in = given_back_stand_in_;
   return key_code;
 }
 

@@ -74,6 +74,8 @@ class Keyboard {
   // without a Johab form by (a UTF-8 document's foreign character); 0, or
   // no function: the stand-in.
   std::function<std::uint16_t(char32_t)> hold_unheld;
+  // For KEY_TEXT: it is the stand-in, counted in unheld_characters.
+  bool key_text_stand_in = false;
 
   // Characters that arrived without a Johab form (entered as the stand-in)
   // and text characters that found no room, since the editor last said so.
@@ -199,6 +201,7 @@ class Keyboard {
   std::uint16_t given_back_text_ = 0;
   std::uint16_t given_back_bytes_ = 0;
   char32_t given_back_unheld_ = 0;
+  bool given_back_stand_in_ = false;
 };
 
 }  // namespace bom

@@ -370,6 +370,31 @@ TEST(KeyCodes, TextKeyWordsBecomeKeyText) {
   }
 }
 
+// Where the text goes holds the character (a UTF-8 document): its code
+// there, not the stand-in, and nothing counted.
+TEST(KeyCodes, AnUnheldCharacterTakesTheCodeTheDocumentHoldsItBy) {
+  KeyboardRig rig;
+  char32_t asked = 0;
+  rig.keyboard.hold_unheld = [&asked](char32_t c) -> std::uint16_t {
+    asked = c;
+    return 0x8041;
+  };
+  for (std::uint16_t w : {0xF380, 0xF200, 0xF2E9}) rig.port.press(w, 0);
+  EXPECT_EQ(rig.keyboard.get_key(), KEY_TEXT);
+  EXPECT_EQ(asked, U'\u00E9');
+  EXPECT_EQ(rig.keyboard.key_text, 0x4180);
+  EXPECT_FALSE(rig.keyboard.key_text_stand_in);
+  EXPECT_EQ(rig.keyboard.unheld_characters, 0);
+  EXPECT_EQ(rig.keyboard.key_text_unheld, U'\u00E9');
+  // A table that is full: the stand-in, counted.
+  rig.keyboard.hold_unheld = [](char32_t) -> std::uint16_t { return 0; };
+  for (std::uint16_t w : {0xF380, 0xF200, 0xF2E9}) rig.port.press(w, 0);
+  EXPECT_EQ(rig.keyboard.get_key(), KEY_TEXT);
+  EXPECT_EQ(rig.keyboard.key_text, 0x7BD9);
+  EXPECT_TRUE(rig.keyboard.key_text_stand_in);
+  EXPECT_EQ(rig.keyboard.unheld_characters, 1);
+}
+
 TEST(KeyMacros, ATextPairIsRecordedAndReplayedWhole) {
   KeyboardRig rig;
   rig.start_or_stop_recording();
