@@ -191,6 +191,23 @@ TEST(ForeignChars, SavedInJohabTheyBecomeStandInsAfterAQuestion) {
   EXPECT_EQ(run.docs().read("n.txt"), "\xD9\x7Bx\r\n\x1A");
 }
 
+// ^K R of a UTF-8 file into a UTF-8 document keeps its foreign characters.
+TEST(ForeignChars, AFileReadIntoAUtf8DocumentKeepsThem) {
+  constexpr std::uint16_t KW_CTRL_K = 0x250B, KW_R = 0x1372;
+  EditorRun run({"--code", "johab"});
+  run.docs().write("f.txt", "x\xC3\xA9\n");
+  run.docs().write("b.txt", "\xF0\x9F\x98\x80 \xFF\xC3\xA9\xC3\xA9\n");
+  run.key(KW_CTRL_K);
+  run.key(KW_R);
+  type_latin(run, "b.txt");
+  run.key(KW_ENTER);
+  run.key(KW_F2);
+  run.key(KW_ALT_X);
+  ASSERT_EQ(run.run({"f.txt"}), 0);
+  EXPECT_EQ(run.docs().read("f.txt"), "x\xC3\xA9\n\xF0\x9F\x98\x80 \xFF\xC3\xA9\xC3\xA9\n");
+  EXPECT_EQ(run.mem().pending_keys(), 0u);
+}
+
 TEST(ForeignChars, AltSNamesTheCharacterUnderTheCursor) {
   struct Case {
     int right;
