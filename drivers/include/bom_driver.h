@@ -28,7 +28,7 @@ extern "C" {
 #endif
 
 #define BOM_DRIVER_MAGIC 0x56524442u /* "BDRV" */
-#define BOM_DRIVER_ABI_VERSION 2u /* 2: the mouse (BomHost.push_mouse), copy_to_clipboard */
+#define BOM_DRIVER_ABI_VERSION 3u /* 2: the mouse (BomHost.push_mouse), copy_to_clipboard; 3: foreign_char_hook */
 #define BOM_DRIVER_SYMBOL "bom_driver_table"
 
 /* Sizes of the font buffers the editor hands to the driver. */
@@ -114,6 +114,19 @@ typedef struct BomHost {
  * bits), or null when there is none. */
 typedef const uint8_t *(*BomHanjaGlyphHook)(void *context, uint16_t code);
 
+/* A document may hold characters the editor's codes do not (an emoji, an
+ * accented letter, a byte of a UTF-8 file that is not UTF-8), each on a
+ * two-byte code with a lead byte 0x80..0x83 that means that character in
+ * that document only. For such a code (lead byte in the low 8 bits) the hook
+ * returns its Unicode code point, or BOM_FOREIGN_BYTE | the byte for a byte
+ * that is no character, or 0 when the code holds none (it is then drawn by
+ * the glyph rule as any code). With glyph not null it also writes the
+ * character's 16x16 glyph there, a stand-in when the fonts have none. */
+#define BOM_FOREIGN_LEAD_FIRST 0x80u
+#define BOM_FOREIGN_LEAD_LAST 0x83u
+#define BOM_FOREIGN_BYTE 0x110000u
+typedef uint32_t (*BomForeignCharHook)(void *context, uint16_t code, uint8_t *glyph);
+
 typedef struct BomDriver {
   uint32_t magic;       /* BOM_DRIVER_MAGIC */
   uint32_t abi_version; /* BOM_DRIVER_ABI_VERSION */
@@ -179,6 +192,11 @@ typedef struct BomDriver {
    * editor does not wake to blink. The driver blinks what is shown and
    * leaves it shown whenever it returns. 0: the editor blinks it by ticks. */
   uint16_t blinks_cursor;
+
+  /* Written by the editor (null until it is): the characters of the shown
+   * document that lie on foreign lead bytes. */
+  BomForeignCharHook foreign_char_hook;
+  void *foreign_char_context;
 } BomDriver;
 
 #define BOM_WAIT_FOREVER 0xFFFFFFFFu

@@ -113,7 +113,7 @@ void shadow_corner(int x1, int y1, int x2, int y2) {
 // The dumps asked for in the environment (see script_file.h).
 void write_dumps() {
   if (const char* path = std::getenv("BOM_MEM_TEXT_DUMP"); path && *path)
-    std::ofstream(path, std::ios::binary) << screen_text(mem().cells);
+    std::ofstream(path, std::ios::binary) << screen_text(mem().cells, bom_driver_table.foreign_char_hook, bom_driver_table.foreign_char_context);
   if (const char* path = std::getenv("BOM_MEM_PNG_DUMP"); path && *path)
     write_screen_png(mem().drawing.screen(), path);
 }
@@ -189,7 +189,7 @@ int control_read_cell(int x, int y, BomMemCell* out) {
 }
 const std::uint8_t* control_pixels() { return mem().drawing.screen().cell(0, 0); }
 std::size_t control_dump_text(char* out, std::size_t capacity) {
-  const std::string text = screen_text(mem().cells);
+  const std::string text = screen_text(mem().cells, bom_driver_table.foreign_char_hook, bom_driver_table.foreign_char_context);
   if (out && capacity > 0) {
     const std::size_t n = std::min(text.size(), capacity - 1);
     std::memcpy(out, text.data(), n);

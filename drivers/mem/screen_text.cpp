@@ -8,7 +8,7 @@ namespace {
 constexpr char32_t kPictureCell = U'\u2593';
 }
 
-std::string screen_text(const CellShadow& cells) {
+std::string screen_text(const CellShadow& cells, BomForeignCharHook foreign, void* foreign_context) {
   std::string out;
   for (int y = 0; y < SCREEN_ROWS; ++y) {
     std::string line;
@@ -24,8 +24,14 @@ std::string screen_text(const CellShadow& cells) {
           // shows as a blank, so the text keeps the screen's columns.
           if (x + 1 < SCREEN_COLUMNS && cells.cell(x + 1, y).kind == BOM_MEM_CELL_WIDE_RIGHT &&
               cells.cell(x + 1, y).code == c.code) {
-            append_utf8(line, johab_to_unicode(static_cast<std::uint8_t>(c.code & 0xFF),
-                                               static_cast<std::uint8_t>(c.code >> 8)));
+            const std::uint32_t held = foreign && (c.code & 0xFF) >= BOM_FOREIGN_LEAD_FIRST &&
+                                               (c.code & 0xFF) <= BOM_FOREIGN_LEAD_LAST
+                                           ? foreign(foreign_context, c.code, nullptr)
+                                           : 0;
+            if (held >= BOM_FOREIGN_BYTE) append_utf8(line, U'\uFFFD');
+            else if (held != 0) append_utf8(line, held);
+            else append_utf8(line, johab_to_unicode(static_cast<std::uint8_t>(c.code & 0xFF),
+                                                    static_cast<std::uint8_t>(c.code >> 8)));
             ++x;
           } else {
             line += ' ';

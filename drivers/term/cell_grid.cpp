@@ -10,11 +10,16 @@ CellGrid::CellGrid(int columns, int rows)
 
 namespace {
 
-// The blank that stands for a half of a pair whose other half is gone.
-Cell broken_half_of(const Cell& half) { return Cell{' ', half.attrs, CellKind::kSingle, 0, half.code, half.kind}; }
+// The blank that stands for a half of a pair whose other half is gone (a
+// left half keeps the foreign character it showed).
+Cell broken_half_of(const Cell& half) {
+  return Cell{' ', half.attrs, CellKind::kSingle, half.kind == CellKind::kLeft ? half.picture : 0, half.code, half.kind};
+}
 
 // The half as it was before it was left alone.
-Cell rejoined(const Cell& blank) { return Cell{blank.broken_code, blank.attrs, blank.broken_half, 0}; }
+Cell rejoined(const Cell& blank) {
+  return Cell{blank.broken_code, blank.attrs, blank.broken_half, blank.broken_half == CellKind::kLeft ? blank.picture : 0};
+}
 
 bool is_broken(const Cell& cell, CellKind half, std::uint16_t code) {
   return cell.kind == CellKind::kSingle && cell.broken_half == half && cell.broken_code == code;
@@ -43,7 +48,7 @@ void CellGrid::put_single(int x, int y, std::uint8_t code, bool reverse) {
   put(x, y, Cell{code, static_cast<std::uint8_t>(reverse ? kAttrReverse : 0), CellKind::kSingle, 0});
 }
 
-void CellGrid::put_wide(int x, int y, std::uint16_t code, bool reverse) {
+void CellGrid::put_wide(int x, int y, std::uint16_t code, bool reverse, char32_t foreign) {
   const auto attrs = static_cast<std::uint8_t>(reverse ? kAttrReverse : 0);
   if (!contains(x, y)) {
     // Only the second half may be on screen: it shows as a blank.
@@ -54,7 +59,7 @@ void CellGrid::put_wide(int x, int y, std::uint16_t code, bool reverse) {
     put(x, y, Cell{' ', attrs, CellKind::kSingle, 0});
     return;
   }
-  put(x, y, Cell{code, attrs, CellKind::kLeft, 0});
+  put(x, y, Cell{code, attrs, CellKind::kLeft, foreign});
   if (cells_[index(x + 1, y)].kind == CellKind::kLeft) break_pair_at(x + 1, y);
   cells_[index(x + 1, y)] = Cell{code, attrs, CellKind::kRight, 0};
 }

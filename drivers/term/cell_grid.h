@@ -31,7 +31,9 @@ struct Cell {
   std::uint16_t code = ' ';  // single byte, or lead byte low and second byte high
   std::uint8_t attrs = 0;
   CellKind kind = CellKind::kSingle;
-  char32_t picture = 0;  // for kPicture
+  // For kPicture; for kLeft (and the blank left of a broken left half), the
+  // character of a foreign code (0 for others).
+  char32_t picture = 0;
   // A blank that is what is left of one half (kLeft or kRight) of the pair
   // `broken_code` after its other half was drawn over: when a restored area
   // brings that other half back beside it, the pair is whole again.
@@ -62,7 +64,8 @@ class CellGrid {
   void put_single(int x, int y, std::uint8_t code, bool reverse);
   // A two-byte character over x and x+1; in the last column only its first
   // half fits and it is shown as a blank.
-  void put_wide(int x, int y, std::uint16_t code, bool reverse);
+  // foreign: the character the code holds when it is a foreign one, else 0.
+  void put_wide(int x, int y, std::uint16_t code, bool reverse, char32_t foreign = 0);
 
   // Rectangles are inclusive and clipped to the grid.
   void clear(int x1, int y1, int x2, int y2, bool reverse);

@@ -27,7 +27,7 @@ void encode_cell(const Cell& cell, std::uint8_t out[kSavedCellBytes]) {
   out[7] = cell.code >> 8;
   out[8] = cell.attrs;
   out[9] = static_cast<std::uint8_t>(cell.kind);
-  if (cell.kind == CellKind::kPicture) {
+  if (cell.kind == CellKind::kPicture || cell.kind == CellKind::kLeft) {
     const auto picture = static_cast<std::uint32_t>(cell.picture);
     for (int i = 0; i < 4; ++i) out[10 + i] = static_cast<std::uint8_t>(picture >> (8 * i));
   } else {
@@ -46,6 +46,10 @@ Cell decode_cell(const std::uint8_t in[kSavedCellBytes]) {
     cell.code = static_cast<std::uint16_t>(in[6] | in[7] << 8);
     cell.attrs = in[8];
     cell.kind = static_cast<CellKind>(in[9]);
+    if (cell.kind == CellKind::kLeft) {
+      for (int i = 0; i < 4; ++i) cell.picture |= static_cast<char32_t>(in[10 + i]) << (8 * i);
+      return cell;
+    }
     if (cell.kind != CellKind::kPicture) {
       // Only a blank single cell remembers a broken half, and only a half.
       const auto half = static_cast<CellKind>(in[12]);

@@ -45,12 +45,40 @@ constexpr char kRightArm[] =
     "1122112211221122"
     "111121222122";
 
+bool is_combining(char32_t c) {
+  return (c >= 0x0300 && c <= 0x036F) || (c >= 0x0483 && c <= 0x0489) || (c >= 0x0591 && c <= 0x05BD) ||
+         (c >= 0x0610 && c <= 0x061A) || (c >= 0x064B && c <= 0x065F) || (c >= 0x1AB0 && c <= 0x1AFF) ||
+         (c >= 0x1DC0 && c <= 0x1DFF) || (c >= 0x20D0 && c <= 0x20FF) || (c >= 0x302A && c <= 0x302F) ||
+         (c >= 0x3099 && c <= 0x309A) || (c >= 0xFE20 && c <= 0xFE2F) || (c >= 0x1160 && c <= 0x11FF) ||
+         (c >= 0xD7B0 && c <= 0xD7FF);
+}
+
+// Characters a terminal would act on or place elsewhere instead of showing
+// in their cells: controls, line and paragraph separators, the marks that
+// change the direction or the joining of text, variation selectors.
+bool is_unshowable(char32_t c) {
+  return c < 0x20 || (c >= 0x7F && c < 0xA0) || c == 0xAD || (c >= 0x200B && c <= 0x200F) ||
+         (c >= 0x2028 && c <= 0x202E) || (c >= 0x2060 && c <= 0x206F) || c == 0xFEFF ||
+         (c >= 0xFE00 && c <= 0xFE0F) || (c >= 0xFFF9 && c <= 0xFFFB) || (c >= 0xE0000 && c <= 0xE0FFF) ||
+         (c >= 0xD800 && c <= 0xDFFF) || c >= 0x110000;
+}
+
 }  // namespace
+
+std::u32string foreign_display_text(char32_t c) {
+  // A byte that is not UTF-8 and what a terminal cannot show in place: the
+  // replacement character; a combining mark on a dotted circle.
+  if (is_unshowable(c)) return U"\uFFFD";
+  if (is_combining(c)) return std::u32string{U'\u25CC', c};
+  return std::u32string(1, c);
+}
 
 char32_t cell_character(const Cell& cell) {
   switch (cell.kind) {
     case CellKind::kSingle: return single_byte_to_unicode(static_cast<std::uint8_t>(cell.code));
-    case CellKind::kLeft: return johab_to_unicode(cell.code & 0xFF, cell.code >> 8);
+    case CellKind::kLeft:
+      if (cell.picture != 0) return foreign_display_text(cell.picture).front();
+      return johab_to_unicode(cell.code & 0xFF, cell.code >> 8);
     case CellKind::kPicture: return cell.picture ? cell.picture : U' ';
     case CellKind::kRight: break;
   }
@@ -144,7 +172,8 @@ void ScreenPainter::send_cell(const CellGrid& wanted, int x, int y, int terminal
     move_to(x, y, out);
     // A syllable Unicode has no character for comes as its jamo in sequence,
     // which terminals place as they like.
-    const auto parts = johab_to_display_text(cell.code & 0xFF, cell.code >> 8);
+    const auto parts = cell.picture != 0 ? foreign_display_text(cell.picture)
+                                         : johab_to_display_text(cell.code & 0xFF, cell.code >> 8);
     for (const char32_t part : parts) append_utf8(out, part);
     // Every terminal leaves the cursor after a character it surely shows wide.
     cursor_x_ = parts.size() == 1 && is_surely_wide(c) && x + 2 < terminal_columns ? x + 2 : -1;

@@ -24,6 +24,12 @@ namespace bom::term {
 // The character a cell shows (a right half shows nothing of its own).
 char32_t cell_character(const Cell& cell);
 
+// What a terminal is sent for a document's foreign character c: c itself,
+// a combining mark on a dotted circle, U+FFFD for a byte that is not UTF-8
+// and for what a terminal would act on instead of showing (controls,
+// direction marks).
+std::u32string foreign_display_text(char32_t c);
+
 // True for characters every terminal shows two cells wide.
 bool is_surely_wide(char32_t c);
 

@@ -116,7 +116,14 @@ void TermDriver::put_char(int x, int y, std::uint8_t code) {
 }
 
 void TermDriver::put_wide_char(int x, int y, std::uint16_t code) {
-  if (grid_) grid_->put_wide(x, y, code, reverse());
+  if (!grid_) return;
+  // What a foreign code holds is asked now: the same code may hold another
+  // character once another document is shown.
+  const unsigned lead = code & 0xFF;
+  const char32_t foreign = lead >= BOM_FOREIGN_LEAD_FIRST && lead <= BOM_FOREIGN_LEAD_LAST && table_.foreign_char_hook
+                               ? table_.foreign_char_hook(table_.foreign_char_context, code, nullptr)
+                               : 0;
+  grid_->put_wide(x, y, code, reverse(), foreign);
 }
 
 void TermDriver::cursor_latin(int x, int y) {

@@ -11,6 +11,7 @@
 
 #include "chars/cp949_conversion.h"
 #include "chars/ks_conversion.h"
+#include "chars/utf8_johab.h"
 #include "config/file_codes.h"
 #include "files/document_load.h"
 #include "fuzz_machine.h"
@@ -38,6 +39,14 @@ bool ends_in_lone_lead(const std::string& text) {
 
 // Valid UTF-8 (no overlong form, surrogate or code past U+10FFFF) holding
 // at least one multi-byte sequence: such a file is read as UTF-8.
+// UTF-8 but for a few stray bytes: two sequences or more for each.
+bool mostly_utf8(const std::string& text) {
+  bom::Utf8Tally tally;
+  tally.feed(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
+  tally.finish();
+  return tally.sequences() > 0 && tally.stray_bytes() * 2 <= tally.sequences();
+}
+
 bool utf8_with_multi_byte(const std::string& text) {
   bool multi = false;
   for (std::size_t i = 0; i < text.size();) {
@@ -146,10 +155,12 @@ BOM_FUZZ_TARGET(document_load) {
   if (taken == FILE_CODE_UTF8 && ed.text.doc.doc_named) {
     // Read as UTF-8 and converted (the utf8_document target follows the
     // text): here only the lines' limits hold.
-    FUZZ_CHECK(utf8_with_multi_byte(file) || file.rfind("\xEF\xBB\xBF", 0) == 0, "a file not UTF-8 read as UTF-8");
+    FUZZ_CHECK(utf8_with_multi_byte(file) || file.rfind("\xEF\xBB\xBF", 0) == 0 || mostly_utf8(file),
+               "a file not UTF-8 read as UTF-8");
+    // (A CR that ends no line is a character of a UTF-8 line.)
     for (const std::string& line : lines) {
       FUZZ_CHECK(line.size() <= LINE_LIMIT, "a line of " + std::to_string(line.size()) + " bytes");
-      FUZZ_CHECK(line.find_first_of(std::string("\0\r\n", 3)) == std::string::npos, "a line end or NUL in a line");
+      FUZZ_CHECK(line.find_first_of(std::string("\0\n", 2)) == std::string::npos, "a line end or NUL in a line");
     }
   } else if (file.find('\0') != std::string::npos && ed.text.doc.doc_named == 0) {
     FUZZ_CHECK(lines.size() == 1 && lines[0].empty(), "a file with a NUL gives an empty document");

@@ -2,8 +2,8 @@
 // KS symbols and Hanja, characters Johab lacks, controls, a byte order mark,
 // CR LF or LF, a last line end or none) loaded into a work area: it is read
 // as UTF-8, every line holds at most 254 bytes, no NUL, CR or LF and whole
-// pairs; and a document that needed no stand-in, no composition and no cut
-// is saved back byte for byte.
+// pairs; and a document that needed no cut and whose foreign characters fit
+// its table is saved back byte for byte, whatever it holds.
 #include <cstring>
 #include <string>
 #include <vector>
@@ -21,18 +21,18 @@ namespace {
 
 // The character of two input bytes: the first picks the kind, the second
 // (with the first's low bits) the character.
-char32_t character_of(std::uint8_t kind, std::uint8_t value, bool& plain) {
+char32_t character_of(std::uint8_t kind, std::uint8_t value) {
   const unsigned n = ((kind & 0x0F) << 8) | value;
   switch (kind >> 4) {
     case 0: case 1: case 2: case 3: return U'a' + value % 26;                 // ASCII letters
     case 4: case 5: case 6: return 0xAC00 + (n * 7) % 11172;                  // Hangul syllables
-    case 7: plain = false; return 0x1100 + n % 0x100;                          // conjoining jamo
+    case 7: return 0x1100 + n % 0x100;                                         // conjoining jamo
     case 8: return 0x3131 + value % 51;                                        // compatibility letters
     case 9: return U"※★○●◎◇◆□■△▲▽▼→←↑↓↔〓≪≫"[value % 21];                   // KS symbols
     case 10: return U"漢字韓國大學校文化"[value % 9];                               // KS Hanja
-    case 11: plain = false; return 0x1F600 + value % 64;                       // emoji: no Johab form
-    case 12: plain = false; return 0xC0 + value % 64;                          // Latin letters with marks
-    case 13: plain = false; return value % 32 == 10 || value % 32 == 13 ? U'\t' : value % 32;  // controls
+    case 11: return 0x1F600 + value % 64;                                      // emoji: no Johab form
+    case 12: return 0xC0 + value % 64;                                         // Latin letters with marks
+    case 13: return value % 32 == 10 || value % 32 == 13 ? U'\t' : value % 32;  // controls
     case 14: return U' ';
     default: return 0x4E00 + n * 5 % 0x5000;  // any CJK ideograph: perhaps outside KS X 1001
   }
@@ -49,7 +49,7 @@ BOM_FUZZ_TARGET(utf8_document) {
   const std::uint8_t flags = data[0];
   const bool crlf = (flags & 2) != 0;
   std::string file = (flags & 1) != 0 ? "\xEF\xBB\xBF" : "";
-  bool plain = true;  // no stand-in, no composition, no control
+  bool plain = true;  // the file has a line end of its own
   bool multi_byte = false;
   std::size_t line_bytes = 0, longest = 0;
   std::size_t lines_made = 0;
@@ -60,10 +60,7 @@ BOM_FUZZ_TARGET(utf8_document) {
       line_bytes = 0;
       continue;
     }
-    const char32_t c = character_of(data[i], data[i + 1], plain);
-    if (c >= 0x4E00 && c < 0xA000 && !(c == U'漢' || c == U'字' || c == U'韓' || c == U'國' || c == U'大' ||
-                                         c == U'學' || c == U'校' || c == U'文' || c == U'化'))
-      plain = false;  // an ideograph KS X 1001 may lack
+    const char32_t c = character_of(data[i], data[i + 1]);
     multi_byte = multi_byte || c >= 0x80;
     append_utf8(file, c);
     line_bytes += c < 0x80 ? 1 : 2;

@@ -2,7 +2,11 @@
 
 #include <cstring>
 
+#include "chars/foreign_chars.h"
+
 namespace bom {
+
+static_assert(FOREIGN_LEAD_FIRST == BOM_FOREIGN_LEAD_FIRST && FOREIGN_LEAD_LAST == BOM_FOREIGN_LEAD_LAST);
 
 namespace {
 
@@ -46,8 +50,16 @@ int symbol_glyph_index(std::uint8_t lead, std::uint8_t second) {
   return -1;
 }
 
+std::uint32_t foreign_char_of(const GlyphSources& fonts, std::uint8_t lead, std::uint8_t second) {
+  if (lead < BOM_FOREIGN_LEAD_FIRST || lead > BOM_FOREIGN_LEAD_LAST || !fonts.foreign_char_hook) return 0;
+  return fonts.foreign_char_hook(fonts.foreign_char_context, static_cast<std::uint16_t>(lead | (second << 8)), nullptr);
+}
+
 void glyph_of_code(const GlyphSources& fonts, std::uint8_t lead, std::uint8_t second,
                    std::uint8_t out[32]) {
+  if (lead >= BOM_FOREIGN_LEAD_FIRST && lead <= BOM_FOREIGN_LEAD_LAST && fonts.foreign_char_hook &&
+      fonts.foreign_char_hook(fonts.foreign_char_context, static_cast<std::uint16_t>(lead | (second << 8)), out) != 0)
+    return;
   if (lead >= 0xE0 && fonts.hanja_glyph_hook) {
     const std::uint16_t code = static_cast<std::uint16_t>(lead | (second << 8));
     const std::uint8_t* glyph = fonts.hanja_glyph_hook(fonts.hanja_glyph_context, code);

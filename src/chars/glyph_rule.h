@@ -14,7 +14,13 @@ struct GlyphSources {
   const std::uint8_t* symbol_font = nullptr;  // 1177 glyphs of 32 bytes
   BomHanjaGlyphHook hanja_glyph_hook = nullptr;
   void* hanja_glyph_context = nullptr;
+  BomForeignCharHook foreign_char_hook = nullptr;
+  void* foreign_char_context = nullptr;
 };
+
+// The character of a code on a foreign lead byte (lead byte first), as the
+// hook reports it; 0 when it is none or there is no hook.
+std::uint32_t foreign_char_of(const GlyphSources& fonts, std::uint8_t lead, std::uint8_t second);
 
 inline constexpr int kNoGlyph = 1143;  // symbol_font glyph for codes without one
 

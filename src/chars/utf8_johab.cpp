@@ -44,6 +44,50 @@ void Utf8Check::feed(const std::uint8_t* text, std::size_t n) {
   }
 }
 
+void Utf8Tally::start(std::uint8_t b) {
+  low_ = 0x80;
+  high_ = 0xBF;
+  if (b < 0x80) return;
+  if (b >= 0xC2 && b <= 0xDF) need_ = 1;
+  else if (b >= 0xE0 && b <= 0xEF) {
+    need_ = 2;
+    if (b == 0xE0) low_ = 0xA0;
+    if (b == 0xED) high_ = 0x9F;
+  } else if (b >= 0xF0 && b <= 0xF4) {
+    need_ = 3;
+    if (b == 0xF0) low_ = 0x90;
+    if (b == 0xF4) high_ = 0x8F;
+  } else {
+    ++stray_;
+  }
+}
+
+void Utf8Tally::feed(const std::uint8_t* text, std::size_t n) {
+  for (std::size_t i = 0; i < n; ++i) {
+    const std::uint8_t b = text[i];
+    if (need_ == 0) {
+      if (b < 0x80) continue;
+      start(b);
+      continue;
+    }
+    if (b < low_ || b > high_) {
+      // The sequence broke off: its start is a stray byte, this byte starts anew.
+      ++stray_;
+      need_ = 0;
+      start(b);
+      continue;
+    }
+    low_ = 0x80;
+    high_ = 0xBF;
+    if (--need_ == 0) ++sequences_;
+  }
+}
+
+void Utf8Tally::finish() {
+  if (need_ > 0) ++stray_;
+  need_ = 0;
+}
+
 bool is_valid_utf8(const std::uint8_t* text, std::size_t n, bool* multi_byte) {
   Utf8Check check;
   check.feed(text, n);
@@ -127,11 +171,32 @@ constexpr std::array<char16_t, 0x8000> SYLLABLE_OF_JOHAB = [] {
 
 char32_t syllable_of_johab(std::uint16_t code) { return code & 0x8000 ? SYLLABLE_OF_JOHAB[code & 0x7FFF] : 0; }
 
+// True when the Johab code (lead byte high) is written back as exactly the
+// n bytes at s.
+bool gives_back(std::uint16_t code, const std::uint8_t* s, std::size_t n) {
+  std::string back;
+  for (const char32_t c : johab_to_display_text(static_cast<std::uint8_t>(code >> 8), code & 0xFF))
+    append_utf8(back, c);
+  return back.size() == n && back.compare(0, n, reinterpret_cast<const char*>(s), n) == 0;
+}
+
+// Puts c (0 for the malformed byte at s) as a foreign character, or as the
+// stand-in when there is no table or the table is full.
+void put_unheld(Utf8Converted& r, std::uint8_t* out, char32_t c, const std::uint8_t* s, ForeignChars* foreign) {
+  const std::uint16_t code = foreign ? foreign->code_of(c == 0 ? FOREIGN_BYTE + *s : c) : 0;
+  if (code != 0) {
+    put_code(out, r.length, code);
+  } else {
+    put_code(out, r.length, johab_of_unicode(UTF8_STAND_IN));
+    ++r.stand_ins;
+  }
+}
+
 }  // namespace
 
-Utf8Converted utf8_to_johab(const std::uint8_t* text, std::size_t n, std::uint8_t* out, bool more) {
+Utf8Converted utf8_to_johab(const std::uint8_t* text, std::size_t n, std::uint8_t* out, bool more,
+                            ForeignChars* foreign) {
   Utf8Converted r;
-  const std::uint16_t stand_in = johab_of_unicode(UTF8_STAND_IN);
   std::size_t i = 0;
   while (i < n) {
     // ASCII runs and precomposed syllables, most of real text, go straight.
@@ -157,9 +222,13 @@ Utf8Converted utf8_to_johab(const std::uint8_t* text, std::size_t n, std::uint8_
     const Decoded d = decode(text + i, n - i);
     if (d.length == 0) {
       if (more) break;  // the rest comes with the next piece
-      put_code(out, r.length, stand_in);
-      ++r.stand_ins;
-      i = n;
+      if (!foreign) {
+        put_unheld(r, out, 0, text + i, nullptr);
+        i = n;
+        break;
+      }
+      // A sequence cut by the end of the text: each of its bytes as itself.
+      for (; i < n; ++i) put_unheld(r, out, 0, text + i, foreign);
       break;
     }
     if (d.c < 0x80 && d.length == 1 && text[i] < 0x80) {
@@ -179,31 +248,35 @@ Utf8Converted utf8_to_johab(const std::uint8_t* text, std::size_t n, std::uint8_
         if (t.length == 0 && more) break;
         const char32_t trailing = is_trailing(t.c) ? t.c : 0;
         const std::size_t used = d.length + v.length + (trailing ? t.length : 0);
+        std::uint16_t code;
         if (is_leading(d.c) && is_vowel(v.c)) {
           char32_t syllable = 0xAC00 + ((d.c - 0x1100) * 21 + (v.c - 0x1161)) * 28;
           if (trailing) syllable += trailing - 0x11A7;
-          put_code(out, r.length, johab_of_unicode(syllable));
+          code = johab_of_unicode(syllable);
         } else {
-          put_code(out, r.length, johab_of_jamo(d.c, v.c, trailing));
+          code = johab_of_jamo(d.c, v.c, trailing);
         }
-        i += used;
-        continue;
+        // Kept as jamo when the code would be written back otherwise (as
+        // a precomposed syllable).
+        if (!foreign || gives_back(code, text + i, used)) {
+          put_code(out, r.length, code);
+          i += used;
+          continue;
+        }
       }
     }
     const std::uint16_t code = d.c == 0 ? 0 : johab_of_unicode(d.c);
-    if (code != 0) {
-      put_code(out, r.length, code);
-    } else {
-      put_code(out, r.length, stand_in);
-      ++r.stand_ins;
-    }
+    // (A precomposed syllable always comes back as itself: no need to look.)
+    const bool syllable = d.c >= 0xAC00 && d.c <= 0xD7A3;
+    if (code != 0 && (!foreign || syllable || gives_back(code, text + i, d.length))) put_code(out, r.length, code);
+    else put_unheld(r, out, d.c, text + i, foreign);
     i += d.length;
   }
   r.consumed = i;
   return r;
 }
 
-void johab_to_utf8(std::string_view johab, std::string& out) {
+void johab_to_utf8(std::string_view johab, std::string& out, const ForeignChars* foreign) {
   const auto* s = reinterpret_cast<const std::uint8_t*>(johab.data());
   const std::size_t n = johab.size();
   // ASCII and precomposed syllables go through a buffer of this call's own,
@@ -228,6 +301,11 @@ void johab_to_utf8(std::string_view johab, std::string& out) {
       buffer[used++] = static_cast<char>(0xE0 | syllable >> 12);
       buffer[used++] = static_cast<char>(0x80 | ((syllable >> 6) & 0x3F));
       buffer[used++] = static_cast<char>(0x80 | (syllable & 0x3F));
+      i += 2;
+    } else if (i + 1 < n && is_foreign_lead(s[i])) {
+      flush();
+      const char32_t c = foreign ? foreign->char_of(s[i], s[i + 1]) : 0;
+      append_foreign_char(out, c != 0 ? c : UTF8_STAND_IN);
       i += 2;
     } else if (i + 1 < n) {
       // All the code holds: a syllable without a vowel or leading

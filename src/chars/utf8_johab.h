@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "chars/foreign_chars.h"
 #include "chars/unicode_johab.h"
 
 namespace bom {
@@ -26,6 +27,8 @@ class Utf8Check {
   void feed(const std::uint8_t* text, std::size_t n);
   // The verdict once every byte was fed.
   bool valid() const { return valid_ && need_ == 0; }
+  // A byte fed so far broke the rules.
+  bool failed() const { return !valid_; }
   bool multi_byte() const { return multi_byte_; }
 
  private:
@@ -33,6 +36,25 @@ class Utf8Check {
   bool multi_byte_ = false;
   int need_ = 0;          // continuation bytes still due
   std::uint8_t low_ = 0x80, high_ = 0xBF;  // the range of the next one
+};
+
+// Counts, a piece at a time, the well-formed sequences longer than a byte
+// and the bytes that belong to none, reading on after each such byte (as
+// utf8_to_johab does): a file that is UTF-8 but for a few stray bytes.
+class Utf8Tally {
+ public:
+  void feed(const std::uint8_t* text, std::size_t n);
+  // Once every byte was fed: a sequence cut by the end counts as one stray byte.
+  void finish();
+  unsigned long sequences() const { return sequences_; }
+  unsigned long stray_bytes() const { return stray_; }
+
+ private:
+  void start(std::uint8_t b);
+  unsigned long sequences_ = 0;
+  unsigned long stray_ = 0;
+  int need_ = 0;
+  std::uint8_t low_ = 0x80, high_ = 0xBF;
 };
 
 // The result of turning a UTF-8 line into Johab.
@@ -44,10 +66,18 @@ struct Utf8Converted {
 
 // Converts up to n bytes of UTF-8 to Johab at out (room for 2 * n bytes).
 // With `more` set, a sequence (or a run of jamo) that may go on past n is
-// left unconsumed for the next call. Malformed bytes become stand-ins.
-Utf8Converted utf8_to_johab(const std::uint8_t* text, std::size_t n, std::uint8_t* out, bool more);
+// left unconsumed for the next call. Without a table of foreign characters,
+// characters without a Johab form and malformed bytes become stand-ins.
+// With one, nothing is lost: every character whose Johab code would not
+// give back the very bytes it was read from (one without a code, a
+// conjoining jamo that Johab holds as a letter, a malformed byte) is held
+// as a foreign character, and only those the full table cannot take become
+// stand-ins.
+Utf8Converted utf8_to_johab(const std::uint8_t* text, std::size_t n, std::uint8_t* out, bool more,
+                            ForeignChars* foreign = nullptr);
 
-// Appends the UTF-8 form of a Johab text.
-void johab_to_utf8(std::string_view johab, std::string& out);
+// Appends the UTF-8 form of a Johab text; a foreign character as the bytes
+// it was read from (one the table does not hold as the stand-in).
+void johab_to_utf8(std::string_view johab, std::string& out, const ForeignChars* foreign = nullptr);
 
 }  // namespace bom

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "chars/foreign_chars.h"
 #include "chars/korean_literal.h"
 #include "config/settings.h"
 #include "files/code_names.h"
@@ -32,6 +33,8 @@ constexpr auto STATUS_CUR_LINE = " 현재 행            :%8u"_j;
 constexpr auto STATUS_CORE_AT_START = " 최대 작업영역 크기 :%8lu"_j;
 constexpr auto STATUS_CORE_NOW = " 현재 남은 영역 크기:%8lu"_j;
 constexpr auto COMPACTING = "현재 정리중인 행은..."_j;
+constexpr auto CURSOR_CHAR = "  커서의 글자 : "_j;
+constexpr auto BYTE_WORD = "바이트 "_j;
 
 void draw_unsigned(Screen& screen, int col, int row, const char* format, unsigned value) {
   char text[64];
@@ -64,11 +67,32 @@ std::string document_code_label(Settings& settings, Text& text_part) {
   return text;
 }
 
+// What a foreign character under the cursor is, which its glyph may not
+// show: "커서의 글자 : U+1F600", "커서의 글자 : 바이트 0xFF"; empty when the
+// cursor is on no foreign character.
+std::string cursor_char_label(Text& text_part) {
+  const int column = text_part.cursor.view_col + text_part.cursor.cursor_char_x - 1;
+  if (column < 1 || column >= LINE_COLUMNS) return {};
+  const auto at = static_cast<std::size_t>(column);
+  const EditLine& line = text_part.store.edit_line;
+  if (line.kind[at] != kLeadByte) return {};
+  const char32_t c = text_part.doc_files.foreign_chars.char_of(line.text[at], line.text[at + 1]);
+  if (c == 0) return {};
+  char text[16];
+  if (is_foreign_byte(c)) std::snprintf(text, sizeof text, "0x%02X", static_cast<unsigned>(c - FOREIGN_BYTE));
+  else std::snprintf(text, sizeof text, "U+%04X", static_cast<unsigned>(c));
+  std::string label(CURSOR_CHAR.view());
+  if (is_foreign_byte(c)) label += BYTE_WORD.view();
+  return label + text;
+}
+
 }  // namespace
 
 void show_area_status(Pc& pc, Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui, Files& files) {
   push_reverse(screen);
-  open_window(screen, input, ui, 3, 7, 35, 15);
+  const std::string cursor_char = cursor_char_label(text);
+  open_window(screen, input, ui, 3, 7, 35, cursor_char.empty() ? 15 : 16);
+  if (!cursor_char.empty()) draw_text(screen, 4, 15, cursor_char);
   draw_text(screen, 5, 8, STATUS_TITLE.view());
   draw_text(screen, 4, 9, document_code_label(settings, text));
   draw_unsigned(screen, 4, 10, STATUS_MAX_LINES.c_str(), text.store.max_lines);

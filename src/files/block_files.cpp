@@ -113,13 +113,13 @@ std::uint16_t block_line_count(const BlockState& block) {
 bool confirm_block_code(Text& text, Screen& screen, Input& input, Ui& ui, const DocumentCode& code) {
   std::string current;
   return confirm_code_blanks(text, screen, input, ui, code.code, block_line_count(text.block),
-                             block_line_text(text, current)) == 1;
+                             block_line_text(text, current), text.doc_files.foreign_chars) == 1;
 }
 
 DosError write_block_lines(Pc& pc, Text& text, std::uint8_t* io_buffer, DosHandle handle, const DocumentCode& code) {
   std::string current;
   return write_document(block_line_count(text.block), block_line_text(text, current), code, io_buffer, IO_BUFFER_SIZE,
-                        dos_file_sink(pc.files(), handle));
+                        dos_file_sink(pc.files(), handle), &text.doc_files.foreign_chars);
 }
 
 // How a block is added to an existing file: never in another code than
@@ -260,8 +260,9 @@ int read_file_lines(Pc& pc, Settings& settings, Text& text, Screen& screen, Inpu
   LinesRead read;
   if (found.scan.error != DosError::kNone) read.read_error = found.scan.error;
   else
-    read = read_document_lines(pc, text, io_buffer, opened.value, found.code, PROGRESS_STEP,
-                               [&](unsigned count) { show_count(screen, count); });
+    read = read_document_lines(
+        pc, text, io_buffer, opened.value, found.code, PROGRESS_STEP,
+        [&](unsigned count) { show_count(screen, count); }, foreign_chars_to_fill(settings, text));
   show_count(screen, store.line_count);
   files.close(opened.value);
   close_window(text, screen, input, ui);

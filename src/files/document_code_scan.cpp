@@ -1,5 +1,6 @@
 #include "files/document_code_scan.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "chars/utf8_johab.h"
@@ -9,6 +10,9 @@ namespace bom {
 
 CodeScan scan_document_code(DosFiles& files, DosHandle handle, std::uint8_t* buffer, std::size_t capacity) {
   CodeScan scan;
+  Utf8Check check;
+  Utf8Tally tally;
+  unsigned long lead_bytes = 0;
   std::uint8_t head[3] = {};
   std::size_t head_bytes = 0;
   std::uint8_t previous = 0;
@@ -23,22 +27,36 @@ CodeScan scan_document_code(DosFiles& files, DosHandle handle, std::uint8_t* buf
     const std::size_t n = got.value;
     if (n == 0) break;
     scan.empty = false;
-    scan.readings.feed(buffer, n);
-    for (std::size_t i = 0; i < n && head_bytes < 3; ++i) head[head_bytes++] = buffer[i];
-    for (const std::uint8_t* lf = buffer; (lf = static_cast<const std::uint8_t*>(std::memchr(lf, 0x0A, buffer + n - lf)));
-         ++lf) {
-      scan.lf_seen = true;
-      const std::uint8_t before = lf > buffer ? lf[-1] : previous;
-      if (before != 0x0D) lone_lf = true;
-      else scan.crlf_seen = true;
+    check.feed(buffer, got.value);
+    // While every byte is valid UTF-8 its sequences are its lead bytes,
+    // counted fast; from the piece where it fails the tally reads on.
+    if (!check.failed()) lead_bytes += static_cast<unsigned long>(
+                             std::count_if(buffer, buffer + got.value, [](std::uint8_t b) { return b >= 0xC0; }));
+    else tally.feed(buffer, got.value);
+    scan.readings.feed(buffer, got.value);
+    for (std::size_t i = 0; i < got.value; ++i) {
+      const std::uint8_t b = buffer[i];
+      if (head_bytes < 3) head[head_bytes++] = b;
+      if (b == 0x0A) {
+        scan.lf_seen = true;
+        if (previous != 0x0D) lone_lf = true;
+        else scan.crlf_seen = true;
+      }
+      before_previous = previous;
+      previous = b;
     }
     before_previous = n >= 2 ? buffer[n - 2] : previous;
     previous = buffer[n - 1];
   }
   scan.readings.finish();
-  // The UTF-8 reading is exact validity; any byte above 0x7F is a sequence of two or more.
-  scan.valid_utf8 = scan.readings.valid(FILE_CODE_UTF8);
-  scan.multi_byte = scan.readings.any_high_byte();
+  scan.valid_utf8 = check.valid();
+  scan.multi_byte = check.multi_byte();
+  tally.finish();
+  // A sequence the end cut off was counted by its lead byte: it is a stray byte.
+  const bool cut_at_end = !check.failed() && !check.valid();
+  const unsigned long sequences = lead_bytes - (cut_at_end ? 1 : 0) + tally.sequences();
+  const unsigned long strays = tally.stray_bytes() + (cut_at_end ? 1 : 0);
+  scan.mostly_utf8 = sequences > 0 && strays * 2 <= sequences;
   scan.bom = head_bytes == 3 && head[0] == 0xEF && head[1] == 0xBB && head[2] == 0xBF;
   scan.every_lf_crlf = scan.lf_seen && !lone_lf;
   scan.ends_in_lf = previous == 0x0A;
@@ -55,7 +73,8 @@ namespace {
 std::uint16_t chosen_code(const CodeScan& scan, std::uint16_t setting) {
   if (scan.bom) return FILE_CODE_UTF8;
   const int best = scan.readings.best(setting);
-  return best < 0 ? setting : static_cast<std::uint16_t>(best);
+  if (best >= 0) return static_cast<std::uint16_t>(best);
+  return scan.mostly_utf8 ? FILE_CODE_UTF8 : setting;
 }
 
 }  // namespace

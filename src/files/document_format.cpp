@@ -96,6 +96,7 @@ std::size_t DocumentReader::take_plain_bytes(std::uint8_t* out, std::size_t leng
   while (pos < end && length < limit) {
     const std::uint8_t byte = buffer[pos];
     if (byte == CR) {
+      if (keep_cr_) break;  // a line end or text: read_line decides
       ++pos;
       continue;
     }
@@ -117,7 +118,14 @@ ReadLine DocumentReader::read_line(std::uint8_t* out, std::size_t limit) {
       if (length != line.length) line.got_bytes = true;
       line.length = length;
     }
-    int byte = held_byte_ >= 0 ? held_byte_ : peek_text();
+    int byte = held_byte_ >= 0 ? held_byte_ : keep_cr_ ? peek_raw() : peek_text();
+    if (byte == CR && held_byte_ < 0) {
+      // Kept: looked past first, then given back to be stored as text,
+      // unless it and the LF after it end the line.
+      take();
+      if (crlf_ends_ && peek_raw() == LF) continue;
+      held_byte_ = CR;
+    }
     if (byte < 0) {
       line.at_end = true;
       break;
@@ -138,7 +146,7 @@ ReadLine DocumentReader::read_line(std::uint8_t* out, std::size_t limit) {
     if (line.length == limit) {
       // The limit reached and more to come: the rest is the next line's.
       line.cut = true;
-      if (ends_in_lone_lead(out, line.length)) {
+      if (held_byte_ < 0 && ends_in_lone_lead(out, line.length)) {
         --line.length;
         held_byte_ = out[line.length];
       }
@@ -158,13 +166,18 @@ void DocumentReader::read_end_marker_as_text(std::uint64_t text_bytes) {
   bytes_left_ = text_bytes;
 }
 
+void DocumentReader::keep_carriage_returns(bool crlf_ends) {
+  keep_cr_ = true;
+  crlf_ends_ = crlf_ends;
+}
+
 void DocumentReader::skip_end_marker() {
   if (peek_raw() == END_OF_TEXT) take();
 }
 
 bool DocumentReader::at_end_of_text() {
   for (;;) {
-    const int byte = held_byte_ >= 0 ? held_byte_ : peek_text();
+    const int byte = held_byte_ >= 0 ? held_byte_ : keep_cr_ ? peek_raw() : peek_text();
     if (byte != END_OF_TEXT || marker_is_text_) return byte < 0;
     take();
   }
@@ -175,7 +188,11 @@ namespace {
 // Johab, Wansung or CP949 lines with the line ends and the closing 0x1A the
 // code says.
 DosError write_legacy_document(std::uint16_t count, const LineTextOf& line_text, const DocumentCode& code,
-                               std::uint8_t* buffer, std::size_t capacity, const ChunkSink& sink) {
+                               std::uint8_t* buffer, std::size_t capacity, const ChunkSink& sink,
+                               const ForeignChars* foreign) {
+  // Only a document with foreign characters has codes on their lead bytes
+  // that are not the file's own bytes.
+  const bool has_foreign = foreign != nullptr && !foreign->empty();
   if (capacity < WRITE_FLUSH_MARK + LINE_READ_LIMIT + 3) return DosError::kInsufficientMemory;
   const bool wansung = code.code == FILE_CODE_WANSUNG;
   std::size_t fill = 0;
@@ -203,6 +220,7 @@ DosError write_legacy_document(std::uint16_t count, const LineTextOf& line_text,
       fill += line_to_cp949(reinterpret_cast<const std::uint8_t*>(text.data()), text.size(), buffer + fill, blanks);
     } else {
       if (!text.empty()) std::memcpy(buffer + fill, text.data(), text.size());
+      if (has_foreign) johab_stand_ins_for_foreign(buffer + fill, text.size());
       fill += text.size();
     }
     const bool last = i == count;
@@ -224,13 +242,14 @@ DosError write_legacy_document(std::uint16_t count, const LineTextOf& line_text,
 
 DosError write_document(std::uint16_t count, const LineTextOf& line_text, std::uint16_t file_code,
                         std::uint8_t* buffer, std::size_t capacity, const ChunkSink& sink) {
-  return write_legacy_document(count, line_text, new_document_code(file_code), buffer, capacity, sink);
+  return write_legacy_document(count, line_text, new_document_code(file_code), buffer, capacity, sink, nullptr);
 }
 
 namespace {
 
 DosError write_utf8_document(std::uint16_t count, const LineTextOf& line_text, const DocumentCode& code,
-                             std::uint8_t* buffer, std::size_t capacity, const ChunkSink& sink) {
+                             std::uint8_t* buffer, std::size_t capacity, const ChunkSink& sink,
+                             const ForeignChars* foreign) {
   std::size_t fill = 0;
   std::string converted;
   converted.reserve(LINE_READ_LIMIT * 3 + 8);
@@ -243,7 +262,7 @@ DosError write_utf8_document(std::uint16_t count, const LineTextOf& line_text, c
     std::string_view text = line_text(static_cast<std::uint16_t>(i));
     if (text.size() > LINE_READ_LIMIT) text = text.substr(0, LINE_READ_LIMIT);
     converted.clear();
-    johab_to_utf8(text, converted);
+    johab_to_utf8(text, converted, foreign);
     const bool last = i == count;
     if (!last || code.final_eol) {
       if (code.crlf) converted += static_cast<char>(CR);
@@ -269,11 +288,13 @@ DosError write_utf8_document(std::uint16_t count, const LineTextOf& line_text, c
 }  // namespace
 
 DosError write_document(std::uint16_t count, const LineTextOf& line_text, const DocumentCode& code,
-                        std::uint8_t* buffer, std::size_t capacity, const ChunkSink& sink) {
-  if (code.code != FILE_CODE_UTF8) return write_legacy_document(count, line_text, code, buffer, capacity, sink);
+                        std::uint8_t* buffer, std::size_t capacity, const ChunkSink& sink,
+                        const ForeignChars* foreign) {
+  if (code.code != FILE_CODE_UTF8)
+    return write_legacy_document(count, line_text, code, buffer, capacity, sink, foreign);
   // A line grows to at most 1.5 times its bytes and is flushed before it.
   if (capacity < LINE_READ_LIMIT * 2 + 8) return DosError::kInsufficientMemory;
-  return write_utf8_document(count, line_text, code, buffer, capacity, sink);
+  return write_utf8_document(count, line_text, code, buffer, capacity, sink, foreign);
 }
 
 ChunkSink dos_file_sink(DosFiles& files, DosHandle handle) {

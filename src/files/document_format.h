@@ -8,6 +8,7 @@
 #include <functional>
 #include <string_view>
 
+#include "chars/foreign_chars.h"
 #include "pc/dos_files.h"
 #include "text/document_state.h"
 
@@ -53,6 +54,9 @@ class DocumentReader {
   // a 0x1A ends no line, and only text_bytes more bytes are read (so that a
   // closing 0x1A is left out).
   void read_end_marker_as_text(std::uint64_t text_bytes);
+  // A UTF-8 file's CR is a character of its line too, except (crlf_ends) one
+  // right before an LF: then the two end the line.
+  void keep_carriage_returns(bool crlf_ends);
   // Steps over the 0x1A the last read_line stopped at.
   void skip_end_marker();
   // True when nothing but CRs and 0x1A bytes is left (or a read failed).
@@ -76,6 +80,8 @@ class DocumentReader {
   std::size_t end_ = 0;
   bool eof_ = false;
   bool marker_is_text_ = false;
+  bool keep_cr_ = false;
+  bool crlf_ends_ = false;
   std::uint64_t bytes_left_ = UINT64_MAX;  // the bytes the file may still give
   DosError error_ = DosError::kNone;
   int held_byte_ = -1;  // a lead byte given back by a cut, read first
@@ -97,8 +103,11 @@ DosError write_document(std::uint16_t count, const LineTextOf& line_text, std::u
 // The same in the document's own code and form (Johab, Wansung, CP949 or
 // UTF-8): the line ends (CR LF or LF), the last line's end, the closing 0x1A
 // and (UTF-8) the byte order mark it was read with.
+// A UTF-8 document writes its foreign characters back as they were read;
+// Johab writes them as the stand-in, Wansung and CP949 as blanks.
 DosError write_document(std::uint16_t count, const LineTextOf& line_text, const DocumentCode& code,
-                        std::uint8_t* buffer, std::size_t capacity, const ChunkSink& sink);
+                        std::uint8_t* buffer, std::size_t capacity, const ChunkSink& sink,
+                        const ForeignChars* foreign = nullptr);
 
 // The longest UTF-8 line that can hold LINE_READ_LIMIT bytes of memory text
 // (a syllable spelt as three conjoining jamo takes nine bytes).

@@ -28,6 +28,9 @@ namespace {
 
 constexpr auto STAND_INS_BEFORE = " 글자는 조합형에 없어 "_j;
 constexpr auto STAND_INS_AFTER = " 로 읽었습니다."_j;
+constexpr auto MOVED_BEFORE = "조합형에 없는 글자 "_j;
+constexpr auto MOVED_AFTER = "개를 "_j;
+constexpr auto MOVED_END = " 로 옮겼습니다."_j;
 constexpr auto BLANKED_BEFORE = "완성형에 없는 글자 "_j;
 constexpr auto BLANKED_AFTER = "개를 빈칸으로 읽었습니다."_j;
 constexpr auto OTHER_CODE_BEFORE = "이 문서는 "_j;
@@ -43,6 +46,16 @@ std::string stand_in_notice(unsigned count) {
   text += static_cast<char>(mark >> 8);
   text += static_cast<char>(mark & 0xFF);
   return text + std::string(STAND_INS_AFTER.view());
+}
+
+std::string moved_stand_ins_notice(std::size_t count) {
+  const std::uint16_t mark = johab_of_unicode(UTF8_STAND_IN);
+  std::string text(MOVED_BEFORE.view());
+  text += std::to_string(count);
+  text += MOVED_AFTER.view();
+  text += static_cast<char>(mark >> 8);
+  text += static_cast<char>(mark & 0xFF);
+  return text + std::string(MOVED_END.view());
 }
 
 std::string blanked_notice(unsigned count) {
@@ -168,8 +181,14 @@ std::uint64_t text_bytes_left(DosFiles& files, DosHandle handle, bool end_marker
 
 }  // namespace
 
+ForeignChars* foreign_chars_to_fill(Settings& settings, Text& text) {
+  const DocumentCode code = code_to_write(text.doc_files.file_code, settings.file_code);
+  return code.code == FILE_CODE_UTF8 ? &text.doc_files.foreign_chars : nullptr;
+}
+
 LinesRead read_document_lines(Pc& pc, Text& text_part, std::uint8_t* io_buffer, DosHandle handle,
-                              const DocumentCode& code, int step, const std::function<void(unsigned)>& progress) {
+                              const DocumentCode& code, int step, const std::function<void(unsigned)>& progress,
+                              ForeignChars* foreign) {
   const bool wansung = code.code == FILE_CODE_WANSUNG;
   const bool utf8 = code.code == FILE_CODE_UTF8;
   const bool cp949 = code.code == FILE_CODE_CP949;
@@ -179,12 +198,11 @@ LinesRead read_document_lines(Pc& pc, Text& text_part, std::uint8_t* io_buffer, 
   const std::uint16_t limit = static_cast<std::uint16_t>(std::min<std::size_t>(store.max_lines, table_room));
   const std::uint16_t before = store.line_count;
   DocumentReader reader(pc.files(), handle, io_buffer, IO_BUFFER_SIZE);
-  const std::uint64_t text_bytes = text_bytes_left(pc.files(), handle, utf8 && code.end_marker != 0);
-  // The lines take about one and a half times the file's bytes of heap.
-  if (text_bytes != UINT64_MAX)
-    heap.touch_ahead(static_cast<std::size_t>(std::min<std::uint64_t>(text_bytes + text_bytes / 2, heap.free_bytes())));
   // A UTF-8 file loses nothing: its 0x1A bytes are text, but a closing one.
-  if (utf8) reader.read_end_marker_as_text(text_bytes);
+  if (utf8) reader.read_end_marker_as_text(text_bytes_left(pc.files(), handle, code.end_marker != 0));
+  // Read into a UTF-8 document, so is a CR that ends no line (every CR, when
+  // not every line ends in CR LF); a Johab or Wansung file could not keep it.
+  if (utf8 && foreign) reader.keep_carriage_returns(code.crlf != 0);
   // A Wansung line is converted as it is read: its make-up sequences shrink
   // to one syllable each, so it is read up to four times as long.
   // A UTF-8 line is read into raw and converted into text; the bytes of a
@@ -207,7 +225,7 @@ LinesRead read_document_lines(Pc& pc, Text& text_part, std::uint8_t* io_buffer, 
     if (utf8) {
       if (carried > 0) line.got_bytes = true;
       const std::size_t n = carried + line.length;
-      const Utf8Converted converted = utf8_to_johab(raw, n, text, line.cut);
+      const Utf8Converted converted = utf8_to_johab(raw, n, text, line.cut, foreign);
       outcome.stand_ins += converted.stand_ins;
       carried = n - converted.consumed;
       std::memmove(raw, raw + converted.consumed, carried);

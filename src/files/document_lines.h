@@ -67,9 +67,15 @@ FileCode file_code_as(Pc& pc, std::uint8_t* io_buffer, DosHandle handle, std::ui
 // Reads the open file's lines after line_count, in `code`, through the I/O
 // buffer, until the file ends, max_lines is reached or the far heap is down
 // to its reserve. A first line of the document is made even from an empty
-// read. progress(line_count) is called every `step` lines.
+// read. progress(line_count) is called every `step` lines. A UTF-8 file read
+// with a table of foreign characters keeps in it every character (and byte)
+// that Johab has no code for; without one they become stand-ins.
 LinesRead read_document_lines(Pc& pc, Text& text, std::uint8_t* io_buffer, DosHandle handle, const DocumentCode& code,
-                              int step, const std::function<void(unsigned)>& progress);
+                              int step, const std::function<void(unsigned)>& progress, ForeignChars* foreign = nullptr);
+
+// The table a read into the active document fills: its own when it is a
+// UTF-8 document; none for the others, whose files cannot hold such characters.
+ForeignChars* foreign_chars_to_fill(Settings& settings, Text& text);
 
 // "이 문서는 완성 코드로 읽었습니다." when a legacy Korean code other than the
 // setting's was taken from the file's bytes; empty otherwise (UTF-8 files
@@ -81,6 +87,9 @@ std::string reading_text_with_code(std::string_view reading, const DocumentCode&
 
 // "N 글자는 조합형에 없어 〓 로 읽었습니다."
 std::string stand_in_notice(unsigned count);
+// "조합형에 없는 글자 N개를 〓 로 옮겼습니다.": foreign characters of one
+// document that another could not hold.
+std::string moved_stand_ins_notice(std::size_t count);
 // "완성형에 없는 글자 N개를 빈칸으로 읽었습니다."
 std::string blanked_notice(unsigned count);
 

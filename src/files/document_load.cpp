@@ -115,8 +115,10 @@ int read_document(Pc& pc, Settings& settings, Text& text, Screen& screen, Input&
   store.line_count = 0;
   if (found.scan.error != DosError::kNone) outcome.read_error = found.scan.error;
   else
-    outcome = read_document_lines(pc, text, io_buffer, opened.value, code, LOAD_PROGRESS_STEP,
-                                  [&](unsigned count) { show_line_count(screen, count); });
+    outcome = read_document_lines(
+        pc, text, io_buffer, opened.value, code, LOAD_PROGRESS_STEP,
+        [&](unsigned count) { show_line_count(screen, count); },
+        code.code == FILE_CODE_UTF8 ? &text.doc_files.foreign_chars : nullptr);
   show_line_count(screen, store.line_count);
   pc.files().close(opened.value);
   close_window(text, screen, input, ui);

@@ -46,6 +46,7 @@ void clear_document(Pc& pc, Settings& settings, Text& text, ScreenGeometry& geo,
   text.doc.modified = 0;
   text.doc_files.partial = 0;
   text.doc_files.file_code = new_document_code(settings.file_code);
+  text.doc_files.foreign_chars.clear();
   // An unnamed rescue loaded here is no longer this area's text.
   std::erase_if(text.doc_files.loaded_unnamed_rescues, [&](const auto& r) { return r.area == text.cur_area; });
   forget_disk_state(text, files);

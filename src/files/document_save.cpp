@@ -5,8 +5,10 @@
 #include <string>
 
 #include "chars/cp949_conversion.h"
+#include "chars/foreign_chars.h"
 #include "chars/korean_literal.h"
 #include "chars/ks_makeup.h"
+#include "chars/unicode_johab.h"
 #include "config/file_codes.h"
 #include "config/settings.h"
 #include "files/disk_change.h"
@@ -49,6 +51,30 @@ constexpr auto BACKUP_NAME_TAKEN = "그 이름이 남의 화일이나 링크입�
 constexpr auto BLANKS_BEFORE = "완성형에 없는 글자 "_j;
 constexpr auto CP949_BLANKS_BEFORE = "CP949에 없는 글자 "_j;
 constexpr auto BLANKS_AFTER = "개가 빈칸으로 저장됩니다. 그래도 저장할까요?"_j;
+constexpr auto STAND_INS_BEFORE = "조합형에 없는 글자 "_j;
+constexpr auto STAND_INS_MIDDLE = "개가 "_j;
+constexpr auto STAND_INS_AFTER = " 로 저장됩니다. 그래도 저장할까요?"_j;
+
+// Johab writes a UTF-8 document's foreign characters as the stand-in: the
+// user is told how many first.
+int confirm_johab_stand_ins(Text& text_part, Screen& screen, Input& input, Ui& ui, std::uint16_t count,
+                            const LineTextOf& line_text) {
+  unsigned long stand_ins = 0;
+  for (std::uint32_t i = 1; i <= count; ++i) {
+    const std::string_view text = line_text(static_cast<std::uint16_t>(i));
+    stand_ins += foreign_char_count(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
+  }
+  if (stand_ins == 0) return 1;
+  const std::uint16_t mark = unheld_stand_in_johab();
+  std::string question(STAND_INS_BEFORE.view());
+  question += std::to_string(stand_ins);
+  question += STAND_INS_MIDDLE.view();
+  question += static_cast<char>(mark >> 8);
+  question += static_cast<char>(mark & 0xFF);
+  question += STAND_INS_AFTER.view();
+  int answer = 0;
+  return ask_yes_no(text_part, screen, input, ui, question, answer) == 1 && answer == 1 ? 1 : 0;
+}
 
 }  // namespace
 
@@ -58,7 +84,9 @@ int confirm_wansung_blanks(Text& text, Screen& screen, Input& input, Ui& ui, std
 }
 
 int confirm_code_blanks(Text& text_part, Screen& screen, Input& input, Ui& ui, std::uint16_t file_code,
-                        std::uint16_t count, const LineTextOf& line_text) {
+                        std::uint16_t count, const LineTextOf& line_text, const ForeignChars& foreign) {
+  if (file_code == FILE_CODE_JOHAB && !foreign.empty())
+    return confirm_johab_stand_ins(text_part, screen, input, ui, count, line_text);
   const bool cp949 = file_code == FILE_CODE_CP949;
   if (file_code != FILE_CODE_WANSUNG && !cp949) return 1;
   unsigned long blanks = 0;
@@ -160,9 +188,12 @@ int save_under_name(Pc& pc, Settings& settings, Text& text, Screen& screen, Inpu
   };
   DosFiles& files = pc.files();
   const ContentsWriter write_contents = [&](DosHandle handle) {
-    return write_document(store.line_count, line_text, code, io_buffer, IO_BUFFER_SIZE, dos_file_sink(files, handle));
+    return write_document(store.line_count, line_text, code, io_buffer, IO_BUFFER_SIZE, dos_file_sink(files, handle),
+                          &text.doc_files.foreign_chars);
   };
-  if (!confirm_code_blanks(text, screen, input, ui, code.code, store.line_count, line_text)) return 0;
+  if (!confirm_code_blanks(text, screen, input, ui, code.code, store.line_count, line_text,
+                           text.doc_files.foreign_chars))
+    return 0;
   open_message(screen, input, ui, code.code != FILE_CODE_JOHAB ? CONVERTING_AND_WRITING.view() : WRITING.view());
   BackupNote backup;
   const DosError error = save_file_safely(pc, save, write_contents, io_buffer, IO_BUFFER_SIZE, &backup);

@@ -33,8 +33,10 @@ int confirm_wansung_blanks(Text& text, Screen& screen, Input& input, Ui& ui, std
 
 // The same for a file in file_code: Wansung or CP949 ask, any other code
 // holds every character and gives 1.
+// A Johab file cannot hold the foreign characters of a UTF-8 document: they
+// become stand-ins, and the user is asked the same way.
 int confirm_code_blanks(Text& text, Screen& screen, Input& input, Ui& ui, std::uint16_t file_code, std::uint16_t count,
-                        const LineTextOf& line_text);
+                        const LineTextOf& line_text, const ForeignChars& foreign = ForeignChars{});
 
 // After a save that went ahead without the backup asked for: says so and why.
 void tell_missing_backup(Text& text, Screen& screen, Input& input, Ui& ui, const BackupNote& note);

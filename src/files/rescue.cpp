@@ -36,6 +36,7 @@ struct AreaText {
   std::uint16_t typed_line = 0;  // the line whose newest text is typed_text
   std::string typed_text;
   DocumentCode code;  // the code its file is written in
+  const ForeignChars* foreign_chars = nullptr;
 };
 
 std::optional<AreaText> modified_area(const Settings& settings, const Text& text, int i) {
@@ -47,6 +48,7 @@ std::optional<AreaText> modified_area(const Settings& settings, const Text& text
     area.doc_name = name_text(text.doc.doc_name);
     area.named = text.doc.doc_named != 0;
     area.code = code_to_write(text.doc_files.file_code, settings.file_code);
+    area.foreign_chars = &text.doc_files.foreign_chars;
     // Typing since the cursor came to the line lives only in the edit line.
     if (text.store.edit_line.text != text.store.saved_line.text) {
       area.typed_line = text.store.cur_line;
@@ -60,6 +62,7 @@ std::optional<AreaText> modified_area(const Settings& settings, const Text& text
     area.doc_name = name_text(record.doc.doc_name);
     area.named = record.doc.doc_named != 0;
     area.code = code_to_write(record.file_code, settings.file_code);
+    area.foreign_chars = &record.foreign_chars;
   }
   if (area.doc_name.empty()) area.named = false;
   return area;
@@ -71,7 +74,8 @@ DosError write_area(const AreaText& area, std::vector<std::uint8_t>& buffer, con
     const std::uint8_t* record = area.table->get(i);
     return {reinterpret_cast<const char*>(record_text(record)), record_length(record)};
   };
-  return write_document(area.line_count, line_text, area.code, buffer.data(), buffer.size(), sink);
+  return write_document(area.line_count, line_text, area.code, buffer.data(), buffer.size(), sink,
+                        area.foreign_chars);
 }
 
 // The names a rescue file may take, the first free one being used:

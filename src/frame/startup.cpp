@@ -168,6 +168,8 @@ int run_editor_on(Pc& pc, const ProgramPlaces& places, int argc, char** argv,
   if (ed.hanja_font_file.open(prog_dir + "BOM.HAN")) ed.enable_hanja_glyphs();
   else
     ed.screen.crt().set_hanja_glyph_hook(nullptr, nullptr);
+  // Without it the characters Johab has no code for show as stand-ins.
+  ed.foreign_glyph_file.open(prog_dir + FOREIGN_GLYPH_FILE);
   ed.hanja_dic_file = std::fopen((prog_dir + "HANJA.DIC").c_str(), "rb");
   ed.font_changed = false;
 

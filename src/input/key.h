@@ -44,6 +44,8 @@ struct Key {
   // For KEY_TEXT entered as the stand-in: the character that came, when the
   // driver knew it (a command reading text gets it as it is); else 0.
   char32_t text_unheld = 0;
+  // For KEY_TEXT: it is the stand-in, counted in unheld_characters.
+  bool text_stand_in = false;
   // For KEY_MOUSE: the event.
   BomMouseEvent mouse{};
 

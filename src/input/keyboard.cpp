@@ -199,11 +199,14 @@ void Keyboard::decode(std::uint16_t key_word, const TextTail& tail) {
         key.text_unheld = static_cast<char32_t>((c & 0x1F) << 16 | key_character(tail.words[0]) << 8 |
                                                 key_character(tail.words[1]));
       }
-      // No Johab form, or a pair that lost its second half: the stand-in.
-      const std::uint16_t stand_in = unheld_stand_in_johab();
-      key.text = static_cast<std::uint16_t>(stand_in >> 8 | (stand_in & 0xFF) << 8);
+      // No Johab form: the document's own code for it, if it has one; else,
+      // and for a pair that lost its second half, the stand-in.
+      const std::uint16_t held = key.text_unheld != 0 && hold_unheld ? hold_unheld(key.text_unheld) : 0;
+      const std::uint16_t code = held != 0 ? held : unheld_stand_in_johab();
+      key.text = static_cast<std::uint16_t>(code >> 8 | (code & 0xFF) << 8);
       key.text_bytes = 2;
-      ++unheld_characters;
+      key.text_stand_in = held == 0;
+      if (key.text_stand_in) ++unheld_characters;
     }
   } else if (c == 0) {
     key.code = static_cast<KeyCode>(KEY_EXTENDED_BASE + s);

@@ -47,6 +47,11 @@ class Keyboard {
   // is for what looks back at the key (giving text back, the tests).
   const Key& last_key() const { return last_; }
 
+  // The code (lead byte high) the document text goes into holds a character
+  // without a Johab form by (a UTF-8 document's foreign character); 0, or
+  // no function: the stand-in.
+  std::function<std::uint16_t(char32_t)> hold_unheld;
+
   // Characters that arrived without a Johab form (entered as the stand-in)
   // and text characters that found no room, since the editor last said so.
   int unheld_characters = 0;

@@ -25,6 +25,8 @@ CrtDriver::~CrtDriver() {
   table_->hangul_font = table_->single_font = table_->symbol_font = nullptr;
   table_->hanja_glyph_hook = nullptr;
   table_->hanja_glyph_context = nullptr;
+  table_->foreign_char_hook = nullptr;
+  table_->foreign_char_context = nullptr;
   dlclose(handle_);
 }
 
@@ -38,6 +40,11 @@ void CrtDriver::set_fonts(const std::uint8_t* hangul_font, const std::uint8_t* s
 void CrtDriver::set_hanja_glyph_hook(BomHanjaGlyphHook hook, void* context) {
   table_->hanja_glyph_hook = hook;
   table_->hanja_glyph_context = hook ? context : nullptr;
+}
+
+void CrtDriver::set_foreign_char_hook(BomForeignCharHook hook, void* context) {
+  table_->foreign_char_hook = hook;
+  table_->foreign_char_context = hook ? context : nullptr;
 }
 
 void* CrtDriver::symbol(const char* name) const { return dlsym(handle_, name); }

@@ -41,6 +41,7 @@ class CrtDriver {
                  const std::uint8_t* symbol_font);
   // A null hook means BOM.HAN is not open.
   void set_hanja_glyph_hook(BomHanjaGlyphHook hook, void* context);
+  void set_foreign_char_hook(BomForeignCharHook hook, void* context);
   const char* name() const { return table_->name; }
   BomDriver& table() { return *table_; }
   // Another symbol of the driver file (the mem driver's test controls).

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "chars/foreign_chars.h"
+
 namespace bom {
 
 inline constexpr std::size_t DOC_NAME_BYTES = 80;
@@ -54,6 +56,8 @@ constexpr DocumentCode code_to_write(const DocumentCode& code, std::uint16_t set
 struct DocumentFiles {
   // The code of the active document, decided when it was read.
   DocumentCode file_code;
+  // The characters of the active (UTF-8) document that Johab has no code for.
+  ForeignChars foreign_chars;
   // The text the load prompt offers (NUL-terminated).
   std::array<char, DOC_NAME_BYTES> last_load_pattern{};
   // 1 from start-up until the first load (or until no document is opened

@@ -1,6 +1,9 @@
 #pragma once
+#include <bitset>
 #include <cstdint>
+#include <functional>
 
+#include "chars/foreign_chars.h"
 #include "pc/far_heap.h"
 #include "text/far_pointer_slots.h"
 
@@ -47,14 +50,32 @@ class UndeleteRing {
   // The record i places back from the newest (0 = newest), null past the oldest.
   const std::uint8_t* peek(std::uint16_t i) const;
 
+  // A UTF-8 document's foreign characters go with the lines it gives the
+  // ring, whichever document takes them back: a line pushed has them
+  // turned into codes of the ring's own table (from `source`, the active
+  // document's), a line taken into codes of `target()` (the active
+  // document's table, or null when it cannot hold them: the stand-in).
+  void carry_foreign_chars(const ForeignChars* source, std::function<ForeignChars*()> target);
+  // Stand-ins the last take_newest put in.
+  std::size_t last_stand_ins() const { return last_stand_ins_; }
+
   std::uint16_t undelete_head = 0;  // next slot to fill
   std::uint16_t undelete_tail = 0;  // oldest entry
 
  private:
   void drop_oldest();
+  // Gives a line about to fill the head slot the ring's own codes.
+  void to_own_codes(std::uint8_t* record);
 
   FarHeap& heap_;
   FarPointerSlots slots_;
+  const ForeignChars* source_ = nullptr;
+  std::function<ForeignChars*()> target_;
+  ForeignChars own_;
+  // The slots whose lines came from a document with foreign characters, and
+  // so hold codes of own_ (the others hold their bytes as they were).
+  std::bitset<UNDELETE_SLOTS> in_own_codes_;
+  std::size_t last_stand_ins_ = 0;
 };
 
 }  // namespace bom

@@ -37,6 +37,7 @@ void save_area_state(Text& text, int i) {
   area.doc = text.doc;
   area.partial = text.doc_files.partial;
   area.file_code = text.doc_files.file_code;
+  area.foreign_chars = text.doc_files.foreign_chars;
 }
 
 void load_area_state(Text& text, int i) {
@@ -50,6 +51,7 @@ void load_area_state(Text& text, int i) {
   text.doc = area.doc;
   text.doc_files.partial = area.partial;
   text.doc_files.file_code = area.file_code;
+  text.doc_files.foreign_chars = area.foreign_chars;
 }
 
 bool any_area_modified(const Text& text) {

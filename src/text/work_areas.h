@@ -40,6 +40,7 @@ struct WorkArea {
   DocState doc;
   std::uint16_t partial = 0;  // the document is the first part of its file
   DocumentCode file_code;     // the code its file is in
+  ForeignChars foreign_chars;  // its characters without a Johab code
 };
 
 // Once, when the main loop starts: every area an empty unnamed document of

@@ -286,6 +286,34 @@ TEST_P(DriverConformance, PutWideCharDrawsTheGlyphOfTheCode) {
   }
 }
 
+// A code on a foreign lead byte is drawn with the glyph the editor's hook
+// gives; one the hook does not know, by the glyph rule as before.
+TEST_P(DriverConformance, PutWideCharDrawsAForeignCharacterWithTheHooksGlyph) {
+  if (!draws_pixels()) GTEST_SKIP() << "shows characters, not glyphs";
+  const auto hook = [](void*, std::uint16_t code, std::uint8_t* glyph) -> std::uint32_t {
+    if (code != (0x80 | 0x41 << 8)) return 0;
+    if (glyph)
+      for (int i = 0; i < 32; ++i) glyph[i] = static_cast<std::uint8_t>(0xA5 ^ i);
+    return 0xE9;
+  };
+  BomDriver& table = driver_->table();
+  table.foreign_char_hook = hook;
+  table.foreign_char_context = nullptr;
+  driver_->drv_put_wide_char(10, 7, 0x80 | 0x41 << 8);
+  const Bytes shown = save(10, 7, 11, 7);
+  for (int row = 0; row < 16; ++row) {
+    EXPECT_EQ(shown[row], (0xA5 ^ (2 * row)) & 0xFF) << row;
+    EXPECT_EQ(shown[16 + row], (0xA5 ^ (2 * row + 1)) & 0xFF) << row;
+  }
+  const GlyphSources sources{fonts_.hangul.data(), fonts_.symbol.data()};
+  std::uint8_t glyph[32];
+  glyph_of_code(sources, 0x80, 0x42, glyph);
+  driver_->drv_put_wide_char(10, 7, 0x80 | 0x42 << 8);
+  const Bytes plain = save(10, 7, 11, 7);
+  for (int row = 0; row < 16; ++row) EXPECT_EQ(plain[row], glyph[2 * row]) << row;
+  table.foreign_char_hook = nullptr;
+}
+
 TEST_P(DriverConformance, PictureInTheSavedLayoutIsShownAsItStands) {
   if (!draws_pixels()) GTEST_SKIP() << "shows characters, not pictures";
   Bytes picture(area_bytes(0, 0, 34, 7));

@@ -105,6 +105,7 @@ std::vector<FormCase> form_cases() {
     cases.push_back({"faq-utf8.txt", setting, FILE_CODE_UTF8});
     cases.push_back({"faq-utf8-bom.txt", setting, FILE_CODE_UTF8});
     cases.push_back({"end-marker-utf8.txt", setting, FILE_CODE_UTF8});
+    cases.push_back({"foreign-utf8.txt", setting, FILE_CODE_UTF8});
     cases.push_back({"run.sh", setting, setting});
   }
   return cases;

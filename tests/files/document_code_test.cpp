@@ -131,7 +131,8 @@ std::optional<std::string> iconv_reading(std::string bytes, std::uint16_t code) 
 // of the four codes gives that code's reading of the bytes (iconv's, where
 // the bytes are of that code, the characters the document cannot hold
 // shown as 〓; where they are not, the document is marked partly read, so
-// that saving over the file asks first; Johab holds any bytes as they are). Read again in its own code the file saves back as it was.
+// that saving over the file asks first; Johab and UTF-8 hold any bytes as
+// they are). Read again in its own code the file saves back as it was.
 TEST_F(DocumentCodeCorpus, ReadingAgainInEachCodeGivesThatCodesReading) {
   ed->settings().backup_on_save = 0;
   // With the files of the editing tests: a shell script, UTF-8 with a 0x1A
@@ -162,14 +163,15 @@ TEST_F(DocumentCodeCorpus, ReadingAgainInEachCodeGivesThatCodesReading) {
         std::string shown;
         for (std::uint16_t i = 1; i <= ed->text.store.line_count; ++i) {
           if (i > 1) shown += '\n';
-          johab_to_utf8(ed->text.store.line_text(i), shown);
+          johab_to_utf8(ed->text.store.line_text(i), shown, &ed->text.doc_files.foreign_chars);
         }
         const std::optional<std::string> reading = iconv_reading(bytes, code);
         if (reading && ed->text.doc_files.partial == 0)
           EXPECT_EQ(shown, *reading) << where;
         else if (reading) EXPECT_NE(shown.find("\u3013"), std::string::npos) << where << ": only stand-ins differ";
-        else if (code != FILE_CODE_JOHAB)
+        else if (code != FILE_CODE_JOHAB && code != FILE_CODE_UTF8)
           EXPECT_EQ(ed->text.doc_files.partial, 1) << where;
+        else EXPECT_EQ(ed->text.doc_files.partial, 0) << where;
       }
       ASSERT_EQ(read_document_in_code(ed->pc, ed->settings(), ed->text, ed->screen, ed->input, ed->ui, ed->files,
                                       ed->io_buffer, own),

@@ -1,6 +1,8 @@
 // UTF-8 documents: detection at load, byte-exact round trips, characters
 // without a Johab form, decomposed jamo.
+#include "chars/foreign_chars.h"
 #include "chars/korean_literal.h"
+#include "chars/utf8.h"
 #include "config/file_codes.h"
 #include "files/document_load.h"
 #include "files/document_save.h"
@@ -115,31 +117,136 @@ TEST_F(Utf8Documents, AMultiByteSequenceLateInTheFileIsFound) {
   EXPECT_EQ(lines().back(), std::string("한"_j.view()));
 }
 
-TEST_F(Utf8Documents, CharactersWithoutAJohabFormAreCountedAndGuarded) {
+// What Johab has no code for is held as a foreign character of the
+// document, one two-byte code each, and written back as it was read: an
+// emoji, an accented letter, a Hanja outside KS X 1001, a byte that is not
+// UTF-8 (a few among UTF-8 text), a CR that ends no line. Nothing is
+// counted or asked.
+TEST_F(Utf8Documents, CharactersWithoutAJohabFormAreKeptAsTheyWere) {
   ed->settings().backup_on_save = 0;
-  const std::string file = "웃음 \xF0\x9F\x98\x80 caf\xC3\xA9 \xE4\xB8\x82\n";  // emoji, e acute, a Hanja outside KS
+  const std::string file =
+      "웃음 \xF0\x9F\x98\x80 caf\xC3\xA9 \xE4\xB8\x82 \xF0\x9F\x98\x80\n"
+      "\xFF\r\xC3 그 밖의 바이트는 UTF-8 글자 사이에 드물게 있습니다\n";
   dir.write("E.TXT", file);
   int notices = 0;
   ASSERT_EQ(load_named("E.TXT", &notices), 1);
+  EXPECT_EQ(notices, 0);
+  EXPECT_EQ(ed->text.doc_files.file_code.code, FILE_CODE_UTF8);
+  EXPECT_EQ(ed->text.doc_files.partial, 0);
+  const ForeignChars& foreign = ed->text.doc_files.foreign_chars;
+  const auto code_of = [&](char32_t c) {
+    const std::uint16_t code = foreign.code_if_held(c);
+    return std::string{static_cast<char>(code >> 8), static_cast<char>(code & 0xFF)};
+  };
+  ASSERT_EQ(lines().size(), 2u);
+  // The same character twice is the same code.
+  EXPECT_EQ(lines()[0], std::string("웃음 "_j.view()) + code_of(U'\U0001F600') + " caf" + code_of(U'\u00E9') + " " +
+                            code_of(U'\u4E02') + " " + code_of(U'\U0001F600'));
+  EXPECT_EQ(lines()[1].substr(0, 6), code_of(FOREIGN_BYTE + 0xFF) + "\r" + code_of(FOREIGN_BYTE + 0xC3) + " ");
+  EXPECT_EQ(foreign.size(), 5u);
+  ed->text.doc.modified = 1;
+  ASSERT_EQ(save_document(ed->pc, ed->settings(), ed->text, ed->screen, ed->input, ed->ui, ed->files, ed->io_buffer),
+            1);
+  EXPECT_EQ(dir.read("E.TXT"), file);
+}
+
+// A CR is a character of a UTF-8 line unless it and an LF end the line in
+// a file whose every line end is CR LF: mixed line ends, a lone CR inside a
+// line or at the end of the file come back as they were.
+TEST_F(Utf8Documents, CarriageReturnsThatEndNoLineAreKept) {
+  ed->settings().backup_on_save = 0;
+  const std::string ga(std::string("가"_j.view()));
+  struct Case {
+    std::string file;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {"가\r\nx\ry\r\n", {ga, "x\ry"}},
+      {"가\r\nx\n", {ga + "\r", "x"}},  // mixed: LF ends the lines, the CR is text
+      {"가\rx", {ga + "\rx"}},
+      {"가\r\n\r", {ga, "\r"}},
+      {"가\r\r\n", {ga + "\r"}},
+  };
+  for (const Case& c : cases) {
+    dir.write("C.TXT", c.file);
+    ASSERT_EQ(load_named("C.TXT"), 1);
+    EXPECT_EQ(ed->text.doc_files.file_code.code, FILE_CODE_UTF8);
+    EXPECT_EQ(lines(), c.lines);
+    ed->text.doc.modified = 1;
+    ASSERT_EQ(save_document(ed->pc, ed->settings(), ed->text, ed->screen, ed->input, ed->ui, ed->files, ed->io_buffer),
+              1);
+    EXPECT_EQ(dir.read("C.TXT"), c.file);
+  }
+}
+
+// Valid in no code: UTF-8 with a stray byte far into the file is still
+// UTF-8 (and comes back whole); Johab text with a byte that breaks it stays
+// in the setting's code.
+TEST_F(Utf8Documents, AFileValidInNoCodeIsUtf8OnlyWhenMostlyUtf8) {
+  ed->settings().backup_on_save = 0;
+  std::string utf8;
+  for (int i = 0; i < 400; ++i) utf8 += "한글 문장이 길게 이어집니다.\n";  // past the first buffer
+  utf8 += "끝 \xFF\n";
+  dir.write("U.TXT", utf8);
+  ASSERT_EQ(load_named("U.TXT"), 1);
+  EXPECT_EQ(ed->text.doc_files.file_code.code, FILE_CODE_UTF8);
+  ed->text.doc.modified = 1;
+  ASSERT_EQ(save_document(ed->pc, ed->settings(), ed->text, ed->screen, ed->input, ed->ui, ed->files, ed->io_buffer),
+            1);
+  EXPECT_EQ(dir.read("U.TXT"), utf8);
+
+  std::string johab;
+  for (int i = 0; i < 20; ++i) johab += std::string("한글 문장이 길게 이어집니다."_j.view()) + "\r\n";
+  johab += "\xFF\x20\r\n\x1A";  // 0xFF 0x20 is no Johab pair
+  dir.write("J.TXT", johab);
+  ASSERT_EQ(load_named("J.TXT"), 1);
+  EXPECT_EQ(ed->text.doc_files.file_code.code, FILE_CODE_JOHAB);
+}
+
+// When the table is full, the characters it cannot take are today's
+// stand-ins: the load says how many, and saving over the file asks first.
+TEST_F(Utf8Documents, PastAFullTableCharactersAreStandInsCountedAndGuarded) {
+  ed->settings().backup_on_save = 0;
+  std::string file;
+  const std::size_t extra = 7;
+  for (std::size_t i = 0; i < ForeignChars::CAPACITY + extra; ++i) {
+    append_utf8(file, static_cast<char32_t>(0xA000 + i));  // Yi syllables, none in KS X 1001
+    if (i % 60 == 59) file += '\n';
+  }
+  file += '\n';
+  dir.write("Y.TXT", file);
+  int notices = 0;
+  ASSERT_EQ(load_named("Y.TXT", &notices), 1);
   EXPECT_EQ(notices, 1);
   EXPECT_EQ(ed->text.doc_files.partial, 1);
+  EXPECT_EQ(ed->text.doc_files.foreign_chars.size(), ForeignChars::CAPACITY);
   const std::string mark = "\xD9\x7B";  // 〓 in Johab
-  ASSERT_EQ(lines().size(), 1u);
-  EXPECT_EQ(lines()[0], std::string("웃음 "_j.view()) + mark + " caf" + mark + " " + mark);
-  // Saving over the file asks first; No keeps it whole.
+  const std::string last = lines().back();
+  ASSERT_GE(last.size(), 2 * extra);
+  for (std::size_t k = 0; k < extra; ++k) EXPECT_EQ(last.substr(last.size() - 2 * (k + 1), 2), mark) << k;
   ed->text.doc.modified = 1;
   keys({K_N});
   EXPECT_EQ(save_document(ed->pc, ed->settings(), ed->text, ed->screen, ed->input, ed->ui, ed->files, ed->io_buffer),
             0);
-  EXPECT_EQ(dir.read("E.TXT"), file);
+  EXPECT_EQ(dir.read("Y.TXT"), file);
 }
 
-TEST_F(Utf8Documents, DecomposedJamoAreComposed) {
+// Conjoining jamo that a precomposed syllable would replace at the save
+// are kept as they are, each its own character.
+TEST_F(Utf8Documents, DecomposedJamoAreKeptAsTheyWere) {
+  ed->settings().backup_on_save = 0;
   // 한 as U+1112 U+1161 U+11AB, then 가 as U+1100 U+1161.
-  dir.write("J.TXT", "\xE1\x84\x92\xE1\x85\xA1\xE1\x86\xAB\xE1\x84\x80\xE1\x85\xA1\n");
+  const std::string file = "\xE1\x84\x92\xE1\x85\xA1\xE1\x86\xAB\xE1\x84\x80\xE1\x85\xA1\n";
+  dir.write("J.TXT", file);
   ASSERT_EQ(load_named("J.TXT"), 1);
   EXPECT_EQ(ed->text.doc_files.partial, 0);
-  EXPECT_EQ(lines(), std::vector<std::string>{std::string("한가"_j.view())});
+  ASSERT_EQ(lines().size(), 1u);
+  EXPECT_EQ(lines()[0].size(), 10u);
+  EXPECT_EQ(ed->text.doc_files.foreign_chars.size(), 4u);
+  ed->text.doc.modified = 1;
+  ASSERT_EQ(save_document(ed->pc, ed->settings(), ed->text, ed->screen, ed->input, ed->ui, ed->files, ed->io_buffer),
+            1);
+  EXPECT_EQ(dir.read("J.TXT"), file);
 }
 
 // A syllable held without its vowel or leading consonant (a vowel typed

@@ -371,6 +371,33 @@ TEST(KeyCodes, TextKeyWordsBecomeKeyText) {
   }
 }
 
+// Where the text goes holds the character (a UTF-8 document): its code
+// there, not the stand-in, and nothing counted.
+TEST(KeyCodes, AnUnheldCharacterTakesTheCodeTheDocumentHoldsItBy) {
+  KeyboardRig rig;
+  char32_t asked = 0;
+  rig.keyboard.hold_unheld = [&asked](char32_t c) -> std::uint16_t {
+    asked = c;
+    return 0x8041;
+  };
+  for (std::uint16_t w : {0xF380, 0xF200, 0xF2E9}) rig.port.press(w, 0);
+  const Key held = rig.keyboard.get_key();
+  EXPECT_TRUE(held.is_text());
+  EXPECT_EQ(asked, U'\u00E9');
+  EXPECT_EQ(held.text, 0x4180);
+  EXPECT_FALSE(held.text_stand_in);
+  EXPECT_EQ(rig.keyboard.unheld_characters, 0);
+  EXPECT_EQ(held.text_unheld, U'\u00E9');
+  // A table that is full: the stand-in, counted.
+  rig.keyboard.hold_unheld = [](char32_t) -> std::uint16_t { return 0; };
+  for (std::uint16_t w : {0xF380, 0xF200, 0xF2E9}) rig.port.press(w, 0);
+  const Key stand_in = rig.keyboard.get_key();
+  EXPECT_TRUE(stand_in.is_text());
+  EXPECT_EQ(stand_in.text, 0x7BD9);
+  EXPECT_TRUE(stand_in.text_stand_in);
+  EXPECT_EQ(rig.keyboard.unheld_characters, 1);
+}
+
 TEST(KeyMacros, ATextPairIsRecordedAndReplayedWhole) {
   KeyboardRig rig;
   rig.start_or_stop_recording();

@@ -66,7 +66,7 @@ TEST(DebianPackage, HoldsTheProgramsDriversDataPagesAndDesktopEntry) {
   const std::set<std::string> expected = {
       "./usr/bin/bom", "./usr/bin/riredoru", "./usr/lib/bom/sdl.drv", "./usr/lib/bom/term.drv",
       "./usr/lib/bom/mem.drv", "./usr/lib/bom/prnview", "./usr/share/bom/bom.hlp", "./usr/share/bom/bom.til",
-      "./usr/share/bom/bom.lin", "./usr/share/bom/zovizaz.lib", "./usr/share/bom/BOM.HAN",
+      "./usr/share/bom/bom.lin", "./usr/share/bom/zovizaz.lib", "./usr/share/bom/BOM.HAN", "./usr/share/bom/BOM.UNI",
       "./usr/share/bom/HANJA.DIC", "./usr/share/bom/HANGUL.FNT", "./usr/share/bom/ENGLISH.FNT",
       "./usr/share/bom/SYMBOL.FNT", "./usr/share/man/man1/bom.1.gz", "./usr/share/man/man1/riredoru.1.gz",
       "./usr/share/applications/bom.desktop", "./usr/share/icons/hicolor/scalable/apps/bom.svg"};

@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "chars/foreign_chars.h"
 #include "chars/korean_literal.h"
+#include "chars/unicode_johab.h"
 #include "store_fixture.h"
 #include "text/far_memory.h"
 #include "text/line_record.h"
@@ -215,6 +217,40 @@ TEST(UndeleteRing, PushedPiecesComeBackAsLines) {
   ASSERT_EQ(f.store.push_undelete(reinterpret_cast<const std::uint8_t*>("piece")), 1);
   ASSERT_EQ(f.store.undelete_line(), 1);
   EXPECT_EQ(f.lines(), (Lines{"piece", "x"}));
+}
+
+// Lines pushed from a document with foreign characters come back with the
+// codes of the document they are taken into; past 752 different ones the
+// ring's table starts again from the lines it still holds, so none of the
+// newest 511 is lost.
+TEST(UndeleteRing, ForeignCharactersComeBackInTheTakingDocumentsCodes) {
+  StoreFixture f({"x"}, 1000);
+  ForeignChars source, target;
+  f.store.undelete_ring.carry_foreign_chars(&source, [&target] { return &target; });
+  const auto text_of = [](std::uint16_t code) {
+    return std::string{static_cast<char>(code >> 8), static_cast<char>(code & 0xFF)};
+  };
+  const int pushed = 800;
+  for (int n = 0; n < pushed; ++n) {
+    if (source.size() == ForeignChars::CAPACITY) source.clear();  // the document was closed and another read
+    const std::string line = "a" + text_of(source.code_of(0x10000 + static_cast<char32_t>(n)));
+    ASSERT_EQ(f.store.push_undelete(reinterpret_cast<const std::uint8_t*>(line.c_str())), 1) << n;
+  }
+  for (int n = pushed - 1; n >= pushed - 511; --n) {
+    ASSERT_EQ(f.store.undelete_line(), 1) << n;
+    EXPECT_EQ(f.store.undelete_ring.last_stand_ins(), 0u) << n;
+    const std::string line(f.store.line_text(f.store.cur_line));
+    ASSERT_EQ(line.size(), 3u) << n;
+    EXPECT_EQ(target.char_of(static_cast<std::uint8_t>(line[1]), static_cast<std::uint8_t>(line[2])),
+              0x10000 + static_cast<char32_t>(n)) << n;
+  }
+  // Taken into a document that cannot hold them: the stand-in, counted.
+  const std::string line = "b" + text_of(source.code_of(U'\u00E9'));
+  ASSERT_EQ(f.store.push_undelete(reinterpret_cast<const std::uint8_t*>(line.c_str())), 1);
+  f.store.undelete_ring.carry_foreign_chars(&source, [] { return nullptr; });
+  ASSERT_EQ(f.store.undelete_line(), 1);
+  EXPECT_EQ(f.store.undelete_ring.last_stand_ins(), 1u);
+  EXPECT_EQ(std::string(f.store.line_text(f.store.cur_line)), "b" + text_of(unheld_stand_in_johab()));
 }
 
 TEST(UndeleteRing, ClearGivesTheRecordsBack) {

@@ -1,5 +1,5 @@
-// fontgen: builds the editor's font files, font library and title picture
-// from the Debian font packages.
+// fontgen: builds the editor's font files, font library, title picture and
+// the glyphs of other characters (BOM.UNI) from the Debian font packages.
 //
 //   fontgen OUTPUT_DIR [--sheets SHEET_DIR]
 //
@@ -33,6 +33,16 @@ void write_file(const std::string& path, const std::vector<std::uint8_t>& bytes)
   std::ofstream out(path, std::ios::binary);
   out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   if (!out) throw std::runtime_error("cannot write " + path);
+}
+
+// The glyphs of the characters a document holds without an editor code:
+// for each code point of the BMP in order, its 16x16 glyph (an 8-wide one
+// centred), all blank where unifont has none.
+std::vector<std::uint8_t> unicode_glyph_file(const HexFont& unifont) {
+  std::vector<std::uint8_t> file(0x10000 * 32);
+  for (char32_t c = 0; c < 0x10000; ++c)
+    if (const auto glyph = unifont.any_wide(c)) glyph->to_bytes(file.data() + c * 32);
+  return file;
 }
 
 struct HangulFont {
@@ -98,6 +108,7 @@ int main(int argc, char** argv) {
     const TextDrawer text(hangul_entries[0].file, english_entries[0].file);
     const Picture title = title_picture(text);
     write_file(out + "bom.til", title.bytes());
+    write_file(out + "BOM.UNI", unicode_glyph_file(unifont));
 
     if (!sheets.empty()) {
       symbol_sheet(symbols, sheets + "SYMBOL.FNT.png");

@@ -19,7 +19,8 @@ std::string block_clipboard_text(Editor& ed) {
   std::string out;
   for (std::uint32_t i = b.block_start_line; i <= b.block_end_line; ++i) {
     if (i > b.block_start_line) out += '\n';
-    johab_to_utf8(block_text_of_line(ed.text.store, b, static_cast<std::uint16_t>(i)), out);
+    johab_to_utf8(block_text_of_line(ed.text.store, b, static_cast<std::uint16_t>(i)), out,
+                  &ed.text.doc_files.foreign_chars);
   }
   const bool through_line_end =
       b.block_kind == BLOCK_LINE || (b.block_kind == BLOCK_CHAR && b.block_end_col >= BLOCK_END_OF_LINE);

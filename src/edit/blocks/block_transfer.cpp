@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "chars/foreign_chars.h"
 #include "edit/blocks/block_column_pieces.h"
 #include "edit/blocks/block_common.h"
 #include "edit/blocks/block_copy.h"
 #include "edit/editor/editor.h"
+#include "files/document_lines.h"
 #include "files/work_area_switch.h"
 #include "text/block_text.h"
 #include "text/cursor_motion.h"
@@ -16,7 +18,17 @@ namespace bom {
 
 namespace {
 
-int get_char_block(Editor& ed, const BlockSource& source) {
+// The foreign characters of a block from another area's document, given
+// codes of the active document's (see carry_foreign_chars), counting those
+// it cannot hold.
+struct ForeignCarry {
+  const ForeignChars& from;
+  ForeignChars* to;
+  std::size_t stand_ins = 0;
+  void operator()(std::string& text) { stand_ins += carry_foreign_chars(text, from, to); }
+};
+
+int get_char_block(Editor& ed, const BlockSource& source, ForeignCarry& carry) {
   LineStore& store = ed.text.store;
   const BlockState& from = source.block;
   const std::uint16_t L = store.cur_line;
@@ -47,6 +59,7 @@ int get_char_block(Editor& ed, const BlockSource& source) {
   } else {
     piece = char_block_piece(source, false);
   }
+  for (RegionLine& line : piece) carry(line.text);
   std::size_t estimate = 0;
   for (const RegionLine& line : piece) estimate += record_estimate(line.text.size());
   if (!memory_for_copy(ed, estimate)) return 0;
@@ -74,7 +87,7 @@ int get_char_block(Editor& ed, const BlockSource& source) {
   return 1;
 }
 
-int get_line_block(Editor& ed, const BlockSource& source) {
+int get_line_block(Editor& ed, const BlockSource& source, ForeignCarry& carry) {
   LineStore& store = ed.text.store;
   const BlockState& from = source.block;
   const std::uint16_t L = store.cur_line;
@@ -87,6 +100,7 @@ int get_line_block(Editor& ed, const BlockSource& source) {
   BlockRegion region(ed, L, static_cast<std::uint16_t>(L - 1));
   for (std::uint32_t i = from.block_start_line; i <= from.block_end_line; ++i) {
     region.lines.push_back({std::string(source.line(static_cast<std::uint16_t>(i))), 0});
+    carry(region.lines.back().text);
     estimate += record_estimate(region.lines.back().text.size());
   }
   if (!memory_for_copy(ed, estimate)) return 0;
@@ -100,7 +114,7 @@ int get_line_block(Editor& ed, const BlockSource& source) {
   return 1;
 }
 
-int get_column_block(Editor& ed, const BlockSource& source) {
+int get_column_block(Editor& ed, const BlockSource& source, ForeignCarry& carry) {
   LineStore& store = ed.text.store;
   const BlockState& from = source.block;
   const std::uint16_t L = store.cur_line;
@@ -120,7 +134,8 @@ int get_column_block(Editor& ed, const BlockSource& source) {
       return 0;
     }
   }
-  const ColumnPieces pieces = cut_column_pieces(source);
+  ColumnPieces pieces = cut_column_pieces(source);
+  for (std::string& piece : pieces.pieces) carry(piece);
   const std::uint16_t last = static_cast<std::uint16_t>(std::min<int>(L + n - 1, store.line_count));
   BlockRegion region(ed, L, last);
   insert_column_pieces(region, 0, c, pieces);
@@ -149,13 +164,15 @@ int get_block_from_area(Editor& ed, int n) {
       from.block_end_line > area.line_count)
     return 0;
   const BlockSource source{area.line_table, from};
+  ForeignCarry carry{area.foreign_chars, foreign_chars_to_fill(ed.settings(), ed.text)};
   int done = 0;
   switch (from.block_kind) {
-    case BLOCK_LINE: done = get_line_block(ed, source); break;
-    case BLOCK_COLUMN: done = get_column_block(ed, source); break;
-    default: done = get_char_block(ed, source); break;
+    case BLOCK_LINE: done = get_line_block(ed, source, carry); break;
+    case BLOCK_COLUMN: done = get_column_block(ed, source, carry); break;
+    default: done = get_char_block(ed, source, carry); break;
   }
   if (!done) return 0;
+  if (carry.stand_ins > 0) show_message(ed.text, ed.screen, ed.input, ed.ui, moved_stand_ins_notice(carry.stand_ins));
   ed.text.block.block_kind = from.block_kind;
   ed.text.block.block_shown = 1;
   if (from.block_kind == BLOCK_LINE) ed.text.block.block_start_col = ed.text.block.block_end_col = 0;

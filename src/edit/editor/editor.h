@@ -19,6 +19,7 @@
 #include "files/files.h"
 #include "input/input.h"
 #include "pc/pc.h"
+#include "screen/foreign_glyphs.h"
 #include "screen/hanja_glyph.h"
 #include "screen/hanja_glyph_file.h"
 #include "screen/screen.h"
@@ -71,6 +72,9 @@ class Editor : private LineStoreServices {
   void enable_hanja_glyphs();
 
   std::unique_ptr<HanjaGlyphCache> hanja_glyphs;  // null when BOM.HAN is missing
+  // How the active document's foreign characters are drawn (BOM.UNI).
+  ForeignGlyphFile foreign_glyph_file;
+  ForeignCharSource foreign_char_source;
   std::uint8_t* hanja_cache_storage = nullptr;    // HANJA_CACHE_BYTES of far heap
 
   std::uint16_t oom_strikes = 0;  // memory warnings shown so far
@@ -95,6 +99,9 @@ class Editor : private LineStoreServices {
   std::function<void(Editor&)> after_each_key;
 
  private:
+  // The keyboard's and the undelete ring's way to the active document's
+  // foreign characters (they hold this editor: it is never copied).
+  void hold_foreign_text();
   int memory_exhausted() override;
   void show_message(std::string_view text) override;
 };

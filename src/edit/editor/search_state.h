@@ -5,6 +5,8 @@
 #include <array>
 #include <cstdint>
 
+#include "chars/foreign_chars.h"
+
 namespace bom {
 
 // The longest search text and replacement; the longest option string.
@@ -55,6 +57,11 @@ struct SearchState {
   std::uint16_t lead_skip = 0;  // wildcards removed from the front
 
   std::uint16_t last_search_op = SEARCH_OP_NONE;
+
+  // Between commands the two texts hold the foreign characters of UTF-8
+  // documents in codes of this table of their own, so that the next search,
+  // in whichever document, looks for the same characters.
+  ForeignChars text_chars;
 
   bool has(SearchFlag flag) const { return (search_flags & flag) != 0; }
 };

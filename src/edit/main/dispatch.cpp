@@ -230,9 +230,7 @@ bool run_bound_command(Editor& ed, const Key& key) {
     case KEY_CTRL_R: case KEY_PGUP: page_up(ed); break;
     case KEY_CTRL_S: case KEY_LEFT: char_left(ed); break;
     case KEY_CTRL_T: delete_word(ed); break;
-    case KEY_CTRL_U:
-      ed.text.store.undelete_line();
-      break;
+    case KEY_CTRL_U: undelete_line(ed); break;
     case KEY_CTRL_V:
     case KEY_INS:
       toggle_insert(ed.settings(), ed.text, ed.screen, ed.input);

@@ -11,7 +11,6 @@
 #include "files/rescue_offer.h"
 #include "files/work_area_switch.h"
 #include "input/key_codes.h"
-#include "text/cursor_motion.h"
 #include "text/work_areas.h"
 #include "ui/doc_window.h"
 #include "ui/status_line.h"

@@ -135,7 +135,7 @@ constexpr std::array<MenuCommandEntry, static_cast<std::size_t>(MenuCommand::kCo
     {MenuCommand::kDeleteToEol, [](Editor& ed, int) { delete_to_eol(ed); }},
     {MenuCommand::kDeleteChar, [](Editor& ed, int) { delete_char(ed); }},
     {MenuCommand::kDeleteWord, [](Editor& ed, int) { delete_word(ed); }},
-    {MenuCommand::kUndeleteLine, [](Editor& ed, int) { ed.text.store.undelete_line(); }},
+    {MenuCommand::kUndeleteLine, [](Editor& ed, int) { undelete_line(ed); }},
     {MenuCommand::kUndo, [](Editor& ed, int) { undo_command(ed); }},
     {MenuCommand::kRedo, [](Editor& ed, int) { redo_command(ed); }},
 

@@ -172,6 +172,8 @@ PrintGlyphs glyphs_of(Editor& ed) {
     glyphs.two_byte.hanja_glyph_hook = &hanja_glyph;
     glyphs.two_byte.hanja_glyph_context = ed.hanja_glyphs.get();
   }
+  glyphs.two_byte.foreign_char_hook = &foreign_char_hook;
+  glyphs.two_byte.foreign_char_context = &ed.foreign_char_source;
   return glyphs;
 }
 

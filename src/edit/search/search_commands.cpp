@@ -2,13 +2,14 @@
 
 #include <cstring>
 
-#include "chars/korean_literal.h"
 #include "edit/editor/editor.h"
 #include "edit/search/search_loops.h"
 #include "edit/search/search_options.h"
+#include "files/document_lines.h"
+#include "ui/status_line.h"
+#include "chars/korean_literal.h"
 #include "ui/messages.h"
 #include "ui/prompt.h"
-#include "ui/status_line.h"
 
 namespace bom {
 
@@ -41,9 +42,46 @@ bool settle_search(Editor& ed, SearchOp op) {
   return true;
 }
 
+// For one command the search and replacement texts hold the active
+// document's codes (entered in its table, or the stand-in where it cannot
+// hold them), and afterwards their own again. A text the command left as it
+// came into a document without foreign characters gets its own codes back.
+class TextsInDocument {
+ public:
+  explicit TextsInDocument(Editor& ed) : ed_(ed), kept_(ed.search) {
+    SearchState& s = ed.search;
+    target_ = foreign_chars_to_fill(ed.settings(), ed.text);
+    for (auto* text : {s.search_text.data(), s.replacement_text.data()})
+      carry_foreign_chars(reinterpret_cast<std::uint8_t*>(text), std::strlen(text), s.text_chars, target_);
+    entered_ = s;
+  }
+  ~TextsInDocument() {
+    SearchState& s = ed_.search;
+    if (!target_ && s.search_text == entered_.search_text && s.replacement_text == entered_.replacement_text) {
+      s.search_text = kept_.search_text;
+      s.replacement_text = kept_.replacement_text;
+      return;
+    }
+    ForeignChars own;
+    for (auto* text : {s.search_text.data(), s.replacement_text.data()})
+      carry_foreign_chars(reinterpret_cast<std::uint8_t*>(text), std::strlen(text), ed_.text.doc_files.foreign_chars,
+                          &own);
+    s.text_chars = std::move(own);
+  }
+  TextsInDocument(const TextsInDocument&) = delete;
+  TextsInDocument& operator=(const TextsInDocument&) = delete;
+
+ private:
+  Editor& ed_;
+  SearchState kept_;     // the texts in their own codes, as they came
+  SearchState entered_;  // as they went into the document
+  ForeignChars* target_ = nullptr;
+};
+
 }  // namespace
 
 void find_text(Editor& ed) {
+  const TextsInDocument in_document(ed);
   SearchState& s = ed.search;
   s.last_search_op = SEARCH_OP_NONE;
   if (prompt_text(ed.text, ed.screen, ed.input, ed.ui, SEARCH_QUESTION, s.search_text.data(), SEARCH_TEXT_BYTES) != 1)
@@ -53,6 +91,7 @@ void find_text(Editor& ed) {
 }
 
 void replace_text(Editor& ed) {
+  const TextsInDocument in_document(ed);
   SearchState& s = ed.search;
   s.last_search_op = SEARCH_OP_NONE;
   if (prompt_text(ed.text, ed.screen, ed.input, ed.ui, SEARCH_QUESTION, s.search_text.data(), SEARCH_TEXT_BYTES) != 1)
@@ -67,6 +106,8 @@ void replace_text(Editor& ed) {
 void repeat_search(Editor& ed) {
   SearchState& s = ed.search;
   if (s.last_search_op == SEARCH_OP_NONE) return;
+  const TextsInDocument in_document(ed);
+  make_search_pattern(s);
   s.occurrence_count = 1;
   s.search_col = ed.text.cursor.column();
   s.search_line = ed.text.store.cur_line;

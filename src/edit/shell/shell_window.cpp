@@ -95,7 +95,7 @@ class ShellWindow {
       std::string bytes;
       if (key.text_unheld != 0) {
         append_utf8(bytes, key.text_unheld);
-        --kb.unheld_characters;  // it went as itself, not as the stand-in
+        if (key.text_stand_in) --kb.unheld_characters;  // it went as itself, not as the stand-in
       } else if (key.text_bytes == 2) append_pair(bytes, key.text);
       else bytes += static_cast<char>(key.text);
       runner_.feed(bytes);

@@ -5,6 +5,7 @@
 
 #include "edit/editor/editor.h"
 #include "edit/typing/line_editing.h"
+#include "files/document_lines.h"
 #include "text/cursor_motion.h"
 #include "text/line_access.h"
 #include "text/line_pairs.h"
@@ -189,6 +190,12 @@ void delete_left(Editor& ed) {
   const int from = kind_at(line, c - 1) == kSecondByte ? c - 2 : c - 1;
   delete_columns(ed, from, c);
   move_cursor_to(ed.text, ed.screen.geo, u16(from), ed.text.store.cur_line);
+}
+
+void undelete_line(Editor& ed) {
+  if (ed.text.store.undelete_line() != 1) return;
+  if (const std::size_t stand_ins = ed.text.store.undelete_ring.last_stand_ins(); stand_ins > 0)
+    show_message(ed.text, ed.screen, ed.input, ed.ui, moved_stand_ins_notice(stand_ins));
 }
 
 }  // namespace bom

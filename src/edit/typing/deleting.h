@@ -19,5 +19,9 @@ void delete_left(Editor& ed);
 void delete_word(Editor& ed);
 // ^QY: from the cursor to the end of the line.
 void delete_to_eol(Editor& ed);
+// ^U: the last deleted line back above the cursor line; the foreign
+// characters it holds that this document cannot hold become the stand-in,
+// and the user is told how many.
+void undelete_line(Editor& ed);
 
 }  // namespace bom

@@ -106,6 +106,30 @@ TEST(ScreenPainter, TwoByteCharactersTakeTwoCellsWhateverTheirWidth) {
   }
 }
 
+// A document's foreign character is sent as itself in its two cells: a
+// narrow one with a blank beside it, a wide one filling both, a combining
+// mark on a dotted circle, a stray byte and a direction mark as U+FFFD.
+TEST(ScreenPainter, ForeignCharactersAreSentAsThemselves) {
+  CellGrid grid(10, 1);
+  grid.put_wide(0, 0, pair(0x80, 0x41), false, U'\u00E9');
+  grid.put_wide(2, 0, pair(0x80, 0x42), false, U'\u30F7');  // ヷ, wide
+  grid.put_wide(4, 0, pair(0x80, 0x43), false, U'\u0301');  // a combining acute
+  grid.put_wide(6, 0, pair(0x80, 0x44), false, 0x110000 + 0xFF);
+  grid.put_wide(8, 0, pair(0x80, 0x45), false, U'\u202E');
+  ScreenPainter painter(10, 1);
+  std::string out;
+  painter.paint(grid, 10, 1, out);
+  EXPECT_NE(out.find("\xC3\xA9"), std::string::npos);
+  EXPECT_NE(out.find("\xE3\x83\xB7"), std::string::npos);
+  EXPECT_NE(out.find("\xE2\x97\x8C\xCC\x81"), std::string::npos);
+  EXPECT_EQ(out.find("\xE2\x80\xAE"), std::string::npos) << "a direction mark is never sent";
+  FakeTerminal terminal(10, 1, false);
+  terminal.feed(out);
+  EXPECT_EQ(terminal.row(0).substr(0, 4), std::u32string(U"\u00E9 \u30F7", 3) + std::u32string(1, U'\0'));
+  EXPECT_EQ(terminal.row(0)[6], U'\uFFFD');
+  EXPECT_EQ(terminal.row(0)[8], U'\uFFFD');
+}
+
 TEST(ScreenPainter, UntoldAWideTerminalLosesOneCellPictures) {
   // What the painter must be told for: a frame piece shown two cells wide is
   // blanked by the cell painted after it.
@@ -275,6 +299,21 @@ TEST(CellGrid, DrawingOverHalfAPairBlanksTheOtherHalf) {
   EXPECT_EQ(grid.at(9, 0).kind, CellKind::kSingle);
 }
 
+// A window over the right half of a foreign character blanks its left
+// half; when the window's cells are put back, the pair is whole again and
+// still shows its character.
+TEST(CellGrid, AForeignCharacterCutByAWindowComesBackAsItself) {
+  CellGrid grid(10, 1);
+  grid.put_wide(2, 0, pair(0x80, 0x41), false, U'\u00E9');
+  const Cell right = grid.at(3, 0);
+  grid.put_single(3, 0, 'a', false);
+  EXPECT_EQ(grid.at(2, 0).kind, CellKind::kSingle);
+  grid.put(3, 0, right);  // stored raw, as a restored area is
+  grid.repair_pairs(0);
+  EXPECT_EQ(grid.at(2, 0).kind, CellKind::kLeft);
+  EXPECT_EQ(grid.at(2, 0).picture, U'\u00E9');
+}
+
 TEST(CellGrid, EveryOperationStaysInBounds) {
   CellGrid grid(80, 25);
   const int values[] = {-100000, -1, 0, 1, 78, 79, 80, 24, 25, 100000};
@@ -318,6 +357,7 @@ TEST(SavedArea, OwnCellsComeBackExactly) {
       {pair(0xD0, 0x65), kAttrShadow, CellKind::kLeft, 0},
       {pair(0xD0, 0x65), 0, CellKind::kRight, 0},
       {' ', 0, CellKind::kPicture, U'\u28FF'},
+      {pair(0x80, 0x41), 0, CellKind::kLeft, U'\U0001F600'},  // a foreign character keeps what it is
   };
   for (const Cell& cell : cells) {
     std::uint8_t bytes[kSavedCellBytes];
