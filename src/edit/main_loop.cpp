@@ -5,6 +5,8 @@
 #include "edit/editor.h"
 #include "edit/typing.h"
 #include "files/document_load.h"
+#include "files/journal.h"
+#include "files/journal_offer.h"
 #include "files/recent_list.h"
 #include "files/rescue_offer.h"
 #include "files/work_area_switch.h"
@@ -100,7 +102,8 @@ void first_document(Editor& ed) {
     show_title(ed);
     draw_status(ed);
   }
-  // What the editor rescued of unnamed documents when it was last told to end.
+  // What the editor rescued or journalled of unnamed documents when it last ended.
+  offer_unnamed_journals(ed);
   offer_unnamed_rescue_files(ed);
 }
 
@@ -136,6 +139,7 @@ void act_on_input_state(Editor& ed) {
 
 void editor_main_loop(Editor& ed) {
   install_prompt_hooks(ed);
+  ed.pc.set_idle_due({[&ed] { return journal_due_in_ms(ed); }, [&ed] { journal_flush(ed); }});
   init_work_areas(ed);
   draw_menu_bar(ed);
   ed.hangul.input_state = INPUT_FRESH;
@@ -153,6 +157,8 @@ void editor_main_loop(Editor& ed) {
     ed.pc.serve_termination();
     // After a hang-up every key is Esc; the rescue has run, so the loop ends.
     if (ed.pc.hung_up()) break;
+    // What the last key or menu command changed is journalled.
+    journal_after_key(ed);
     follow_screen_size(ed);
     draw_status_numbers(ed);
     refresh_window(ed);
@@ -169,7 +175,9 @@ void editor_main_loop(Editor& ed) {
       // waits for its keys.
       const MouseReader mouse(ed.keyboard);
       if (ed.hangul.input_state != INPUT_SYLLABLE_CARRIED) {
+        ed.journals.main_loop_waiting = true;
         wait_for_key(ed);
+        ed.journals.main_loop_waiting = false;
         input_ready = ed.keyboard.key_waiting() || ed.keyboard.mouse_waiting();
       }
       if (input_ready) ed.hangul.hangul_step();
@@ -183,6 +191,7 @@ void editor_main_loop(Editor& ed) {
     set_cursor_char_x(ed);
     if (ed.after_each_key) ed.after_each_key(ed);
   } while (ed.keyboard.key_code != 0 && !ed.pc.hung_up());
+  ed.pc.set_idle_due({});
 }
 
 }  // namespace bom

@@ -11,6 +11,7 @@
 #include "edit/banner.h"
 #include "edit/editor.h"
 #include "files/document_save.h"
+#include "files/journal.h"
 #include "files/recent_list.h"
 #include "files/rescue.h"
 #include "files/work_area_switch.h"
@@ -67,6 +68,8 @@ void emergency_exit(Editor& ed) {
   const std::uint16_t typing_line = ed.store.cur_line;
   std::optional<std::string> unstored_line;
   if (ed.store.store_edit_line() != 1) unstored_line = edit_line_text(ed.store.edit_line);
+  // The typing reaches the journals before any question is asked.
+  journal_flush(ed);
 
   // The areas the user wants kept whose save did not happen (declined
   // over a partly read file, cancelled, failed) go to rescue files, as at
@@ -93,6 +96,10 @@ void emergency_exit(Editor& ed) {
   const std::vector<RescueOutcome> rescued =
       ed.pc.hung_up() ? std::vector<RescueOutcome>{} : rescue_modified_areas(ed, unsaved_areas, unstored);
 
+  // The areas saved or rescued now lose their journals, the others keep theirs.
+  journal_flush(ed);
+  for (const RescueOutcome& outcome : rescued)
+    if (!outcome.path.empty()) remove_journal(ed, outcome.area - 1);
   ed.hanja_font_file.close();
   int recent_error = 0;
   const bool recent_saved = save_recent_list(ed, &recent_error) == 1;

@@ -14,6 +14,7 @@
 #include "files/document_new.h"
 #include "files/document_save.h"
 #include "files/files_context.h"
+#include "files/journal_offer.h"
 #include "files/leftover_offer.h"
 #include "files/paths.h"
 #include "files/recent_list.h"
@@ -204,9 +205,11 @@ int resolve_named_load(FilesContext& ed) {
       set_name_text(ed.doc.doc_name, name);
       ed.doc.doc_named = 1;
       remember_disk_state(ed);
-      // Its first save may have been cut short, or its work rescued.
-      offer_save_leftovers(ed);
-      offer_rescue_files(ed);
+      // Its first save may have been cut short, or its work rescued or journalled.
+      if (offer_journals(ed)) {
+        offer_save_leftovers(ed);
+        offer_rescue_files(ed);
+      }
     }
     files.load_from_pick = 0;
     draw_status(ed);
@@ -271,7 +274,7 @@ int load_document(FilesContext& ed) {
     return 1;
   }
   const int result = read_document(ed);
-  if (result == 1 && ed.doc.doc_named) {
+  if (result == 1 && ed.doc.doc_named && offer_journals(ed)) {
     offer_save_leftovers(ed);
     offer_rescue_files(ed);
   }

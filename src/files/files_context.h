@@ -5,6 +5,7 @@
 
 #include <array>
 
+#include "files/journal.h"
 #include "files/paths.h"
 #include "pc/dos_file_stamp.h"
 #include "text/work_areas.h"
@@ -24,6 +25,8 @@ class FilesContext : public UiContext {
   // unknown for an area whose document never met its file.
   std::array<FileStamp, WORK_AREAS> disk_stamps{};
   std::array<bool, WORK_AREAS> disk_stamp_known{};
+  // The edit journal of each work area.
+  Journals journals;
 };
 
 }  // namespace bom

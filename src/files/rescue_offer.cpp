@@ -125,23 +125,6 @@ void remove_if_confirmed(FilesContext& ed, const std::string& path) {
   if (ask_yes_no(ed, REMOVE_QUESTION.view(), remove) && remove == 1) ed.pc.files().delete_file(path);
 }
 
-bool area_is_empty(const FilesContext& ed, int i) {
-  if (i == ed.cur_area)
-    return !ed.doc.doc_named && !ed.doc.modified && ed.store.line_count == 1 && ed.store.line_text(1).empty();
-  const WorkArea& area = ed.work_areas[i];
-  const std::uint8_t* first = area.line_table.get(1);
-  return !area.doc.doc_named && !area.doc.modified && area.line_count == 1 &&
-         (first == nullptr || record_length(first) == 0);
-}
-
-// The first empty area, the active one first when it may be taken; -1.
-int empty_area(const FilesContext& ed, bool active_too) {
-  if (active_too && area_is_empty(ed, ed.cur_area)) return ed.cur_area;
-  for (int i = 0; i < WORK_AREAS; ++i)
-    if (i != ed.cur_area && area_is_empty(ed, i)) return i;
-  return -1;
-}
-
 // Reads the rescue file under the active area's present name, marked
 // modified, leaving the recent list as it was: a rescue is no document the
 // user chose to open.
@@ -195,6 +178,22 @@ void load_unnamed(FilesContext& ed, const std::string& path) {
 enum NamedChoice { kInPlace, kOtherArea, kRemove, kLeave };
 
 }  // namespace
+
+bool area_is_empty(const FilesContext& ed, int i) {
+  if (i == ed.cur_area)
+    return !ed.doc.doc_named && !ed.doc.modified && ed.store.line_count == 1 && ed.store.line_text(1).empty();
+  const WorkArea& area = ed.work_areas[i];
+  const std::uint8_t* first = area.line_table.get(1);
+  return !area.doc.doc_named && !area.doc.modified && area.line_count == 1 &&
+         (first == nullptr || record_length(first) == 0);
+}
+
+int empty_area(const FilesContext& ed, bool active_too) {
+  if (active_too && area_is_empty(ed, ed.cur_area)) return ed.cur_area;
+  for (int i = 0; i < WORK_AREAS; ++i)
+    if (i != ed.cur_area && area_is_empty(ed, i)) return i;
+  return -1;
+}
 
 std::vector<RescueFile> find_rescue_files(Pc& pc, const std::string& document) {
   const std::string spelled = host_spelled(pc, document);

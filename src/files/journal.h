@@ -1,0 +1,74 @@
+#pragma once
+// The edit journal of each modified work area (journal_file.h says where it
+// lives, journal_format.h what it holds).
+//
+// After every key the main loop calls journal_after_key: a journal whose
+// area is no longer modified (saved, or given another document) is removed
+// at once, and a flush is made due a second after the first change not yet
+// written. When it is due (the wait for the next key ends then too, see
+// journal_due_in_ms), journal_flush compares each modified area's lines with
+// what its journal holds, appends one record for the run of lines that
+// differ and syncs the file (fdatasync): at most once a second while typing
+// goes on, and nothing at all while the text stands still.
+//
+// The journals of a run that ends normally are removed with it; those of a
+// run that is killed stay for the next one to offer back (journal_offer.h).
+// The exits that end the program before its time (memory exhaustion, a
+// hang-up) flush first.
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "files/journal_file.h"
+#include "files/journal_format.h"
+#include "text/work_areas.h"
+
+namespace bom {
+
+class FilesContext;
+
+// A flush is due this long after the first change it has to write.
+inline constexpr std::uint64_t JOURNAL_FLUSH_DELAY_MS = 1000;
+
+struct AreaJournal {
+  JournalWriter file;
+  std::string key;                  // journal_key of the document it is for
+  std::vector<std::string> lines;   // the document as the journal holds it
+  JournalCursor cursor;
+  DocumentCode code;
+  std::uint64_t snapshot_bytes = 0;  // the size of the file's first records
+};
+
+struct Journals {
+  bool enabled = true;
+  std::array<AreaJournal, WORK_AREAS> areas;
+  // Virtual PC milliseconds (its clock's elapsed_ms) when a flush is due.
+  std::optional<std::uint64_t> due_ms;
+  // True only while the main loop waits for a key: a flush is served in that
+  // wait, never in a dialog's, where a command may be halfway through.
+  bool main_loop_waiting = false;
+  // Set once a journal could not be written, with the reason; said once.
+  bool failed = false;
+  std::string failure;
+  std::uint64_t flushes = 0;  // that wrote something
+};
+
+// After a key was handled.
+void journal_after_key(FilesContext& ed);
+// Milliseconds until the flush is due (0 when it is), none when none is
+// or the main loop is not the one waiting.
+std::optional<std::uint64_t> journal_due_in_ms(FilesContext& ed);
+// Writes and syncs what changed, whether due or not.
+void journal_flush(FilesContext& ed);
+// Area i's journal removed (a rescue file holds its text now and is offered back).
+void remove_journal(FilesContext& ed, int area);
+// At a normal end: every journal of this run removed.
+void remove_journals(FilesContext& ed);
+// Area i's document as the editor holds it now (the edit line's text for the
+// active area's current line).
+std::vector<std::string> area_lines(const FilesContext& ed, int area);
+
+}  // namespace bom
