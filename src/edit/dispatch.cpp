@@ -27,6 +27,7 @@
 #include "edit/search_commands.h"
 #include "edit/text_entry.h"
 #include "edit/typing.h"
+#include "edit/undo_commands.h"
 #include "edit/word_motion.h"
 #include "files/area_status.h"
 #include "files/document_load.h"
@@ -219,6 +220,8 @@ void run_bound_command(Editor& ed) {
     case KEY_ALT_W: with_stored_line(ed, save_document_as); break;
     case KEY_ALT_R: compact_area(ed); break;
     case KEY_ALT_T: expand_tabs(ed); break;
+    case KEY_ALT_Z: undo_command(ed); break;
+    case KEY_ALT_J: redo_command(ed); break;
     case KEY_ALT_U: toggle_block_display(ed); break;
     case KEY_ALT_A: start_char_block(ed); break;
     case KEY_ALT_S: show_area_status(ed); break;

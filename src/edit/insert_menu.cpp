@@ -34,6 +34,10 @@ constexpr auto kDeleteWordPrompt = "지울 단어는요?"_j;
 constexpr auto kUndeleteLabel = " U 다시 살림"_j;
 constexpr auto kUndeleteHint = "최근 지워진 줄부터 줄을 살립니다."_j;
 constexpr auto kUndeletePrompt = "살릴 위치로 가세요."_j;
+constexpr auto kUndoLabel = " Z 되돌리기 "_j;
+constexpr auto kUndoHint = "고친 것을 한 단계씩 고치기 전으로 되돌립니다. (Alt-Z)"_j;
+constexpr auto kRedoLabel = " J 다시 하기"_j;
+constexpr auto kRedoHint = "되돌린 것을 다시 고칩니다. (Alt-J)"_j;
 
 constexpr MenuEntry kEntries[] = {
     item('I', kInsertLabel, kInsertHint, MenuCommand::kInsertEmptyLine),
@@ -45,8 +49,15 @@ constexpr MenuEntry kEntries[] = {
     item('T', kDeleteWordLabel, kDeleteWordHint, MenuCommand::kDeleteWord),
     SEPARATOR,
     item('U', kUndeleteLabel, kUndeleteHint, MenuCommand::kUndeleteLine),
+    SEPARATOR,
+    item('Z', kUndoLabel, kUndoHint, MenuCommand::kUndo),
+    item('J', kRedoLabel, kRedoHint, MenuCommand::kRedo),
 };
-constexpr PullDownLayout kLayout{40, 1, 54, 11, kEntries};
+constexpr PullDownLayout kLayout{40, 1, 54, 14, kEntries};
+
+// Undo and redo run once, where the cursor is, and set the modified flag
+// as the document then stands.
+bool runs_at_once(char letter) { return letter == 'Z' || letter == 'J'; }
 
 std::string_view prompt_of(char letter) {
   switch (letter) {
@@ -87,6 +98,11 @@ void insert_menu(Editor& ed) {
   if (index < 0) return;
   menu.close();
   const MenuEntry& chosen = menu.item(index);
+  if (runs_at_once(chosen.hot_letter)) {
+    run_menu_command(ed, chosen.command);
+    ed.menu_bar.menu_done = 1;
+    return;
+  }
   mark_modified(ed);
   draw_status(ed);
   draw_status_numbers(ed);

@@ -1,15 +1,18 @@
 #include "edit/main_loop.h"
 
+#include "text/change_recording.h"
 #include "text/cursor_motion.h"
 #include "edit/prompt_hooks.h"
 #include "edit/editor.h"
 #include "edit/typing.h"
+#include "edit/undo_commands.h"
 #include "files/document_load.h"
 #include "files/journal.h"
 #include "files/journal_offer.h"
 #include "files/recent_list.h"
 #include "files/rescue_offer.h"
 #include "files/work_area_switch.h"
+#include "input/key_codes.h"
 #include "text/work_areas.h"
 #include "ui/doc_window.h"
 #include "ui/status_line.h"
@@ -107,6 +110,28 @@ void first_document(Editor& ed) {
   offer_unnamed_rescue_files(ed);
 }
 
+// What the key just acted on was, for grouping its change with typing:
+// the automaton's steps, printable keys, text and Backspace or Delete of one
+// character are typing; keys that only move the cursor go on with the run
+// while they stay on its line.
+CommandKind kind_of_command(const Editor& ed, InputState state) {
+  if (state != INPUT_ORDINARY_KEY && state != INPUT_SYLLABLE_DONE) return CommandKind::kTyping;
+  const KeyCode key = ed.keyboard.key_code;
+  if ((key >= 32 && key <= 127) || key == KEY_TEXT) return CommandKind::kTyping;
+  switch (key) {
+    case KEY_BACKSPACE: case KEY_DEL: case KEY_CTRL_G:
+      return CommandKind::kTyping;
+    case KEY_LEFT: case KEY_RIGHT: case KEY_UP: case KEY_DOWN: case KEY_HOME: case KEY_END:
+    case KEY_PGUP: case KEY_PGDN: case KEY_CTRL_LEFT: case KEY_CTRL_RIGHT: case KEY_CTRL_HOME:
+    case KEY_CTRL_END: case KEY_CTRL_PGUP: case KEY_CTRL_PGDN:
+    case KEY_CTRL_A: case KEY_CTRL_S: case KEY_CTRL_D: case KEY_CTRL_F: case KEY_CTRL_E: case KEY_CTRL_X:
+    case KEY_CTRL_R: case KEY_CTRL_C: case KEY_CTRL_W: case KEY_CTRL_Z:
+      return CommandKind::kCursorMove;
+    default:
+      return CommandKind::kCommand;
+  }
+}
+
 // Acts on what the automaton reported for the key just read.
 void act_on_input_state(Editor& ed) {
   switch (ed.hangul.input_state) {
@@ -141,6 +166,7 @@ void editor_main_loop(Editor& ed) {
   install_prompt_hooks(ed);
   ed.pc.set_idle_due({[&ed] { return journal_due_in_ms(ed); }, [&ed] { journal_flush(ed); }});
   init_work_areas(ed);
+  for (int i = 0; i < WORK_AREAS; ++i) restart_change_log(ed, i);
   draw_menu_bar(ed);
   ed.hangul.input_state = INPUT_FRESH;
   prepare_load_pattern(ed);
@@ -165,7 +191,9 @@ void editor_main_loop(Editor& ed) {
     set_cursor_char_x(ed);
     if (ed.keyboard.menu_active) {
       // The automaton read no key for this: its last report is not acted on again.
+      begin_command(ed);
       run_pending_menu(ed);
+      end_command(ed, CommandKind::kCommand);
       continue;
     }
     notice.show_if_due(ed);
@@ -184,7 +212,10 @@ void editor_main_loop(Editor& ed) {
     }
     if (!input_ready) continue;  // the screen's size changed
     notice.end(ed);
+    begin_command(ed);
+    const auto state = static_cast<InputState>(ed.hangul.input_state);
     act_on_input_state(ed);
+    end_command(ed, kind_of_command(ed, state));
     // A command that put cursor_x on a second byte (a line that came back
     // under a standing cursor) shows it on the lead byte: whatever looks at
     // the cursor column next sees that column, not the one before the key.

@@ -25,6 +25,7 @@
 #include "edit/insert_menu.h"
 #include "edit/font_choice.h"
 #include "edit/option_commands.h"
+#include "edit/undo_commands.h"
 #include "edit/user_commands.h"
 #include "edit/line_drawing_mode.h"
 #include "edit/line_align.h"
@@ -113,6 +114,8 @@ constexpr std::array<MenuCommandEntry, static_cast<std::size_t>(MenuCommand::kCo
     {MenuCommand::kDeleteChar, [](Editor& ed, int) { delete_char(ed); }},
     {MenuCommand::kDeleteWord, [](Editor& ed, int) { delete_word(ed); }},
     {MenuCommand::kUndeleteLine, [](Editor& ed, int) { ed.store.undelete_line(); }},
+    {MenuCommand::kUndo, [](Editor& ed, int) { undo_command(ed); }},
+    {MenuCommand::kRedo, [](Editor& ed, int) { redo_command(ed); }},
 
     {MenuCommand::kToggleHangul, [](Editor& ed, int) { toggle_hangul(ed); }},
     {MenuCommand::kToggleInsert, [](Editor& ed, int) { toggle_insert(ed); }},

@@ -26,7 +26,7 @@ enum class MenuCommand : int {
   kAlignBlockMenu, kGetBlockFromArea, kSendBlockToArea, kReadBlockFile, kWriteBlockFile, kPrintBlock,
   kCopyBlockToClipboard,
   // Insert
-  kInsertEmptyLine, kSplitLine, kDeleteLine, kDeleteToEol, kDeleteChar, kDeleteWord, kUndeleteLine,
+  kInsertEmptyLine, kSplitLine, kDeleteLine, kDeleteToEol, kDeleteChar, kDeleteWord, kUndeleteLine, kUndo, kRedo,
   // Input
   kToggleHangul, kToggleInsert, kToggleIndent, kToggleLineProtect, kToggleLengthLimit,
   // Find

@@ -21,6 +21,7 @@
 #include "files/rescue_offer.h"
 #include "files/work_area_switch.h"
 #include "pc/host_names.h"
+#include "text/change_recording.h"
 #include "screen/drawing.h"
 #include "ui/messages.h"
 #include "ui/prompt.h"
@@ -144,6 +145,8 @@ int read_document(FilesContext& ed, const std::string* source = nullptr) {
   ed.redraw_all = true;
   bring_to_front(ed);
   restore_position(ed);
+  // Undo starts from the document as it was read.
+  restart_change_log(ed);
   return 1;
 }
 

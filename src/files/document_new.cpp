@@ -4,6 +4,7 @@
 #include "files/disk_change.h"
 #include "files/document_save.h"
 #include "files/files_context.h"
+#include "text/change_recording.h"
 #include "ui/messages.h"
 #include "ui/status_line.h"
 #include "ui/yes_no.h"
@@ -60,6 +61,7 @@ int new_document(FilesContext& ed) {
   show_message(ed, NEW_DOCUMENT.view());
   ed.redraw_all = true;
   store.load_edit_line();
+  restart_change_log(ed);
   return 1;
 }
 

@@ -15,6 +15,7 @@
 #include "files/rescue_offer.h"
 #include "files/paths.h"
 #include "files/safe_save.h"
+#include "text/change_recording.h"
 #include "text/line_pairs.h"
 #include "files/work_area_switch.h"
 #include "pc/host_names.h"
@@ -174,6 +175,7 @@ int save_under_name(FilesContext& ed, const LineOverride* override_line, bool ne
   remember_disk_state(ed);
   draw_status(ed);
   ed.store.load_edit_line();
+  note_document_saved(ed);
   tell_missing_backup(ed, backup);
   return 1;
 }

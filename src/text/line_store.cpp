@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <span>
+#include <vector>
 
 #include "chars/johab_chars.h"
 #include "chars/korean_literal.h"
@@ -313,6 +314,55 @@ int LineStore::undelete_line() {
   if (block.block_end_line >= cur_line) ++block.block_end_line;
   // The anchor of a block being marked goes down with its line too.
   if (block.mark_anchor_line != 0 && block.mark_anchor_line >= cur_line) ++block.mark_anchor_line;
+  redraw_all = true;
+  return 1;
+}
+
+int LineStore::replace_lines(std::uint16_t first, std::uint16_t count, std::span<const std::string_view> texts) {
+  if (first == 0 || first - 1u + count > line_count) return 0;
+  const std::size_t total = std::size_t{line_count} - count + texts.size();
+  if (total == 0) return 0;
+  for (const std::string_view text : texts) {
+    if (text.size() > static_cast<std::size_t>(LINE_COLUMNS)) return 0;
+  }
+  if (memory_guard() != 1) return 0;
+  if (total > table_limit()) {
+    services_.show_message(TOO_MANY_LINES);
+    return 0;
+  }
+  std::vector<std::uint8_t*> records;
+  records.reserve(texts.size());
+  for (const std::string_view text : texts) {
+    std::uint8_t* record = new_line_record(heap, reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
+    if (record == nullptr) {
+      for (std::uint8_t* made : records) heap.free(made);
+      services_.memory_exhausted();
+      return 0;
+    }
+    records.push_back(record);
+  }
+  for (std::uint16_t i = first; i < first + count; ++i) {
+    std::uint8_t* old = line_table.get(i);
+    as_read_.erase(old);
+    heap.free(old);
+  }
+  const std::size_t old_count = line_count;
+  const std::size_t end = first - 1u + count;  // the last line replaced
+  if (records.size() > count) {
+    const std::size_t grow = records.size() - count;
+    for (std::size_t i = old_count; i > end; --i) line_table.set(i + grow, line_table.get(i));
+  } else if (records.size() < count) {
+    const std::size_t shrink = count - records.size();
+    for (std::size_t i = end + 1; i <= old_count; ++i) line_table.set(i - shrink, line_table.get(i));
+    for (std::size_t i = old_count - shrink + 1; i <= old_count; ++i) line_table.set(i, nullptr);
+  }
+  for (std::size_t k = 0; k < records.size(); ++k) {
+    line_table.set(first + k, records[k]);
+    // A line put back may end in blanks it had as it was read: the cursor
+    // passing over it keeps them, as it did before the change.
+    keep_as_read(records[k]);
+  }
+  line_count = static_cast<std::uint16_t>(total);
   redraw_all = true;
   return 1;
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <span>
 #include <string_view>
 #include <unordered_set>
 
@@ -84,6 +85,11 @@ class LineStore {
   // Splits line i at cursor column c (view_col + cursor_char_x - 1).
   int split_line(std::uint16_t i, std::uint16_t c);
   int undelete_line();
+  // Lines first .. first + count - 1 (count may be 0: before line first)
+  // become the texts, each at most 254 bytes. Every record is made before any
+  // old one goes, so a failure (heap, table, a text too long) changes
+  // nothing. Block and cursor are the caller's; the edit line is not loaded.
+  int replace_lines(std::uint16_t first, std::uint16_t count, std::span<const std::string_view> texts);
   int push_undelete(const std::uint8_t* text) { return undelete_ring.push_undelete(text); }
 
   // The record of line i, or null.

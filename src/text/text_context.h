@@ -13,6 +13,7 @@
 #include "config/program_places.h"
 #include "pc/pc.h"
 #include "text/block_state.h"
+#include "text/change_log.h"
 #include "text/cursor_state.h"
 #include "text/document_state.h"
 #include "text/line_store.h"
@@ -62,6 +63,8 @@ class TextContext : private LineStoreServices {
   std::array<WorkArea, WORK_AREAS> work_areas;
   DocumentFiles doc_files;
   LineStore store;
+  // Every area's change log, for undo and redo and the journal.
+  ChangeLogs changes;
 
   // Long-lived far buffers allocated at start-up.
   std::uint8_t* menu_buffer = nullptr;  // MENU_BUFFER_SIZE

@@ -1,0 +1,47 @@
+#include "edit/undo_commands.h"
+
+#include "chars/korean_literal.h"
+#include "edit/editor.h"
+#include "ui/messages.h"
+#include "ui/status_line.h"
+
+namespace bom {
+
+namespace {
+
+constexpr auto NOTHING_TO_UNDO = "되돌릴 것이 없습니다."_j;
+constexpr auto NOTHING_TO_REDO = "다시 할 것이 없습니다."_j;
+constexpr auto OLDEST_DROPPED = "되돌리기 기억이 가득 차서 가장 오래된 것부터 잊습니다."_j;
+
+void after_walk(Editor& ed, UndoResult result, std::string_view nothing) {
+  switch (result) {
+    case UndoResult::kDone:
+      draw_status(ed);
+      break;
+    case UndoResult::kNothing:
+      show_message(ed, nothing);
+      break;
+    case UndoResult::kLineBroken:
+    case UndoResult::kNoRoom:
+      // The store has said why already.
+      break;
+  }
+  ed.redraw_all = true;
+}
+
+}  // namespace
+
+void end_command(Editor& ed, CommandKind kind) {
+  record_changes(ed, kind);
+  for (ChangeLog& log : ed.changes.areas) {
+    if (log.take_dropped() != 0 && !log.drop_told()) {
+      log.set_drop_told();
+      show_message(ed, OLDEST_DROPPED.view());
+    }
+  }
+}
+
+void undo_command(Editor& ed) { after_walk(ed, undo_change(ed), NOTHING_TO_UNDO.view()); }
+void redo_command(Editor& ed) { after_walk(ed, redo_change(ed), NOTHING_TO_REDO.view()); }
+
+}  // namespace bom

@@ -1,0 +1,20 @@
+#pragma once
+// Undo and redo of the changes to the active work area's lines (Alt-Z,
+// Alt-J and the Insert menu), and the recording of each command's changes
+// that they rest on (text/change_recording.h).
+#include "text/change_recording.h"
+
+namespace bom {
+
+class Editor;
+
+// After a key's command: its changes are recorded; the first time the
+// oldest undo steps had to go for lack of room, the user is told.
+void end_command(Editor& ed, CommandKind kind);
+
+// Alt-Z: the newest change taken back, cursor and block as before it.
+void undo_command(Editor& ed);
+// Alt-J: the change taken back last made again.
+void redo_command(Editor& ed);
+
+}  // namespace bom
