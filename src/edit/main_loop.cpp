@@ -164,6 +164,7 @@ void act_on_input_state(Editor& ed) {
 
 void editor_main_loop(Editor& ed) {
   install_prompt_hooks(ed);
+  start_journals(ed);
   ed.pc.set_idle_due({[&ed] { return journal_due_in_ms(ed); }, [&ed] { journal_flush(ed); }});
   init_work_areas(ed);
   for (int i = 0; i < WORK_AREAS; ++i) restart_change_log(ed, i);

@@ -11,8 +11,6 @@
 #include "files/files_context.h"
 #include "files/paths.h"
 #include "pc/dos_file_stamp.h"
-#include "text/line_pairs.h"
-#include "text/line_record.h"
 
 namespace bom {
 
@@ -24,36 +22,19 @@ constexpr std::uint64_t REWRITE_SLACK_BYTES = 1u << 20;
 
 // One work area as the journal reads it.
 struct AreaView {
-  const LineTable* table = nullptr;
-  std::uint16_t line_count = 0;
   const DocState* doc = nullptr;
   DocumentCode code;
   JournalCursor cursor;
-  // The active area's current line, when the edit line holds newer text
-  // than its record.
-  std::uint16_t typed_line = 0;
-  std::string_view typed_text;
 };
 
 AreaView view_of(const FilesContext& ed, int i) {
   AreaView v;
   if (i == ed.cur_area) {
-    const LineStore& store = ed.store;
-    v.table = &store.line_table;
-    v.line_count = store.line_count;
     v.doc = &ed.doc;
     v.code = ed.doc_files.file_code;
-    v.cursor = {store.cur_line, ed.cursor.column()};
-    // A line whose pairs would not read back is never journalled: its
-    // record stands for it until the line is whole again.
-    if (!store.edit_line_kept_as_read() && first_broken_column(store.edit_line) == 0) {
-      v.typed_line = store.cur_line;
-      v.typed_text = text_to_store(store.edit_line);
-    }
+    v.cursor = {ed.store.cur_line, ed.cursor.column()};
   } else {
     const WorkArea& area = ed.work_areas[i];
-    v.table = &area.line_table;
-    v.line_count = area.line_count;
     v.doc = &area.doc;
     v.code = area.file_code;
     v.cursor = {area.cur_line, area.cursor.column()};
@@ -61,17 +42,8 @@ AreaView view_of(const FilesContext& ed, int i) {
   return v;
 }
 
-std::string_view line_of(const AreaView& v, std::uint32_t i) {
-  if (i == v.typed_line) return v.typed_text;
-  const std::uint8_t* record = v.table->get(i);
-  return {reinterpret_cast<const char*>(record_text(record)), record_length(record)};
-}
-
-std::vector<std::string> lines_of(const AreaView& v) {
-  std::vector<std::string> lines;
-  lines.reserve(v.line_count);
-  for (std::uint32_t i = 1; i <= v.line_count; ++i) lines.emplace_back(line_of(v, i));
-  return lines;
+JournalCursor cursor_after(const LineChange& change) {
+  return {change.after.cur_line, change.after.cursor.column()};
 }
 
 std::string document_host_path(const FilesContext& ed, const DocState& doc) {
@@ -87,7 +59,9 @@ std::int64_t wall_clock_ns() {
       .count();
 }
 
-std::string first_records(const FilesContext& ed, const AreaView& v, int i, const AreaJournal& journal) {
+// The header and a snapshot of the log's copy of the lines: the changes it
+// tells from now on apply to that text.
+std::string first_records(const FilesContext& ed, const AreaView& v, int i) {
   JournalHeader h;
   h.pid = static_cast<std::uint32_t>(::getpid());
   h.uid = static_cast<std::uint32_t>(::geteuid());
@@ -101,7 +75,7 @@ std::string first_records(const FilesContext& ed, const AreaView& v, int i, cons
     h.host_path = stamp.host_path;
     h.file = {stamp.exists, stamp.device, stamp.inode, stamp.size, stamp.modified_ns};
   }
-  return journal_header_record(h) + journal_snapshot_record(journal.lines, journal.cursor);
+  return journal_header_record(h) + journal_snapshot_record(ed.changes.areas[i].mirror(), v.cursor);
 }
 
 void fail(Journals& journals, const char* what) {
@@ -115,9 +89,11 @@ void start_journal(FilesContext& ed, Journals& journals, const AreaView& v, int 
   AreaJournal& journal = journals.areas[i];
   journal.file.remove();
   journal.key = std::move(key);
-  journal.lines = lines_of(v);
-  journal.cursor = v.cursor;
   journal.code = v.code;
+  journal.pending.clear();
+  journal.restart = false;
+  // (A log that never saw the area's lines has nothing to journal yet.)
+  if (ed.changes.areas[i].mirror().empty()) return;
   const std::string dir = journal_directory(ed.places);
   std::string why;
   if (!make_private_directory(dir, why)) {
@@ -127,37 +103,12 @@ void start_journal(FilesContext& ed, Journals& journals, const AreaView& v, int 
     }
     return;
   }
-  const std::string records = first_records(ed, v, i, journal);
-  if (!journal.file.create(dir, journal.key, records)) {
+  if (!journal.file.create(dir, journal.key, first_records(ed, v, i))) {
     fail(journals, "cannot write the journal");
     return;
   }
   journal.snapshot_bytes = journal.file.size();
-}
-
-// The run of lines that differ from what the journal holds, as one record;
-// empty when the text is the same.
-std::string change_record(const AreaView& v, AreaJournal& journal) {
-  std::vector<std::string>& old = journal.lines;
-  const std::size_t old_count = old.size(), new_count = v.line_count;
-  const std::size_t shorter = std::min(old_count, new_count);
-  std::size_t same_head = 0;
-  while (same_head < shorter && line_of(v, static_cast<std::uint32_t>(same_head + 1)) == old[same_head]) ++same_head;
-  if (same_head == old_count && same_head == new_count) return {};
-  std::size_t same_tail = 0;
-  while (same_tail < shorter - same_head &&
-         line_of(v, static_cast<std::uint32_t>(new_count - same_tail)) == old[old_count - 1 - same_tail])
-    ++same_tail;
-  std::vector<std::string> added;
-  for (std::size_t i = same_head + 1; i <= new_count - same_tail; ++i)
-    added.emplace_back(line_of(v, static_cast<std::uint32_t>(i)));
-  const std::size_t removed = old_count - same_head - same_tail;
-  const auto at = old.begin() + static_cast<std::ptrdiff_t>(same_head);
-  old.erase(at, at + static_cast<std::ptrdiff_t>(removed));
-  old.insert(old.begin() + static_cast<std::ptrdiff_t>(same_head), added.begin(), added.end());
-  journal.cursor = v.cursor;
-  return journal_replace_record(static_cast<std::uint32_t>(same_head + 1), static_cast<std::uint32_t>(removed),
-                                added, v.cursor);
+  ++journals.flushes;
 }
 
 void flush_area(FilesContext& ed, Journals& journals, int i) {
@@ -165,28 +116,59 @@ void flush_area(FilesContext& ed, Journals& journals, int i) {
   const AreaView v = view_of(ed, i);
   if (!v.doc->modified) {
     journal.file.remove();
+    journal.pending.clear();
     return;
   }
   std::string key = key_of(ed, v, i);
-  if (!journal.file.is_open() || key != journal.key || !(v.code == journal.code)) {
+  if (!journal.file.is_open() || journal.restart || key != journal.key || !(v.code == journal.code)) {
     if (!journals.failed) start_journal(ed, journals, v, i, std::move(key));
     return;
   }
-  const std::string record = change_record(v, journal);
-  if (record.empty()) return;
+  if (journal.pending.empty()) return;
   bool written = false;
-  if (journal.file.size() + record.size() > 2 * journal.snapshot_bytes + REWRITE_SLACK_BYTES) {
-    written = journal.file.rewrite(first_records(ed, v, i, journal));
+  if (journal.file.size() + journal.pending.size() > 2 * journal.snapshot_bytes + REWRITE_SLACK_BYTES) {
+    written = journal.file.rewrite(first_records(ed, v, i));
     if (written) journal.snapshot_bytes = journal.file.size();
   }
-  if (!written) written = journal.file.append(record) && journal.file.sync();
-  if (!written) fail(journals, "cannot write the journal");
-  else ++journals.flushes;
+  if (!written) written = journal.file.append(journal.pending) && journal.file.sync();
+  journal.pending.clear();
+  if (!written) {
+    fail(journals, "cannot write the journal");
+    // What the file holds now is unsure: the next flush starts it afresh.
+    journal.restart = true;
+  } else {
+    ++journals.flushes;
+  }
 }
 
 }  // namespace
 
-std::vector<std::string> area_lines(const FilesContext& ed, int area) { return lines_of(view_of(ed, area)); }
+void Journals::change_recorded(int area, const LineChange& change) {
+  if (!enabled || area < 0 || area >= WORK_AREAS) return;
+  AreaJournal& journal = areas[area];
+  // Before its first snapshot the journal needs no records: the snapshot
+  // is made of the lines with this change in them.
+  if (journal.file.is_open() && !journal.restart)
+    journal.pending += journal_replace_record(change.first_line, static_cast<std::uint32_t>(change.old_lines.size()),
+                                              change.new_lines, cursor_after(change));
+  changed = true;
+}
+
+void Journals::log_restarted(int area) {
+  if (area < 0 || area >= WORK_AREAS) return;
+  areas[area].restart = true;
+  areas[area].pending.clear();
+  changed = true;
+}
+
+void Journals::document_saved(int area) {
+  if (area < 0 || area >= WORK_AREAS) return;
+  areas[area].file.remove();
+  areas[area].pending.clear();
+  areas[area].restart = false;
+}
+
+void start_journals(FilesContext& ed) { ed.changes.listener = &ed.journals; }
 
 void journal_flush(FilesContext& ed) {
   Journals& journals = ed.journals;
@@ -210,9 +192,10 @@ void journal_after_key(FilesContext& ed) {
     return;
   }
   const std::uint64_t now = ed.pc.clock().elapsed_ms();
-  if (!journals.due_ms) journals.due_ms = now + JOURNAL_FLUSH_DELAY_MS;
+  if (!journals.due_ms && journals.changed) journals.due_ms = now + JOURNAL_FLUSH_DELAY_MS;
+  journals.changed = false;
   // While keys keep coming the wait never idles: the flush is made here.
-  else if (now >= *journals.due_ms) journal_flush(ed);
+  if (journals.due_ms && now >= *journals.due_ms) journal_flush(ed);
 }
 
 std::optional<std::uint64_t> journal_due_in_ms(FilesContext& ed) {

@@ -2,14 +2,17 @@
 // The edit journal of each modified work area (journal_file.h says where it
 // lives, journal_format.h what it holds).
 //
-// After every key the main loop calls journal_after_key: a journal whose
-// area is no longer modified (saved, or given another document) is removed
-// at once, and a flush is made due a second after the first change not yet
-// written. When it is due (the wait for the next key ends then too, see
-// journal_due_in_ms), journal_flush compares each modified area's lines with
-// what its journal holds, appends one record for the run of lines that
-// differ and syncs the file (fdatasync): at most once a second while typing
-// goes on, and nothing at all while the text stands still.
+// The journal follows the change log (text/change_log.h) as its listener:
+// each change the log records is one record, kept in memory until the
+// flush. After every key the main loop calls journal_after_key: a journal
+// whose area is no longer modified (saved, or given another document) is
+// removed at once, and a flush is made due a second after the first change
+// not yet written. When it is due (the wait for the next key ends then too,
+// see journal_due_in_ms), journal_flush appends each area's records and
+// syncs the file (fdatasync): at most once a second while typing goes on,
+// and nothing at all while the text stands still. A journal starts (and is
+// written afresh once it has grown large) with a snapshot of the log's copy
+// of the lines, so that its records always apply to the text before them.
 //
 // The journals of a run that ends normally are removed with it; those of a
 // run that is killed stay for the next one to offer back (journal_offer.h).
@@ -24,6 +27,7 @@
 
 #include "files/journal_file.h"
 #include "files/journal_format.h"
+#include "text/change_log.h"
 #include "text/work_areas.h"
 
 namespace bom {
@@ -35,27 +39,36 @@ inline constexpr std::uint64_t JOURNAL_FLUSH_DELAY_MS = 1000;
 
 struct AreaJournal {
   JournalWriter file;
-  std::string key;                  // journal_key of the document it is for
-  std::vector<std::string> lines;   // the document as the journal holds it
-  JournalCursor cursor;
-  DocumentCode code;
+  std::string key;       // journal_key of the document it is for
+  DocumentCode code;     // the code its header names
+  std::string pending;   // records not yet written
+  bool restart = false;  // the area took new lines as a whole: a new snapshot is due
   std::uint64_t snapshot_bytes = 0;  // the size of the file's first records
 };
 
-struct Journals {
+class Journals final : public ChangeListener {
+ public:
+  void change_recorded(int area, const LineChange& change) override;
+  void log_restarted(int area) override;
+  void document_saved(int area) override;
+
   bool enabled = true;
   std::array<AreaJournal, WORK_AREAS> areas;
+  // A change came since the last flush was made due.
+  bool changed = false;
   // Virtual PC milliseconds (its clock's elapsed_ms) when a flush is due.
   std::optional<std::uint64_t> due_ms;
   // True only while the main loop waits for a key: a flush is served in that
   // wait, never in a dialog's, where a command may be halfway through.
   bool main_loop_waiting = false;
-  // Set once a journal could not be written, with the reason; said once.
+  // Set once a journal could not be written, with the reason.
   bool failed = false;
   std::string failure;
   std::uint64_t flushes = 0;  // that wrote something
 };
 
+// Makes the journals the change log's listener (once, before the main loop).
+void start_journals(FilesContext& ed);
 // After a key was handled.
 void journal_after_key(FilesContext& ed);
 // Milliseconds until the flush is due (0 when it is), none when none is
@@ -67,8 +80,5 @@ void journal_flush(FilesContext& ed);
 void remove_journal(FilesContext& ed, int area);
 // At a normal end: every journal of this run removed.
 void remove_journals(FilesContext& ed);
-// Area i's document as the editor holds it now (the edit line's text for the
-// active area's current line).
-std::vector<std::string> area_lines(const FilesContext& ed, int area);
 
 }  // namespace bom

@@ -16,6 +16,7 @@
 #include "files/rescue_offer.h"
 #include "files/work_area_switch.h"
 #include "pc/dos_file_stamp.h"
+#include "text/change_recording.h"
 #include "text/cursor_motion.h"
 #include "ui/choice.h"
 #include "ui/messages.h"
@@ -83,6 +84,7 @@ bool put_journal_text(FilesContext& ed, const JournalContents& contents) {
   ed.doc_files.file_code = contents.header.code;
   ed.doc.modified = 1;
   store.load_edit_line();
+  restart_change_log(ed);
   const std::uint32_t line = std::min<std::uint32_t>(contents.cursor.line, store.line_count);
   place_cursor(ed, contents.cursor.column, static_cast<std::uint16_t>(std::max<std::uint32_t>(line, 1)));
   ed.redraw_all = true;
@@ -109,6 +111,7 @@ void empty_active_area(FilesContext& ed) {
   ed.doc.doc_named = 0;
   ed.doc.doc_name.fill(0);
   ed.store.load_edit_line();
+  restart_change_log(ed);
   draw_status(ed);
 }
 

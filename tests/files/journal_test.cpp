@@ -21,6 +21,7 @@
 #include "files/journal_offer.h"
 #include "files_fixture.h"
 #include "pc/dos_file_stamp.h"
+#include "text/change_recording.h"
 
 namespace bom::test {
 namespace {
@@ -59,6 +60,21 @@ class Journal : public FilesFixture {
   using FilesFixture::screen_text;
 
  protected:
+  void SetUp() override {
+    FilesFixture::SetUp();
+    follow_the_log();
+  }
+  // As the main loop starts: the journals listen to the change log, which
+  // starts from every area's lines.
+  void follow_the_log() {
+    start_journals(*ed);
+    for (int i = 0; i < WORK_AREAS; ++i) restart_change_log(*ed, i);
+  }
+  // A new run of the editor.
+  void restart_editor() {
+    start(FilesOptions());
+    follow_the_log();
+  }
   std::string journal_dir() const { return journal_directory(ed->places); }
   std::vector<std::string> journal_names() const {
     std::vector<std::string> names;
@@ -76,8 +92,10 @@ class Journal : public FilesFixture {
   void advance(std::uint64_t ms) { mem->advance_clock(ms); }
   // A modified document of these lines in area 1, the main loop's step after a key.
   void typed(const std::vector<std::string>& text) {
+    begin_command(*ed);
     set_lines(text);
     ed->doc.modified = 1;
+    record_changes(*ed, CommandKind::kCommand);
     journal_after_key(*ed);
   }
   std::string document_host_path(const std::string& dos_path) const {
@@ -144,7 +162,9 @@ TEST_F(Journal, IsWrittenASecondAfterTheFirstChangeAndSyncedOncePerSecond) {
 TEST_F(Journal, HoldsTheTypingOfTheLineUnderTheCursor) {
   typed({"stored", "other"});
   const std::string typing = "typed, not yet stored";
+  begin_command(*ed);
   std::copy(typing.begin(), typing.end(), ed->store.edit_line.text.begin() + 1);
+  record_changes(*ed, CommandKind::kTyping);
   journal_flush(*ed);
   EXPECT_EQ(only_journal().lines, (std::vector<std::string>{typing, "other"}));
 }
@@ -254,7 +274,7 @@ class JournalOffer : public Journal, public testing::WithParamInterface<Code> {
     name_document("C:\\DOC.TXT");
     ed->doc.modified = 1;
     ASSERT_EQ(save_document(*ed), 1);
-    start(FilesOptions());
+    restart_editor();
     ed->settings().file_code = code;
     journal_path = foreign_journal(ended_process(), "C:\\DOC.TXT", code, typed_text, {2, 3});
     // The kill came after the save.
