@@ -103,12 +103,14 @@ void start_journal(FilesContext& ed, Journals& journals, const AreaView& v, int 
     }
     return;
   }
+  if (journals.write_hook) journals.write_hook(i, false);
   if (!journal.file.create(dir, journal.key, first_records(ed, v, i))) {
     fail(journals, "cannot write the journal");
     return;
   }
   journal.snapshot_bytes = journal.file.size();
   ++journals.flushes;
+  if (journals.write_hook) journals.write_hook(i, true);
 }
 
 void flush_area(FilesContext& ed, Journals& journals, int i) {
@@ -125,6 +127,7 @@ void flush_area(FilesContext& ed, Journals& journals, int i) {
     return;
   }
   if (journal.pending.empty()) return;
+  if (journals.write_hook) journals.write_hook(i, false);
   bool written = false;
   if (journal.file.size() + journal.pending.size() > 2 * journal.snapshot_bytes + REWRITE_SLACK_BYTES) {
     written = journal.file.rewrite(first_records(ed, v, i));
@@ -138,6 +141,7 @@ void flush_area(FilesContext& ed, Journals& journals, int i) {
     journal.restart = true;
   } else {
     ++journals.flushes;
+    if (journals.write_hook) journals.write_hook(i, true);
   }
 }
 

@@ -20,6 +20,7 @@
 // hang-up) flush first.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -65,6 +66,9 @@ class Journals final : public ChangeListener {
   bool failed = false;
   std::string failure;
   std::uint64_t flushes = 0;  // that wrote something
+  // For trials that kill the editor: told before area's journal is written
+  // (synced false) and once it is on disk (synced true).
+  std::function<void(int area, bool synced)> write_hook;
 };
 
 // Makes the journals the change log's listener (once, before the main loop).

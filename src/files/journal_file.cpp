@@ -153,20 +153,32 @@ JournalWriter::~JournalWriter() { close(); }
 
 bool JournalWriter::create(const std::string& dir, const std::string& key, const std::string& records) {
   close();
+  // Written whole under a name no reader looks at, then given its own: a
+  // kill while it is written leaves no journal without its snapshot.
   const std::string stem = dir + key + "." + std::to_string(::getpid());
+  const std::string fresh = stem + ".new";
+  ::unlink(fresh.c_str());
+  const int fd = create_exclusive(fresh);
+  if (fd < 0) return false;
+  const std::string bytes = std::string(JOURNAL_MAGIC) + records;
+  if (!write_all(fd, bytes.data(), bytes.size()) || ::fdatasync(fd) != 0) {
+    ::close(fd);
+    ::unlink(fresh.c_str());
+    return false;
+  }
   for (int n = 1; n <= 9 && fd_ < 0; ++n) {
     const std::string path = stem + (n == 1 ? "" : "-" + std::to_string(n)) + JOURNAL_SUFFIX;
-    const int fd = create_exclusive(path);
-    if (fd < 0 && errno == EEXIST) continue;
-    if (fd < 0) return false;
-    fd_ = fd;
-    path_ = path;
+    // (link, unlike rename, never replaces a journal there already.)
+    if (::link(fresh.c_str(), path.c_str()) == 0) {
+      fd_ = fd;
+      path_ = path;
+    } else if (errno != EEXIST) {
+      break;
+    }
   }
-  if (fd_ < 0) return false;
-  size_ = 0;
-  const std::string bytes = std::string(JOURNAL_MAGIC) + records;
-  if (!write_all(fd_, bytes.data(), bytes.size()) || ::fdatasync(fd_) != 0) {
-    remove();
+  ::unlink(fresh.c_str());
+  if (fd_ < 0) {
+    ::close(fd);
     return false;
   }
   size_ = bytes.size();

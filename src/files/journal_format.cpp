@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 
+#include "config/file_codes.h"
 #include "text/edit_line.h"
 
 namespace bom {
@@ -144,7 +145,7 @@ bool read_header(Reader& in, JournalHeader& h) {
   h.file.inode = in.u64();
   h.file.size = in.u64();
   h.file.modified_ns = static_cast<std::int64_t>(in.u64());
-  return in.ok() && in.at_end() && h.area < 3 && c.code <= 2;
+  return in.ok() && in.at_end() && h.area < 3 && c.code <= FILE_CODE_CP949;
 }
 
 bool read_snapshot(Reader& in, JournalContents& out) {

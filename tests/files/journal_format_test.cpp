@@ -3,6 +3,7 @@
 // text; a record that does not fit the lines before it ends the reading.
 #include <gtest/gtest.h>
 
+#include "config/file_codes.h"
 #include "files/journal_format.h"
 
 namespace bom::test {
@@ -17,7 +18,7 @@ JournalHeader sample_header() {
   h.area = 2;
   h.host_path = "/home/u/\xED\x95\x9C.txt";
   h.dos_path = "C:\\HOME\\U\\X.TXT";
-  h.code.code = 1;
+  h.code.code = FILE_CODE_CP949;
   h.code.crlf = 0;
   h.code.decided = 1;
   h.file = {true, 7, 99, 1234, 1'700'000'000'123'456'789};
@@ -114,6 +115,11 @@ TEST(JournalFormat, RecordsThatDoNotFitTheirPlaceAreNotRead) {
       {"snapshot_before_header", std::string(JOURNAL_MAGIC) + snapshot, 0},
       {"replace_before_snapshot", start + journal_replace_record(1, 1, {"x"}, {1, 1}), 1},
       {"second_header", start + journal_header_record(sample_header()), 1},
+      {"unknown_code", std::string(JOURNAL_MAGIC) + journal_header_record([] {
+         JournalHeader h = sample_header();
+         h.code.code = FILE_CODE_CP949 + 1;
+         return h;
+       }()), 0},
       {"empty_snapshot", start + journal_snapshot_record({}, {1, 1}), 1},
       {"replace_past_the_end", start + snapshot + journal_replace_record(2, 2, {"x"}, {1, 1}), 2},
       {"replace_from_line_0", start + snapshot + journal_replace_record(0, 1, {"x"}, {1, 1}), 2},
