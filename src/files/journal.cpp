@@ -2,19 +2,24 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
 
+#include "chars/korean_literal.h"
 #include "config/program_places.h"
 #include "files/document_names.h"
 #include "files/files_context.h"
 #include "files/paths.h"
 #include "pc/dos_file_stamp.h"
+#include "ui/messages.h"
 
 namespace bom {
 
 namespace {
+
+constexpr auto JOURNAL_FAILED = "편집 기록을 남길 수 없습니다: "_j;
 
 // A journal grown past twice its first records and this much more is
 // written afresh as one snapshot.
@@ -184,6 +189,16 @@ void journal_flush(FilesContext& ed) {
 void journal_after_key(FilesContext& ed) {
   Journals& journals = ed.journals;
   if (!journals.enabled) return;
+  if (journals.failed && !journals.failure_told) {
+    journals.failure_told = true;
+    // The reason's end says the most (the directory, what to do): a long one keeps that.
+    // (A Johab text takes as many columns as it has bytes.)
+    const std::size_t room = static_cast<std::size_t>(
+        std::max<int>(ed.crt().last_col() - 8 - static_cast<int>(JOURNAL_FAILED.view().size()), 20));
+    std::string reason = journals.failure;
+    if (reason.size() > room) reason = "..." + reason.substr(reason.size() - (room - 3));
+    show_message(ed, std::string(JOURNAL_FAILED.view()) + reason);
+  }
   bool any_modified = false;
   for (int i = 0; i < WORK_AREAS; ++i) {
     const bool modified = (i == ed.cur_area ? ed.doc : ed.work_areas[i].doc).modified != 0;

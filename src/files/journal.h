@@ -62,9 +62,11 @@ class Journals final : public ChangeListener {
   // True only while the main loop waits for a key: a flush is served in that
   // wait, never in a dialog's, where a command may be halfway through.
   bool main_loop_waiting = false;
-  // Set once a journal could not be written, with the reason.
+  // Set once a journal could not be written, with the reason; the user is
+  // told once, at the next key, and no journal is started afterwards.
   bool failed = false;
   std::string failure;
+  bool failure_told = false;
   std::uint64_t flushes = 0;  // that wrote something
   // For trials that kill the editor: told before area's journal is written
   // (synced false) and once it is on disk (synced true).

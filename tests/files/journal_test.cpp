@@ -225,6 +225,24 @@ TEST_F(Journal, ADirectoryOthersCanWriteIsNotUsed) {
   EXPECT_TRUE(journal_names().empty());
   EXPECT_TRUE(ed->journals.failed);
   EXPECT_NE(ed->journals.failure.find("other users can write"), std::string::npos) << ed->journals.failure;
+  // Told once, at the next key.
+  std::string screen;
+  struct Look {
+    Journal* self;
+    std::string* screen;
+  } look{this, &screen};
+  mem->queue_call([](void* user) {
+    auto* l = static_cast<Look*>(user);
+    *l->screen = l->self->screen_text();
+    return 1;
+  }, &look);
+  keys({K_ENTER});
+  journal_after_key(*ed);
+  EXPECT_EQ(keys_left(), 0u);
+  EXPECT_NE(screen.find("편집 기록을 남길 수 없습니다"), std::string::npos) << "[" << screen << "]";
+  typed({"not here", "either"});
+  journal_flush(*ed);
+  EXPECT_TRUE(journal_names().empty());
 }
 
 TEST_F(Journal, OnlyTheUsersOwnPlainPrivateFileOfOneNameIsRead) {
