@@ -275,7 +275,8 @@ struct Code {
 
 void PrintTo(const Code& c, std::ostream* out) { *out << c.title; }
 
-const Code CODES[] = {{"johab", FILE_CODE_JOHAB}, {"wansung", FILE_CODE_WANSUNG}, {"utf8", FILE_CODE_UTF8}};
+const Code CODES[] = {
+    {"johab", FILE_CODE_JOHAB}, {"wansung", FILE_CODE_WANSUNG}, {"utf8", FILE_CODE_UTF8}, {"cp949", FILE_CODE_CP949}};
 
 class JournalOffer : public Journal, public testing::WithParamInterface<Code> {
  protected:
