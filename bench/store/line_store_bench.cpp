@@ -5,6 +5,7 @@
 
 #include "pc/far_heap.h"
 #include "text/block_state.h"
+#include "text/change_log.h"
 #include "text/line_store.h"
 
 namespace bom {
@@ -76,6 +77,34 @@ void BM_SplitAndDeleteAtTop(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_SplitAndDeleteAtTop)->Unit(benchmark::kMicrosecond);
+
+// The change log's look after a key: the whole document compared with its
+// mirror. Nothing changed (a cursor key), or one line typed into.
+std::vector<std::string> all_lines(const LineStore& store) {
+  std::vector<std::string> lines;
+  for (std::uint16_t i = 1; i <= store.line_count; ++i) lines.emplace_back(store.line_text(i));
+  return lines;
+}
+
+void BM_ChangeLogLookAfterAKey(benchmark::State& state) {
+  Document doc;
+  ChangeLog log;
+  log.restart(all_lines(doc.store));
+  const bool typed = state.range(0) != 0;
+  const std::uint16_t line = 30000;
+  std::string text(doc.store.line_text(line));
+  const auto line_at = [&](std::uint16_t i) { return doc.store.line_text(i); };
+  for (auto _ : state) {
+    if (typed) {
+      text[5] = text[5] == 'y' ? 'z' : 'y';
+      doc.store.set_line_text(line, text);
+    }
+    std::vector<LineChange> changes = log.compare(doc.store.line_count, line_at, ChangePlace{}, ChangePlace{});
+    log.add_step(changes, true);
+    benchmark::DoNotOptimize(changes);
+  }
+}
+BENCHMARK(BM_ChangeLogLookAfterAKey)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace bom

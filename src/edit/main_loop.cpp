@@ -110,7 +110,7 @@ void first_document(Editor& ed) {
   offer_unnamed_rescue_files(ed);
 }
 
-// What the key just acted on was, for grouping its change with typing:
+// What the key about to be acted on is, for grouping its change with typing:
 // the automaton's steps, printable keys, text and Backspace or Delete of one
 // character are typing; keys that only move the cursor go on with the run
 // while they stay on its line.
@@ -194,7 +194,7 @@ void editor_main_loop(Editor& ed) {
       // The automaton read no key for this: its last report is not acted on again.
       begin_command(ed);
       run_pending_menu(ed);
-      end_command(ed, CommandKind::kCommand);
+      if (const std::string_view told = end_command(ed, CommandKind::kCommand); !told.empty()) notice.tell(std::string(told));
       continue;
     }
     notice.show_if_due(ed);
@@ -213,10 +213,16 @@ void editor_main_loop(Editor& ed) {
     }
     if (!input_ready) continue;  // the screen's size changed
     notice.end(ed);
-    begin_command(ed);
-    const auto state = static_cast<InputState>(ed.hangul.input_state);
+    if (!ed.changes.look_deferred) begin_command(ed);
+    // Taken before the command runs: a prefix command reads its second key into key_code.
+    const CommandKind kind = kind_of_command(ed, static_cast<InputState>(ed.hangul.input_state));
     act_on_input_state(ed);
-    end_command(ed, kind_of_command(ed, state));
+    // Text still arriving (a paste) is looked at once when it has all come,
+    // not after each of its characters.
+    ed.changes.look_deferred = kind == CommandKind::kTyping && ed.keyboard.text_waiting();
+    if (!ed.changes.look_deferred) {
+      if (const std::string_view told = end_command(ed, kind); !told.empty()) notice.tell(std::string(told));
+    }
     // A command that put cursor_x on a second byte (a line that came back
     // under a standing cursor) shows it on the lead byte: whatever looks at
     // the cursor column next sees that column, not the one before the key.

@@ -11,7 +11,7 @@ namespace {
 
 constexpr auto NOTHING_TO_UNDO = "되돌릴 것이 없습니다."_j;
 constexpr auto NOTHING_TO_REDO = "다시 할 것이 없습니다."_j;
-constexpr auto OLDEST_DROPPED = "되돌리기 기억이 가득 차서 가장 오래된 것부터 잊습니다."_j;
+constexpr auto OLDEST_DROPPED = " 되돌리기 기억이 가득 차서 가장 오래된 것부터 잊습니다. "_j;
 
 void after_walk(Editor& ed, UndoResult result, std::string_view nothing) {
   switch (result) {
@@ -31,14 +31,16 @@ void after_walk(Editor& ed, UndoResult result, std::string_view nothing) {
 
 }  // namespace
 
-void end_command(Editor& ed, CommandKind kind) {
+std::string_view end_command(Editor& ed, CommandKind kind) {
   record_changes(ed, kind);
+  bool tell = false;
   for (ChangeLog& log : ed.changes.areas) {
     if (log.take_dropped() != 0 && !log.drop_told()) {
       log.set_drop_told();
-      show_message(ed, OLDEST_DROPPED.view());
+      tell = true;
     }
   }
+  return tell ? OLDEST_DROPPED.view() : std::string_view{};
 }
 
 void undo_command(Editor& ed) { after_walk(ed, undo_change(ed), NOTHING_TO_UNDO.view()); }

@@ -288,6 +288,8 @@ int recover_document_text(FilesContext& ed, const std::string& source) {
   const int result = read_document(ed, &source);
   if (result == 1) {
     ed.doc.modified = 1;
+    // Undo back to the text taken in does not make it the file's.
+    note_text_not_saved(ed);
     draw_status(ed);
   }
   return result;

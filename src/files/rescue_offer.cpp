@@ -18,6 +18,7 @@
 #include "pc/dos_file_stamp.h"
 #include "pc/dos_safe_write.h"
 #include "text/line_record.h"
+#include "text/change_recording.h"
 #include "text/work_areas.h"
 #include "ui/choice.h"
 #include "ui/messages.h"
@@ -149,7 +150,10 @@ bool open_in_other_area(FilesContext& ed, const std::string& path) {
   set_name_text(ed.doc.doc_name, path);
   ed.doc.doc_named = 1;
   // Read as it is on disk, it is no change to its own file.
-  if (read_rescue(ed, path) == 1) ed.doc.modified = 0;
+  if (read_rescue(ed, path) == 1) {
+    ed.doc.modified = 0;
+    restart_change_log(ed);
+  }
   switch_area(ed, back);
   show_message(ed, std::to_string(area + 1) + std::string(OPENED_IN_AREA.view()));
   return true;

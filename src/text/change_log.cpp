@@ -1,10 +1,7 @@
 #include "text/change_log.h"
 
-#include <algorithm>
-#include <cstring>
 #include <utility>
 
-#include "text/line_record.h"
 #include "text/line_store.h"
 
 namespace bom {

@@ -119,6 +119,12 @@ class ChangeLog {
   void add_step(std::vector<LineChange>& changes, bool extend);
   // The open step takes no more changes: the next add starts a new step.
   void close_step() { step_open_ = false; }
+  // Where the open step leaves the cursor, when a key of its run moved it
+  // without changing a line.
+  void set_step_after(const ChangePlace& place) {
+    if (step_open_ && applied_ != 0 && !steps_[applied_ - 1].changes.empty())
+      steps_[applied_ - 1].changes.back().after = place;
+  }
   bool step_open() const { return step_open_; }
 
   // The step undo would take back / redo would make again, or null.
@@ -131,6 +137,9 @@ class ChangeLog {
 
   // The document as it stands is the file's.
   void mark_saved();
+  // No state of the log is the file's (a rescue's text taken in place of
+  // the document): undo never clears the modified flag.
+  void forget_saved() { saved_at_ = kNotReachable; }
   // True when the document as it stands is the one last saved (or loaded).
   bool at_saved() const { return saved_at_ == applied_; }
   std::uint64_t saved_sequence() const { return saved_sequence_; }
@@ -191,6 +200,9 @@ struct ChangeLogs {
   // Where each area's cursor and block stood when its last change was
   // recorded or the current command began.
   std::array<ChangePlace, 3> last_place;
+  // Set while text is still arriving: the lines are looked at once it has
+  // all come, so the logs may lag behind the lines meanwhile.
+  bool look_deferred = false;
 };
 
 template <typename LineAt>

@@ -141,8 +141,13 @@ void record_changes(TextContext& ed, CommandKind kind) {
   for (int i = 0; i < WORK_AREAS; ++i) {
     ChangeLog& log = ed.changes.areas[static_cast<std::size_t>(i)];
     const bool active = i == ed.cur_area;
+    // Typing and cursor keys never reach another area: its lines need no look.
+    if (!active && kind != CommandKind::kCommand) continue;
     const std::uint16_t step_line = ed.changes.last_place[static_cast<std::size_t>(i)].cur_line;
-    record_area(ed, i, active && kind == CommandKind::kTyping);
+    const bool typing = active && kind == CommandKind::kTyping;
+    // A typing key that changed no byte (a syllable finished by the key
+    // after it) still moves where the run leaves the cursor.
+    if (!record_area(ed, i, typing) && typing && log.step_open()) log.set_step_after(place_of(ed, i));
     // A run of typing ends at any other command, and at a move off its line.
     const bool moved_off = kind == CommandKind::kCursorMove && ed.store.cur_line != step_line;
     if (!active || kind == CommandKind::kCommand || moved_off) log.close_step();
@@ -163,11 +168,23 @@ void restart_change_log(TextContext& ed, int area) {
   if (ed.changes.listener != nullptr) ed.changes.listener->log_restarted(area);
 }
 
+void note_text_not_saved(TextContext& ed) { ed.changes.areas[static_cast<std::size_t>(ed.cur_area)].forget_saved(); }
+
 void note_document_saved(TextContext& ed) {
   const int area = ed.cur_area;
   record_area(ed, area, false);
   ed.changes.areas[static_cast<std::size_t>(area)].mark_saved();
   if (ed.changes.listener != nullptr) ed.changes.listener->document_saved(area);
+}
+
+unsigned change_log_mismatch(const TextContext& ed, int area) {
+  const std::vector<std::string>& mirror = ed.changes.areas[static_cast<std::size_t>(area)].mirror();
+  return with_area_lines(ed, area, [&mirror](std::uint16_t count, auto line_at) -> unsigned {
+    for (std::uint16_t i = 1; i <= count; ++i) {
+      if (i > mirror.size() || std::string_view(mirror[i - 1u]) != std::string_view(line_at(i))) return i;
+    }
+    return count == mirror.size() ? 0u : count + 1u;
+  });
 }
 
 UndoResult undo_change(TextContext& ed) { return walk(ed, true); }

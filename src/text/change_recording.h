@@ -26,6 +26,10 @@ void record_changes(TextContext& ed, CommandKind kind);
 void restart_change_log(TextContext& ed);
 // The same for area i, active or not.
 void restart_change_log(TextContext& ed, int area);
+// The active area's lines, as the log started from them, are not its file's
+// (a rescue's or a journal's text taken in, marked modified): undo never
+// reaches a saved state. Call after restart_change_log.
+void note_text_not_saved(TextContext& ed);
 // The active area's document was saved as it stands: changes up to now are
 // recorded first, and undo to this point clears the modified flag again.
 void note_document_saved(TextContext& ed);
@@ -42,5 +46,10 @@ enum class UndoResult : std::uint8_t {
 // clear when the document is back where it was saved.
 UndoResult undo_change(TextContext& ed);
 UndoResult redo_change(TextContext& ed);
+
+// For checks (the soak, tests): the first line (1-based) where area's log
+// and its lines disagree, or 0 when the log holds the lines as they stand.
+// True after record_changes for the active area, and after a command for all.
+unsigned change_log_mismatch(const TextContext& ed, int area);
 
 }  // namespace bom

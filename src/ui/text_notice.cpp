@@ -46,9 +46,12 @@ std::string text_notice(int unheld, int unplaced, int refused) {
 
 void TextNotice::show_if_due(UiContext& ed) {
   Keyboard& kb = ed.keyboard;
-  if (shown_ || (kb.unheld_characters == 0 && kb.unplaced_characters == 0 && kb.refused_characters == 0)) return;
+  const bool counted = kb.unheld_characters != 0 || kb.unplaced_characters != 0 || kb.refused_characters != 0;
+  if (shown_ || (!counted && told_.empty())) return;
   if (kb.text_waiting()) return;
-  const std::string text = text_notice(kb.unheld_characters, kb.unplaced_characters, kb.refused_characters);
+  std::string text = text_notice(kb.unheld_characters, kb.unplaced_characters, kb.refused_characters);
+  text += told_;
+  told_.clear();
   kb.unheld_characters = 0;
   kb.unplaced_characters = 0;
   kb.refused_characters = 0;

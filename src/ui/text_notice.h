@@ -21,13 +21,17 @@ class TextNotice {
  public:
   // When the keyboard counted such characters and no more text is waiting:
   // saves the bottom row, shows the notice there, clears the counts.
+  // Also shows a notice told (Johab), the same way.
   void show_if_due(UiContext& ed);
+  // A notice of the editor's own for the bottom row, shown as above.
+  void tell(std::string text) { told_ = std::move(text); }
   // Puts the bottom row back when the notice is showing.
   void end(UiContext& ed);
 
  private:
   std::vector<std::uint8_t> saved_row_;
   bool shown_ = false;
+  std::string told_;
 };
 
 }  // namespace bom

@@ -3,7 +3,9 @@
 #include <string_view>
 
 #include "edit/editor.h"
+#include "text/change_recording.h"
 #include "text/line_pairs.h"
+#include "text/work_areas.h"
 
 namespace bom::soak {
 
@@ -93,11 +95,21 @@ std::string check_stacks(const Editor& ed, bool) {
   return {};
 }
 
+// The change log holds every area's lines as they stand: no change got past it.
+std::string check_change_logs(const Editor& ed, bool) {
+  if (ed.changes.look_deferred) return {};  // a paste still arriving
+  for (int i = 0; i < WORK_AREAS; ++i) {
+    if (const unsigned line = change_log_mismatch(ed, i); line != 0)
+      return "area " + std::to_string(i + 1) + "'s change log differs at line " + std::to_string(line);
+  }
+  return {};
+}
+
 }  // namespace
 
 std::string broken_invariant(const Editor& ed, bool columns, bool left_edge, bool lone_leads) {
   if (std::string broken = check_lines(ed, columns, left_edge, lone_leads); !broken.empty()) return broken;
-  for (std::string (*check)(const Editor&, bool) : {check_block, check_heap, check_stacks}) {
+  for (std::string (*check)(const Editor&, bool) : {check_block, check_heap, check_stacks, check_change_logs}) {
     std::string broken = check(ed, columns);
     if (!broken.empty()) return broken;
   }

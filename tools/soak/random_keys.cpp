@@ -12,14 +12,14 @@ namespace {
 constexpr std::uint16_t SHIFT = 0x0002;
 
 // Editing, cursor and mode keys, each one stroke.
-constexpr std::array<std::uint16_t, 31> EDIT_KEYS = {
+constexpr std::array<std::uint16_t, 33> EDIT_KEYS = {
     0x1C0D /* Enter */, 0x0E08 /* Backspace */, 0x0F09 /* TAB */, 0x5300 /* Del */, 0x5200 /* Ins */,
     0x4700 /* Home */, 0x4F00 /* End */, 0x4800 /* Up */, 0x5000 /* Down */, 0x4B00 /* Left */,
     0x4D00 /* Right */, 0x4900 /* PgUp */, 0x5100 /* PgDn */, 0x7300 /* Ctrl+Left */, 0x7400 /* Ctrl+Right */,
     0x8400 /* Ctrl+PgUp */, 0x7600 /* Ctrl+PgDn */, 0x1519 /* ^Y */, 0x1414 /* ^T */, 0x310E /* ^N */,
     0x1615 /* ^U */, 0x2F16 /* ^V */, 0x2207 /* ^G */, 0x1117 /* ^W */, 0x2C1A /* ^Z */,
     0x011B /* Esc */, 0x1400 /* Alt+T */, 0x1300 /* Alt+R */, 0x1E00 /* Alt+A */, 0x2600 /* Alt+L */,
-    0x2500 /* Alt+K */};
+    0x2500 /* Alt+K */, 0x2C00 /* Alt+Z undo */, 0x2400 /* Alt+J redo */};
 
 // Two-stroke commands: a prefix and its second key.
 constexpr std::array<std::array<std::uint16_t, 2>, 10> PREFIXED = {{
