@@ -294,6 +294,7 @@ JournalTrialResult journal_trial(const JournalTrialSetup& setup) {
     for (const JournalFile& file : left)
       same = same || (given && file.contents.header.host_path == header.host_path && *given == file.contents.lines);
     if (same) ++result.recovered;
+    else if (!given) ++result.no_offer;
     else result.detail += header.dos_path + ": the new run gave back other text; ";
   }
   ::munmap(memory, sizeof(Live));

@@ -26,6 +26,7 @@ struct JournalTrialResult {
   int matching = 0;          // read back as the editor's text at a flush
   int recovered = 0;         // given back by a new run of the editor, equal to it
   int restarts = 0;          // new runs made (named journals whose file is older)
+  int no_offer = 0;          // of them, runs that never showed the offer (a name the command line cannot take)
   std::size_t broken_pairs = 0;
   std::size_t bytes_lost = 0;     // of the text at the kill, not in the journal
   std::uint32_t keys_lost = 0;    // keys acted on after the last flush

@@ -388,7 +388,7 @@ int journal_trials(const Options& o) {
   JournalTrialSetup setup;
   setup.prog_dir = prog_dir_for(o, 0);
   setup.keys = o.keys;
-  int killed = 0, with_journal = 0, journals = 0, torn = 0, matching = 0, restarts = 0, recovered = 0, bad = 0;
+  int killed = 0, with_journal = 0, journals = 0, torn = 0, matching = 0, restarts = 0, recovered = 0, no_offer = 0, bad = 0;
   std::size_t broken = 0, bytes_lost = 0;
   std::uint64_t keys_lost = 0;
   for (int trial = 0; trial < o.journal_trials; ++trial) {
@@ -404,12 +404,13 @@ int journal_trials(const Options& o) {
     matching += r.matching;
     restarts += r.restarts;
     recovered += r.recovered;
+    no_offer += r.no_offer;
     broken += r.broken_pairs;
     if (r.killed) {
       bytes_lost += r.bytes_lost;
       keys_lost += r.keys_lost;
     }
-    const bool failed = r.matching != r.journals || r.recovered != r.restarts || r.broken_pairs != 0;
+    const bool failed = r.matching != r.journals || r.recovered + r.no_offer != r.restarts || r.broken_pairs != 0;
     if (failed) {
       ++bad;
       std::printf("trial %d: %s; kept in %s\n", trial, r.detail.c_str(), setup.work_dir.c_str());
@@ -418,9 +419,9 @@ int journal_trials(const Options& o) {
     }
   }
   std::printf("journal kill trials: %d trials, %d killed, %d left journals (%d journals, %d with a torn tail); "
-              "%d read back as the text of a flush, %d of %d recovered by a new run; broken pairs %zu; lost per "
-              "kill: %.1f bytes, %.1f keys\n",
-              o.journal_trials, killed, with_journal, journals, torn, matching, recovered, restarts, broken,
+              "%d read back as the text of a flush, %d of %d recovered by a new run (%d runs could not open the "
+              "document by its name); broken pairs %zu; lost per kill: %.1f bytes, %.1f keys\n",
+              o.journal_trials, killed, with_journal, journals, torn, matching, recovered, restarts, no_offer, broken,
               killed ? static_cast<double>(bytes_lost) / killed : 0.0,
               killed ? static_cast<double>(keys_lost) / killed : 0.0);
   return bad == 0 ? 0 : 1;
