@@ -2,8 +2,10 @@
 // (its flush due a second after the typing, on the virtual clock); an editor
 // that then vanishes without a word (as a kill leaves it) is followed by one
 // that offers the journal, and Enter gives the typing back, marked modified.
-// An editor that ends as asked leaves no journal.
+// An editor that ends as asked leaves no journal; one that is hung up
+// leaves its rescue file, which holds the same text, to be offered alone.
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -66,6 +68,22 @@ TEST(JournalRecovery, TheTypingOfAVanishedEditorIsOfferedBack) {
   // Quit as asked: no journal is left, and the file is as it was.
   EXPECT_TRUE(journals_in(run).empty());
   EXPECT_EQ(run.docs().read("s.txt"), "saved\r\n\x1a");
+}
+
+TEST(JournalRecovery, AHangUpLeavesTheRescueAloneToBeOffered) {
+  EditorRun run;
+  run.docs().write("s.txt", "saved\r\n\x1a");
+  type_latin(run, "typed ");
+  // The journal holds the typing before the keys run out and the driver hangs up.
+  bool journalled = false;
+  run.at_wait([&] {
+    journalled = !journals_in(run).empty();
+    return journalled;
+  });
+  EXPECT_EQ(run.run({"s.txt"}), 128 + SIGHUP);
+  EXPECT_TRUE(journalled);
+  EXPECT_TRUE(run.docs().exists("s.txt.rescue"));
+  EXPECT_TRUE(journals_in(run).empty());
 }
 
 }  // namespace
