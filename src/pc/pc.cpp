@@ -3,7 +3,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-
 #include <chrono>
 #include <csignal>
 #include <stdexcept>
