@@ -41,6 +41,17 @@ bool write_all(int fd, const char* bytes, std::size_t count) {
   return true;
 }
 
+// The directory's entries reach the disk too: after a power cut the journal
+// is found under its name, not only its blocks.
+void sync_directory_of(const std::string& path) {
+  const std::size_t slash = path.find_last_of('/');
+  const std::string dir = slash == std::string::npos ? "." : path.substr(0, slash + 1);
+  const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
 int create_exclusive(const std::string& path) {
   return ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
 }
@@ -181,6 +192,7 @@ bool JournalWriter::create(const std::string& dir, const std::string& key, const
     ::close(fd);
     return false;
   }
+  sync_directory_of(path_);
   size_ = bytes.size();
   return true;
 }
@@ -208,6 +220,7 @@ bool JournalWriter::rewrite(const std::string& records) {
   }
   ::close(fd_);
   fd_ = fd;
+  sync_directory_of(path_);
   size_ = bytes.size();
   return true;
 }
