@@ -215,6 +215,8 @@ void reset_program_dir(const RunSetup& setup, const RunStart& start) {
   for (const auto& entry : fs::directory_iterator(setup.prog_dir)) {
     if (entry.path().filename().string().rfind("BOM-RESCUE", 0) == 0) fs::remove(entry.path());
   }
+  // Nor are the journals of a run that ended before its time offered to the next.
+  fs::remove_all(fs::path(setup.prog_dir) / "journals", ec);
 }
 
 // Files the run made, so that every try of a shrink starts as the run did.
