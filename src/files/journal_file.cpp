@@ -10,7 +10,6 @@
 #include <cerrno>
 #include <climits>
 
-#include "config/program_places.h"
 
 namespace bom {
 
@@ -57,8 +56,6 @@ int create_exclusive(const std::string& path) {
 }
 
 }  // namespace
-
-std::string journal_directory(const ProgramPlaces& places) { return places.state_dir + "journals/"; }
 
 std::string journal_key(const std::string& host_path) {
   std::string key;

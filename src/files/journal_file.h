@@ -2,7 +2,7 @@
 // Journal files on the host: where they live, what they are called, and
 // reading and writing them.
 //
-// They live in the user's state directory (journals/ in it, made 0700 and
+// They live in the user's state directory (journal_directory, made 0700 and
 // refused when others can write there), never beside the document, where
 // they could collide with the user's files or be read by others. A journal
 // is named after its document's full host path, escaped into one name
@@ -20,12 +20,7 @@
 
 namespace bom {
 
-struct ProgramPlaces;
-
 inline constexpr const char* JOURNAL_SUFFIX = ".journal";
-
-// state_dir + "journals/".
-std::string journal_directory(const ProgramPlaces& places);
 
 // The name a document's journals start with: its host path with every byte
 // but letters, digits, '.', '-' and '_' written as %XX. A path too long for

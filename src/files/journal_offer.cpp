@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "chars/korean_literal.h"
+#include "config/program_places.h"
 #include "files/display_name.h"
 #include "files/document_names.h"
 #include "files/document_new.h"
