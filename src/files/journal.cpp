@@ -69,6 +69,7 @@ std::int64_t wall_clock_ns() {
 std::string first_records(const FilesContext& ed, const AreaView& v, int i) {
   JournalHeader h;
   h.pid = static_cast<std::uint32_t>(::getpid());
+  h.process_start = process_start_of(h.pid);
   h.uid = static_cast<std::uint32_t>(::geteuid());
   h.host = this_host_name();
   h.started_ns = wall_clock_ns();

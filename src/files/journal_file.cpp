@@ -9,6 +9,10 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <sstream>
 
 
 namespace bom {
@@ -150,11 +154,26 @@ std::string this_host_name() {
   return name;
 }
 
+std::uint64_t process_start_of(std::uint32_t pid) {
+  std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+  std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  // The name in parentheses may hold blanks: the fields are counted after it.
+  const std::size_t name_end = stat.rfind(')');
+  if (name_end == std::string::npos) return 0;
+  std::istringstream fields(stat.substr(name_end + 1));
+  std::string field;
+  // Fields 3..22 follow the name; the start time is field 22.
+  for (int i = 3; i <= 22; ++i)
+    if (!(fields >> field)) return 0;
+  return std::strtoull(field.c_str(), nullptr, 10);
+}
+
 bool journal_owner_alive(const JournalHeader& header) {
   if (header.pid == 0 || header.pid > static_cast<std::uint32_t>(INT_MAX)) return false;
   if (header.uid != ::geteuid() || header.host != this_host_name()) return false;
   // Another user's process of that number answers EPERM: not this user's editor.
-  return ::kill(static_cast<pid_t>(header.pid), 0) == 0;
+  if (::kill(static_cast<pid_t>(header.pid), 0) != 0) return false;
+  return header.process_start == 0 || process_start_of(header.pid) == header.process_start;
 }
 
 JournalWriter::~JournalWriter() { close(); }

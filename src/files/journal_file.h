@@ -47,9 +47,11 @@ JournalFile read_journal_file(const std::string& path);
 // The journals in dir whose names begin with KEY. (any process), read.
 std::vector<JournalFile> find_journals(const std::string& dir, const std::string& key);
 
-// True when the header's process runs now on this host as this user: an
-// editor that has the document open.
+// True when the header's process runs now on this host as this user, and
+// is the one that started then: an editor that has the document open.
 bool journal_owner_alive(const JournalHeader& header);
+// When process pid started (clock ticks since boot); 0 when unknown.
+std::uint64_t process_start_of(std::uint32_t pid);
 // This host's name.
 std::string this_host_name();
 

@@ -131,6 +131,7 @@ std::uint32_t little32(std::span<const std::uint8_t> bytes, std::size_t at) {
 
 bool read_header(Reader& in, JournalHeader& h) {
   h.pid = in.u32();
+  h.process_start = in.u64();
   h.uid = in.u32();
   h.host = in.text16();
   h.started_ns = static_cast<std::int64_t>(in.u64());
@@ -188,6 +189,7 @@ std::uint32_t crc32_of(std::span<const std::uint8_t> bytes) {
 std::string journal_header_record(const JournalHeader& h) {
   Writer w(kHeader);
   w.u32(h.pid);
+  w.u64(h.process_start);
   w.u32(h.uid);
   w.text16(h.host);
   w.u64(static_cast<std::uint64_t>(h.started_ns));

@@ -43,6 +43,9 @@ struct JournalFileIdentity {
 
 struct JournalHeader {
   std::uint32_t pid = 0;
+  // When that process started (clock ticks since boot, as /proc/PID/stat
+  // says): a process number used again later names another process.
+  std::uint64_t process_start = 0;
   std::uint32_t uid = 0;
   std::string host;
   std::int64_t started_ns = 0;  // wall clock, for the user

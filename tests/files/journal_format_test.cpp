@@ -12,6 +12,7 @@ namespace {
 JournalHeader sample_header() {
   JournalHeader h;
   h.pid = 4242;
+  h.process_start = 987654321;
   h.uid = 1000;
   h.host = "host";
   h.started_ns = 1'700'000'000'000'000'000;

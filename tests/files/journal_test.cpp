@@ -103,11 +103,13 @@ class Journal : public FilesFixture {
   }
   // A journal another run of the editor (process pid) left for the document.
   std::string foreign_journal(std::uint32_t pid, const std::string& dos_path, std::uint16_t code,
-                              const std::vector<std::string>& text, JournalCursor cursor = {1, 1}) {
+                              const std::vector<std::string>& text, JournalCursor cursor = {1, 1},
+                              std::uint64_t start_shift = 0) {
     std::string why;
     EXPECT_TRUE(make_private_directory(journal_dir(), why)) << why;
     JournalHeader h;
     h.pid = pid;
+    h.process_start = process_start_of(pid) + start_shift;
     h.uid = static_cast<std::uint32_t>(geteuid());
     h.host = this_host_name();
     h.host_path = dos_path.empty() ? std::string() : document_host_path(dos_path);
@@ -391,6 +393,20 @@ TEST_F(Journal, AnotherLiveEditorIsNamedBeforeTheDocumentOpens) {
   ASSERT_EQ(load_document(*ed), 1);
   EXPECT_EQ(lines(), std::vector<std::string>{"shared"});
   EXPECT_EQ(ed->doc.modified, 0);
+}
+
+TEST_F(Journal, AProcessNumberUsedAgainIsNoLiveEditor) {
+  dir.write("DOC.TXT", "on disk\r\n\x1a");
+  // The number is a live process's, but that one started later than the editor that wrote it.
+  const std::string path =
+      foreign_journal(static_cast<std::uint32_t>(getppid()), "C:\\DOC.TXT", FILE_CODE_JOHAB, {"its typing"}, {1, 1}, 1);
+  fs::last_write_time(path, fs::last_write_time(host("DOC.TXT")) + std::chrono::seconds(2));
+  keys({K_ENTER});
+  name_document("C:\\DOC.TXT");
+  ed->doc_files.load_from_pick = 1;
+  ASSERT_EQ(load_document(*ed), 1);
+  EXPECT_EQ(lines(), std::vector<std::string>{"its typing"});
+  EXPECT_EQ(ed->doc.modified, 1);
 }
 
 TEST_F(Journal, AnUnnamedDocumentsJournalIsOfferedAtStart) {
