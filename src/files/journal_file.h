@@ -47,6 +47,11 @@ JournalFile read_journal_file(const std::string& path);
 // The journals in dir whose names begin with KEY. (any process), read.
 std::vector<JournalFile> find_journals(const std::string& dir, const std::string& key);
 
+// Removes the scratch files KEY.PID.new in dir that a kill left in the middle
+// of a journal's first write (never offered: they hold no whole journal),
+// when they are the user's own plain files and process PID runs no more.
+void remove_left_scratch_files(const std::string& dir, const std::string& key);
+
 // True when the header's process runs now on this host as this user, and
 // is the one that started then: an editor that has the document open.
 bool journal_owner_alive(const JournalHeader& header);

@@ -126,7 +126,9 @@ bool offer_journals(FilesContext& ed) {
   if (!ed.journals.enabled || !ed.doc.doc_named) return true;
   const std::string document = file_path_of(name_text(ed.doc.doc_name));
   const FileStamp own = file_stamp(ed.pc.paths(), document);
-  for (const JournalFile& journal : find_journals(journal_directory(ed.places), journal_key(own.host_path))) {
+  const std::string dir = journal_directory(ed.places), key = journal_key(own.host_path);
+  remove_left_scratch_files(dir, key);
+  for (const JournalFile& journal : find_journals(dir, key)) {
     if (journal.refused != JournalRefusal::kNone) {
       show_message(ed, file_name_line(NOT_OURS.view(), journal.path));
       continue;
@@ -164,6 +166,7 @@ void offer_unnamed_journals(FilesContext& ed) {
   if (!ed.journals.enabled) return;
   const std::string dir = journal_directory(ed.places);
   for (int area = 0; area < WORK_AREAS; ++area) {
+    remove_left_scratch_files(dir, unnamed_journal_key(area));
     for (const JournalFile& journal : find_journals(dir, unnamed_journal_key(area))) {
       if (journal.refused != JournalRefusal::kNone) {
         show_message(ed, file_name_line(NOT_OURS.view(), journal.path));

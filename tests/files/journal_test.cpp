@@ -395,6 +395,23 @@ TEST_F(Journal, AnotherLiveEditorIsNamedBeforeTheDocumentOpens) {
   EXPECT_EQ(ed->doc.modified, 0);
 }
 
+TEST_F(Journal, AScratchFileAKillLeftIsRemovedWhenItsDocumentIsOpened) {
+  dir.write("DOC.TXT", "on disk\r\n\x1a");
+  std::string why;
+  ASSERT_TRUE(make_private_directory(journal_dir(), why)) << why;
+  const std::string key = journal_key(document_host_path("C:\\DOC.TXT"));
+  const std::string gone = journal_dir() + key + "." + std::to_string(ended_process()) + ".new";
+  const std::string live = journal_dir() + key + "." + std::to_string(getppid()) + ".new";
+  const std::string other = journal_dir() + "unnamed-1." + std::to_string(ended_process()) + ".new";
+  for (const std::string& path : {gone, live, other}) std::ofstream(path) << "BOMJRNL";
+  name_document("C:\\DOC.TXT");
+  ed->doc_files.load_from_pick = 1;
+  ASSERT_EQ(load_document(*ed), 1);
+  EXPECT_FALSE(fs::exists(gone));
+  EXPECT_TRUE(fs::exists(live));   // its editor may be writing it
+  EXPECT_TRUE(fs::exists(other));  // another document's
+}
+
 TEST_F(Journal, AProcessNumberUsedAgainIsNoLiveEditor) {
   dir.write("DOC.TXT", "on disk\r\n\x1a");
   // The number is a live process's, but that one started later than the editor that wrote it.
