@@ -19,6 +19,9 @@ namespace bom {
 
 namespace {
 
+// The most of a journal file that is read.
+constexpr std::uint64_t JOURNAL_READ_LIMIT = 256u << 20;
+
 // Room for the process number and the suffix in a 255-byte name.
 constexpr std::size_t KEY_LIMIT = 200;
 
@@ -108,8 +111,9 @@ JournalFile read_journal_file(const std::string& path) {
   }
   std::string bytes;
   // At most what its length said when opened: a file growing meanwhile
-  // (another editor writing) is read as it was.
-  bytes.resize(file.size);
+  // (another editor writing) is read as it was. No journal the editor
+  // writes comes near the limit; what lies beyond it counts as torn.
+  bytes.resize(std::min<std::uint64_t>(file.size, JOURNAL_READ_LIMIT));
   std::size_t got = 0;
   while (got < bytes.size()) {
     const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
