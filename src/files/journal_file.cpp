@@ -112,7 +112,7 @@ JournalFile read_journal_file(const std::string& path) {
   std::string bytes;
   // At most what its length said when opened: a file growing meanwhile
   // (another editor writing) is read as it was. No journal the editor
-  // writes comes near the limit; what lies beyond it counts as torn.
+  // writes comes near the limit; what lies beyond it is not read.
   bytes.resize(std::min<std::uint64_t>(file.size, JOURNAL_READ_LIMIT));
   std::size_t got = 0;
   while (got < bytes.size()) {
