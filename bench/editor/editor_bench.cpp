@@ -14,6 +14,14 @@ int main() {
     const TypingCost t = measure_typing(hangul, 10000);
     std::printf("typed key (%s, %ld keys, mem driver): %.2f us per key%s\n", hangul ? "2-set Hangul" : "Latin",
                 t.keys, t.microseconds_per_key, t.ok ? "" : "  [the document did not end empty]");
+    // The same keys with the journal on, the virtual clock at 60 ms a key:
+    // what it adds is mostly the fdatasync of each flush, once a second of typing.
+    const TypingCost j = measure_typing(hangul, 10000, true);
+    const double added_us = (j.microseconds_per_key - t.microseconds_per_key) * static_cast<double>(j.keys);
+    std::printf("typed key with the journal on (%s, %ld keys, %llu flushes): %.2f us per key, %.2f ms per flush%s\n",
+                hangul ? "2-set Hangul" : "Latin", j.keys, static_cast<unsigned long long>(j.journal_flushes),
+                j.microseconds_per_key, j.journal_flushes ? added_us / 1e3 / static_cast<double>(j.journal_flushes) : 0.0,
+                j.ok ? "" : "  [the document did not end empty]");
   }
   const PasteCost p = measure_paste(1000);
   std::printf("paste of %d lines of Korean (%ld characters, mem driver): %.1f ms, %.0f lines/s, %.3g characters/s%s\n",

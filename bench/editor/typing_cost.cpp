@@ -5,6 +5,7 @@
 #include <string>
 
 #include "e2e/editor_run.h"
+#include "edit/main/main_loop.h"
 
 namespace bom::bench {
 
@@ -31,8 +32,10 @@ int queue_round(EditorRun& run, bool hangul) {
   return keys;
 }
 
+constexpr std::uint64_t KEY_MS = 60;
+
 // Seconds for a run with `rounds` rounds; keys counts the keys of the rounds.
-double timed_run(bool hangul, int rounds, long& keys, bool& empty_at_end) {
+double timed_run(bool hangul, int rounds, bool journal, long& keys, bool& empty_at_end, std::uint64_t& flushes) {
   EditorRun run;
   run.key(test::KW_ESC);
   // The document is modified in every run, so that the same question ends it.
@@ -47,14 +50,19 @@ double timed_run(bool hangul, int rounds, long& keys, bool& empty_at_end) {
   run.key(test::KW_ALT_X);
   run.key(test::KW_N);
   const auto start = std::chrono::steady_clock::now();
-  run.run({},
-          [&](Editor& ed) { empty_at_end = ed.text.store.edit_line.text[1] == ' ' && ed.text.store.line_count == 1; });
+  run.run_instead_of_main_loop({}, [&](Editor& ed) {
+    ed.files.journals.enabled = journal;
+    ed.after_each_key = [&run](Editor&) { run.mem().advance_clock(KEY_MS); };
+    editor_main_loop(ed);
+    empty_at_end = ed.text.store.edit_line.text[1] == ' ' && ed.text.store.line_count == 1;
+    flushes = ed.files.journals.flushes;
+  });
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 }  // namespace
 
-TypingCost measure_typing(bool hangul, long wanted_keys) {
+TypingCost measure_typing(bool hangul, long wanted_keys, bool journal) {
   const int per_round = hangul ? 82 : 118;
   const int rounds = static_cast<int>(std::max(1L, wanted_keys / per_round));
   TypingCost cost;
@@ -63,8 +71,10 @@ TypingCost measure_typing(bool hangul, long wanted_keys) {
   for (int attempt = 0; attempt < 5; ++attempt) {
     long keys = 0, none = 0;
     bool empty = false, empty_base = false;
-    best_full = std::min(best_full, timed_run(hangul, rounds, keys, empty));
-    best_empty = std::min(best_empty, timed_run(hangul, 0, none, empty_base));
+    std::uint64_t flushes = 0, no_flushes = 0;
+    best_full = std::min(best_full, timed_run(hangul, rounds, journal, keys, empty, flushes));
+    best_empty = std::min(best_empty, timed_run(hangul, 0, journal, none, empty_base, no_flushes));
+    cost.journal_flushes = flushes;
     ok = ok && empty && empty_base;
     cost.keys = keys;
   }

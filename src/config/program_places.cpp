@@ -131,6 +131,8 @@ ProgramPlaces places_of_this_program(const char* argv0, const EnvironmentGetter&
   return find_program_places(self.parent_path().string(), env);
 }
 
+std::string journal_directory(const ProgramPlaces& places) { return places.state_dir + "journals/"; }
+
 bool make_private_directory(const std::string& dir, std::string& why) {
   const fs::path path = fs::path(dir).lexically_normal();
   // Each missing component, from the top down, made 0700: the user's alone.
@@ -209,6 +211,7 @@ std::string describe_places(const ProgramPlaces& p) {
     else if (is_file(installed)) text += "Screen driver: " + installed + " (a copy of none of the drivers here)\n";
     else text += "Screen driver: none installed (" + installed + ")\n";
     text += "Rescue files of unnamed documents: " + p.state_dir + "\n";
+    text += "Edit journals: " + journal_directory(p) + "\n";
     return text;
   }
   text += "Layout: installed, program files in " + p.data_dir + " and " + p.lib_dir + "\n";
@@ -219,6 +222,7 @@ std::string describe_places(const ProgramPlaces& p) {
   text += "Screen driver: " + (driver ? *driver : std::string("none chosen yet")) + " (recorded in " + p.config_dir +
           DRIVER_RECORD_NAME + ")\n";
   text += "Rescue files of unnamed documents: " + p.state_dir + "\n";
+  text += "Edit journals: " + journal_directory(p) + "\n";
   return text;
 }
 

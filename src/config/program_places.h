@@ -23,7 +23,7 @@ struct ProgramPlaces {
   std::string data_dir;     // fonts, the font library, help, title, Hanja files
   std::string lib_dir;      // the screen drivers and prnview
   std::string config_dir;   // bom.cnf, bom.pik, the driver record: the user's
-  std::string state_dir;    // rescue files of unnamed documents
+  std::string state_dir;    // rescue files of unnamed documents, the edit journals
   // Why the user's directories could not be named (no home directory); empty when they could.
   std::string problem;
 };
@@ -48,6 +48,9 @@ ProgramPlaces find_program_places(const std::string& program_dir, const Environm
 
 // The places of the program running now (its path through /proc/self/exe).
 ProgramPlaces places_of_this_program(const char* argv0, const EnvironmentGetter& env = {});
+
+// Where the edit journals of modified documents are: state_dir + "journals/".
+std::string journal_directory(const ProgramPlaces& places);
 
 // Makes dir and every missing parent with mode 0700, then checks that dir
 // is the user's own and that nobody else can write into it (what another

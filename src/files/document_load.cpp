@@ -7,6 +7,7 @@
 
 #include "chars/korean_literal.h"
 #include "config/file_codes.h"
+#include "config/program_places.h"
 #include "config/settings.h"
 #include "files/browser.h"
 #include "files/disk_change.h"
@@ -16,6 +17,7 @@
 #include "files/document_new.h"
 #include "files/document_save.h"
 #include "files/files.h"
+#include "files/journal_offer.h"
 #include "files/leftover_offer.h"
 #include "files/paths.h"
 #include "files/recent_list.h"
@@ -167,8 +169,8 @@ int read_document(Pc& pc, Settings& settings, Text& text, Screen& screen, Input&
 
 // Load by doc_name (command line, recent list). 1 when the area holds the
 // document, a new one, or the chosen file; -1 to go on reading doc_name.
-int resolve_named_load(Pc& pc, Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui, Files& files_part,
-                       std::uint8_t* io_buffer) {
+int resolve_named_load(Pc& pc, Settings& settings, Text& text, Screen& screen, Input& input,
+                       Ui& ui, Files& files_part, std::uint8_t* io_buffer) {
   DocumentFiles& files = text.doc_files;
   const bool from_pick = files.load_from_pick != 0;
   files.load_at_start = 0;
@@ -226,9 +228,11 @@ int resolve_named_load(Pc& pc, Settings& settings, Text& text, Screen& screen, I
       set_name_text(text.doc.doc_name, name);
       text.doc.doc_named = 1;
       remember_disk_state(pc, text, files_part);
-      // Its first save may have been cut short, or its work rescued.
-      offer_save_leftovers(pc, settings, text, screen, input, ui, files_part, io_buffer);
-      offer_rescue_files(pc, settings, text, screen, input, ui, files_part, io_buffer);
+      // Its first save may have been cut short, or its work rescued or journalled.
+      if (offer_journals(pc, settings, text, screen, input, ui, files_part)) {
+        offer_save_leftovers(pc, settings, text, screen, input, ui, files_part, io_buffer);
+        offer_rescue_files(pc, settings, text, screen, input, ui, files_part, io_buffer);
+      }
     }
     files.load_from_pick = 0;
     draw_status(settings, text, screen, input);
@@ -266,8 +270,8 @@ int resolve_prompted_load(Pc& pc, Settings& settings, Text& text, Screen& screen
 
 }  // namespace
 
-int load_document(Pc& pc, Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui, Files& files_part,
-                  std::uint8_t* io_buffer) {
+int load_document(Pc& pc, Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui,
+                  Files& files_part, std::uint8_t* io_buffer) {
   DocumentFiles& files = text.doc_files;
   // The typing on the current line must reach the store before it can be
   // saved or given up; when it cannot, nothing is done.
@@ -296,7 +300,7 @@ int load_document(Pc& pc, Settings& settings, Text& text, Screen& screen, Input&
     return 1;
   }
   const int result = read_document(pc, settings, text, screen, input, ui, files_part, io_buffer);
-  if (result == 1 && text.doc.doc_named) {
+  if (result == 1 && text.doc.doc_named && offer_journals(pc, settings, text, screen, input, ui, files_part)) {
     offer_save_leftovers(pc, settings, text, screen, input, ui, files_part, io_buffer);
     offer_rescue_files(pc, settings, text, screen, input, ui, files_part, io_buffer);
   }
@@ -337,14 +341,14 @@ void prepare_load_pattern(Settings& settings, Text& text) {
   set_name_text(files.last_load_pattern, extensions.empty() ? std::string("*.*") : "*." + std::string(extensions));
 }
 
-int load_document_at_start(Pc& pc, Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui, Files& files,
-                           std::uint8_t* io_buffer) {
+int load_document_at_start(Pc& pc, Settings& settings, Text& text, Screen& screen, Input& input,
+                           Ui& ui, Files& files, std::uint8_t* io_buffer) {
   text.doc_files.load_at_start = 1;
   return load_document(pc, settings, text, screen, input, ui, files, io_buffer);
 }
 
-int load_most_recent_document(Pc& pc, Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui,
-                              Files& files, std::uint8_t* io_buffer) {
+int load_most_recent_document(Pc& pc, Settings& settings, Text& text, Screen& screen,
+                              Input& input, Ui& ui, Files& files, std::uint8_t* io_buffer) {
   if (files.recent_buffer == nullptr) return 0;
   const RecentEntry entry = read_recent_entry(files.recent_buffer, 0);
   if (entry.path.empty()) return 0;

@@ -13,6 +13,7 @@
 namespace bom {
 
 class Pc;
+struct ProgramPlaces;
 struct Settings;
 class Text;
 class Screen;

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "files/journal.h"
 #include "files/paths.h"
 #include "pc/dos_file_stamp.h"
 #include "text/work_areas.h"
@@ -25,6 +26,8 @@ class Files {
   std::array<FileStamp, WORK_AREAS> disk_stamps{};
   std::array<bool, WORK_AREAS> disk_stamp_known{};
   std::uint8_t* recent_buffer = nullptr;  // RECENT_LIST_BYTES of far heap
+  // The edit journal of each work area.
+  Journals journals;
 };
 
 }  // namespace bom

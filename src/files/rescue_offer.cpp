@@ -134,23 +134,6 @@ void remove_if_confirmed(Pc& pc, Text& text, Screen& screen, Input& input, Ui& u
   if (ask_yes_no(text, screen, input, ui, REMOVE_QUESTION.view(), remove) && remove == 1) pc.files().delete_file(path);
 }
 
-bool area_is_empty(const Text& text, int i) {
-  if (i == text.cur_area)
-    return !text.doc.doc_named && !text.doc.modified && text.store.line_count == 1 && text.store.line_text(1).empty();
-  const WorkArea& area = text.work_areas[i];
-  const std::uint8_t* first = area.line_table.get(1);
-  return !area.doc.doc_named && !area.doc.modified && area.line_count == 1 &&
-         (first == nullptr || record_length(first) == 0);
-}
-
-// The first empty area, the active one first when it may be taken; -1.
-int empty_area(const Text& text, bool active_too) {
-  if (active_too && area_is_empty(text, text.cur_area)) return text.cur_area;
-  for (int i = 0; i < WORK_AREAS; ++i)
-    if (i != text.cur_area && area_is_empty(text, i)) return i;
-  return -1;
-}
-
 // Reads the rescue file under the active area's present name, marked
 // modified, leaving the recent list as it was: a rescue is no document the
 // user chose to open.
@@ -210,6 +193,22 @@ void load_unnamed(Pc& pc, Settings& settings, Text& text, Screen& screen, Input&
 enum NamedChoice { kInPlace, kOtherArea, kRemove, kLeave };
 
 }  // namespace
+
+bool area_is_empty(const Text& text, int i) {
+  if (i == text.cur_area)
+    return !text.doc.doc_named && !text.doc.modified && text.store.line_count == 1 && text.store.line_text(1).empty();
+  const WorkArea& area = text.work_areas[i];
+  const std::uint8_t* first = area.line_table.get(1);
+  return !area.doc.doc_named && !area.doc.modified && area.line_count == 1 &&
+         (first == nullptr || record_length(first) == 0);
+}
+
+int empty_area(const Text& text, bool active_too) {
+  if (active_too && area_is_empty(text, text.cur_area)) return text.cur_area;
+  for (int i = 0; i < WORK_AREAS; ++i)
+    if (i != text.cur_area && area_is_empty(text, i)) return i;
+  return -1;
+}
 
 std::vector<RescueFile> find_rescue_files(Pc& pc, const std::string& document) {
   const std::string spelled = host_spelled(pc, document);

@@ -42,6 +42,11 @@ std::vector<RescueFile> find_rescue_files(Pc& pc, const std::string& document);
 // newest first; none when no drive of the virtual PC reaches it.
 std::vector<RescueFile> find_unnamed_rescue_files(Pc& pc, const std::string& host_directory);
 
+// True when work area i holds an empty unnamed unmodified document.
+bool area_is_empty(const Text& text, int i);
+// The first empty area, the active one first when it may be taken; -1.
+int empty_area(const Text& text, bool active_too);
+
 // Asks about each rescue file of the active document.
 void offer_rescue_files(Pc& pc, Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui, Files& files,
                         std::uint8_t* io_buffer);

@@ -17,6 +17,7 @@
 #include "frame/command_line.h"
 #include "frame/stderr_capture.h"
 #include "frame/user_settings.h"
+#include "files/journal.h"
 #include "pc/pc_settings.h"
 #include "pc/termination_signal.h"
 #include "screen/name_characters.h"
@@ -177,13 +178,21 @@ int run_editor_on(Pc& pc, const ProgramPlaces& places, int argc, char** argv,
   // The terminal hung up or the editor was told to end: every modified work
   // area is written to a rescue file before the main loop winds down.
   std::vector<RescueOutcome> rescued;
-  pc.set_hang_up_handler(
-      [&ed, &rescued] { rescued = rescue_modified_areas(ed.pc, ed.places, ed.settings(), ed.text); });
+  // Their journals get their last records first; an area whose rescue file
+  // was written is offered back by that file alone.
+  pc.set_hang_up_handler([&ed, &rescued] {
+    journal_flush(ed.pc, ed.text, ed.files);
+    rescued = rescue_modified_areas(ed.pc, ed.places, ed.settings(), ed.text);
+    for (const RescueOutcome& outcome : rescued)
+      if (!outcome.path.empty()) remove_journal(ed.files, outcome.area - 1);
+  });
   take_command_line(ed, argc, argv);
   ed.screen.crt().set_reverse_video(0);
   ed.files.core_at_start = static_cast<std::uint32_t>(pc.far_heap().free_bytes());
 
   main_loop(ed);
+  // A run that ends as the user asked leaves no journal behind.
+  if (!pc.hung_up()) remove_journals(ed.files);
 
   shutdown(ed, vectors);
   // What DOS did at the program's end: the INT 24h vector comes back too, so

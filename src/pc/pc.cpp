@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <stdexcept>
@@ -121,13 +122,25 @@ bool Pc::idle_for_key(bool untimed) {
   }
   if (!driver_) throw std::logic_error("waiting for a key with an empty keyboard buffer and no driver bound");
   const std::uint32_t timeout =
-      untimed && driver_->wait_events ? BOM_WAIT_FOREVER : clock_.ms_until_next_tick();
+      serve_idle_due(untimed && driver_->wait_events ? BOM_WAIT_FOREVER : clock_.ms_until_next_tick());
   if (driver_->wait_events) {
     driver_->wait_events(timeout);
   } else {
     std::this_thread::sleep_for(std::chrono::milliseconds(timeout));
   }
   return key_status().has_value();
+}
+
+std::uint32_t Pc::serve_idle_due(std::uint32_t timeout_ms) {
+  if (!idle_due_.ms_until) return timeout_ms;
+  std::optional<std::uint64_t> due = idle_due_.ms_until();
+  if (due && *due == 0) {
+    if (idle_due_.serve) idle_due_.serve();
+    due = idle_due_.ms_until();
+  }
+  // (Something still due at once after being served waits a tick's length.)
+  if (due) timeout_ms = static_cast<std::uint32_t>(std::min<std::uint64_t>(timeout_ms, std::max<std::uint64_t>(*due, 1)));
+  return timeout_ms;
 }
 
 void Pc::wait_for_key() {

@@ -89,6 +89,16 @@ class Pc {
   // INT 16h service 0: waits for a key and takes it.
   std::uint16_t read_key();
 
+  // Work the editor must do at a time of this PC's clock even when no key
+  // comes (a journal's flush): ms_until says how long until it is due (0:
+  // now; none: nothing is due), serve does it. Waiting for a key ends when it
+  // is due and serves it, so an untimed wait is untimed only while nothing is.
+  struct IdleDue {
+    std::function<std::optional<std::uint64_t>()> ms_until;
+    std::function<void()> serve;
+  };
+  void set_idle_due(IdleDue due) { idle_due_ = std::move(due); }
+
   // The driver said the user's terminal or window is gone. The handler (the
   // editor's rescue) runs once; afterwards waiting returns Esc keys so that
   // every dialog ends.
@@ -105,6 +115,8 @@ class Pc {
 
  private:
   bool idle_for_key(bool untimed);
+  // Serves what is due; how long the wait may be so as to wake when the next is.
+  std::uint32_t serve_idle_due(std::uint32_t timeout_ms);
   static int host_push_key(void* context, std::uint16_t key_word);
   static void host_set_shift_flags(void* context, std::uint16_t flags);
   static void host_hang_up(void* context);
@@ -126,6 +138,7 @@ class Pc {
   BomHost host_{};
   const BomDriver* driver_ = nullptr;
   std::function<void()> hang_up_handler_;
+  IdleDue idle_due_;
   bool hung_up_ = false;
 };
 

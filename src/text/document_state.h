@@ -35,6 +35,7 @@ struct DocumentCode {
   // read as Wansung): the code may be the wrong one, so the recent list
   // does not keep it and the next load decides again.
   std::uint16_t sure = 1;
+  bool operator==(const DocumentCode&) const = default;
 };
 
 // The code a new document takes from the file_code setting: Johab and

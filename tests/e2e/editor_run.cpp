@@ -23,7 +23,8 @@ EditorRun::EditorRun(const std::vector<std::string>& setup_args) : prog_dir_(pro
   // The data files of the build, shared; the configuration and driver our own.
   for (const auto& entry : fs::directory_iterator(BOM_PROG_DIR)) {
     const std::string name = entry.path().filename().string();
-    if (name == "bom.cnf" || name == "ruzodera.drv" || name == "bom.pik") continue;
+    // (journals/ is the editor's own too: a run of the build's program leaves one there.)
+    if (name == "bom.cnf" || name == "ruzodera.drv" || name == "bom.pik" || name == "journals") continue;
     fs::create_symlink(entry.path(), prog_dir_ + name);
   }
   std::string setup = std::string(BOM_PROG_DIR) + "riredoru --dir '" + program_.path() + "' --driver mem";

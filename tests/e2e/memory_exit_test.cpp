@@ -7,6 +7,7 @@
 #include <iostream>
 
 #include "e2e/korean_faq.h"
+#include "files/journal_file.h"
 #include "e2e/scenario.h"
 
 namespace bom::test {
@@ -62,6 +63,34 @@ TEST(MemoryExitScenario, DecliningToWriteOverAPartlyReadFileKeepsTheWorkInARescu
   EXPECT_EQ(rescued.find('\0'), std::string::npos);
   const std::string said = run.docs().read("said.txt");
   EXPECT_NE(said.find("Unsaved work was kept in " + run.docs() / "faq.txt.rescue\n"), std::string::npos) << said;
+}
+
+TEST(MemoryExitScenario, AnAreaNeitherSavedNorRescuedKeepsItsTypingInTheJournal) {
+  EditorRun run;
+  run.set_heap_bytes(SMALL_HEAP);
+  run.docs().write("doc.txt", "on disk\r\n\x1a");
+  type_latin(run, "EDITED ");
+  // Memory runs out a moment after the typing: before its journal's flush was due.
+  run.at_wait([&] {
+    use_memory_until(run.editor()->pc.far_heap(), 300);
+    return true;
+  });
+  run.key(KW_ENTER);  // a new line: no memory for it
+  run.key(KW_ENTER);  // the warning
+  run.key(KW_ENTER);  // the exit's notice
+  run.key(KW_N);      // save this area: no
+  EXPECT_EXIT(
+      {
+        if (!std::freopen((run.docs() / "said.txt").c_str(), "w", stdout)) std::exit(3);
+        run.run({"doc.txt"});
+        std::exit(1);
+      },
+      testing::ExitedWithCode(0), "");
+  EXPECT_EQ(run.docs().read("doc.txt"), "on disk\r\n\x1a");
+  EXPECT_FALSE(run.docs().exists("doc.txt.rescue"));
+  std::vector<JournalFile> left = find_journals(run.prog_dir() + "journals/", journal_key(run.docs() / "doc.txt"));
+  ASSERT_EQ(left.size(), 1u);
+  EXPECT_EQ(left[0].contents.lines, std::vector<std::string>{"EDITED on disk"});
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ namespace {
 // What the editor or the setup program write for themselves.
 bool own_file(const std::string& name) {
   return name == "bom" || name == "bom.cnf" || name == "ruzodera.drv" || name == "bom.pik" ||
-         name.rfind("BOM-RESCUE", 0) == 0;
+         name == "journals" || name.rfind("BOM-RESCUE", 0) == 0;
 }
 
 }  // namespace

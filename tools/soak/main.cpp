@@ -3,6 +3,7 @@
 //
 //   soak [--runs N] [--keys K] [--seed S] [--timeout SECONDS] [--work DIR] [--no-shrink] [--only RUN] [--no-columns] [--script FILE] [--recent FILE] [--trace] [--left-edge] [--hostile]
 //   soak --kill-trials N [--kind plain|symlink|hardlink] [--seed S] [--work DIR]
+//   soak --journal-trials N [--keys K] [--seed S] [--work DIR]
 //
 // Runs vary the configuration by their number: Johab or Wansung files, the
 // 2-set or 3-set layout, small or default line limits, small heaps, and an
@@ -20,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "journal_trial.h"
 #include "kill_trial.h"
 #include "chars/johab_hangul.h"
 #include "program_dir.h"
@@ -38,6 +40,7 @@ struct Options {
   double timeout_s = 60;
   std::string work = "/tmp/bom-soak";
   int kill_trials = 0;
+  int journal_trials = 0;
   std::string kind = "plain";
   bool shrink = true;
   bool trace = false;
@@ -59,6 +62,7 @@ bool parse(int argc, char** argv, Options& o) {
     else if (arg == "--timeout" && has_value) o.timeout_s = std::atof(argv[++i]);
     else if (arg == "--work" && has_value) o.work = argv[++i];
     else if (arg == "--kill-trials" && has_value) o.kill_trials = std::atoi(argv[++i]);
+    else if (arg == "--journal-trials" && has_value) o.journal_trials = std::atoi(argv[++i]);
     else if (arg == "--kind" && has_value) o.kind = argv[++i];
     else if (arg == "--no-shrink") o.shrink = false;
     else if (arg == "--columns") o.columns = true;
@@ -211,6 +215,8 @@ void reset_program_dir(const RunSetup& setup, const RunStart& start) {
   for (const auto& entry : fs::directory_iterator(setup.prog_dir)) {
     if (entry.path().filename().string().rfind("BOM-RESCUE", 0) == 0) fs::remove(entry.path());
   }
+  // Nor are the journals of a run that ended before its time offered to the next.
+  fs::remove_all(fs::path(setup.prog_dir) / "journals", ec);
 }
 
 // Files the run made, so that every try of a shrink starts as the run did.
@@ -378,6 +384,51 @@ int kill_trials(const Options& o) {
   return links_broken == 0 && torn == torn_with_old && partial == 0 ? 0 : 1;
 }
 
+// Typing killed at random moments: each journal left must give back the
+// text of the editor's last flush, and a new run must recover it.
+int journal_trials(const Options& o) {
+  JournalTrialSetup setup;
+  setup.prog_dir = prog_dir_for(o, 0);
+  setup.keys = o.keys;
+  int killed = 0, with_journal = 0, journals = 0, torn = 0, matching = 0, restarts = 0, recovered = 0, no_offer = 0, bad = 0;
+  std::size_t broken = 0, bytes_lost = 0;
+  std::uint64_t keys_lost = 0;
+  for (int trial = 0; trial < o.journal_trials; ++trial) {
+    setup.work_dir = o.work + "/journal-" + std::to_string(trial);
+    remove_tree(setup.work_dir);
+    fs::create_directories(setup.work_dir);
+    setup.seed = o.seed * 7919u + static_cast<std::uint32_t>(trial);
+    const JournalTrialResult r = journal_trial(setup);
+    if (r.killed) ++killed;
+    if (r.journals > 0) ++with_journal;
+    journals += r.journals;
+    torn += r.torn;
+    matching += r.matching;
+    restarts += r.restarts;
+    recovered += r.recovered;
+    no_offer += r.no_offer;
+    broken += r.broken_pairs;
+    if (r.killed) {
+      bytes_lost += r.bytes_lost;
+      keys_lost += r.keys_lost;
+    }
+    const bool failed = r.matching != r.journals || r.recovered + r.no_offer != r.restarts || r.broken_pairs != 0;
+    if (failed) {
+      ++bad;
+      std::printf("trial %d: %s; kept in %s\n", trial, r.detail.c_str(), setup.work_dir.c_str());
+    } else {
+      remove_tree(setup.work_dir);
+    }
+  }
+  std::printf("journal kill trials: %d trials, %d killed, %d left journals (%d journals, %d with a torn tail); "
+              "%d read back as the text of a flush, %d of %d recovered by a new run (%d runs could not open the "
+              "document by its name); broken pairs %zu; lost per kill: %.1f bytes, %.1f keys\n",
+              o.journal_trials, killed, with_journal, journals, torn, matching, recovered, restarts, no_offer, broken,
+              killed ? static_cast<double>(bytes_lost) / killed : 0.0,
+              killed ? static_cast<double>(keys_lost) / killed : 0.0);
+  return bad == 0 ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -385,9 +436,11 @@ int main(int argc, char** argv) {
   if (!parse(argc, argv, o)) {
     std::fprintf(stderr,
                  "usage: soak [--runs N] [--keys K] [--seed S] [--timeout SECONDS] [--work DIR] [--no-shrink] [--only RUN] [--no-columns] [--script FILE] [--recent FILE] [--trace] [--left-edge]\n"
-                 "       soak --kill-trials N [--kind plain|symlink|hardlink] [--seed S] [--work DIR]\n");
+                 "       soak --kill-trials N [--kind plain|symlink|hardlink] [--seed S] [--work DIR]\n"
+                 "       soak --journal-trials N [--keys K] [--seed S] [--work DIR]\n");
     return 2;
   }
   fs::create_directories(o.work);
+  if (o.journal_trials > 0) return journal_trials(o);
   return o.kill_trials > 0 ? kill_trials(o) : soak(o);
 }

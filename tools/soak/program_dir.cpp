@@ -12,7 +12,8 @@ bool make_program_dir(const std::string& built, const std::string& dir, const st
   fs::create_directories(dir, ec);
   for (const auto& entry : fs::directory_iterator(built, ec)) {
     const std::string name = entry.path().filename().string();
-    if (name == "bom.cnf" || name == "ruzodera.drv" || name == "bom.pik" || name.rfind("BOM-RESCUE", 0) == 0)
+    if (name == "bom.cnf" || name == "ruzodera.drv" || name == "bom.pik" || name == "journals" ||
+        name.rfind("BOM-RESCUE", 0) == 0)
       continue;
     fs::create_symlink(entry.path(), fs::path(dir) / name, ec);
   }

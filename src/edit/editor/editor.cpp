@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "config/program_places.h"
 #include "edit/editor/memory_exhausted.h"
 #include "files/document_lines.h"
 #include "ui/messages.h"
@@ -11,6 +12,7 @@ namespace bom {
 Editor::Editor(Pc& pc_in, std::string prog_dir_in) : Editor(pc_in, portable_places(prog_dir_in)) {}
 Editor::Editor(Pc& pc_in, ProgramPlaces places_in)
     : pc(pc_in), places(std::move(places_in)), text(pc_in.far_heap(), *this), input(pc_in, config.settings) {
+  files.journals.directory = journal_directory(places);
   hold_foreign_text();
 }
 

@@ -11,6 +11,7 @@
 #include "edit/editor/banner.h"
 #include "edit/editor/editor.h"
 #include "files/document_save.h"
+#include "files/journal.h"
 #include "files/recent_list.h"
 #include "files/rescue.h"
 #include "files/work_area_switch.h"
@@ -67,6 +68,8 @@ void emergency_exit(Editor& ed) {
   const std::uint16_t typing_line = ed.text.store.cur_line;
   std::optional<std::string> unstored_line;
   if (ed.text.store.store_edit_line() != 1) unstored_line = edit_line_text(ed.text.store.edit_line);
+  // The typing reaches the journals before any question is asked.
+  journal_flush(ed.pc, ed.text, ed.files);
 
   // The areas the user wants kept whose save did not happen (declined
   // over a partly read file, cancelled, failed) go to rescue files, as at
@@ -95,6 +98,10 @@ void emergency_exit(Editor& ed) {
       ed.pc.hung_up() ? std::vector<RescueOutcome>{}
                       : rescue_modified_areas(ed.pc, ed.places, ed.settings(), ed.text, unsaved_areas, unstored);
 
+  // The areas saved or rescued now lose their journals, the others keep theirs.
+  journal_flush(ed.pc, ed.text, ed.files);
+  for (const RescueOutcome& outcome : rescued)
+    if (!outcome.path.empty()) remove_journal(ed.files, outcome.area - 1);
   ed.hanja_font_file.close();
   int recent_error = 0;
   const bool recent_saved =

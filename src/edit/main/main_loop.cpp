@@ -7,6 +7,8 @@
 #include "text/change_recording.h"
 #include "text/cursor_motion.h"
 #include "files/document_load.h"
+#include "files/journal.h"
+#include "files/journal_offer.h"
 #include "files/recent_list.h"
 #include "files/rescue_offer.h"
 #include "files/work_area_switch.h"
@@ -95,11 +97,13 @@ bool has_recent_document(const Editor& ed) {
 // title does not follow it.
 void first_document(Editor& ed) {
   if (ed.text.doc.doc_named) {
-    load_document_at_start(ed.pc, ed.settings(), ed.text, ed.screen, ed.input, ed.ui, ed.files, ed.io_buffer);
+    load_document_at_start(ed.pc, ed.settings(), ed.text, ed.screen, ed.input, ed.ui, ed.files,
+                           ed.io_buffer);
     return;
   }
   if (ed.settings().auto_load_last && has_recent_document(ed)) {
-    load_most_recent_document(ed.pc, ed.settings(), ed.text, ed.screen, ed.input, ed.ui, ed.files, ed.io_buffer);
+    load_most_recent_document(ed.pc, ed.settings(), ed.text, ed.screen, ed.input, ed.ui, ed.files,
+                              ed.io_buffer);
   } else {
     clear_load_at_start(ed.text);
     ed.screen.crt().drv_clear_area(0, ed.screen.crt().last_row(), ed.screen.crt().last_col(),
@@ -107,7 +111,8 @@ void first_document(Editor& ed) {
     show_title(ed.places, ed.text, ed.screen, ed.input, ed.ui, ed.io_buffer);
     draw_status(ed.settings(), ed.text, ed.screen, ed.input);
   }
-  // What the editor rescued of unnamed documents when it was last told to end.
+  // What the editor rescued or journalled of unnamed documents when it last ended.
+  offer_unnamed_journals(ed.pc, ed.settings(), ed.text, ed.screen, ed.input, ed.ui, ed.files);
   offer_unnamed_rescue_files(ed.pc, ed.places, ed.settings(), ed.text, ed.screen, ed.input, ed.ui, ed.files,
                              ed.io_buffer);
 }
@@ -167,6 +172,9 @@ void act_on_input_state(Editor& ed, const Key& key) {
 void editor_main_loop(Editor& ed) {
   ed.quitting = false;
   install_prompt_hooks(ed);
+  start_journals(ed.text, ed.files);
+  ed.pc.set_idle_due({[&ed] { return journal_due_in_ms(ed.pc, ed.files); },
+                      [&ed] { journal_flush(ed.pc, ed.text, ed.files); }});
   init_work_areas(ed.pc, ed.settings(), ed.text, ed.screen.geo);
   for (int i = 0; i < WORK_AREAS; ++i) restart_change_log(ed.text, i);
   draw_menu_bar(ed.screen);
@@ -185,6 +193,8 @@ void editor_main_loop(Editor& ed) {
     ed.pc.serve_termination();
     // After a hang-up every key is Esc; the rescue has run, so the loop ends.
     if (ed.pc.hung_up()) break;
+    // What the last key or menu command changed is journalled.
+    journal_after_key(ed.pc, ed.text, ed.screen, ed.input, ed.ui, ed.files);
     follow_screen_size(ed);
     draw_status_numbers(ed.text, ed.screen);
     refresh_window(ed);
@@ -204,7 +214,9 @@ void editor_main_loop(Editor& ed) {
       // waits for its keys.
       const MouseReader mouse(ed.input.keyboard);
       if (ed.input.hangul.input_state != INPUT_SYLLABLE_CARRIED) {
+        ed.files.journals.main_loop_waiting = true;
         wait_for_key(ed);
+        ed.files.journals.main_loop_waiting = false;
         input_ready = ed.input.keyboard.key_waiting() || ed.input.keyboard.mouse_waiting();
       }
       if (input_ready) key = ed.input.hangul.hangul_step();
@@ -227,6 +239,7 @@ void editor_main_loop(Editor& ed) {
     set_cursor_char_x(ed.text, ed.screen.geo);
     if (ed.after_each_key) ed.after_each_key(ed);
   } while (!ed.quitting && !ed.pc.hung_up());
+  ed.pc.set_idle_due({});
 }
 
 }  // namespace bom
