@@ -1,7 +1,7 @@
 #include "chars/korean_literal.h"
 #include "edit/editor/editor.h"
 #include "edit/menus/command_menus.h"
-#include "edit/menus/menu_commands.h"
+#include "edit/menus/command_table.h"
 #include "edit/menus/pull_down.h"
 #include "input/key_codes.h"
 #include "ui/status_line.h"
@@ -34,18 +34,18 @@ constexpr auto kQuitLabel = " Q 작업 종료 A-X"_j;
 constexpr auto kQuitHint = "모든 작업을 끝냅니다. 저장하지 않으신 문서가 존재하면 확인하게 됩니다."_j;
 
 constexpr MenuEntry kEntries[] = {
-    item('L', kLoadLabel, kLoadHint, MenuCommand::kLoadDocument),
-    item('P', kRecentLabel, kRecentHint, MenuCommand::kPickRecentDocument),
-    item('S', kSaveLabel, kSaveHint, MenuCommand::kSaveDocument),
-    item('A', kSaveAllLabel, kSaveAllHint, MenuCommand::kSaveAllDocuments),
-    item('N', kNewLabel, kNewHint, MenuCommand::kNewDocument),
-    item('W', kSaveAsLabel, kSaveAsHint, MenuCommand::kSaveDocumentAs),
+    item('L', kLoadLabel, kLoadHint, Command::kLoadDocument),
+    item('P', kRecentLabel, kRecentHint, Command::kPickRecentDocument),
+    item('S', kSaveLabel, kSaveHint, Command::kSaveDocument),
+    item('A', kSaveAllLabel, kSaveAllHint, Command::kSaveAllDocuments),
+    item('N', kNewLabel, kNewHint, Command::kNewDocument),
+    item('W', kSaveAsLabel, kSaveAsHint, Command::kSaveDocumentAs),
     SEPARATOR,
-    item('V', kListLabel, kListHint, MenuCommand::kFileList),
-    item('C', kChdirLabel, kChdirHint, MenuCommand::kChangeDirectory),
-    item('I', kPrintLabel, kPrintHint, MenuCommand::kPrintDocument),
-    item('D', kShellLabel, kShellHint, MenuCommand::kDosShell),
-    item('Q', kQuitLabel, kQuitHint, MenuCommand::kQuitEditor),
+    item('V', kListLabel, kListHint, Command::kFileList),
+    item('C', kChdirLabel, kChdirHint, Command::kChangeDirectory),
+    item('I', kPrintLabel, kPrintHint, Command::kPrintDocument),
+    item('D', kShellLabel, kShellHint, Command::kDosShell),
+    item('Q', kQuitLabel, kQuitHint, Command::kQuitEditor),
 };
 constexpr PullDownLayout kLayout{0, 1, 19, 14, kEntries};
 
@@ -59,28 +59,6 @@ int direct_item(KeyCode key) {
     case KEY_ALT_X: return 10;
     default: return -1;
   }
-}
-
-// The commands that work on the stored document: the edit line is stored
-// first (a failure skips the command) and loaded again afterwards.
-bool works_on_stored_lines(char letter) { return letter == 'P' || letter == 'S' || letter == 'A' || letter == 'W'; }
-
-void run_item(Editor& ed, const MenuEntry& chosen) {
-  const char letter = chosen.hot_letter;
-  if (letter == 'Q') {
-    // Quitting asks about every area, whether the line could be stored or not.
-    ed.store.store_edit_line();
-    run_menu_command(ed, chosen.command);
-    return;
-  }
-  if (works_on_stored_lines(letter)) {
-    if (!ed.store.store_edit_line()) return;
-    run_menu_command(ed, chosen.command);
-    ed.store.load_edit_line();
-    return;
-  }
-  run_menu_command(ed, chosen.command);
-  if (letter == 'N' || letter == 'L') ed.redraw_all = true;
 }
 
 }  // namespace
@@ -98,7 +76,7 @@ void file_menu(Editor& ed) {
   }
   draw_status(ed);
   draw_status_numbers(ed);
-  run_item(ed, menu.item(index));
+  run_command(ed, menu.item(index).command);
   menu.close();
   ed.menu_bar.menu_done = 1;
 }

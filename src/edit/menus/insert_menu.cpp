@@ -3,7 +3,7 @@
 #include "chars/korean_literal.h"
 #include "edit/editor/editor.h"
 #include "edit/menus/command_menus.h"
-#include "edit/menus/menu_commands.h"
+#include "edit/menus/command_table.h"
 #include "edit/menus/pull_down.h"
 #include "edit/typing/pick_position.h"
 #include "edit/typing/typing.h"
@@ -36,15 +36,15 @@ constexpr auto kUndeleteHint = "최근 지워진 줄부터 줄을 살립니다."
 constexpr auto kUndeletePrompt = "살릴 위치로 가세요."_j;
 
 constexpr MenuEntry kEntries[] = {
-    item('I', kInsertLabel, kInsertHint, MenuCommand::kInsertEmptyLine),
-    item('N', kSplitLabel, kSplitHint, MenuCommand::kSplitLine),
+    item('I', kInsertLabel, kInsertHint, Command::kInsertEmptyLine),
+    item('N', kSplitLabel, kSplitHint, Command::kSplitLine),
     SEPARATOR,
-    item('Y', kDeleteLineLabel, kDeleteLineHint, MenuCommand::kDeleteLine),
-    item('Q', kDeleteEolLabel, kDeleteEolHint, MenuCommand::kDeleteToEol),
-    item('G', kDeleteCharLabel, kDeleteCharHint, MenuCommand::kDeleteChar),
-    item('T', kDeleteWordLabel, kDeleteWordHint, MenuCommand::kDeleteWord),
+    item('Y', kDeleteLineLabel, kDeleteLineHint, Command::kDeleteLine),
+    item('Q', kDeleteEolLabel, kDeleteEolHint, Command::kDeleteToEol),
+    item('G', kDeleteCharLabel, kDeleteCharHint, Command::kDeleteChar),
+    item('T', kDeleteWordLabel, kDeleteWordHint, Command::kDeleteWord),
     SEPARATOR,
-    item('U', kUndeleteLabel, kUndeleteHint, MenuCommand::kUndeleteLine),
+    item('U', kUndeleteLabel, kUndeleteHint, Command::kUndeleteLine),
 };
 constexpr PullDownLayout kLayout{40, 1, 54, 11, kEntries};
 
@@ -87,11 +87,11 @@ void insert_menu(Editor& ed) {
   if (index < 0) return;
   menu.close();
   const MenuEntry& chosen = menu.item(index);
-  mark_modified(ed);
+  mark_modified_before(ed, chosen.command);
   draw_status(ed);
   draw_status_numbers(ed);
   while (pick_position(ed, prompt_of(chosen.hot_letter))) {
-    run_menu_command(ed, chosen.command);
+    run_command(ed, chosen.command);
     draw_status_numbers(ed);
   }
   ed.menu_bar.menu_done = 1;

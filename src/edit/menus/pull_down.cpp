@@ -59,12 +59,14 @@ int OpenPullDown::choose() {
     if (!chosen) return -1;
     const int index = ed_.menus.menu_choice;
     const MenuEntry& entry = *items_[index];
-    if (entry.needs_block && !ed_.block.block_shown) {
+    const bool has_command = entry.command != Command::kCount;
+    const bool needs_block = entry.needs_block || (has_command && command_info(entry.command).needs_block);
+    if (needs_block && !ed_.block.block_shown) {
       show_message(ed_, kNeedsBlock);
       if (ed_.keyboard.menu_active) return -1;
       continue;
     }
-    if (entry.command != MenuCommand::kCount && !menu_command_ready(ed_, entry.command)) continue;
+    if (has_command && !command_ready(ed_, entry.command)) continue;
     ed_.menu_bar.remembered_item(which_) = index;
     return index;
   }
