@@ -239,7 +239,7 @@ bool command_ready(Editor& ed, Command command) {
 }
 
 void mark_modified_before(Editor& ed, Command command) {
-  if (command_info(command).marks == Marks::kBefore) mark_modified(ed);
+  if (command != Command::kCount && command_info(command).marks == Marks::kBefore) mark_modified(ed);
 }
 
 bool run_command(Editor& ed, Command command, int argument) {
