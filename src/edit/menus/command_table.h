@@ -54,7 +54,9 @@ enum class Command : std::uint8_t {
 enum class StoreFirst : std::uint8_t {
   kNo,
   // Stored into the document first (the command reads or writes the whole
-  // document); skipped when that fails, the edit line loaded again after.
+  // document), loaded again after. When it cannot be stored the command is
+  // skipped and the edit line kept: reloading it would drop the changes
+  // that could not be stored.
   kAndReload,
   // Stored first, skipped when that fails; the command leaves the work
   // area, whose edit line it loads itself.
