@@ -20,14 +20,14 @@ constexpr std::uint16_t TABLE_LINES = 65000;
 
 struct Bench {
   Bench() : pc(settings()), ed(pc, BOM_PROG_DIR) {
-    ed.store.max_lines = TABLE_LINES;
-    ed.store.line_table = LineTable::allocate(pc.far_heap(), TABLE_LINES + 1u);
-    ed.store.undelete_ring.allocate();
+    ed.text.store.max_lines = TABLE_LINES;
+    ed.text.store.line_table = LineTable::allocate(pc.far_heap(), TABLE_LINES + 1u);
+    ed.text.store.undelete_ring.allocate();
     const std::string hangul(" 봄 한글 "_j.view());
     for (std::uint32_t i = 1; i <= DOCUMENT_LINES; ++i) {
       const std::string text = "line " + std::to_string(i) + hangul + "some text to carry along";
-      ed.store.line_count = static_cast<std::uint16_t>(i);
-      ed.store.set_line_text(static_cast<std::uint16_t>(i), text);
+      ed.text.store.line_count = static_cast<std::uint16_t>(i);
+      ed.text.store.set_line_text(static_cast<std::uint16_t>(i), text);
     }
     go(1, 1);
   }
@@ -37,15 +37,15 @@ struct Bench {
     return s;
   }
   void go(std::uint16_t col, std::uint16_t line) {
-    ed.store.store_edit_line();
-    ed.store.cur_line = line;
-    ed.store.load_edit_line();
-    ed.cursor = CursorState{};
-    ed.cursor.view_top = line;
-    ed.cursor.cursor_x = ed.cursor.cursor_char_x = col;
+    ed.text.store.store_edit_line();
+    ed.text.store.cur_line = line;
+    ed.text.store.load_edit_line();
+    ed.text.cursor = CursorState{};
+    ed.text.cursor.view_top = line;
+    ed.text.cursor.cursor_x = ed.text.cursor.cursor_char_x = col;
   }
   void mark(std::uint16_t kind, std::uint16_t sl, std::uint16_t sc, std::uint16_t el, std::uint16_t ec) {
-    ed.block = BlockState{kind, sl, sc, el, ec, 0, 0, 1, 0};
+    ed.text.block = BlockState{kind, sl, sc, el, ec, 0, 0, 1, 0};
   }
   template <typename Step>
   void time(const char* what, Step step) {
@@ -55,7 +55,7 @@ struct Bench {
     const auto end = std::chrono::steady_clock::now();
     const double ms = std::chrono::duration<double, std::milli>(end - start).count();
     std::printf("%-58s %9.3f ms  %6zu far allocations  (%u lines after)%s\n", what, ms,
-                pc.far_heap().allocation_count() - before, ed.store.line_count, result == 1 ? "" : "  [REFUSED]");
+                pc.far_heap().allocation_count() - before, ed.text.store.line_count, result == 1 ? "" : "  [REFUSED]");
   }
 
   Pc pc;
@@ -66,7 +66,8 @@ struct Bench {
 
 int main() {
   Bench b;
-  std::printf("document of %u lines, far heap %zu KiB\n", b.ed.store.line_count, b.pc.far_heap().arena_bytes() / 1024);
+  std::printf("document of %u lines, far heap %zu KiB\n", b.ed.text.store.line_count,
+              b.pc.far_heap().arena_bytes() / 1024);
 
   b.mark(BLOCK_LINE, 1, 0, 10000, 0);
   b.go(1, 50000);
@@ -89,7 +90,7 @@ int main() {
   b.time("cut a 10000-line line block", [&] { return cut_block(b.ed); });
   b.time("undelete the ring's 511 newest lines", [&] {
     int n = 0;
-    while (b.ed.store.undelete_line() == 1) ++n;
+    while (b.ed.text.store.undelete_line() == 1) ++n;
     return n == 511 ? 1 : 0;
   });
 

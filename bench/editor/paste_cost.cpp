@@ -28,11 +28,11 @@ double timed_run(int lines, bool& ok) {
   run.key(test::KW_N);
   const auto start = std::chrono::steady_clock::now();
   run.run({}, [&](Editor& ed) {
-    ed.store.store_edit_line();
-    ok = ed.store.line_count == lines + 1;
+    ed.text.store.store_edit_line();
+    ok = ed.text.store.line_count == lines + 1;
     const std::string words = std::string(" 봄 여름 가을 겨울 한글 입력기로 붙여 넣은 글"_j.view());
     for (int i = 1; ok && i <= lines; ++i)
-      ok = ed.store.line_text(static_cast<std::uint16_t>(i)) ==
+      ok = ed.text.store.line_text(static_cast<std::uint16_t>(i)) ==
            std::string("줄 "_j.view()) + std::to_string(i) + words;
   });
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

@@ -28,14 +28,14 @@ RedrawCost measure_window_redraw(int redraws) {
   run.run({"spring.txt"}, [&](Editor& ed) {
     const auto start = std::chrono::steady_clock::now();
     for (int k = 0; k < redraws; ++k) {
-      ed.redraw_all = true;
-      redraw_window(ed);
+      ed.text.redraw_all = true;
+      redraw_window(ed.pc, ed.settings(), ed.text, ed.screen, ed.input, ed.ui);
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    const int cells = (ed.geo.win_height + 1) * (ed.crt().last_col() + 1);
+    const int cells = (ed.screen.geo.win_height + 1) * (ed.screen.crt().last_col() + 1);
     cost.microseconds_per_redraw = seconds * 1e6 / redraws;
     cost.cells_per_second = cells * static_cast<double>(redraws) / seconds;
-    cost.ok = run.row_text(ed.geo.win_top - 1).rfind("봄날에한글로적은글월", 0) == 0;
+    cost.ok = run.row_text(ed.screen.geo.win_top - 1).rfind("봄날에한글로적은글월", 0) == 0;
   });
   return cost;
 }

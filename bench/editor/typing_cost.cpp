@@ -47,7 +47,8 @@ double timed_run(bool hangul, int rounds, long& keys, bool& empty_at_end) {
   run.key(test::KW_ALT_X);
   run.key(test::KW_N);
   const auto start = std::chrono::steady_clock::now();
-  run.run({}, [&](Editor& ed) { empty_at_end = ed.store.edit_line.text[1] == ' ' && ed.store.line_count == 1; });
+  run.run({},
+          [&](Editor& ed) { empty_at_end = ed.text.store.edit_line.text[1] == ' ' && ed.text.store.line_count == 1; });
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 

@@ -48,40 +48,41 @@ struct Bench {
     ed = std::make_unique<Editor>(*pc, work.string() + "/");
     mem = bench::bind_mem_driver(*pc, *ed);
     FarHeap& heap = pc->far_heap();
-    allocate_window_buffer(*ed);
-    ed->store.undelete_ring.allocate();
+    allocate_window_buffer(ed->pc, ed->ui);
+    ed->text.store.undelete_ring.allocate();
     for (int i = 0; i < WORK_AREAS; ++i) {
       ed->settings().area_max_lines[i] = i == 0 ? MAX_AREA_LINES : 100;
-      ed->area_tables[i] = LineTable::allocate(heap, ed->settings().area_max_lines[i] + 1u);
+      ed->text.area_tables[i] = LineTable::allocate(heap, ed->settings().area_max_lines[i] + 1u);
     }
     ed->io_buffer = heap.allocate(IO_BUFFER_SIZE);
-    ed->recent_buffer = heap.allocate(RECENT_LIST_BYTES);
-    std::fill(ed->recent_buffer, ed->recent_buffer + RECENT_LIST_BYTES, 0);
+    ed->files.recent_buffer = heap.allocate(RECENT_LIST_BYTES);
+    std::fill(ed->files.recent_buffer, ed->files.recent_buffer + RECENT_LIST_BYTES, 0);
     ed->settings().backup_on_save = 0;
-    init_work_areas(*ed);
-    activate_first_area(*ed);
-    ed->doc_files.load_at_start = 0;
+    init_work_areas(ed->pc, ed->settings(), ed->text, ed->screen.geo);
+    activate_first_area(ed->settings(), ed->text, ed->screen, ed->input);
+    ed->text.doc_files.load_at_start = 0;
   }
 
   void load(const std::string& dos_name, int code) {
     ed->settings().file_code = static_cast<std::uint16_t>(code);
-    ed->doc.doc_name.fill(0);
-    std::copy(dos_name.begin(), dos_name.end(), ed->doc.doc_name.begin());
-    ed->doc.doc_named = 1;
-    ed->doc_files.load_from_pick = 1;
-    if (load_document(*ed) != 1 || ed->store.line_count != LINES) {
-      std::fprintf(stderr, "load of %s gave %u lines\n", dos_name.c_str(), ed->store.line_count);
+    ed->text.doc.doc_name.fill(0);
+    std::copy(dos_name.begin(), dos_name.end(), ed->text.doc.doc_name.begin());
+    ed->text.doc.doc_named = 1;
+    ed->text.doc_files.load_from_pick = 1;
+    if (load_document(ed->pc, ed->settings(), ed->text, ed->screen, ed->input, ed->ui, ed->files, ed->io_buffer) != 1 ||
+        ed->text.store.line_count != LINES) {
+      std::fprintf(stderr, "load of %s gave %u lines\n", dos_name.c_str(), ed->text.store.line_count);
       std::exit(1);
     }
   }
 
   void save(const std::string& dos_name, int code) {
     ed->settings().file_code = static_cast<std::uint16_t>(code);
-    ed->doc.doc_name.fill(0);
-    std::copy(dos_name.begin(), dos_name.end(), ed->doc.doc_name.begin());
-    ed->doc.doc_named = 1;
-    ed->doc.modified = 1;
-    if (save_document(*ed) != 1) {
+    ed->text.doc.doc_name.fill(0);
+    std::copy(dos_name.begin(), dos_name.end(), ed->text.doc.doc_name.begin());
+    ed->text.doc.doc_named = 1;
+    ed->text.doc.modified = 1;
+    if (save_document(ed->pc, ed->settings(), ed->text, ed->screen, ed->input, ed->ui, ed->files, ed->io_buffer) != 1) {
       std::fprintf(stderr, "save of %s failed\n", dos_name.c_str());
       std::exit(1);
     }

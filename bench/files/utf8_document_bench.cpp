@@ -49,7 +49,7 @@ int main(int argc, char** argv) {
   Bench bench(work);
   // The Johab setting: the file is UTF-8 by what it holds, and saved so.
   const double load = median_of(runs, [&] { bench.load("C:\\UTF8.TXT", FILE_CODE_JOHAB); });
-  if (bench.ed->doc_files.file_code.code != FILE_CODE_UTF8) {
+  if (bench.ed->text.doc_files.file_code.code != FILE_CODE_UTF8) {
     std::fprintf(stderr, "the document was not read as UTF-8\n");
     return 1;
   }

@@ -85,21 +85,23 @@ struct Bom : bench::LargeDocumentEditor {
   void set_document(const std::vector<std::string>& lines) {
     fill(lines);
     go(1);
-    ed->block = BlockState{};
-    ed->doc.modified = 0;
+    ed->text.block = BlockState{};
+    ed->text.doc.modified = 0;
   }
 
   void go(std::uint16_t line) {
-    ed->store.store_edit_line();
-    ed->store.cur_line = line;
-    ed->store.load_edit_line();
-    ed->cursor = CursorState{};
-    ed->cursor.cursor_y = static_cast<std::uint16_t>(ed->geo.win_top);
-    ed->cursor.view_top = line;
-    ed->cursor.cursor_x = ed->cursor.cursor_char_x = 1;
+    ed->text.store.store_edit_line();
+    ed->text.store.cur_line = line;
+    ed->text.store.load_edit_line();
+    ed->text.cursor = CursorState{};
+    ed->text.cursor.cursor_y = static_cast<std::uint16_t>(ed->screen.geo.win_top);
+    ed->text.cursor.view_top = line;
+    ed->text.cursor.cursor_x = ed->text.cursor.cursor_char_x = 1;
   }
 
-  void line_block(std::uint16_t first, std::uint16_t last) { ed->block = BlockState{BLOCK_LINE, first, 0, last, 0, 0, 0, 1, 0}; }
+  void line_block(std::uint16_t first, std::uint16_t last) {
+    ed->text.block = BlockState{BLOCK_LINE, first, 0, last, 0, 0, 0, 1, 0};
+  }
 
   void replace_all(std::string_view text, std::string_view replacement) {
     // A fresh start, as after the prompts: nothing of the last search left.
@@ -284,7 +286,8 @@ int main(int argc, char** argv) {
       xs.push_back(n);
       bom_s.push_back(b);
       vim_s.push_back(v);
-      const std::string replaced = w.replacement.empty() ? "" : std::to_string(occurrences(bom.ed->store, w.replacement));
+      const std::string replaced =
+          w.replacement.empty() ? "" : std::to_string(occurrences(bom.ed->text.store, w.replacement));
       std::printf("%-28s %7d %10.2f %10.2f %8.2f %9s\n", w.name, n, b * 1e3, v * 1e3, b / v, replaced.c_str());
     }
     std::printf("%-28s %7s %10.2f %10.2f   growth exponent (1.0 is linear)\n\n", w.name, "N^", growth_exponent(xs, bom_s),

@@ -73,9 +73,9 @@ int run_grep(const std::string& pattern, const std::string& file, const std::str
 struct Bench : bench::LargeDocumentEditor {
   void set_document(const std::vector<std::string>& lines) {
     fill(lines);
-    ed->cursor = CursorState{};
-    ed->cursor.cursor_y = static_cast<std::uint16_t>(ed->geo.win_top);
-    ed->block = BlockState{};
+    ed->text.cursor = CursorState{};
+    ed->text.cursor.cursor_y = static_cast<std::uint16_t>(ed->screen.geo.win_top);
+    ed->text.block = BlockState{};
   }
 
   void search_for(std::string_view text, std::string_view options, std::string_view replacement) {
@@ -122,7 +122,7 @@ int main(int argc, char** argv) {
     int found = 0;
     const double find = median_of(
         runs, [&] { bench.search_for(absent.view(), "g", ""); },
-        [&] { found = find_next(bench.ed->search, bench.ed->store); });
+        [&] { found = find_next(bench.ed->search, bench.ed->text.store); });
     const std::string grep_out = (work / "grep.out").string();
     const double grep = median_of(
         runs, [] {}, [&] { run_grep(absent_wansung, file.string(), grep_out); });
@@ -143,8 +143,8 @@ int main(int argc, char** argv) {
           bench.search_for("KS", "ga", replacement.view());
         },
         [&] { run_replace_loop(*bench.ed); });
-    for (std::uint16_t i = 1; i <= bench.ed->store.line_count; ++i) {
-      const std::string_view t = bench.ed->store.line_text(i);
+    for (std::uint16_t i = 1; i <= bench.ed->text.store.line_count; ++i) {
+      const std::string_view t = bench.ed->text.store.line_text(i);
       for (std::size_t p = t.find(replacement.view()); p != std::string_view::npos; p = t.find(replacement.view(), p + 1))
         ++replaced;
     }
@@ -165,10 +165,10 @@ int main(int argc, char** argv) {
         runs,
         [&] {
           bench.set_document(format_doc);
-          bench.ed->block = BlockState{BLOCK_LINE, 1, 0, FORMAT_LINES, 0, 0, 0, 1, 0};
+          bench.ed->text.block = BlockState{BLOCK_LINE, 1, 0, FORMAT_LINES, 0, 0, 0, 1, 0};
         },
         [&] { format_paragraph(*bench.ed); });
-    if (bench.ed->block.block_start_line != 1 || bench.ed->store.line_count == format_doc.size()) {
+    if (bench.ed->text.block.block_start_line != 1 || bench.ed->text.store.line_count == format_doc.size()) {
       std::fprintf(stderr, "formatting did not produce the paragraph\n");
       return 1;
     }

@@ -20,8 +20,8 @@ const BomMemControl* bind_mem_driver(Pc& pc, Editor& ed) {
   mem->reset();
   load.driver->open(*pc.host());
   ed.bind_driver(std::move(load.driver));
-  ed.crt().drv_graphics_on();
-  ed.geo.set_from_screen(ed.crt().last_col(), ed.crt().last_row());
+  ed.screen.crt().drv_graphics_on();
+  ed.screen.geo.set_from_screen(ed.screen.crt().last_col(), ed.screen.crt().last_row());
   return mem;
 }
 
@@ -31,15 +31,15 @@ LargeDocumentEditor::LargeDocumentEditor() {
   pc = std::make_unique<Pc>(settings);
   ed = std::make_unique<Editor>(*pc, std::string(BOM_PROG_DIR));
   mem = bind_mem_driver(*pc, *ed);
-  allocate_window_buffer(*ed);
-  ed->store.undelete_ring.allocate();
-  ed->store.max_lines = MAX_AREA_LINES;
-  ed->store.line_table = LineTable::allocate(pc->far_heap(), MAX_AREA_LINES + 1u);
+  allocate_window_buffer(ed->pc, ed->ui);
+  ed->text.store.undelete_ring.allocate();
+  ed->text.store.max_lines = MAX_AREA_LINES;
+  ed->text.store.line_table = LineTable::allocate(pc->far_heap(), MAX_AREA_LINES + 1u);
   ed->settings().quick_update = 0;
 }
 
 void LargeDocumentEditor::fill(const std::vector<std::string>& lines) {
-  LineStore& store = ed->store;
+  LineStore& store = ed->text.store;
   for (std::uint16_t i = 1; i <= store.line_count; ++i) {
     pc->far_heap().free(store.line_table.get(i));
     store.line_table.set(i, nullptr);

@@ -35,7 +35,7 @@ BOM_FUZZ_TARGET(block_file_read) {
 
   read_block_file(ed);
   const std::vector<std::string> lines = machine.lines();
-  const LineStore& store = ed.store;
+  const LineStore& store = ed.text.store;
   FUZZ_CHECK(store.line_count >= 2 && store.line_count <= store.max_lines, std::to_string(store.line_count));
   FUZZ_CHECK(lines.size() >= 2, "the document lost lines");
   FUZZ_CHECK(lines.front() == before.front(), "the first line changed: " + lines.front());
@@ -45,12 +45,12 @@ BOM_FUZZ_TARGET(block_file_read) {
     FUZZ_CHECK(lines[n].find_first_of(std::string("\0\r\n", 3)) == std::string::npos,
                "line " + std::to_string(n + 1) + " holds a line end or NUL");
   }
-  const BlockState& block = ed.block;
+  const BlockState& block = ed.text.block;
   if (block.block_shown)
     FUZZ_CHECK(block.block_start_line >= 1 && block.block_end_line <= store.line_count &&
                    block.block_start_line <= block.block_end_line,
                "block " + std::to_string(block.block_start_line) + ".." + std::to_string(block.block_end_line));
-  redraw_window(ed);
+  redraw_window(ed.pc, ed.settings(), ed.text, ed.screen, ed.input, ed.ui);
   machine.check_screen_pairs();
   return 0;
 }

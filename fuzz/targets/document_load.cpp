@@ -131,19 +131,19 @@ BOM_FUZZ_TARGET(document_load) {
   ed.settings().file_code = wansung ? 1 : 0;
   fuzz::write_program_file("FUZZ.TXT", data + 1, size - 1);
   const std::string name = "C:\\FUZZ.TXT";
-  ed.doc.doc_name.fill(0);
-  std::memcpy(ed.doc.doc_name.data(), name.data(), name.size());
-  ed.doc.doc_named = 1;
+  ed.text.doc.doc_name.fill(0);
+  std::memcpy(ed.text.doc.doc_name.data(), name.data(), name.size());
+  ed.text.doc.doc_named = 1;
 
-  load_document_at_start(ed);
+  load_document_at_start(ed.pc, ed.settings(), ed.text, ed.screen, ed.input, ed.ui, ed.files, ed.io_buffer);
   const std::vector<std::string> lines = machine.lines();
-  const LineStore& store = ed.store;
+  const LineStore& store = ed.text.store;
   FUZZ_CHECK(store.line_count >= 1 && store.line_count <= store.max_lines, std::to_string(store.line_count));
   FUZZ_CHECK(store.cur_line >= 1 && store.cur_line <= store.line_count, "cur_line " + std::to_string(store.cur_line));
 
   const bool limited = store.line_count == store.max_lines || ed.pc.far_heap().free_bytes() <= LOAD_MEMORY_RESERVE + 300;
-  const std::uint16_t taken = ed.doc_files.file_code.code;
-  if (taken == FILE_CODE_UTF8 && ed.doc.doc_named) {
+  const std::uint16_t taken = ed.text.doc_files.file_code.code;
+  if (taken == FILE_CODE_UTF8 && ed.text.doc.doc_named) {
     // Read as UTF-8 and converted (the utf8_document target follows the
     // text): here only the lines' limits hold.
     FUZZ_CHECK(utf8_with_multi_byte(file) || file.rfind("\xEF\xBB\xBF", 0) == 0, "a file not UTF-8 read as UTF-8");
@@ -151,7 +151,7 @@ BOM_FUZZ_TARGET(document_load) {
       FUZZ_CHECK(line.size() <= LINE_LIMIT, "a line of " + std::to_string(line.size()) + " bytes");
       FUZZ_CHECK(line.find_first_of(std::string("\0\r\n", 3)) == std::string::npos, "a line end or NUL in a line");
     }
-  } else if (file.find('\0') != std::string::npos && ed.doc.doc_named == 0) {
+  } else if (file.find('\0') != std::string::npos && ed.text.doc.doc_named == 0) {
     FUZZ_CHECK(lines.size() == 1 && lines[0].empty(), "a file with a NUL gives an empty document");
   } else {
     FUZZ_CHECK(file.find('\0') == std::string::npos || limited, "a file with a NUL was taken");
@@ -161,7 +161,7 @@ BOM_FUZZ_TARGET(document_load) {
     check_lines_against_file(lines, text, taken, !limited);
   }
 
-  redraw_window(ed);
+  redraw_window(ed.pc, ed.settings(), ed.text, ed.screen, ed.input, ed.ui);
   machine.check_screen_pairs();
   return 0;
 }

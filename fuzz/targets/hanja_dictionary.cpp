@@ -61,10 +61,10 @@ BOM_FUZZ_TARGET(hanja_dictionary) {
     check_record(read_dictionary_record(ed.hanja_dic_file, code), code, file, file_size);
     const std::vector<std::uint8_t> before = machine.screen_bytes();
     machine.queue_key(fuzz::KEY_WORD_SPACE);
-    ed.keyboard.key_code = 4321;
+    ed.input.keyboard.key_code = 4321;
     show_hanja_entry(ed, code);
-    FUZZ_CHECK(ed.keyboard.key_code == 4321, "key_code kept");
-    FUZZ_CHECK(ed.windows.open_count() == 0, "the window closed");
+    FUZZ_CHECK(ed.input.keyboard.key_code == 4321, "key_code kept");
+    FUZZ_CHECK(ed.ui.windows.open_count() == 0, "the window closed");
     FUZZ_CHECK(machine.screen_bytes() == before, "the screen as it was");
   }
   std::fclose(ed.hanja_dic_file);

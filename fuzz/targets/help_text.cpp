@@ -67,8 +67,8 @@ BOM_FUZZ_TARGET(help_text) {
   fuzz::write_program_file(std::string(HELP_FILE), data, size);
 
   const std::size_t free_before = ed.pc.far_heap().free_bytes();
-  const int ok = load_help(ed);
-  const HelpText& help = ed.help;
+  const int ok = load_help(ed.pc, ed.places, ed.screen, ed.io_buffer);
+  const HelpText& help = ed.screen.help;
   if (!ok) {
     FUZZ_CHECK(help.help_count == 0, "a failed load keeps no lines");
     FUZZ_CHECK(ed.pc.far_heap().free_bytes() == free_before, "a failed load gives its far heap back");
@@ -98,13 +98,13 @@ BOM_FUZZ_TARGET(help_text) {
     machine.queue_key(key);
   }
   ed.pc.set_hang_up_handler([&machine] { machine.check_screen_pairs(); });
-  show_help(ed);
+  show_help(ed.pc, ed.settings(), ed.text, ed.screen, ed.input);
   machine.check_screen_pairs();
   FUZZ_CHECK(help.help_top < help.help_count || help.help_top == 0, "the viewer stops on a line");
 
   // A second load replaces the first and keeps the heap accounting whole.
   const std::size_t free_loaded = ed.pc.far_heap().free_bytes();
-  FUZZ_CHECK(load_help(ed) == 1, "the same file loads again");
+  FUZZ_CHECK(load_help(ed.pc, ed.places, ed.screen, ed.io_buffer) == 1, "the same file loads again");
   FUZZ_CHECK(ed.pc.far_heap().free_bytes() == free_loaded, "reloading leaks nothing");
   return 0;
 }

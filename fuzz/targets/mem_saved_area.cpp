@@ -23,9 +23,9 @@ BOM_FUZZ_TARGET(mem_saved_area) {
   fuzz::MachineOptions options;
   options.screen = true;
   fuzz::FuzzMachine machine(options);
-  CrtDriver& crt = machine.ed.crt();
+  CrtDriver& crt = machine.ed.screen.crt();
   constexpr auto backdrop = "한글 text 봄 0123"_j;
-  for (int y = 0; y <= crt.last_row(); y += 2) draw_text(machine.ed, y % 5, y, backdrop.view());
+  for (int y = 0; y <= crt.last_row(); y += 2) draw_text(machine.ed.screen, y % 5, y, backdrop.view());
 
   crt.drv_restore_area(x1, y1, x2, y2, picture.data());
   const std::vector<std::uint8_t> shown = machine.screen_bytes();

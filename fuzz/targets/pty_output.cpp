@@ -31,7 +31,7 @@ BOM_FUZZ_TARGET(pty_output) {
                "a cell at " + std::to_string(cell.column) + "," + std::to_string(cell.row));
     FUZZ_CHECK(cell.width == 1 || cell.width == 2, "width " + std::to_string(cell.width));
     FUZZ_CHECK(cell.width == 1 || cell.column + 1 < COLUMNS, "a wide cell in the last column");
-    draw_terminal_cell(machine.ed.crt(), cell);
+    draw_terminal_cell(machine.ed.screen.crt(), cell);
   };
   std::size_t start = 0;
   for (int piece = 0; piece < 4 && start <= all.size(); ++piece) {
@@ -45,7 +45,7 @@ BOM_FUZZ_TARGET(pty_output) {
     start = cut + 1;
   }
   for (int row = 0; row < ROWS; ++row) runner.draw_row(row, 10, 40, check_and_draw);
-  machine.ed.crt().present();
+  machine.ed.screen.crt().present();
   machine.check_screen_pairs();
   return 0;
 }

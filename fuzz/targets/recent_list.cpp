@@ -35,9 +35,9 @@ std::vector<std::string> sample_document() {
 }
 
 void check_position(const Editor& ed, const std::string& entry) {
-  const CursorState& c = ed.cursor;
-  const ScreenGeometry& g = ed.geo;
-  const LineStore& s = ed.store;
+  const CursorState& c = ed.text.cursor;
+  const ScreenGeometry& g = ed.screen.geo;
+  const LineStore& s = ed.text.store;
   const std::string where = " (entry " + entry + ")";
   FUZZ_CHECK(c.cursor_x >= g.win_left && c.cursor_x <= g.win_right, "cursor_x " + std::to_string(c.cursor_x) + where);
   FUZZ_CHECK(c.cursor_y >= g.win_top && c.cursor_y <= g.win_bottom, "cursor_y " + std::to_string(c.cursor_y) + where);
@@ -46,7 +46,7 @@ void check_position(const Editor& ed, const std::string& entry) {
   FUZZ_CHECK(s.cur_line >= 1 && s.cur_line <= s.line_count, "cur_line " + std::to_string(s.cur_line) + where);
   FUZZ_CHECK(s.cur_line == c.view_top + c.cursor_y - g.win_top, "the cursor row shows cur_line" + where);
   FUZZ_CHECK(c.column() >= 1 && c.column() <= 255, "column " + std::to_string(c.column()) + where);
-  const BlockState& b = ed.block;
+  const BlockState& b = ed.text.block;
   FUZZ_CHECK(b.block_kind <= BLOCK_COLUMN, "block kind " + std::to_string(b.block_kind) + where);
   FUZZ_CHECK(b.block_shown <= 1 && b.block_marking == 0, "block flags" + where);
   FUZZ_CHECK(b.block_start_line <= s.line_count && b.block_end_line <= s.line_count, "block lines" + where);
@@ -69,10 +69,10 @@ BOM_FUZZ_TARGET(recent_list) {
   Editor& ed = machine.ed;
   const std::string path = fuzz::write_program_file(RECENT_LIST_FILE, data, size);
 
-  const int ok = load_recent_list(ed);
+  const int ok = load_recent_list(ed.places, ed.files);
   FUZZ_CHECK(ok == (size == RECENT_IMAGE_BYTES ? 1 : 0), "list of " + std::to_string(size) + " bytes");
   for (int i = 0; i < RECENT_ENTRIES; ++i) {
-    const std::uint8_t* entry = ed.recent_buffer + i * RECENT_ENTRY_BYTES;
+    const std::uint8_t* entry = ed.files.recent_buffer + i * RECENT_ENTRY_BYTES;
     const void* nul = std::memchr(entry, 0, RECENT_PATH_BYTES);
     FUZZ_CHECK(nul != nullptr, "entry " + std::to_string(i) + " has a terminated path");
     const std::size_t length = static_cast<const std::uint8_t*>(nul) - entry;
@@ -82,26 +82,27 @@ BOM_FUZZ_TARGET(recent_list) {
 
   machine.set_lines(sample_document());
   for (int i = 0; i < RECENT_ENTRIES; ++i) {
-    const RecentEntry entry = read_recent_entry(ed.recent_buffer, i);
+    const RecentEntry entry = read_recent_entry(ed.files.recent_buffer, i);
     if (entry.path.empty()) continue;
-    ed.doc.doc_name.fill(0);
-    std::memcpy(ed.doc.doc_name.data(), entry.path.data(), entry.path.size());
-    ed.doc.doc_named = 1;
-    restore_position(ed);
+    ed.text.doc.doc_name.fill(0);
+    std::memcpy(ed.text.doc.doc_name.data(), entry.path.data(), entry.path.size());
+    ed.text.doc.doc_named = 1;
+    restore_position(ed.text, ed.screen.geo, ed.files);
     check_position(ed, std::to_string(i));
   }
-  redraw_window(ed);
+  redraw_window(ed.pc, ed.settings(), ed.text, ed.screen, ed.input, ed.ui);
   machine.check_screen_pairs();
 
   // The last document reopened goes to the front; the list saved reads back.
-  bring_to_front(ed);
-  remember_position(ed);
-  FUZZ_CHECK(save_recent_list(ed) == 1, "save");
+  bring_to_front(ed.text, ed.screen.geo, ed.files);
+  remember_position(ed.text, ed.files);
+  FUZZ_CHECK(save_recent_list(ed.places, ed.settings(), ed.text, ed.screen, ed.input, ed.files) == 1, "save");
   const std::string saved = read_file(path);
-  FUZZ_CHECK(saved.size() == RECENT_IMAGE_BYTES && std::memcmp(saved.data(), ed.recent_buffer, saved.size()) == 0,
+  FUZZ_CHECK(saved.size() == RECENT_IMAGE_BYTES && std::memcmp(saved.data(), ed.files.recent_buffer, saved.size()) == 0,
              "the file holds the list");
-  const std::string before(reinterpret_cast<const char*>(ed.recent_buffer), RECENT_IMAGE_BYTES);
-  FUZZ_CHECK(load_recent_list(ed) == 1, "the saved list reads");
-  FUZZ_CHECK(std::memcmp(before.data(), ed.recent_buffer, RECENT_IMAGE_BYTES) == 0, "the saved list reads back as saved");
+  const std::string before(reinterpret_cast<const char*>(ed.files.recent_buffer), RECENT_IMAGE_BYTES);
+  FUZZ_CHECK(load_recent_list(ed.places, ed.files) == 1, "the saved list reads");
+  FUZZ_CHECK(std::memcmp(before.data(), ed.files.recent_buffer, RECENT_IMAGE_BYTES) == 0,
+             "the saved list reads back as saved");
   return 0;
 }

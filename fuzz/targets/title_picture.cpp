@@ -20,12 +20,12 @@ BOM_FUZZ_TARGET(title_picture) {
 
   // Something under the window for it to restore.
   constexpr auto backdrop = "봄 한글 text 편집기 0123456789"_j;
-  for (int y = 0; y <= ed.crt().last_row(); y += 3) draw_text(ed, 1 + y % 7, y, backdrop.view());
+  for (int y = 0; y <= ed.screen.crt().last_row(); y += 3) draw_text(ed.screen, 1 + y % 7, y, backdrop.view());
   const std::vector<std::uint8_t> before = machine.screen_bytes();
 
   // No key queued: when the editor waits, the picture is on the screen.
   // Inside the window, whose frame may cut the backdrop's characters.
-  const int cx = ed.geo.center_col, cy = ed.geo.center_row;
+  const int cx = ed.screen.geo.center_col, cy = ed.screen.geo.center_row;
   bool looked = false;
   const bool whole_picture = size >= TITLE_PICTURE_BYTES;
   ed.pc.set_hang_up_handler([&] {
@@ -33,7 +33,7 @@ BOM_FUZZ_TARGET(title_picture) {
     if (whole_picture) {
       // The picture's cells show pixels, never a character of their own.
       const std::vector<BomMemCell> cells = machine.cells();
-      const int columns = ed.crt().last_col() + 1;
+      const int columns = ed.screen.crt().last_col() + 1;
       for (int y = cy - 6; y <= cy + 1; ++y) {
         for (int x = cx - 17; x <= cx + 17; ++x) {
           const std::uint8_t kind = cells[static_cast<std::size_t>(y) * columns + x].kind;
@@ -44,7 +44,7 @@ BOM_FUZZ_TARGET(title_picture) {
     }
     looked = true;
   });
-  show_title(ed);
+  show_title(ed.places, ed.text, ed.screen, ed.input, ed.ui, ed.io_buffer);
   FUZZ_CHECK(looked, "the title waited for a key");
   FUZZ_CHECK(machine.screen_bytes() == before, "the title window restores what was under it");
   return 0;

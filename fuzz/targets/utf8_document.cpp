@@ -87,13 +87,13 @@ BOM_FUZZ_TARGET(utf8_document) {
   ed.settings().backup_on_save = 0;
   fuzz::write_program_file("UTF8.TXT", reinterpret_cast<const std::uint8_t*>(file.data()), file.size());
   const std::string name = "C:\\UTF8.TXT";
-  ed.doc.doc_name.fill(0);
-  std::memcpy(ed.doc.doc_name.data(), name.data(), name.size());
-  ed.doc.doc_named = 1;
+  ed.text.doc.doc_name.fill(0);
+  std::memcpy(ed.text.doc.doc_name.data(), name.data(), name.size());
+  ed.text.doc.doc_named = 1;
   for (int i = 0; i < 6; ++i) machine.queue_key(fuzz::KEY_WORD_ENTER);
 
-  load_document_at_start(ed);
-  const LineStore& store = ed.store;
+  load_document_at_start(ed.pc, ed.settings(), ed.text, ed.screen, ed.input, ed.ui, ed.files, ed.io_buffer);
+  const LineStore& store = ed.text.store;
   FUZZ_CHECK(store.line_count >= 1 && store.line_count <= store.max_lines, std::to_string(store.line_count));
   // A UTF-8 file is read as UTF-8 unless another code reads every byte of
   // it and its text looks more like text (a single é alone is also a valid
@@ -101,8 +101,8 @@ BOM_FUZZ_TARGET(utf8_document) {
   CodeReadings readings;
   readings.feed(reinterpret_cast<const std::uint8_t*>(file.data()), file.size());
   readings.finish();
-  const std::uint16_t taken = ed.doc_files.file_code.code;
-  if (multi_byte && ed.doc.doc_named && taken != FILE_CODE_UTF8)
+  const std::uint16_t taken = ed.text.doc_files.file_code.code;
+  if (multi_byte && ed.text.doc.doc_named && taken != FILE_CODE_UTF8)
     FUZZ_CHECK(readings.valid(taken) && readings.score(taken) >= readings.score(FILE_CODE_UTF8),
                "a UTF-8 file read in a less plausible code");
   const std::vector<std::string> lines = machine.lines();
@@ -111,16 +111,17 @@ BOM_FUZZ_TARGET(utf8_document) {
     FUZZ_CHECK(lines[n].find_first_of(std::string("\0\r\n", 3)) == std::string::npos,
                "line " + std::to_string(n + 1) + " holds a line end or NUL");
   }
-  redraw_window(ed);
+  redraw_window(ed.pc, ed.settings(), ed.text, ed.screen, ed.input, ed.ui);
   machine.check_screen_pairs();
 
   // Saved back unchanged when nothing had to change in the reading.
-  const bool whole = ed.doc.doc_named && !ed.doc_files.partial && longest < 250 && lines_made < 290 && plain &&
-                     multi_byte && taken == FILE_CODE_UTF8;
+  const bool whole = ed.text.doc.doc_named && !ed.text.doc_files.partial && longest < 250 && lines_made < 290 &&
+                     plain && multi_byte && taken == FILE_CODE_UTF8;
   if (whole) {
-    ed.doc.modified = 1;
+    ed.text.doc.modified = 1;
     for (int i = 0; i < 6; ++i) machine.queue_key(fuzz::KEY_WORD_ENTER);
-    FUZZ_CHECK(save_document(ed) == 1, "the save failed");
+    FUZZ_CHECK(save_document(ed.pc, ed.settings(), ed.text, ed.screen, ed.input, ed.ui, ed.files, ed.io_buffer) == 1,
+               "the save failed");
     FILE* saved = std::fopen((fuzz::program_directory() + "UTF8.TXT").c_str(), "rb");
     FUZZ_CHECK(saved != nullptr, "the saved file is gone");
     std::string back;

@@ -1,18 +1,22 @@
 #include "files/area_status.h"
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
-#include "files/code_names.h"
-
-#include <cstdio>
-
 #include "chars/korean_literal.h"
-#include "files/files_context.h"
+#include "config/settings.h"
+#include "files/code_names.h"
+#include "files/files.h"
+#include "input/input.h"
+#include "pc/pc.h"
 #include "screen/drawing.h"
 #include "screen/reverse_stack.h"
+#include "screen/screen.h"
+#include "text/text.h"
 #include "text/work_areas.h"
 #include "ui/messages.h"
+#include "ui/ui.h"
 #include "ui/window_stack.h"
 
 namespace bom {
@@ -29,30 +33,30 @@ constexpr auto STATUS_CORE_AT_START = " 최대 작업영역 크기 :%8lu"_j;
 constexpr auto STATUS_CORE_NOW = " 현재 남은 영역 크기:%8lu"_j;
 constexpr auto COMPACTING = "현재 정리중인 행은..."_j;
 
-void draw_unsigned(FilesContext& ed, int col, int row, const char* format, unsigned value) {
+void draw_unsigned(Screen& screen, int col, int row, const char* format, unsigned value) {
   char text[64];
   std::snprintf(text, sizeof text, format, value);
-  draw_text(ed, col, row, text);
+  draw_text(screen, col, row, text);
 }
 
-void draw_long(FilesContext& ed, int col, int row, const char* format, unsigned long value) {
+void draw_long(Screen& screen, int col, int row, const char* format, unsigned long value) {
   char text[64];
   std::snprintf(text, sizeof text, format, value);
-  draw_text(ed, col, row, text);
+  draw_text(screen, col, row, text);
 }
 
 void show_compaction_progress(void* context, std::uint16_t line) {
   if (line % 3 != 0) return;
-  FilesContext& ed = *static_cast<FilesContext*>(context);
+  Screen& screen = *static_cast<Screen*>(context);
   char text[16];
   std::snprintf(text, sizeof text, "%5d", static_cast<int>(line));
-  draw_text(ed, 26, 4, text);
+  draw_text(screen, 26, 4, text);
 }
 
 // The code and form the document is written in: "문서 코드 : UTF-8 LF BOM",
 // "문서 코드 : 조합 CR LF 1A".
-std::string document_code_label(FilesContext& ed) {
-  const DocumentCode code = code_to_write(ed.doc_files.file_code, ed.settings().file_code);
+std::string document_code_label(Settings& settings, Text& text_part) {
+  const DocumentCode code = code_to_write(text_part.doc_files.file_code, settings.file_code);
   std::string text = std::string(CODE_LABEL.view()) + std::string(code_name(code.code));
   text += code.crlf ? " CR LF" : " LF";
   if (code.bom) text += " BOM";
@@ -62,26 +66,26 @@ std::string document_code_label(FilesContext& ed) {
 
 }  // namespace
 
-void show_area_status(FilesContext& ed) {
-  push_reverse(ed);
-  open_window(ed, 3, 7, 35, 15);
-  draw_text(ed, 5, 8, STATUS_TITLE.view());
-  draw_text(ed, 4, 9, document_code_label(ed));
-  draw_unsigned(ed, 4, 10, STATUS_MAX_LINES.c_str(), ed.store.max_lines);
-  draw_unsigned(ed, 4, 11, STATUS_LINE_COUNT.c_str(), ed.store.line_count);
-  draw_unsigned(ed, 4, 12, STATUS_CUR_LINE.c_str(), ed.store.cur_line);
-  draw_long(ed, 4, 13, STATUS_CORE_AT_START.c_str(), ed.core_at_start);
-  draw_long(ed, 4, 14, STATUS_CORE_NOW.c_str(), ed.pc.far_heap().free_bytes());
-  pop_reverse(ed);
-  wait_any_key(ed, false);
-  close_window(ed);
+void show_area_status(Pc& pc, Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui, Files& files) {
+  push_reverse(screen);
+  open_window(screen, input, ui, 3, 7, 35, 15);
+  draw_text(screen, 5, 8, STATUS_TITLE.view());
+  draw_text(screen, 4, 9, document_code_label(settings, text));
+  draw_unsigned(screen, 4, 10, STATUS_MAX_LINES.c_str(), text.store.max_lines);
+  draw_unsigned(screen, 4, 11, STATUS_LINE_COUNT.c_str(), text.store.line_count);
+  draw_unsigned(screen, 4, 12, STATUS_CUR_LINE.c_str(), text.store.cur_line);
+  draw_long(screen, 4, 13, STATUS_CORE_AT_START.c_str(), files.core_at_start);
+  draw_long(screen, 4, 14, STATUS_CORE_NOW.c_str(), pc.far_heap().free_bytes());
+  pop_reverse(screen);
+  wait_any_key(text, screen, input, ui, false);
+  close_window(text, screen, input, ui);
 }
 
-void compact_area(FilesContext& ed) {
-  LineStore& store = ed.store;
-  push_reverse(ed);
-  open_window(ed, 3, 3, 31, 5);
-  draw_text(ed, 5, 4, COMPACTING.view());
+void compact_area(Pc& pc, Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui, Files& files) {
+  LineStore& store = text.store;
+  push_reverse(screen);
+  open_window(screen, input, ui, 3, 3, 31, 5);
+  draw_text(screen, 5, 4, COMPACTING.view());
   // The lines kept as they were read stay so at their new places.
   std::vector<std::uint16_t> as_read;
   for (std::uint32_t i = 1; i <= store.line_count; ++i) {
@@ -90,12 +94,12 @@ void compact_area(FilesContext& ed) {
     as_read.push_back(static_cast<std::uint16_t>(i));
     store.forget_as_read(record);
   }
-  reallocate_line_records(ed.pc.far_heap(), store.line_table, store.line_count, store.work_line.text.data(),
-                          show_compaction_progress, &ed);
+  reallocate_line_records(pc.far_heap(), store.line_table, store.line_count, store.work_line.text.data(),
+                          show_compaction_progress, &screen);
   for (const std::uint16_t i : as_read) store.keep_as_read(store.line_table.get(i));
-  pop_reverse(ed);
-  close_window(ed);
-  show_area_status(ed);
+  pop_reverse(screen);
+  close_window(text, screen, input, ui);
+  show_area_status(pc, settings, text, screen, input, ui, files);
 }
 
 }  // namespace bom

@@ -9,7 +9,13 @@
 
 namespace bom {
 
-class FilesContext;
+class Pc;
+struct Settings;
+class Text;
+class Screen;
+class Input;
+class Ui;
+class Files;
 
 inline constexpr const char* TOO_BIG_DIRECTORY = "Too big directory";
 // The title on row 0 stops listing extensions from this length on.
@@ -20,8 +26,10 @@ inline constexpr std::size_t BROWSER_TITLE_LIMIT = 76;
 // taken without showing the list. Returns 1 with the chosen file's
 // normalised path in `path`, or 0 (nothing chosen, or an error already shown)
 // with `path` unchanged. The top and bottom screen rows are restored.
-int browse_directory(FilesContext& ed, std::string& path);
-int browse_directory(FilesContext& ed, std::array<char, DOC_NAME_BYTES>& path);
+int browse_directory(Pc& pc, Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui, Files& files,
+                     std::string& path);
+int browse_directory(Pc& pc, Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui, Files& files,
+                     std::array<char, DOC_NAME_BYTES>& path);
 
 // The title of a round: drive and directory, name pattern, "." and the
 // extensions separated by ";", with "..." (then ";...") in place of each

@@ -5,12 +5,16 @@
 
 #include "chars/korean_literal.h"
 #include "files/display_name.h"
-#include "files/files_context.h"
+#include "input/input.h"
 #include "input/key_codes.h"
 #include "pc/host_names.h"
+#include "pc/pc.h"
 #include "screen/drawing.h"
 #include "screen/reverse_stack.h"
+#include "screen/screen.h"
+#include "text/text.h"
 #include "ui/messages.h"
+#include "ui/ui.h"
 #include "ui/window_stack.h"
 #include "ui/yes_no.h"
 
@@ -66,24 +70,25 @@ ListView scrolled_view(ListView view, std::size_t next, std::size_t rows) {
   return view;
 }
 
-BrowserList::BrowserList(FilesContext& ed, DirectoryTable& table) : ed_(ed), table_(table) {}
+BrowserList::BrowserList(Pc& pc, Text& text, Screen& screen, Input& input, Ui& ui, DirectoryTable& table)
+    : pc_(pc), text_(text), screen_(screen), input_(input), ui_(ui), table_(table) {}
 
 std::size_t BrowserList::rows() const {
-  const int n = ed_.crt().last_row() - 3;  // rows 2 .. last_row - 2
+  const int n = screen_.crt().last_row() - 3;  // rows 2 .. last_row - 2
   return n > 0 ? static_cast<std::size_t>(n) : 0;
 }
 
-int BrowserList::first_col() const { return ed_.crt().last_col() - 24; }
+int BrowserList::first_col() const { return screen_.crt().last_col() - 24; }
 
 void BrowserList::show(const std::string& base, bool doc_named, std::string_view doc_file_name) {
   base_ = base;
-  CrtDriver& crt = ed_.crt();
+  CrtDriver& crt = screen_.crt();
   if (!open_) {
     const int last_col = crt.last_col(), last_row = crt.last_row();
     crt.drv_clear_area(0, last_row, last_col, last_row);
-    center_text(ed_, last_row, KEY_LINE.view());
-    push_reverse(ed_);
-    open_window(ed_, last_col - 25, 1, last_col - 2, last_row - 1);
+    center_text(screen_, last_row, KEY_LINE.view());
+    push_reverse(screen_);
+    open_window(screen_, input_, ui_, last_col - 25, 1, last_col - 2, last_row - 1);
     open_ = true;
   }
 
@@ -107,20 +112,20 @@ void BrowserList::show(const std::string& base, bool doc_named, std::string_view
 }
 
 void BrowserList::draw_rows() {
-  CrtDriver& crt = ed_.crt();
+  CrtDriver& crt = screen_.crt();
   const int left = first_col();
   for (std::size_t r = 0; r < rows(); ++r) {
     const int row = static_cast<int>(r) + 2;
     crt.drv_clear_area(left, row, left + ROW_COLUMNS - 1, row);
     const std::size_t i = view_.top + r;
-    if (i < table_.entries.size()) draw_text(ed_, left, row, list_row_text(table_.entries[i]));
+    if (i < table_.entries.size()) draw_text(screen_, left, row, list_row_text(table_.entries[i]));
   }
   invert_highlight();
 }
 
 void BrowserList::invert_highlight() {
   const int row = static_cast<int>(view_.offset) + 2;
-  ed_.crt().drv_invert_area(first_col(), row, first_col() + ROW_COLUMNS - 1, row);
+  screen_.crt().drv_invert_area(first_col(), row, first_col() + ROW_COLUMNS - 1, row);
 }
 
 void BrowserList::move_to(std::size_t next) {
@@ -138,16 +143,16 @@ void BrowserList::move_to(std::size_t next) {
 bool BrowserList::delete_highlighted() {
   const std::size_t i = view_.index();
   if (table_.entries[i].directory) {
-    ed_.keyboard.beep();
+    input_.keyboard.beep();
     return true;
   }
   int answer = 1;
-  if (!ask_yes_no(ed_, ASK_DELETE.view(), answer)) return ed_.keyboard.menu_active == 0;
+  if (!ask_yes_no(text_, screen_, input_, ui_, ASK_DELETE.view(), answer)) return input_.keyboard.menu_active == 0;
   if (!answer) return true;
-  DosStatus status = ed_.pc.files().delete_file(base_ + table_.entries[i].name);
+  DosStatus status = pc_.files().delete_file(base_ + table_.entries[i].name);
   if (!status.ok()) {
-    show_error(ed_, status.error);
-    return ed_.keyboard.menu_active == 0;
+    show_error(text_, screen_, input_, ui_, status.error);
+    return input_.keyboard.menu_active == 0;
   }
   table_.entries.erase(table_.entries.begin() + static_cast<std::ptrdiff_t>(i));
   if (table_.entries.empty()) return false;
@@ -167,7 +172,7 @@ bool BrowserList::delete_highlighted() {
 }
 
 ListResult BrowserList::run() {
-  Keyboard& kb = ed_.keyboard;
+  Keyboard& kb = input_.keyboard;
   for (;;) {
     kb.get_command_key();
     if (kb.check_hot_key()) return ListResult::kCancelled;
@@ -231,8 +236,8 @@ ListResult BrowserList::run() {
 
 void BrowserList::close() {
   if (!open_) return;
-  close_window(ed_);
-  pop_reverse(ed_);
+  close_window(text_, screen_, input_, ui_);
+  pop_reverse(screen_);
   open_ = false;
 }
 

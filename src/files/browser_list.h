@@ -10,7 +10,11 @@
 
 namespace bom {
 
-class FilesContext;
+class Pc;
+class Text;
+class Screen;
+class Input;
+class Ui;
 
 // The part of the table shown: the first entry's index and the highlighted
 // entry's row offset in the window.
@@ -35,7 +39,7 @@ enum class ListResult {
 class BrowserList {
  public:
   // The table outlives the list; deletions are made in it.
-  BrowserList(FilesContext& ed, DirectoryTable& table);
+  BrowserList(Pc& pc, Text& text, Screen& screen, Input& input, Ui& ui, DirectoryTable& table);
 
   // Opens the window and the key line once; later rounds redraw the rows.
   // base: drive and directory of the table's entries (for deletion). The
@@ -58,7 +62,11 @@ class BrowserList {
   // key cancelled the question).
   bool delete_highlighted();
 
-  FilesContext& ed_;
+  Pc& pc_;
+  Text& text_;
+  Screen& screen_;
+  Input& input_;
+  Ui& ui_;
   DirectoryTable& table_;
   std::string base_;
   ListView view_;

@@ -7,12 +7,17 @@
 
 namespace bom {
 
-class FilesContext;
+class Pc;
+class Text;
+class Screen;
+class Input;
+class Ui;
+class Files;
 
 // Notes how the active document's file stands now (after a load or a save).
-void remember_disk_state(FilesContext& ed);
+void remember_disk_state(Pc& pc, Text& text, Files& files);
 // The active area's document has no file any more (a new document).
-void forget_disk_state(FilesContext& ed);
+void forget_disk_state(Text& text, Files& files);
 
 // Before writing the active document to `target` (a completed DOS name): 1
 // to go on, 0 when the user declined. Asks, No preselected, when the file
@@ -21,16 +26,17 @@ void forget_disk_state(FilesContext& ed);
 // read from or saved to has been removed since, or, when
 // `new_name` is set, when the target is an existing file other than the
 // document's own.
-int confirm_write(FilesContext& ed, const std::string& target, bool new_name);
+int confirm_write(Pc& pc, Text& text, Screen& screen, Input& input, Ui& ui, Files& files, const std::string& target,
+                  bool new_name);
 
 // Before writing anything but the document (a block) to `target`: 1 to go
 // on, 0 when the user declined. Asks, No preselected, when a file is there.
-int confirm_replace_file(FilesContext& ed, const std::string& target);
+int confirm_replace_file(Pc& pc, Text& text, Screen& screen, Input& input, Ui& ui, const std::string& target);
 
 // Before loading `name` into the active area: when another work area holds
 // that file, warns and offers to go there (Yes preselected). 1 to go on (to
 // load, or with go_to set to the area to make active instead), 0 when
 // cancelled.
-int confirm_second_load(FilesContext& ed, const std::string& name, int& go_to);
+int confirm_second_load(Pc& pc, Text& text, Screen& screen, Input& input, Ui& ui, const std::string& name, int& go_to);
 
 }  // namespace bom

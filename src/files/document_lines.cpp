@@ -1,6 +1,7 @@
 #include "files/document_lines.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 #include "chars/cp949_conversion.h"
@@ -13,9 +14,13 @@
 #include "files/code_names.h"
 #include "files/document_format.h"
 #include "files/document_load.h"
-#include "files/files_context.h"
+#include "input/input.h"
+#include "pc/pc.h"
+#include "screen/screen.h"
 #include "text/line_record.h"
+#include "text/text.h"
 #include "ui/messages.h"
+#include "ui/ui.h"
 
 namespace bom {
 
@@ -60,14 +65,18 @@ std::string reading_text_with_code(std::string_view reading, const DocumentCode&
   return std::string(reading) + " (" + std::string(code_name(code.code)) + ")";
 }
 
-DosResult<DosHandle> open_text_file(FilesContext& ed, const std::string& path, PlainFileRule rule) {
+DosResult<DosHandle> open_text_file(Pc& pc, Text& text, Screen& screen, Input& input, Ui& ui, const std::string& path,
+                                    PlainFileRule rule) {
   PlainFileRefusal refused = PlainFileRefusal::kNone;
-  auto opened = ed.pc.files().open_plain_file(path, rule, refused);
+  auto opened = pc.files().open_plain_file(path, rule, refused);
   if (opened.ok()) return opened;
-  ed.last_dos_error = opened.error;
-  if (refused == PlainFileRefusal::kNotPlain) show_message(ed, NOT_PLAIN_FILE.view());
-  else if (refused != PlainFileRefusal::kNone) show_message(ed, NOT_OUR_FILE.view());
-  else show_error(ed);
+  ui.last_dos_error = opened.error;
+  if (refused == PlainFileRefusal::kNotPlain)
+    show_message(text, screen, input, ui, NOT_PLAIN_FILE.view());
+  else if (refused != PlainFileRefusal::kNone)
+    show_message(text, screen, input, ui, NOT_OUR_FILE.view());
+  else
+    show_error(text, screen, input, ui);
   return opened;
 }
 
@@ -89,17 +98,17 @@ DocumentCode with_file_form(DocumentCode code, const CodeScan& scan) {
   return code;
 }
 
-FileCode decide_file_code(FilesContext& ed, DosHandle handle, int known_code) {
+FileCode decide_file_code(Pc& pc, Settings& settings, std::uint8_t* io_buffer, DosHandle handle, int known_code) {
   FileCode found;
-  found.scan = scan_document_code(ed.pc.files(), handle, ed.io_buffer, IO_BUFFER_SIZE);
-  std::uint16_t preferred = ed.settings().file_code;
+  found.scan = scan_document_code(pc.files(), handle, io_buffer, IO_BUFFER_SIZE);
+  std::uint16_t preferred = settings.file_code;
   const bool known = std::find(FILE_CODES.begin(), FILE_CODES.end(), known_code) != FILE_CODES.end();
   if (known && (known_code != FILE_CODE_UTF8 || found.scan.valid_utf8))
     preferred = static_cast<std::uint16_t>(known_code);
   found.code = with_file_form(decide_document_code(found.scan, preferred), found.scan);
   // The byte order mark is not text; a document writes it back by its code.
   if (found.scan.error == DosError::kNone && found.code.bom) {
-    const auto moved = ed.pc.files().seek(handle, 3, SeekOrigin::kStart);
+    const auto moved = pc.files().seek(handle, 3, SeekOrigin::kStart);
     if (!moved.ok()) found.scan.error = moved.error;
   }
   return found;
@@ -127,19 +136,19 @@ std::uint64_t text_bytes_left(DosFiles& files, DosHandle handle, bool end_marker
 
 }  // namespace
 
-LinesRead read_document_lines(FilesContext& ed, DosHandle handle, const DocumentCode& code, int step,
-                              const std::function<void(unsigned)>& progress) {
+LinesRead read_document_lines(Pc& pc, Text& text_part, std::uint8_t* io_buffer, DosHandle handle,
+                              const DocumentCode& code, int step, const std::function<void(unsigned)>& progress) {
   const bool wansung = code.code == FILE_CODE_WANSUNG;
   const bool utf8 = code.code == FILE_CODE_UTF8;
   const bool cp949 = code.code == FILE_CODE_CP949;
-  LineStore& store = ed.store;
-  FarHeap& heap = ed.pc.far_heap();
+  LineStore& store = text_part.store;
+  FarHeap& heap = pc.far_heap();
   const std::size_t table_room = store.line_table.count() > 0 ? store.line_table.count() - 1 : 0;
   const std::uint16_t limit = static_cast<std::uint16_t>(std::min<std::size_t>(store.max_lines, table_room));
   const std::uint16_t before = store.line_count;
-  DocumentReader reader(ed.pc.files(), handle, ed.io_buffer, IO_BUFFER_SIZE);
+  DocumentReader reader(pc.files(), handle, io_buffer, IO_BUFFER_SIZE);
   // A UTF-8 file loses nothing: its 0x1A bytes are text, but a closing one.
-  if (utf8) reader.read_end_marker_as_text(text_bytes_left(ed.pc.files(), handle, code.end_marker != 0));
+  if (utf8) reader.read_end_marker_as_text(text_bytes_left(pc.files(), handle, code.end_marker != 0));
   // A Wansung line is converted as it is read: its make-up sequences shrink
   // to one syllable each, so it is read up to four times as long.
   // A UTF-8 line is read into raw and converted into text; the bytes of a

@@ -15,7 +15,12 @@
 
 namespace bom {
 
-class FilesContext;
+class Pc;
+struct Settings;
+class Text;
+class Screen;
+class Input;
+class Ui;
 
 // What the line loop ended with.
 struct LinesRead {
@@ -31,7 +36,8 @@ struct LinesRead {
 // Opens a file to be read as text (a document, a block file, a leftover of
 // a save) by the rule; what is not a plain file (or breaks the rule) is
 // refused with a message that says why, other errors with the DOS text.
-DosResult<DosHandle> open_text_file(FilesContext& ed, const std::string& path, PlainFileRule rule);
+DosResult<DosHandle> open_text_file(Pc& pc, Text& text, Screen& screen, Input& input, Ui& ui, const std::string& path,
+                                    PlainFileRule rule);
 
 // A file's code as a load decides it.
 struct FileCode {
@@ -52,14 +58,14 @@ DocumentCode with_file_form(DocumentCode code, const CodeScan& scan);
 // when unknown), which takes the setting's place: a UTF-8 document stays
 // UTF-8 while its file is valid UTF-8, even without a multi-byte sequence,
 // and a Wansung one stays Wansung whatever the setting.
-FileCode decide_file_code(FilesContext& ed, DosHandle handle, int known_code = -1);
+FileCode decide_file_code(Pc& pc, Settings& settings, std::uint8_t* io_buffer, DosHandle handle, int known_code = -1);
 
 // Reads the open file's lines after line_count, in `code`, through the I/O
 // buffer, until the file ends, max_lines is reached or the far heap is down
 // to its reserve. A first line of the document is made even from an empty
 // read. progress(line_count) is called every `step` lines.
-LinesRead read_document_lines(FilesContext& ed, DosHandle handle, const DocumentCode& code, int step,
-                              const std::function<void(unsigned)>& progress);
+LinesRead read_document_lines(Pc& pc, Text& text, std::uint8_t* io_buffer, DosHandle handle, const DocumentCode& code,
+                              int step, const std::function<void(unsigned)>& progress);
 
 // "이 문서는 완성 코드로 읽었습니다." when a legacy Korean code other than the
 // setting's was taken from the file's bytes; empty otherwise (UTF-8 files

@@ -1,28 +1,35 @@
 #include "files/document_save.h"
 
+#include <cstdint>
 #include <cstring>
 #include <string>
 
 #include "chars/cp949_conversion.h"
 #include "chars/korean_literal.h"
 #include "chars/ks_makeup.h"
-#include "files/disk_change.h"
 #include "config/file_codes.h"
+#include "config/settings.h"
+#include "files/disk_change.h"
 #include "files/document_format.h"
 #include "files/document_names.h"
-#include "files/files_context.h"
+#include "files/files.h"
 #include "files/leftover_offer.h"
-#include "files/rescue_offer.h"
 #include "files/paths.h"
+#include "files/rescue_offer.h"
 #include "files/safe_save.h"
-#include "text/line_pairs.h"
 #include "files/work_area_switch.h"
+#include "input/input.h"
 #include "pc/host_names.h"
+#include "pc/pc.h"
+#include "screen/screen.h"
+#include "text/line_pairs.h"
+#include "text/text.h"
 #include "text/work_areas.h"
 #include "ui/doc_window.h"
 #include "ui/messages.h"
 #include "ui/prompt.h"
 #include "ui/status_line.h"
+#include "ui/ui.h"
 #include "ui/window_stack.h"
 #include "ui/yes_no.h"
 
@@ -44,11 +51,13 @@ constexpr auto BLANKS_AFTER = "개가 빈칸으로 저장됩니다. 그래도 �
 
 }  // namespace
 
-int confirm_wansung_blanks(FilesContext& ed, std::uint16_t count, const LineTextOf& line_text) {
-  return confirm_code_blanks(ed, FILE_CODE_WANSUNG, count, line_text);
+int confirm_wansung_blanks(Text& text, Screen& screen, Input& input, Ui& ui, std::uint16_t count,
+                           const LineTextOf& line_text) {
+  return confirm_code_blanks(text, screen, input, ui, FILE_CODE_WANSUNG, count, line_text);
 }
 
-int confirm_code_blanks(FilesContext& ed, std::uint16_t file_code, std::uint16_t count, const LineTextOf& line_text) {
+int confirm_code_blanks(Text& text_part, Screen& screen, Input& input, Ui& ui, std::uint16_t file_code,
+                        std::uint16_t count, const LineTextOf& line_text) {
   const bool cp949 = file_code == FILE_CODE_CP949;
   if (file_code != FILE_CODE_WANSUNG && !cp949) return 1;
   unsigned long blanks = 0;
@@ -62,15 +71,15 @@ int confirm_code_blanks(FilesContext& ed, std::uint16_t file_code, std::uint16_t
   question += std::to_string(blanks);
   question += BLANKS_AFTER.view();
   int answer = 0;
-  return ask_yes_no(ed, question, answer) == 1 && answer == 1 ? 1 : 0;
+  return ask_yes_no(text_part, screen, input, ui, question, answer) == 1 && answer == 1 ? 1 : 0;
 }
 
-void tell_missing_backup(FilesContext& ed, const BackupNote& note) {
+void tell_missing_backup(Text& text_part, Screen& screen, Input& input, Ui& ui, const BackupNote& note) {
   if (note.missing == BackupMissing::kNone) return;
   std::string text(NO_BACKUP.view());
   if (note.missing == BackupMissing::kNameTaken) text += BACKUP_NAME_TAKEN.view();
   else text += dos_error_text(note.error);
-  show_message(ed, text);
+  show_message(text_part, screen, input, ui, text);
 }
 
 namespace {
@@ -80,24 +89,24 @@ bool is_blank(std::string_view text) { return text.find_first_not_of(' ') == std
 // The name to save under: absolute, spelled as given, with the default extension
 // when it has none. Empty (the error recorded for show_error) when the
 // name cannot be a file.
-std::string completed_name(FilesContext& ed, SplitPath& parts) {
-  std::string name(name_text(ed.doc.doc_name));
-  if (!normalize_document_name(ed, name)) return {};
+std::string completed_name(Pc& pc, Settings& settings, Text& text, Ui& ui, SplitPath& parts) {
+  std::string name(name_text(text.doc.doc_name));
+  if (!normalize_document_name(pc, ui, name)) return {};
   // A file that exists under the name as it stands (a host name with
   // blanks) is saved under that name; other names are taken apart.
-  const bool exists = !has_wildcards(name) && ed.pc.files().exists(file_path_of(name));
+  const bool exists = !has_wildcards(name) && pc.files().exists(file_path_of(name));
   parts = exists ? split_path_as_is(name) : split_path(name);
   if (parts.name.empty() || has_wildcards(parts.name) || has_wildcards(parts.extension)) {
-    ed.last_dos_error = DosError::kPathNotFound;
+    ui.last_dos_error = DosError::kPathNotFound;
     return {};
   }
   if (parts.extension.empty()) {
-    parts.extension = "." + first_default_extension(ed);
+    parts.extension = "." + first_default_extension(settings);
     if (has_wildcards(parts.extension)) parts.extension = ".";
   }
   name = parts.joined();
-  if (!set_name_text(ed.doc.doc_name, name)) {
-    ed.last_dos_error = DosError::kPathNotFound;
+  if (!set_name_text(text.doc.doc_name, name)) {
+    ui.last_dos_error = DosError::kPathNotFound;
     return {};
   }
   return name;
@@ -113,109 +122,116 @@ namespace {
 
 // new_name: the name was just given (save as, or asked for), so an
 // existing file there is someone else's unless it is the document's own.
-int save_under_name(FilesContext& ed, const LineOverride* override_line, bool new_name) {
+int save_under_name(Pc& pc, Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui, Files& files_part,
+                    std::uint8_t* io_buffer, const LineOverride* override_line, bool new_name) {
   // The I/O buffer comes from start-up; without it nothing can be written.
-  if (ed.io_buffer == nullptr) return show_error(ed, DosError::kInsufficientMemory);
-  DocState& doc = ed.doc;
+  if (io_buffer == nullptr) return show_error(text, screen, input, ui, DosError::kInsufficientMemory);
+  DocState& doc = text.doc;
   if (!doc.doc_named) {
     new_name = true;
     char answer[DOC_NAME_BYTES] = {};
     std::memcpy(answer, doc.doc_name.data(), DOC_NAME_BYTES - 1);
-    if (!prompt_plain(ed, SAVE_NAME_QUESTION.view(), answer, DOC_NAME_BYTES - 1)) return 0;
+    if (!prompt_plain(text, screen, input, ui, SAVE_NAME_QUESTION.view(), answer, DOC_NAME_BYTES - 1)) return 0;
     if (is_blank(answer)) return 0;
     set_name_text(doc.doc_name, answer);
   }
   SplitPath parts;
-  const std::string name = completed_name(ed, parts);
-  if (name.empty()) return show_error(ed);
-  if (!confirm_write(ed, name, new_name)) return 0;
-  if (ed.doc_files.partial && ed.pc.files().exists(file_path_of(name))) {
+  const std::string name = completed_name(pc, settings, text, ui, parts);
+  if (name.empty()) return show_error(text, screen, input, ui);
+  if (!confirm_write(pc, text, screen, input, ui, files_part, name, new_name)) return 0;
+  if (text.doc_files.partial && pc.files().exists(file_path_of(name))) {
     // The lines past the point where loading stopped exist only in the file
     // (which a new name may name too); a file not there yet loses nothing.
     int overwrite = 0;
-    if (ask_yes_no(ed, OVERWRITE_PARTIAL.view(), overwrite) != 1 || overwrite != 1) return 0;
+    if (ask_yes_no(text, screen, input, ui, OVERWRITE_PARTIAL.view(), overwrite) != 1 || overwrite != 1) return 0;
   }
 
   SafeSave save;
   save.path = file_path_of(name);
-  if (ed.settings().backup_on_save && !is_backup_extension(parts.extension))
+  if (settings.backup_on_save && !is_backup_extension(parts.extension))
     save.backup_path = parts.drive + parts.directory + parts.name + ".BAK";
 
-  const DocumentCode code = code_to_write(ed.doc_files.file_code, ed.settings().file_code);
-  const LineStore& store = ed.store;
+  const DocumentCode code = code_to_write(text.doc_files.file_code, settings.file_code);
+  const LineStore& store = text.store;
   const LineTextOf line_text = [&](std::uint16_t i) {
     if (override_line && override_line->line == i) return override_line->text;
     return store.line_text(i);
   };
-  DosFiles& files = ed.pc.files();
+  DosFiles& files = pc.files();
   const ContentsWriter write_contents = [&](DosHandle handle) {
-    return write_document(store.line_count, line_text, code, ed.io_buffer, IO_BUFFER_SIZE,
-                          dos_file_sink(files, handle));
+    return write_document(store.line_count, line_text, code, io_buffer, IO_BUFFER_SIZE, dos_file_sink(files, handle));
   };
-  if (!confirm_code_blanks(ed, code.code, store.line_count, line_text)) return 0;
-  open_message(ed, code.code != FILE_CODE_JOHAB ? CONVERTING_AND_WRITING.view() : WRITING.view());
+  if (!confirm_code_blanks(text, screen, input, ui, code.code, store.line_count, line_text)) return 0;
+  open_message(screen, input, ui, code.code != FILE_CODE_JOHAB ? CONVERTING_AND_WRITING.view() : WRITING.view());
   BackupNote backup;
-  const DosError error = save_file_safely(ed.pc, save, write_contents, ed.io_buffer, IO_BUFFER_SIZE, &backup);
-  close_window(ed);
-  if (error != DosError::kNone) return show_error(ed, error);
+  const DosError error = save_file_safely(pc, save, write_contents, io_buffer, IO_BUFFER_SIZE, &backup);
+  close_window(text, screen, input, ui);
+  if (error != DosError::kNone) return show_error(text, screen, input, ui, error);
 
-  remove_recovered_leftovers(ed, save.path);
-  remove_recovered_rescues(ed, save.path);
+  remove_recovered_leftovers(pc, text, save.path);
+  remove_recovered_rescues(pc, text, save.path);
   doc.modified = 0;
-  ed.doc_files.partial = 0;
+  text.doc_files.partial = 0;
   // The document is in its file's code and form from now on, whatever the
   // setting becomes.
-  ed.doc_files.file_code = code;
-  ed.doc_files.file_code.decided = 1;
-  ed.doc_files.file_code.sure = 1;
-  ed.work_areas[ed.cur_area].doc.modified = 0;
-  normalize_document_name(ed, doc.doc_name);
+  text.doc_files.file_code = code;
+  text.doc_files.file_code.decided = 1;
+  text.doc_files.file_code.sure = 1;
+  text.work_areas[text.cur_area].doc.modified = 0;
+  normalize_document_name(pc, ui, doc.doc_name);
   doc.doc_named = 1;
-  remember_disk_state(ed);
-  draw_status(ed);
-  ed.store.load_edit_line();
-  tell_missing_backup(ed, backup);
+  remember_disk_state(pc, text, files_part);
+  draw_status(settings, text, screen, input);
+  text.store.load_edit_line();
+  tell_missing_backup(text, screen, input, ui, backup);
   return 1;
 }
 
 }  // namespace
 
-int save_document(FilesContext& ed) { return save_under_name(ed, nullptr, false); }
-
-int save_document_with(FilesContext& ed, const LineOverride* override_line) {
-  return save_under_name(ed, override_line, false);
+int save_document(Pc& pc, Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui, Files& files,
+                  std::uint8_t* io_buffer) {
+  return save_under_name(pc, settings, text, screen, input, ui, files, io_buffer, nullptr, false);
 }
 
-int save_document_as(FilesContext& ed) {
+int save_document_with(Pc& pc, Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui, Files& files,
+                       std::uint8_t* io_buffer, const LineOverride* override_line) {
+  return save_under_name(pc, settings, text, screen, input, ui, files, io_buffer, override_line, false);
+}
+
+int save_document_as(Pc& pc, Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui, Files& files,
+                     std::uint8_t* io_buffer) {
   char answer[DOC_NAME_BYTES] = {};
-  if (!prompt_plain(ed, SAVE_NAME_QUESTION.view(), answer, DOC_NAME_BYTES - 1) || is_blank(answer)) return 0;
+  if (!prompt_plain(text, screen, input, ui, SAVE_NAME_QUESTION.view(), answer, DOC_NAME_BYTES - 1) || is_blank(answer))
+    return 0;
   // A save that fails or is declined leaves the document its old name.
-  const DocState before = ed.doc;
-  set_name_text(ed.doc.doc_name, answer);
-  ed.doc.doc_named = 1;
-  const int result = save_under_name(ed, nullptr, true);
+  const DocState before = text.doc;
+  set_name_text(text.doc.doc_name, answer);
+  text.doc.doc_named = 1;
+  const int result = save_under_name(pc, settings, text, screen, input, ui, files, io_buffer, nullptr, true);
   if (result != 1) {
-    ed.doc.doc_name = before.doc_name;
-    ed.doc.doc_named = before.doc_named;
+    text.doc.doc_name = before.doc_name;
+    text.doc.doc_named = before.doc_named;
   }
-  draw_status(ed);
+  draw_status(settings, text, screen, input);
   return result;
 }
 
-int save_all_documents(FilesContext& ed) {
+int save_all_documents(Pc& pc, Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui, Files& files,
+                       std::uint8_t* io_buffer) {
   // Switching areas reloads the edit line from the store: typing that
   // cannot be stored first would be lost, so nothing is switched then.
-  if (!edit_line_in_store(ed.store) && !ed.store.store_edit_line()) return 0;
-  const int active = ed.cur_area;
+  if (!edit_line_in_store(text.store) && !text.store.store_edit_line()) return 0;
+  const int active = text.cur_area;
   int result = 1;
   for (int i = 0; i < WORK_AREAS; ++i) {
-    switch_area(ed, i);
-    if (!ed.doc.modified) continue;
-    redraw_window(ed);
-    result = save_document(ed);
+    switch_area(settings, text, screen, input, i);
+    if (!text.doc.modified) continue;
+    redraw_window(pc, settings, text, screen, input, ui);
+    result = save_document(pc, settings, text, screen, input, ui, files, io_buffer);
     if (result != 1) break;
   }
-  switch_area(ed, active);
+  switch_area(settings, text, screen, input, active);
   return result;
 }
 

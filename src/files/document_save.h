@@ -9,7 +9,13 @@
 
 namespace bom {
 
-class FilesContext;
+class Pc;
+struct Settings;
+class Text;
+class Screen;
+class Input;
+class Ui;
+class Files;
 class LineStore;
 
 // A line to write from somewhere else than its record (the edit line that
@@ -22,25 +28,30 @@ struct LineOverride {
 // Characters a Wansung file cannot hold at all become blanks: the user is
 // told how many first and decides (No preselected). 1 to go on (also when
 // there are none).
-int confirm_wansung_blanks(FilesContext& ed, std::uint16_t count, const LineTextOf& line_text);
+int confirm_wansung_blanks(Text& text, Screen& screen, Input& input, Ui& ui, std::uint16_t count,
+                           const LineTextOf& line_text);
 
 // The same for a file in file_code: Wansung or CP949 ask, any other code
 // holds every character and gives 1.
-int confirm_code_blanks(FilesContext& ed, std::uint16_t file_code, std::uint16_t count, const LineTextOf& line_text);
+int confirm_code_blanks(Text& text, Screen& screen, Input& input, Ui& ui, std::uint16_t file_code, std::uint16_t count,
+                        const LineTextOf& line_text);
 
 // After a save that went ahead without the backup asked for: says so and why.
-void tell_missing_backup(FilesContext& ed, const BackupNote& note);
+void tell_missing_backup(Text& text, Screen& screen, Input& input, Ui& ui, const BackupNote& note);
 
 // Writes the active document, asking for a name first when it has none.
 // The previous file stays intact until the new one is complete (see
 // safe_save.h); with backup_on_save it becomes NAME.BAK. 1 on success
 // (modified is cleared), 0 when cancelled or failed (the error was shown,
 // modified stays set).
-int save_document(FilesContext& ed);
-int save_document_with(FilesContext& ed, const LineOverride* line);
+int save_document(Pc& pc, Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui, Files& files,
+                  std::uint8_t* io_buffer);
+int save_document_with(Pc& pc, Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui, Files& files,
+                       std::uint8_t* io_buffer, const LineOverride* line);
 
 // Asks for a new name, then saves under it. Esc changes nothing.
-int save_document_as(FilesContext& ed);
+int save_document_as(Pc& pc, Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui, Files& files,
+                     std::uint8_t* io_buffer);
 
 // True when the record of the current line already holds the edit line, so
 // that nothing typed is lost when the edit line is loaded anew.
@@ -49,6 +60,7 @@ bool edit_line_in_store(const LineStore& store);
 // Saves every modified work area in turn, stopping at the first failure;
 // the area active before is active again afterwards. The result of the
 // last save made, 1 when nothing needed saving.
-int save_all_documents(FilesContext& ed);
+int save_all_documents(Pc& pc, Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui, Files& files,
+                       std::uint8_t* io_buffer);
 
 }  // namespace bom

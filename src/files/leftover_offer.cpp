@@ -1,15 +1,22 @@
 #include "files/leftover_offer.h"
 
 #include <algorithm>
+#include <cstdint>
 
+#include "chars/korean_literal.h"
+#include "config/settings.h"
 #include "files/display_name.h"
-#include "files/file_stamp_text.h"
 #include "files/document_load.h"
 #include "files/document_names.h"
+#include "files/file_stamp_text.h"
+#include "files/files.h"
 #include "files/interrupted_save.h"
-#include "chars/korean_literal.h"
-#include "files/files_context.h"
+#include "input/input.h"
+#include "pc/pc.h"
+#include "screen/screen.h"
+#include "text/text.h"
 #include "ui/messages.h"
+#include "ui/ui.h"
 #include "ui/yes_no.h"
 
 namespace bom {
@@ -27,47 +34,51 @@ constexpr std::size_t NAME_COLUMNS = 50;
 
 }  // namespace
 
-void offer_save_leftovers(FilesContext& ed) {
-  const std::string document = file_path_of(name_text(ed.doc.doc_name));
-  for (const LeftoverFile& leftover : find_save_leftovers(ed.pc, document)) {
+void offer_save_leftovers(Pc& pc, Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui, Files& files,
+                          std::uint8_t* io_buffer) {
+  const std::string document = file_path_of(name_text(text.doc.doc_name));
+  for (const LeftoverFile& leftover : find_save_leftovers(pc, document)) {
     const std::string name = display_name(last_component(leftover.path), NAME_COLUMNS);
     if (!leftover.ours) {
       // Someone else may have put it there: it is neither read nor removed.
-      show_message(ed, std::string(NOT_OURS.view()) + name);
+      show_message(text, screen, input, ui, std::string(NOT_OURS.view()) + name);
       continue;
     }
-    show_message(ed, std::string(LEFTOVER_FOUND.view()) + name);
+    show_message(text, screen, input, ui, std::string(LEFTOVER_FOUND.view()) + name);
     if (leftover.kind == SaveLeftover::kPartial) {
       // Incomplete: its text is never offered, only its removal.
       int remove = 0;
-      if (ask_yes_no(ed, PARTIAL_QUESTION.view(), remove) && remove == 1) ed.pc.files().delete_file(leftover.path);
+      if (ask_yes_no(text, screen, input, ui, PARTIAL_QUESTION.view(), remove) && remove == 1)
+        pc.files().delete_file(leftover.path);
       continue;
     }
-    show_message(ed, compared_with_document(ed.pc.paths(), LEFT_FILE.view(), leftover.path, document));
+    show_message(text, screen, input, ui,
+                 compared_with_document(pc.paths(), LEFT_FILE.view(), leftover.path, document));
     // The document stays what it is unless the user says otherwise.
     int recover = 0;
     const auto question = leftover.kind == SaveLeftover::kOldText ? OLD_TEXT_QUESTION.view() : NEW_TEXT_QUESTION.view();
-    if (!ask_yes_no(ed, question, recover)) continue;
+    if (!ask_yes_no(text, screen, input, ui, question, recover)) continue;
     if (recover == 1) {
-      if (recover_document_text(ed, leftover.path) == 1) {
-        ed.doc_files.recovered_leftovers.push_back(leftover.path);
+      if (recover_document_text(pc, settings, text, screen, input, ui, files, io_buffer, leftover.path) == 1) {
+        text.doc_files.recovered_leftovers.push_back(leftover.path);
         // One text at a time: the others are offered at the next load.
         return;
       }
       continue;
     }
     int remove = 0;
-    if (ask_yes_no(ed, REMOVE_QUESTION.view(), remove) && remove == 1) ed.pc.files().delete_file(leftover.path);
+    if (ask_yes_no(text, screen, input, ui, REMOVE_QUESTION.view(), remove) && remove == 1)
+      pc.files().delete_file(leftover.path);
   }
 }
 
-void remove_recovered_leftovers(FilesContext& ed, const std::string& document) {
-  std::vector<std::string>& recovered = ed.doc_files.recovered_leftovers;
+void remove_recovered_leftovers(Pc& pc, Text& text, const std::string& document) {
+  std::vector<std::string>& recovered = text.doc_files.recovered_leftovers;
   if (recovered.empty()) return;
-  for (const LeftoverFile& leftover : find_save_leftovers(ed.pc, document)) {
+  for (const LeftoverFile& leftover : find_save_leftovers(pc, document)) {
     auto it = std::find(recovered.begin(), recovered.end(), leftover.path);
     if (it == recovered.end()) continue;
-    ed.pc.files().delete_file(leftover.path);
+    pc.files().delete_file(leftover.path);
     recovered.erase(it);
   }
 }

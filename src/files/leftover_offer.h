@@ -5,17 +5,25 @@
 // is saved) or the file removed, or left alone (Esc). The offer shows the
 // leftover's size and time beside the document's, and No is preselected.
 // A leftover that is a link or not the user's own file is named, not read.
+#include <cstdint>
 #include <string>
 
 namespace bom {
 
-class FilesContext;
+class Pc;
+struct Settings;
+class Text;
+class Screen;
+class Input;
+class Ui;
+class Files;
 
 // Asks about each leftover of the active document's interrupted saves.
-void offer_save_leftovers(FilesContext& ed);
+void offer_save_leftovers(Pc& pc, Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui, Files& files,
+                          std::uint8_t* io_buffer);
 
 // After a successful save of the document at the DOS path: the leftovers
 // whose text was loaded for it are removed.
-void remove_recovered_leftovers(FilesContext& ed, const std::string& document);
+void remove_recovered_leftovers(Pc& pc, Text& text, const std::string& document);
 
 }  // namespace bom

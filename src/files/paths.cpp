@@ -4,9 +4,11 @@
 #include <cstring>
 
 #include "config/settings.h"
-#include "files/files_context.h"
+#include "files/files.h"
 #include "pc/dos_paths.h"
 #include "pc/host_names.h"
+#include "pc/pc.h"
+#include "ui/ui.h"
 
 namespace bom {
 
@@ -71,25 +73,25 @@ DosResult<std::string> normalized_path(const DosPaths& paths, std::uint16_t equi
   return DosResult<std::string>::success(std::move(out));
 }
 
-int normalize_path(FilesContext& ed, std::string& path, PathSpelling spelling) {
-  auto result = normalized_path(ed.pc.paths(), ed.pc.equipment_word(), path, spelling);
+int normalize_path(Pc& pc, Ui& ui, std::string& path, PathSpelling spelling) {
+  auto result = normalized_path(pc.paths(), pc.equipment_word(), path, spelling);
   if (!result.ok()) {
-    ed.last_dos_error = result.error;
+    ui.last_dos_error = result.error;
     return 0;
   }
   path = std::move(result.value);
   return 1;
 }
 
-int normalize_path(FilesContext& ed, std::array<char, DOC_NAME_BYTES>& path, PathSpelling spelling) {
+int normalize_path(Pc& pc, Ui& ui, std::array<char, DOC_NAME_BYTES>& path, PathSpelling spelling) {
   std::string text(name_text(path));
-  if (!normalize_path(ed, text, spelling)) return 0;
+  if (!normalize_path(pc, ui, text, spelling)) return 0;
   set_name_text(path, text);  // fits: normalized paths are at most 79 bytes
   return 1;
 }
 
-std::string host_spelling(FilesContext& ed, const std::string& normalized) {
-  const DosPaths& paths = ed.pc.paths();
+std::string host_spelling(Pc& pc, const std::string& normalized) {
+  const DosPaths& paths = pc.paths();
   auto host = paths.resolve(normalized);
   if (!host.ok() || !host.value.exists) return normalized;
   std::string out{host.value.drive, ':'};
@@ -156,17 +158,17 @@ void add_extensions(ExtensionList& list, std::string_view items) {
   }
 }
 
-std::string first_default_extension(FilesContext& ed) {
-  std::string_view all = text_of(ed.settings().default_extensions);
+std::string first_default_extension(Settings& settings) {
+  std::string_view all = text_of(settings.default_extensions);
   return std::string(all.substr(0, all.find(';')));
 }
 
-int default_extension_exists(FilesContext& ed, std::string_view name) {
-  add_extensions(ed.extension_list, text_of(ed.settings().default_extensions));
-  for (const std::string& extension : ed.extension_list.items) {
+int default_extension_exists(Pc& pc, Settings& settings, Files& files, std::string_view name) {
+  add_extensions(files.extension_list, text_of(settings.default_extensions));
+  for (const std::string& extension : files.extension_list.items) {
     // DOS takes "NAME." as NAME without extension.
     std::string candidate = std::string(name) + (extension.empty() ? "" : "." + extension);
-    auto attributes = ed.pc.files().attributes(candidate);
+    auto attributes = pc.files().attributes(candidate);
     if (attributes.ok() && (attributes.value & ATTR_DIRECTORY) == 0) return 1;
   }
   return 0;

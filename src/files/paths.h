@@ -15,7 +15,10 @@
 namespace bom {
 
 class DosPaths;
-class FilesContext;
+class Pc;
+struct Settings;
+class Ui;
+class Files;
 
 // The longest DOS path the editor holds (its name buffers have 80 bytes).
 inline constexpr std::size_t DOS_PATH_LIMIT = 79;
@@ -39,22 +42,23 @@ DosResult<std::string> normalized_path(const DosPaths& paths, std::uint16_t equi
 
 // In place; returns 1, or 0 with the error kept in ed.last_dos_error for
 // show_error. The path is left as it was on failure.
-int normalize_path(FilesContext& ed, std::string& path, PathSpelling spelling = PathSpelling::kUpper);
-int normalize_path(FilesContext& ed, std::array<char, DOC_NAME_BYTES>& path, PathSpelling spelling = PathSpelling::kUpper);
+int normalize_path(Pc& pc, Ui& ui, std::string& path, PathSpelling spelling = PathSpelling::kUpper);
+int normalize_path(Pc& pc, Ui& ui, std::array<char, DOC_NAME_BYTES>& path,
+                   PathSpelling spelling = PathSpelling::kUpper);
 
 // A document name made absolute in the spelling it was typed in.
-inline int normalize_document_name(FilesContext& ed, std::string& path) {
-  return normalize_path(ed, path, PathSpelling::kAsTyped);
+inline int normalize_document_name(Pc& pc, Ui& ui, std::string& path) {
+  return normalize_path(pc, ui, path, PathSpelling::kAsTyped);
 }
-inline int normalize_document_name(FilesContext& ed, std::array<char, DOC_NAME_BYTES>& path) {
-  return normalize_path(ed, path, PathSpelling::kAsTyped);
+inline int normalize_document_name(Pc& pc, Ui& ui, std::array<char, DOC_NAME_BYTES>& path) {
+  return normalize_path(pc, ui, path, PathSpelling::kAsTyped);
 }
 
 // The name of an existing file in the host's own spelling of every
 // component (as DOS names), so that the name reaches that very file even
 // when others differ from it only in case; the name as given when it does
 // not resolve.
-std::string host_spelling(FilesContext& ed, const std::string& normalized);
+std::string host_spelling(Pc& pc, const std::string& normalized);
 
 // A path in its four parts; joined again they give the path less the blanks
 // at its ends.
@@ -93,12 +97,12 @@ struct ExtensionList {
 void add_extensions(ExtensionList& list, std::string_view items);
 
 // The text of the default_extensions setting up to its first ";".
-std::string first_default_extension(FilesContext& ed);
+std::string first_default_extension(Settings& settings);
 
 // After merging default_extensions into the list the last browser call
 // left, 1 when a file name.ext exists for some ext of it (a bare name is
 // looked for in the current directory), else 0.
-int default_extension_exists(FilesContext& ed, std::string_view name);
+int default_extension_exists(Pc& pc, Settings& settings, Files& files, std::string_view name);
 
 // Text up to the first zero byte of a fixed name buffer.
 std::string_view name_text(const std::array<char, DOC_NAME_BYTES>& buffer);

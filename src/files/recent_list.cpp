@@ -5,12 +5,18 @@
 #include <span>
 
 #include "config/config_io.h"
-#include "files/files_context.h"
+#include "config/program_places.h"
+#include "config/settings.h"
+#include "files/files.h"
 #include "files/paths.h"
 #include "files/work_area_switch.h"
+#include "input/input.h"
 #include "pc/host_names.h"
+#include "screen/screen.h"
 #include "text/block_marking.h"
 #include "text/cursor_motion.h"
+#include "text/cursor_state.h"
+#include "text/text.h"
 #include "text/work_areas.h"
 
 namespace bom {
@@ -50,8 +56,8 @@ std::string_view path_of(const std::uint8_t* entry) {
   return {text, n};
 }
 
-std::string bom_pik_path(const FilesContext& ed) {
-  const std::string& dir = ed.config_dir();
+std::string bom_pik_path(const ProgramPlaces& places) {
+  const std::string& dir = places.config_dir;
   if (dir.empty() || dir.back() == '/') return dir + RECENT_LIST_FILE;
   return dir + "/" + RECENT_LIST_FILE;
 }
@@ -69,10 +75,10 @@ std::uint8_t code_mark_of(const DocumentCode& code) {
   return code.decided && code.sure ? static_cast<std::uint8_t>(code.code + 1) : 0;
 }
 
-void bring_area_document_to_front(FilesContext& ed) {
-  if (ed.doc.doc_named == 0) return;
-  bring_to_front(ed);
-  remember_position(ed);
+void bring_area_document_to_front(Text& text, ScreenGeometry& geo, Files& files) {
+  if (text.doc.doc_named == 0) return;
+  bring_to_front(text, geo, files);
+  remember_position(text, files);
 }
 
 }  // namespace
@@ -130,90 +136,92 @@ void remove_recent_entry(std::uint8_t* image, int i) {
   std::memset(entry_at(image, RECENT_ENTRIES - 1), 0, RECENT_ENTRY_BYTES);
 }
 
-int load_recent_list(FilesContext& ed) {
-  if (!ed.recent_buffer) return 0;
-  std::memset(ed.recent_buffer, 0, RECENT_IMAGE_BYTES);
-  auto bytes = read_file_of_size(bom_pik_path(ed), RECENT_IMAGE_BYTES);
+int load_recent_list(ProgramPlaces& places, Files& files) {
+  if (!files.recent_buffer) return 0;
+  std::memset(files.recent_buffer, 0, RECENT_IMAGE_BYTES);
+  auto bytes = read_file_of_size(bom_pik_path(places), RECENT_IMAGE_BYTES);
   if (!bytes) return 0;
-  std::memcpy(ed.recent_buffer, bytes->data(), RECENT_IMAGE_BYTES);
-  drop_damaged_entries(ed.recent_buffer);
+  std::memcpy(files.recent_buffer, bytes->data(), RECENT_IMAGE_BYTES);
+  drop_damaged_entries(files.recent_buffer);
   return 1;
 }
 
-int save_recent_list(FilesContext& ed, int* error) {
-  if (!ed.recent_buffer) return 0;
-  const int active = ed.cur_area;
+int save_recent_list(ProgramPlaces& places, Settings& settings, Text& text, Screen& screen, Input& input, Files& files,
+                     int* error) {
+  if (!files.recent_buffer) return 0;
+  const int active = text.cur_area;
   // Other areas are visited only when the active one's edit line is safe.
-  if (ed.store.store_edit_line() == 1) {
+  if (text.store.store_edit_line() == 1) {
     for (int i = 0; i < WORK_AREAS; ++i) {
       if (i == active) continue;
-      switch_area(ed, i);
-      bring_area_document_to_front(ed);
+      switch_area(settings, text, screen, input, i);
+      bring_area_document_to_front(text, screen.geo, files);
     }
-    switch_area(ed, active);
+    switch_area(settings, text, screen, input, active);
   }
-  bring_area_document_to_front(ed);
+  bring_area_document_to_front(text, screen.geo, files);
   // A cut file would be refused at the next start, and the whole list lost.
-  return write_file_safely(bom_pik_path(ed), std::span<const std::uint8_t>(ed.recent_buffer, RECENT_IMAGE_BYTES), error)
+  return write_file_safely(bom_pik_path(places), std::span<const std::uint8_t>(files.recent_buffer, RECENT_IMAGE_BYTES),
+                           error)
              ? 1
              : 0;
 }
 
-std::string recent_list_failure(const FilesContext& ed, int error) {
-  return "The list of recent documents could not be written to " + bom_pik_path(ed) + ": " + std::strerror(error);
+std::string recent_list_failure(const ProgramPlaces& places, int error) {
+  return "The list of recent documents could not be written to " + bom_pik_path(places) + ": " + std::strerror(error);
 }
 
-void remember_position(FilesContext& ed) {
-  if (!ed.recent_buffer) return;
-  const int i = find_recent_entry(ed.recent_buffer, name_text(ed.doc.doc_name));
+void remember_position(Text& text, Files& files) {
+  if (!files.recent_buffer) return;
+  const int i = find_recent_entry(files.recent_buffer, name_text(text.doc.doc_name));
   if (i < 0) return;
-  RecentEntry entry = read_recent_entry(ed.recent_buffer, i);
-  entry.block = ed.block;
-  entry.cursor = ed.cursor;
-  entry.code_mark = code_mark_of(ed.doc_files.file_code);
-  write_recent_entry(ed.recent_buffer, i, entry);
+  RecentEntry entry = read_recent_entry(files.recent_buffer, i);
+  entry.block = text.block;
+  entry.cursor = text.cursor;
+  entry.code_mark = code_mark_of(text.doc_files.file_code);
+  write_recent_entry(files.recent_buffer, i, entry);
 }
 
-std::uint8_t recent_code_mark(const FilesContext& ed) {
-  if (!ed.recent_buffer) return 0;
-  const int i = find_recent_entry(ed.recent_buffer, name_text(ed.doc.doc_name));
-  return i < 0 ? 0 : read_recent_entry(ed.recent_buffer, i).code_mark;
+std::uint8_t recent_code_mark(const Text& text, const Files& files) {
+  if (!files.recent_buffer) return 0;
+  const int i = find_recent_entry(files.recent_buffer, name_text(text.doc.doc_name));
+  return i < 0 ? 0 : read_recent_entry(files.recent_buffer, i).code_mark;
 }
 
-void bring_to_front(FilesContext& ed) {
-  if (!ed.recent_buffer) return;
-  const std::string_view name = name_text(ed.doc.doc_name);
+void bring_to_front(Text& text, ScreenGeometry& geo, Files& files) {
+  if (!files.recent_buffer) return;
+  const std::string_view name = name_text(text.doc.doc_name);
   if (name.empty()) return;
   RecentEntry entry;
-  const int i = find_recent_entry(ed.recent_buffer, name);
+  const int i = find_recent_entry(files.recent_buffer, name);
   if (i >= 0) {
-    entry = read_recent_entry(ed.recent_buffer, i);
-    remove_recent_entry(ed.recent_buffer, i);
+    entry = read_recent_entry(files.recent_buffer, i);
+    remove_recent_entry(files.recent_buffer, i);
   } else {
     entry.path = std::string(name);
     entry.cursor.view_col = 1;
     entry.cursor.view_top = 1;
-    entry.cursor.cursor_x = static_cast<std::uint16_t>(ed.geo.win_left);
-    entry.cursor.cursor_y = static_cast<std::uint16_t>(ed.geo.win_top);
+    entry.cursor.cursor_x = static_cast<std::uint16_t>(geo.win_left);
+    entry.cursor.cursor_y = static_cast<std::uint16_t>(geo.win_top);
   }
-  entry.code_mark = code_mark_of(ed.doc_files.file_code);
-  std::memmove(entry_at(ed.recent_buffer, 1), entry_at(ed.recent_buffer, 0),
+  entry.code_mark = code_mark_of(text.doc_files.file_code);
+  std::memmove(entry_at(files.recent_buffer, 1), entry_at(files.recent_buffer, 0),
                static_cast<std::size_t>(RECENT_ENTRIES - 1) * RECENT_ENTRY_BYTES);
-  write_recent_entry(ed.recent_buffer, 0, entry);
+  write_recent_entry(files.recent_buffer, 0, entry);
 }
 
-void restore_position(FilesContext& ed) {
-  if (!ed.recent_buffer) return;
-  const int i = find_recent_entry(ed.recent_buffer, name_text(ed.doc.doc_name));
-  BlockState& b = ed.block;
+void restore_position(Text& text, ScreenGeometry& geo_part, Files& files) {
+  if (!files.recent_buffer) return;
+  const int i = find_recent_entry(files.recent_buffer, name_text(text.doc.doc_name));
+  BlockState& b = text.block;
   if (i >= 0) {
-    const RecentEntry e = read_recent_entry(ed.recent_buffer, i);
-    const ScreenGeometry& geo = ed.geo;
+    const RecentEntry e = read_recent_entry(files.recent_buffer, i);
+    const ScreenGeometry& geo = geo_part;
     // Where the cursor was, computed before the stored view is fitted to
     // this screen (another driver may have another size).
     const long line = long{e.cursor.view_top} + e.cursor.cursor_y - geo.win_top;
     const long column = long{e.cursor.view_col} + e.cursor.cursor_x - geo.win_left;
-    const long line_count = std::max<long>(ed.store.line_count, 1);
+    const long line_count = std::max<long>(text.store.line_count, 1);
 
     b.block_start_line = e.block.block_start_line;
     b.block_end_line = e.block.block_end_line;
@@ -222,23 +230,23 @@ void restore_position(FilesContext& ed) {
     b.block_kind = e.block.block_kind;
     b.block_shown = e.block.block_shown;
     b.block_marking = 0;
-    CursorState& cur = ed.cursor;
+    CursorState& cur = text.cursor;
     cur.view_col = static_cast<std::uint16_t>(std::clamp<long>(e.cursor.view_col, 1, LINE_COLUMNS));
     cur.view_top = static_cast<std::uint16_t>(std::clamp<long>(e.cursor.view_top, 1, line_count));
     cur.cursor_x = static_cast<std::uint16_t>(std::clamp<long>(e.cursor.cursor_x, geo.win_left, geo.win_right));
     cur.cursor_y = static_cast<std::uint16_t>(std::clamp<long>(e.cursor.cursor_y, geo.win_top, geo.win_bottom));
-    ed.redraw_all = true;
-    place_cursor(ed, static_cast<std::uint16_t>(std::clamp<long>(column, 1, LINE_COLUMNS)),
+    text.redraw_all = true;
+    place_cursor(text, geo_part, static_cast<std::uint16_t>(std::clamp<long>(column, 1, LINE_COLUMNS)),
                  static_cast<std::uint16_t>(std::clamp<long>(line, 1, line_count)));
   }
   const bool damaged = b.block_kind > BLOCK_COLUMN || b.block_start_col > LINE_COLUMNS ||
                        b.block_end_col > LINE_COLUMNS || b.block_shown > 1;
-  if (b.block_start_line > ed.store.line_count || b.block_end_line > ed.store.line_count || damaged) {
+  if (b.block_start_line > text.store.line_count || b.block_end_line > text.store.line_count || damaged) {
     if (damaged) b.block_kind = BLOCK_CHAR;
-    clear_block(b, ed.redraw_all);
+    clear_block(b, text.redraw_all);
   }
   // The document may have changed since the record was made.
-  keep_char_block_on_leads(ed);
+  keep_char_block_on_leads(text);
 }
 
 }  // namespace bom

@@ -1,20 +1,27 @@
 #include "files/recent_pick.h"
 
+#include <cstdint>
 #include <string>
 
 #include "chars/korean_literal.h"
+#include "config/settings.h"
 #include "files/disk_change.h"
 #include "files/display_name.h"
 #include "files/document_load.h"
 #include "files/document_save.h"
-#include "files/files_context.h"
+#include "files/files.h"
 #include "files/paths.h"
 #include "files/recent_list.h"
 #include "files/saved_row.h"
 #include "files/work_area_switch.h"
+#include "input/input.h"
 #include "input/key_codes.h"
+#include "pc/pc.h"
 #include "screen/drawing.h"
 #include "screen/reverse_stack.h"
+#include "screen/screen.h"
+#include "text/text.h"
+#include "ui/ui.h"
 #include "ui/window_stack.h"
 #include "ui/yes_no.h"
 
@@ -38,24 +45,23 @@ std::string_view file_part(std::string_view path) {
   return cut == std::string_view::npos ? path : path.substr(cut + 1);
 }
 
-void draw_entry(FilesContext& ed, int i) {
+void draw_entry(Screen& screen, Files& files, int i) {
   const int row = FIRST_ROW + i;
-  ed.crt().drv_clear_area(TEXT_COL, row, HIGHLIGHT_LAST_COL, row);
-  const RecentEntry entry = read_recent_entry(ed.recent_buffer, i);
+  screen.crt().drv_clear_area(TEXT_COL, row, HIGHLIGHT_LAST_COL, row);
+  const RecentEntry entry = read_recent_entry(files.recent_buffer, i);
   const std::string text = entry.path.empty() ? EMPTY_ENTRY : " " + display_name(file_part(entry.path), NAME_COLUMNS);
-  draw_text(ed, TEXT_COL, row, text);
+  draw_text(screen, TEXT_COL, row, text);
 }
 
-void invert_entry(FilesContext& ed, int i) {
+void invert_entry(Screen& screen, int i) {
   const int row = FIRST_ROW + i;
-  ed.crt().drv_invert_area(TEXT_COL, row, HIGHLIGHT_LAST_COL, row);
+  screen.crt().drv_invert_area(TEXT_COL, row, HIGHLIGHT_LAST_COL, row);
 }
 
 }  // namespace
 
 int PickWindow::choose() {
-  FilesContext& ed = ed_;
-  Keyboard& kb = ed.keyboard;
+  Keyboard& kb = input_.keyboard;
   int& current = current_;
   for (;;) {
     kb.get_command_key();
@@ -74,65 +80,72 @@ int PickWindow::choose() {
       case KEY_HOME: next = 0; break;
       case KEY_END: next = LAST_ENTRY; break;
       case KEY_CTRL_Y:
-        remove_recent_entry(ed.recent_buffer, current);
-        for (int i = 0; i < RECENT_ENTRIES; ++i) draw_entry(ed, i);
-        invert_entry(ed, current);
+        remove_recent_entry(files_.recent_buffer, current);
+        for (int i = 0; i < RECENT_ENTRIES; ++i) draw_entry(screen_, files_, i);
+        invert_entry(screen_, current);
         continue;
       case KEY_ENTER: return current;
       default: return -1;
     }
     if (next != current) {
-      invert_entry(ed, current);
-      invert_entry(ed, next);
+      invert_entry(screen_, current);
+      invert_entry(screen_, next);
       current = next;
     }
   }
 }
 
-PickWindow::PickWindow(FilesContext& ed) : ed_(ed), bottom_row_(ed.crt(), ed.crt().last_row()) {
-  CrtDriver& crt = ed.crt();
+PickWindow::PickWindow(Text& text, Screen& screen, Input& input, Ui& ui, Files& files)
+    : text_(text),
+      screen_(screen),
+      input_(input),
+      ui_(ui),
+      files_(files),
+      bottom_row_(screen.crt(), screen.crt().last_row()) {
+  CrtDriver& crt = screen.crt();
   crt.drv_clear_area(0, crt.last_row(), crt.last_col(), crt.last_row());
-  draw_text(ed, 0, crt.last_row(), PICK_HINT.view());
-  push_reverse(ed);
-  open_window(ed, WINDOW_LEFT, WINDOW_TOP, WINDOW_RIGHT, WINDOW_BOTTOM);
-  for (int i = 0; i < RECENT_ENTRIES; ++i) draw_entry(ed, i);
-  invert_entry(ed, current_);
+  draw_text(screen, 0, crt.last_row(), PICK_HINT.view());
+  push_reverse(screen);
+  open_window(screen, input, ui, WINDOW_LEFT, WINDOW_TOP, WINDOW_RIGHT, WINDOW_BOTTOM);
+  for (int i = 0; i < RECENT_ENTRIES; ++i) draw_entry(screen, files, i);
+  invert_entry(screen, current_);
 }
 
 PickWindow::~PickWindow() {
-  close_window(ed_);
-  pop_reverse(ed_);
+  close_window(text_, screen_, input_, ui_);
+  pop_reverse(screen_);
 }
 
-int pick_recent_document(FilesContext& ed) {
-  if (!ed.recent_buffer) return 0;
+int pick_recent_document(Pc& pc, Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui, Files& files,
+                         std::uint8_t* io_buffer) {
+  if (!files.recent_buffer) return 0;
   int chosen = -1;
   {
-    PickWindow window(ed);
+    PickWindow window(text, screen, input, ui, files);
     chosen = window.choose();
   }
   if (chosen < 0) return 0;
-  const RecentEntry entry = read_recent_entry(ed.recent_buffer, chosen);
+  const RecentEntry entry = read_recent_entry(files.recent_buffer, chosen);
   if (!entry.path.empty()) {
     // Asked before anything of this area changes.
     int go_to = -1;
-    if (!confirm_second_load(ed, entry.path, go_to)) return 0;
+    if (!confirm_second_load(pc, text, screen, input, ui, entry.path, go_to)) return 0;
     if (go_to >= 0) {
-      switch_area(ed, go_to);
+      switch_area(settings, text, screen, input, go_to);
       return 1;
     }
-    if (ed.doc.modified) {
+    if (text.doc.modified) {
       int answer = 1;
-      if (!ask_yes_no(ed, ASK_SAVE.view(), answer)) return 0;
-      if (answer && !save_document(ed)) return 0;
-      ed.doc.modified = 0;
+      if (!ask_yes_no(text, screen, input, ui, ASK_SAVE.view(), answer)) return 0;
+      if (answer && !save_document(pc, settings, text, screen, input, ui, files, io_buffer)) return 0;
+      text.doc.modified = 0;
     }
-    ed.doc_files.load_from_pick = 1;
-    if (ed.doc.doc_named) remember_position(ed);
-    set_name_text(ed.doc.doc_name, entry.path);
-    ed.doc.doc_named = 1;
+    text.doc_files.load_from_pick = 1;
+    if (text.doc.doc_named) remember_position(text, files);
+    set_name_text(text.doc.doc_name, entry.path);
+    text.doc.doc_named = 1;
   }
-  return load_document(ed);
+  return load_document(pc, settings, text, screen, input, ui, files, io_buffer);
 }
 
 }  // namespace bom

@@ -9,14 +9,17 @@
 #include <string_view>
 
 #include "config/program_places.h"
+#include "config/settings.h"
 #include "files/document_format.h"
 #include "files/document_names.h"
-#include "files/files_context.h"
 #include "files/paths.h"
 #include "files/safe_save.h"
 #include "pc/dos_safe_write.h"
+#include "pc/pc.h"
 #include "text/line_pairs.h"
 #include "text/line_record.h"
+#include "text/text.h"
+#include "ui/ui.h"
 
 namespace bom {
 
@@ -35,29 +38,28 @@ struct AreaText {
   DocumentCode code;  // the code its file is written in
 };
 
-
-std::optional<AreaText> modified_area(const FilesContext& ed, int i) {
+std::optional<AreaText> modified_area(const Settings& settings, const Text& text, int i) {
   AreaText area;
-  if (i == ed.cur_area) {
-    if (!ed.doc.modified) return std::nullopt;
-    area.table = &ed.store.line_table;
-    area.line_count = ed.store.line_count;
-    area.doc_name = name_text(ed.doc.doc_name);
-    area.named = ed.doc.doc_named != 0;
-    area.code = code_to_write(ed.doc_files.file_code, ed.settings().file_code);
+  if (i == text.cur_area) {
+    if (!text.doc.modified) return std::nullopt;
+    area.table = &text.store.line_table;
+    area.line_count = text.store.line_count;
+    area.doc_name = name_text(text.doc.doc_name);
+    area.named = text.doc.doc_named != 0;
+    area.code = code_to_write(text.doc_files.file_code, settings.file_code);
     // Typing since the cursor came to the line lives only in the edit line.
-    if (ed.store.edit_line.text != ed.store.saved_line.text) {
-      area.typed_line = ed.store.cur_line;
-      area.typed_text = std::string(text_to_store(ed.store.edit_line));
+    if (text.store.edit_line.text != text.store.saved_line.text) {
+      area.typed_line = text.store.cur_line;
+      area.typed_text = std::string(text_to_store(text.store.edit_line));
     }
   } else {
-    const WorkArea& record = ed.work_areas[i];
+    const WorkArea& record = text.work_areas[i];
     if (!record.doc.modified) return std::nullopt;
     area.table = &record.line_table;
     area.line_count = record.line_count;
     area.doc_name = name_text(record.doc.doc_name);
     area.named = record.doc.doc_named != 0;
-    area.code = code_to_write(record.file_code, ed.settings().file_code);
+    area.code = code_to_write(record.file_code, settings.file_code);
   }
   if (area.doc_name.empty()) area.named = false;
   return area;
@@ -86,9 +88,9 @@ std::string unnamed_stem(int area_index) { return "BOM-RESCUE-" + std::to_string
 
 // A new file through the DOS calls under the first free name. The host
 // path, or empty.
-std::string rescue_as_dos_file(FilesContext& ed, const std::vector<std::string>& names, const AreaText& area,
+std::string rescue_as_dos_file(Pc& pc, const std::vector<std::string>& names, const AreaText& area,
                                std::vector<std::uint8_t>& buffer) {
-  DosFiles& files = ed.pc.files();
+  DosFiles& files = pc.files();
   for (const std::string& name : names) {
     // The user's alone, as the document may be private; never a name put there in advance.
     auto created = files.create_new(name, ATTR_ARCHIVE, 0600);
@@ -96,7 +98,7 @@ std::string rescue_as_dos_file(FilesContext& ed, const std::vector<std::string>&
     if (!created.ok()) return {};
     const std::string host_path = files.host_path_of(created.value);
     DosError error = write_area(area, buffer, dos_file_sink(files, created.value));
-    if (error == DosError::kNone) error = sync_file(ed.pc, created.value).error;
+    if (error == DosError::kNone) error = sync_file(pc, created.value).error;
     const DosStatus closed = files.close(created.value);
     if (error == DosError::kNone && closed.ok()) return host_path;
     files.delete_file(name);
@@ -107,11 +109,11 @@ std::string rescue_as_dos_file(FilesContext& ed, const std::vector<std::string>&
 
 // In the program directory (installed: the user's state directory, made
 // when first needed), through the host's own calls.
-std::string rescue_in_program_directory(FilesContext& ed, int area_index, const AreaText& area,
+std::string rescue_in_program_directory(ProgramPlaces& places, int area_index, const AreaText& area,
                                         std::vector<std::uint8_t>& buffer) {
-  const std::string& dir = ed.places.state_dir;
+  const std::string& dir = places.state_dir;
   std::string why;
-  if (ed.places.layout == Layout::kInstalled && !make_private_directory(dir, why)) return {};
+  if (places.layout == Layout::kInstalled && !make_private_directory(dir, why)) return {};
   for (const std::string& path : rescue_names(dir + unnamed_stem(area_index), "-", ".TXT")) {
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd < 0 && errno == EEXIST) continue;
@@ -138,17 +140,18 @@ std::string rescue_in_program_directory(FilesContext& ed, int area_index, const 
 
 }  // namespace
 
-std::vector<RescueOutcome> rescue_modified_areas(FilesContext& ed) {
-  return rescue_modified_areas(ed, (1u << WORK_AREAS) - 1);
+std::vector<RescueOutcome> rescue_modified_areas(Pc& pc, ProgramPlaces& places, Settings& settings, Text& text) {
+  return rescue_modified_areas(pc, places, settings, text, (1u << WORK_AREAS) - 1);
 }
 
-std::vector<RescueOutcome> rescue_modified_areas(FilesContext& ed, unsigned area_bits, const UnstoredLine& unstored) {
+std::vector<RescueOutcome> rescue_modified_areas(Pc& pc, ProgramPlaces& places, Settings& settings, Text& text,
+                                                 unsigned area_bits, const UnstoredLine& unstored) {
   std::vector<RescueOutcome> outcomes;
   // Not the I/O buffer: the hang-up may come while a save or load uses it.
   std::vector<std::uint8_t> buffer(IO_BUFFER_SIZE);
   for (int i = 0; i < WORK_AREAS; ++i) {
     if ((area_bits & (1u << i)) == 0) continue;
-    std::optional<AreaText> area = modified_area(ed, i);
+    std::optional<AreaText> area = modified_area(settings, text, i);
     if (!area) continue;
     if (unstored.area == i) {
       area->typed_line = unstored.line;
@@ -156,17 +159,17 @@ std::vector<RescueOutcome> rescue_modified_areas(FilesContext& ed, unsigned area
     }
     std::string where;
     if (area->named)
-      where = rescue_as_dos_file(ed, rescue_names(host_spelled(ed.pc, file_path_of(area->doc_name)) + ".rescue", "", ""),
+      where = rescue_as_dos_file(pc, rescue_names(host_spelled(pc, file_path_of(area->doc_name)) + ".rescue", "", ""),
                                  *area, buffer);
-    if (where.empty()) where = rescue_in_program_directory(ed, i, *area, buffer);
+    if (where.empty()) where = rescue_in_program_directory(places, i, *area, buffer);
     if (where.empty()) {
       // The program directory may not be ours to write: the current directory.
-      const char drive = ed.pc.paths().current_drive();
-      auto directory = ed.pc.paths().current_directory(drive);
+      const char drive = pc.paths().current_drive();
+      auto directory = pc.paths().current_directory(drive);
       if (directory.ok()) {
         std::string stem = std::string(1, drive) + ":\\" + directory.value;
         if (!directory.value.empty()) stem += "\\";
-        where = rescue_as_dos_file(ed, rescue_names(stem + unnamed_stem(i), "-", ".TXT"), *area, buffer);
+        where = rescue_as_dos_file(pc, rescue_names(stem + unnamed_stem(i), "-", ".TXT"), *area, buffer);
       }
     }
     outcomes.push_back({i + 1, where});

@@ -27,7 +27,10 @@
 
 namespace bom {
 
-class FilesContext;
+class Pc;
+struct ProgramPlaces;
+struct Settings;
+class Text;
 
 // One modified work area's rescue.
 struct RescueOutcome {
@@ -36,7 +39,7 @@ struct RescueOutcome {
 };
 
 // Writes the rescue files of the modified areas; returns each one's outcome.
-std::vector<RescueOutcome> rescue_modified_areas(FilesContext& ed);
+std::vector<RescueOutcome> rescue_modified_areas(Pc& pc, ProgramPlaces& places, Settings& settings, Text& text);
 // A line whose newest text is not in its record: the edit line that could
 // not be stored when memory ran out.
 struct UnstoredLine {
@@ -46,8 +49,8 @@ struct UnstoredLine {
 };
 
 // The same for those of the modified areas whose bit (1 << index) is set.
-std::vector<RescueOutcome> rescue_modified_areas(FilesContext& ed, unsigned area_bits,
-                                                 const UnstoredLine& unstored = {});
+std::vector<RescueOutcome> rescue_modified_areas(Pc& pc, ProgramPlaces& places, Settings& settings, Text& text,
+                                                 unsigned area_bits, const UnstoredLine& unstored = {});
 
 // A line for the terminal, once it is back, for each outcome: where the
 // work went, or that it could not be written.

@@ -2,26 +2,34 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <functional>
 
 #include "chars/korean_literal.h"
+#include "config/program_places.h"
+#include "config/settings.h"
 #include "files/disk_change.h"
 #include "files/display_name.h"
 #include "files/document_load.h"
 #include "files/document_names.h"
 #include "files/file_stamp_text.h"
-#include "files/files_context.h"
+#include "files/files.h"
 #include "files/paths.h"
 #include "files/recent_list.h"
 #include "files/safe_save.h"
 #include "files/work_area_switch.h"
+#include "input/input.h"
 #include "pc/dos_file_stamp.h"
 #include "pc/dos_safe_write.h"
+#include "pc/pc.h"
+#include "screen/screen.h"
 #include "text/line_record.h"
+#include "text/text.h"
 #include "text/work_areas.h"
 #include "ui/choice.h"
 #include "ui/messages.h"
 #include "ui/status_line.h"
+#include "ui/ui.h"
 #include "ui/yes_no.h"
 
 namespace bom {
@@ -120,75 +128,78 @@ std::string found_line(std::string_view label, const std::string& path) {
 }
 
 // Asks before a removal; No first.
-void remove_if_confirmed(FilesContext& ed, const std::string& path) {
+void remove_if_confirmed(Pc& pc, Text& text, Screen& screen, Input& input, Ui& ui, const std::string& path) {
   int remove = 0;
-  if (ask_yes_no(ed, REMOVE_QUESTION.view(), remove) && remove == 1) ed.pc.files().delete_file(path);
+  if (ask_yes_no(text, screen, input, ui, REMOVE_QUESTION.view(), remove) && remove == 1) pc.files().delete_file(path);
 }
 
-bool area_is_empty(const FilesContext& ed, int i) {
-  if (i == ed.cur_area)
-    return !ed.doc.doc_named && !ed.doc.modified && ed.store.line_count == 1 && ed.store.line_text(1).empty();
-  const WorkArea& area = ed.work_areas[i];
+bool area_is_empty(const Text& text, int i) {
+  if (i == text.cur_area)
+    return !text.doc.doc_named && !text.doc.modified && text.store.line_count == 1 && text.store.line_text(1).empty();
+  const WorkArea& area = text.work_areas[i];
   const std::uint8_t* first = area.line_table.get(1);
   return !area.doc.doc_named && !area.doc.modified && area.line_count == 1 &&
          (first == nullptr || record_length(first) == 0);
 }
 
 // The first empty area, the active one first when it may be taken; -1.
-int empty_area(const FilesContext& ed, bool active_too) {
-  if (active_too && area_is_empty(ed, ed.cur_area)) return ed.cur_area;
+int empty_area(const Text& text, bool active_too) {
+  if (active_too && area_is_empty(text, text.cur_area)) return text.cur_area;
   for (int i = 0; i < WORK_AREAS; ++i)
-    if (i != ed.cur_area && area_is_empty(ed, i)) return i;
+    if (i != text.cur_area && area_is_empty(text, i)) return i;
   return -1;
 }
 
 // Reads the rescue file under the active area's present name, marked
 // modified, leaving the recent list as it was: a rescue is no document the
 // user chose to open.
-int read_rescue(FilesContext& ed, const std::string& path) {
+int read_rescue(Pc& pc, Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui, Files& files,
+                std::uint8_t* io_buffer, const std::string& path) {
   std::vector<std::uint8_t> recent;
-  if (ed.recent_buffer) recent.assign(ed.recent_buffer, ed.recent_buffer + RECENT_LIST_BYTES);
-  const int result = recover_document_text(ed, path);
-  if (!recent.empty()) std::copy(recent.begin(), recent.end(), ed.recent_buffer);
+  if (files.recent_buffer) recent.assign(files.recent_buffer, files.recent_buffer + RECENT_LIST_BYTES);
+  const int result = recover_document_text(pc, settings, text, screen, input, ui, files, io_buffer, path);
+  if (!recent.empty()) std::copy(recent.begin(), recent.end(), files.recent_buffer);
   return result;
 }
 
 // The rescue file, under its own name, in an empty area other than the
 // active one, which stays active. False when no area is empty.
-bool open_in_other_area(FilesContext& ed, const std::string& path) {
-  const int area = empty_area(ed, false);
+bool open_in_other_area(Pc& pc, Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui, Files& files,
+                        std::uint8_t* io_buffer, const std::string& path) {
+  const int area = empty_area(text, false);
   if (area < 0) {
-    show_message(ed, NO_EMPTY_AREA.view());
+    show_message(text, screen, input, ui, NO_EMPTY_AREA.view());
     return false;
   }
-  const int back = ed.cur_area;
-  switch_area(ed, area);
-  set_name_text(ed.doc.doc_name, path);
-  ed.doc.doc_named = 1;
+  const int back = text.cur_area;
+  switch_area(settings, text, screen, input, area);
+  set_name_text(text.doc.doc_name, path);
+  text.doc.doc_named = 1;
   // Read as it is on disk, it is no change to its own file.
-  if (read_rescue(ed, path) == 1) ed.doc.modified = 0;
-  switch_area(ed, back);
-  show_message(ed, std::to_string(area + 1) + std::string(OPENED_IN_AREA.view()));
+  if (read_rescue(pc, settings, text, screen, input, ui, files, io_buffer, path) == 1) text.doc.modified = 0;
+  switch_area(settings, text, screen, input, back);
+  show_message(text, screen, input, ui, std::to_string(area + 1) + std::string(OPENED_IN_AREA.view()));
   return true;
 }
 
 // The unnamed rescue's text into an empty area, as an unnamed document.
-void load_unnamed(FilesContext& ed, const std::string& path) {
-  const int area = empty_area(ed, true);
+void load_unnamed(Pc& pc, Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui, Files& files,
+                  std::uint8_t* io_buffer, const std::string& path) {
+  const int area = empty_area(text, true);
   if (area < 0) {
-    show_message(ed, NO_EMPTY_AREA.view());
+    show_message(text, screen, input, ui, NO_EMPTY_AREA.view());
     return;
   }
-  if (area != ed.cur_area) switch_area(ed, area);
+  if (area != text.cur_area) switch_area(settings, text, screen, input, area);
   // Read under the rescue's name, then unnamed: its text is bound to no file.
-  set_name_text(ed.doc.doc_name, path);
-  ed.doc.doc_named = 1;
-  const int read = read_rescue(ed, path);
-  ed.doc.doc_name.fill(0);
-  ed.doc.doc_named = 0;
-  forget_disk_state(ed);
-  if (read == 1) ed.doc_files.loaded_unnamed_rescues.push_back({area, path});
-  draw_status(ed);
+  set_name_text(text.doc.doc_name, path);
+  text.doc.doc_named = 1;
+  const int read = read_rescue(pc, settings, text, screen, input, ui, files, io_buffer, path);
+  text.doc.doc_name.fill(0);
+  text.doc.doc_named = 0;
+  forget_disk_state(text, files);
+  if (read == 1) text.doc_files.loaded_unnamed_rescues.push_back({area, path});
+  draw_status(settings, text, screen, input);
 }
 
 // The choices of the offer for a named document, in this order.
@@ -227,75 +238,78 @@ std::vector<RescueFile> find_unnamed_rescue_files(Pc& pc, const std::string& hos
   return newest_first(pc, std::move(paths));
 }
 
-void offer_rescue_files(FilesContext& ed) {
-  const std::string document = file_path_of(name_text(ed.doc.doc_name));
-  const std::vector<RescueFile> rescues = find_rescue_files(ed.pc, document);
+void offer_rescue_files(Pc& pc, Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui, Files& files,
+                        std::uint8_t* io_buffer) {
+  const std::string document = file_path_of(name_text(text.doc.doc_name));
+  const std::vector<RescueFile> rescues = find_rescue_files(pc, document);
   // Offered afresh: a text loaded from one earlier and not saved is gone.
-  std::vector<std::string>& recovered = ed.doc_files.recovered_leftovers;
+  std::vector<std::string>& recovered = text.doc_files.recovered_leftovers;
   for (const RescueFile& rescue : rescues) std::erase(recovered, rescue.path);
   for (const RescueFile& rescue : rescues) {
     if (!rescue.ours) {
       // Someone else may have put it there: it is neither read nor removed.
-      show_message(ed, found_line(NOT_OURS.view(), rescue.path));
+      show_message(text, screen, input, ui, found_line(NOT_OURS.view(), rescue.path));
       continue;
     }
     const std::vector<std::string> lines{found_line(RESCUE_FOUND.view(), rescue.path),
-                                         compared_with_document(ed.pc.paths(), RESCUE_FILE.view(), rescue.path,
-                                                                document)};
+                                         compared_with_document(pc.paths(), RESCUE_FILE.view(), rescue.path, document)};
     const std::vector<std::string_view> choices{IN_PLACE.view(), OTHER_AREA.view(), REMOVE.view(), LEAVE.view()};
     // Its text first when it is newer than the document's file (what the
     // rescue wrote was unsaved then); else leaving it.
-    const FileStamp own = file_stamp(ed.pc.paths(), document);
-    int choice = !own.exists || file_stamp(ed.pc.paths(), rescue.path).modified_ns >= own.modified_ns ? kInPlace
-                                                                                                        : kLeave;
+    const FileStamp own = file_stamp(pc.paths(), document);
+    int choice = !own.exists || file_stamp(pc.paths(), rescue.path).modified_ns >= own.modified_ns ? kInPlace : kLeave;
     for (;;) {
-      if (!ask_choice(ed, lines, choices, choice) || choice == kLeave) break;
+      if (!ask_choice(text, screen, input, ui, lines, choices, choice) || choice == kLeave) break;
       if (choice == kInPlace) {
-        if (recover_document_text(ed, rescue.path) == 1) recovered.push_back(rescue.path);
+        if (recover_document_text(pc, settings, text, screen, input, ui, files, io_buffer, rescue.path) == 1)
+          recovered.push_back(rescue.path);
         break;
       }
       if (choice == kRemove) {
-        remove_if_confirmed(ed, rescue.path);
+        remove_if_confirmed(pc, text, screen, input, ui, rescue.path);
         break;
       }
-      if (open_in_other_area(ed, rescue.path)) break;
+      if (open_in_other_area(pc, settings, text, screen, input, ui, files, io_buffer, rescue.path)) break;
     }
   }
 }
 
-void offer_unnamed_rescue_files(FilesContext& ed) {
+void offer_unnamed_rescue_files(Pc& pc, ProgramPlaces& places, Settings& settings, Text& text, Screen& screen,
+                                Input& input, Ui& ui, Files& files, std::uint8_t* io_buffer) {
   enum { kLoad, kRemoveIt, kLeaveIt };
-  for (const RescueFile& rescue : find_unnamed_rescue_files(ed.pc, ed.places.state_dir)) {
+  for (const RescueFile& rescue : find_unnamed_rescue_files(pc, places.state_dir)) {
     if (!rescue.ours) {
-      show_message(ed, found_line(NOT_OURS.view(), rescue.path));
+      show_message(text, screen, input, ui, found_line(NOT_OURS.view(), rescue.path));
       continue;
     }
-    const std::vector<std::string> lines{found_line(UNNAMED_RESCUE_FOUND.view(), rescue.path),
-                                         std::string(RESCUE_FILE.view()) +
-                                             size_and_time(file_stamp(ed.pc.paths(), rescue.path))};
+    const std::vector<std::string> lines{
+        found_line(UNNAMED_RESCUE_FOUND.view(), rescue.path),
+        std::string(RESCUE_FILE.view()) + size_and_time(file_stamp(pc.paths(), rescue.path))};
     int choice = kLoad;
-    if (!ask_choice(ed, lines, {LOAD.view(), REMOVE.view(), LEAVE.view()}, choice)) continue;
-    if (choice == kLoad) load_unnamed(ed, rescue.path);
-    else if (choice == kRemoveIt) remove_if_confirmed(ed, rescue.path);
+    if (!ask_choice(text, screen, input, ui, lines, {LOAD.view(), REMOVE.view(), LEAVE.view()}, choice)) continue;
+    if (choice == kLoad)
+      load_unnamed(pc, settings, text, screen, input, ui, files, io_buffer, rescue.path);
+    else if (choice == kRemoveIt)
+      remove_if_confirmed(pc, text, screen, input, ui, rescue.path);
   }
 }
 
-void remove_recovered_rescues(FilesContext& ed, const std::string& document) {
-  std::vector<DocumentFiles::LoadedRescue>& loaded = ed.doc_files.loaded_unnamed_rescues;
+void remove_recovered_rescues(Pc& pc, Text& text, const std::string& document) {
+  std::vector<DocumentFiles::LoadedRescue>& loaded = text.doc_files.loaded_unnamed_rescues;
   for (auto it = loaded.begin(); it != loaded.end();) {
-    if (it->area != ed.cur_area) {
+    if (it->area != text.cur_area) {
       ++it;
       continue;
     }
-    ed.pc.files().delete_file(it->path);
+    pc.files().delete_file(it->path);
     it = loaded.erase(it);
   }
-  std::vector<std::string>& recovered = ed.doc_files.recovered_leftovers;
+  std::vector<std::string>& recovered = text.doc_files.recovered_leftovers;
   if (recovered.empty()) return;
-  for (const RescueFile& rescue : find_rescue_files(ed.pc, document)) {
+  for (const RescueFile& rescue : find_rescue_files(pc, document)) {
     auto it = std::find(recovered.begin(), recovered.end(), rescue.path);
     if (it == recovered.end()) continue;
-    ed.pc.files().delete_file(rescue.path);
+    pc.files().delete_file(rescue.path);
     recovered.erase(it);
   }
 }

@@ -15,12 +15,19 @@
 //
 // Only the user's own plain file of one name is ever read: a link or another
 // user's file under such a name is named, never read nor removed.
+#include <cstdint>
 #include <string>
 #include <vector>
 
 namespace bom {
 
-class FilesContext;
+struct ProgramPlaces;
+struct Settings;
+class Text;
+class Screen;
+class Input;
+class Ui;
+class Files;
 class Pc;
 
 struct RescueFile {
@@ -36,13 +43,15 @@ std::vector<RescueFile> find_rescue_files(Pc& pc, const std::string& document);
 std::vector<RescueFile> find_unnamed_rescue_files(Pc& pc, const std::string& host_directory);
 
 // Asks about each rescue file of the active document.
-void offer_rescue_files(FilesContext& ed);
+void offer_rescue_files(Pc& pc, Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui, Files& files,
+                        std::uint8_t* io_buffer);
 
 // Asks about each unnamed rescue file in the rescue directory.
-void offer_unnamed_rescue_files(FilesContext& ed);
+void offer_unnamed_rescue_files(Pc& pc, ProgramPlaces& places, Settings& settings, Text& text, Screen& screen,
+                                Input& input, Ui& ui, Files& files, std::uint8_t* io_buffer);
 
 // After a successful save of the active area's document (the DOS path): the
 // rescue files whose text was loaded into it are removed.
-void remove_recovered_rescues(FilesContext& ed, const std::string& document);
+void remove_recovered_rescues(Pc& pc, Text& text, const std::string& document);
 
 }  // namespace bom

@@ -31,9 +31,9 @@ namespace {
 // Ends start-up with a diagnostic: text mode back (when graphics were on),
 // a cleared screen, the banner and the lines, exit status 1.
 int fail(Editor* editor, std::initializer_list<std::string_view> lines) {
-  if (editor && editor->crt_driver && editor->crt_driver->is_open()) {
-    editor->crt().drv_graphics_off();
-    editor->crt().present();
+  if (editor && editor->screen.crt_driver && editor->screen.crt_driver->is_open()) {
+    editor->screen.crt().drv_graphics_off();
+    editor->screen.crt().present();
   }
   if (isatty(STDOUT_FILENO)) std::fputs("\033[H\033[2J", stdout);
   std::printf("%s\n", BANNER);
@@ -47,44 +47,44 @@ constexpr std::string_view RUN_SETUP = "Please, run 'RIREDORU' for this version 
 // The long-lived far allocations, in their order; false at the first failure.
 bool allocate_work_space(Editor& ed) {
   FarHeap& heap = ed.pc.far_heap();
-  if (!allocate_window_buffer(ed)) return false;
-  if (!(ed.menu_buffer = heap.allocate(MENU_BUFFER_SIZE))) return false;
+  if (!allocate_window_buffer(ed.pc, ed.ui)) return false;
+  if (!(ed.ui.menu_buffer = heap.allocate(MENU_BUFFER_SIZE))) return false;
   if (!ed.allocate_hanja_cache()) return false;
-  if (!ed.store.undelete_ring.allocate()) return false;
+  if (!ed.text.store.undelete_ring.allocate()) return false;
   for (int area = 0; area < 3; ++area) {
-    ed.area_tables[area] = LineTable::allocate(heap, std::size_t{ed.settings().area_max_lines[area]} + 1);
-    if (!ed.area_tables[area].valid()) return false;
+    ed.text.area_tables[area] = LineTable::allocate(heap, std::size_t{ed.settings().area_max_lines[area]} + 1);
+    if (!ed.text.area_tables[area].valid()) return false;
   }
   if (!(ed.io_buffer = heap.allocate(IO_BUFFER_SIZE))) return false;
-  if (!(ed.recent_buffer = heap.allocate(RECENT_LIST_BYTES))) return false;
+  if (!(ed.files.recent_buffer = heap.allocate(RECENT_LIST_BYTES))) return false;
   return heap.free_bytes() >= STARTUP_RESERVE_BYTES;
 }
 
 int load_fonts(Editor& ed) {
   const std::string& dir = ed.prog_dir;
   const Settings& s = ed.settings();
-  if (!load_line_font(dir + "bom.lin", ed.fonts.single_font()))
+  if (!load_line_font(dir + "bom.lin", ed.screen.fonts.single_font()))
     return fail(&ed, {"\nOccurred error in reading ", "LINE FONT."});
-  if (!load_hangul_font(dir + std::string(text_of(s.hangul_font_file)), ed.fonts.hangul_font()))
+  if (!load_hangul_font(dir + std::string(text_of(s.hangul_font_file)), ed.screen.fonts.hangul_font()))
     return fail(&ed, {"\nOccurred error in reading ", "HAN-GUL FONT."});
-  if (!load_english_font(dir + std::string(text_of(s.english_font_file)), ed.fonts.single_font()))
+  if (!load_english_font(dir + std::string(text_of(s.english_font_file)), ed.screen.fonts.single_font()))
     return fail(&ed, {"\nOccurred error in reading ", "ENGLISH FONT."});
-  if (!load_symbol_font(dir + std::string(text_of(s.symbol_font_file)), ed.fonts.symbol_font()))
+  if (!load_symbol_font(dir + std::string(text_of(s.symbol_font_file)), ed.screen.fonts.symbol_font()))
     return fail(&ed, {"\nOccurred error in reading ", "GRAPHIC CHARACTER."});
   return 0;
 }
 
 void take_command_line(Editor& ed, int argc, char** argv) {
-  ed.doc.doc_name.fill(0);
-  ed.doc.doc_named = 0;
+  ed.text.doc.doc_name.fill(0);
+  ed.text.doc.doc_named = 0;
   const char* document = parse_command_line(argc, argv).document;
   if (document == nullptr) return;
   // The name comes from the host (UTF-8): the editor holds it in Johab.
   const std::string name = ed.pc.paths().names().dos_name(document);
   const std::size_t n = name.size();
   if (n >= DOC_NAME_BYTES) return;
-  std::memcpy(ed.doc.doc_name.data(), name.data(), n);
-  ed.doc.doc_named = 1;
+  std::memcpy(ed.text.doc.doc_name.data(), name.data(), n);
+  ed.text.doc.doc_named = 1;
 }
 
 void shutdown(Editor& ed, const SavedVectors& vectors) {
@@ -94,14 +94,15 @@ void shutdown(Editor& ed, const SavedVectors& vectors) {
     ed.hanja_dic_file = nullptr;
   }
   int recent_error = 0;
-  const bool recent_saved = save_recent_list(ed, &recent_error) == 1;
-  ed.crt().drv_graphics_off();
-  ed.crt().present();
+  const bool recent_saved =
+      save_recent_list(ed.places, ed.settings(), ed.text, ed.screen, ed.input, ed.files, &recent_error) == 1;
+  ed.screen.crt().drv_graphics_off();
+  ed.screen.crt().present();
   if (isatty(STDOUT_FILENO)) std::fputs("\033[H\033[2J", stdout);
   std::printf("%s\n", BANNER);
-  if (!recent_saved && recent_error != 0) std::printf("%s\n", recent_list_failure(ed, recent_error).c_str());
+  if (!recent_saved && recent_error != 0) std::printf("%s\n", recent_list_failure(ed.places, recent_error).c_str());
   std::fflush(stdout);
-  restore_break_handler(ed, vectors);
+  restore_break_handler(ed.pc, vectors);
 }
 
 }  // namespace
@@ -125,7 +126,8 @@ int run_editor_on(Pc& pc, const ProgramPlaces& places, int argc, char** argv,
 
   if (!ed.config.load_configuration(ed.config_dir()))
     return fail(nullptr, {"\nOccurred error in CONFIGURATION.", RUN_SETUP});
-  if (!load_help(ed)) return fail(nullptr, {"\nOccurred error in reading HELP FILE."});
+  if (!load_help(ed.pc, ed.places, ed.screen, ed.io_buffer))
+    return fail(nullptr, {"\nOccurred error in reading HELP FILE."});
 
   std::string no_driver;
   const std::string driver_path = driver_file(places, no_driver);
@@ -155,27 +157,29 @@ int run_editor_on(Pc& pc, const ProgramPlaces& places, int argc, char** argv,
   const std::string said = driver_said.finish();
   std::fputs(said.c_str(), stderr);
   ed.bind_driver(std::move(load.driver));
-  ed.crt().drv_graphics_on();
-  ed.geo.set_from_screen(ed.crt().last_col(), ed.crt().last_row());
-  ed.crt().drv_clear_screen();
+  ed.screen.crt().drv_graphics_on();
+  ed.screen.geo.set_from_screen(ed.screen.crt().last_col(), ed.screen.crt().last_row());
+  ed.screen.crt().drv_clear_screen();
 
   if (!allocate_work_space(ed)) return fail(&ed, {"\nNot enough work space."});
-  load_recent_list(ed);  // a missing or damaged list is not an error
+  load_recent_list(ed.places, ed.files);  // a missing or damaged list is not an error
   if (int status = load_fonts(ed)) return status;
 
   if (ed.hanja_font_file.open(prog_dir + "BOM.HAN")) ed.enable_hanja_glyphs();
-  else ed.crt().set_hanja_glyph_hook(nullptr, nullptr);
+  else
+    ed.screen.crt().set_hanja_glyph_hook(nullptr, nullptr);
   ed.hanja_dic_file = std::fopen((prog_dir + "HANJA.DIC").c_str(), "rb");
   ed.font_changed = false;
 
-  const SavedVectors vectors = install_critical_error_handler(ed);
+  const SavedVectors vectors = install_critical_error_handler(ed.pc, ed.text, ed.screen, ed.input, ed.ui);
   // The terminal hung up or the editor was told to end: every modified work
   // area is written to a rescue file before the main loop winds down.
   std::vector<RescueOutcome> rescued;
-  pc.set_hang_up_handler([&ed, &rescued] { rescued = rescue_modified_areas(ed); });
+  pc.set_hang_up_handler(
+      [&ed, &rescued] { rescued = rescue_modified_areas(ed.pc, ed.places, ed.settings(), ed.text); });
   take_command_line(ed, argc, argv);
-  ed.crt().set_reverse_video(0);
-  ed.core_at_start = static_cast<std::uint32_t>(pc.far_heap().free_bytes());
+  ed.screen.crt().set_reverse_video(0);
+  ed.files.core_at_start = static_cast<std::uint32_t>(pc.far_heap().free_bytes());
 
   main_loop(ed);
 

@@ -2,12 +2,13 @@
 
 #include <algorithm>
 
-#include "screen/screen_context.h"
+#include "screen/screen.h"
+#include "text/cursor_state.h"
 
 namespace bom {
 
-void draw_frame(ScreenContext& ed, int left, int top, int right, int bottom) {
-  CrtDriver& crt = ed.crt();
+void draw_frame(Screen& screen, int left, int top, int right, int bottom) {
+  CrtDriver& crt = screen.crt();
   for (int x = left + 1; x <= right - 1; ++x) {
     crt.drv_put_char(x, top, FRAME_TOP);
     crt.drv_put_char(x, bottom, FRAME_BOTTOM);
@@ -22,12 +23,12 @@ void draw_frame(ScreenContext& ed, int left, int top, int right, int bottom) {
   crt.drv_put_char(right, bottom, FRAME_BOTTOM_RIGHT);
 }
 
-void draw_separator(ScreenContext& ed, int from_col, int to_col, int row) {
-  for (int x = from_col; x <= to_col; ++x) ed.crt().drv_put_char(x, row, FRAME_SEPARATOR);
+void draw_separator(Screen& screen, int from_col, int to_col, int row) {
+  for (int x = from_col; x <= to_col; ++x) screen.crt().drv_put_char(x, row, FRAME_SEPARATOR);
 }
 
-void draw_text(ScreenContext& ed, int col, int row, std::string_view text) {
-  CrtDriver& crt = ed.crt();
+void draw_text(Screen& screen, int col, int row, std::string_view text) {
+  CrtDriver& crt = screen.crt();
   const std::size_t end = std::min(text.size(), DRAW_TEXT_LIMIT);
   for (std::size_t i = 0; i < end && text[i] != '\0'; ++i) {
     const auto b = static_cast<std::uint8_t>(text[i]);
@@ -49,13 +50,13 @@ std::size_t centered_length(std::string_view text) {
   return n;
 }
 
-int centered_column(const ScreenContext& ed, std::size_t length) {
-  return ed.geo.center_col - static_cast<int>((length + 1) / 2) + 1;
+int centered_column(const ScreenGeometry& geo, std::size_t length) {
+  return geo.center_col - static_cast<int>((length + 1) / 2) + 1;
 }
 
-void center_text(ScreenContext& ed, int row, std::string_view text) {
+void center_text(Screen& screen, int row, std::string_view text) {
   const std::size_t n = centered_length(text);
-  draw_text(ed, centered_column(ed, n), row, text.substr(0, n));
+  draw_text(screen, centered_column(screen.geo, n), row, text.substr(0, n));
 }
 
 std::string_view within_columns(std::string_view text, std::size_t columns) {

@@ -1,6 +1,6 @@
 #include "screen/reverse_stack.h"
 
-#include "screen/screen_context.h"
+#include "screen/screen.h"
 
 namespace bom {
 
@@ -16,17 +16,17 @@ std::optional<std::uint16_t> ReverseStack::pop() {
   return words_[depth_];
 }
 
-void push_reverse(ScreenContext& ed) {
-  ed.reverse_stack.push(ed.crt().reverse_video());
-  ed.crt().set_reverse_video(1);
+void push_reverse(Screen& screen) {
+  screen.reverse_stack.push(screen.crt().reverse_video());
+  screen.crt().set_reverse_video(1);
 }
 
-void pop_reverse(ScreenContext& ed) {
-  if (ed.reverse_stack.empty()) {
-    ed.crt().set_reverse_video(0);
+void pop_reverse(Screen& screen) {
+  if (screen.reverse_stack.empty()) {
+    screen.crt().set_reverse_video(0);
     return;
   }
-  if (std::optional<std::uint16_t> value = ed.reverse_stack.pop()) ed.crt().set_reverse_video(*value);
+  if (std::optional<std::uint16_t> value = screen.reverse_stack.pop()) screen.crt().set_reverse_video(*value);
 }
 
 }  // namespace bom

@@ -13,7 +13,7 @@
 
 namespace bom {
 
-class ScreenContext;
+class Screen;
 
 inline constexpr int REVERSE_STACK_WORDS = 50;
 
@@ -33,9 +33,9 @@ class ReverseStack {
 };
 
 // Stores reverse_video and sets it to 1.
-void push_reverse(ScreenContext& ed);
+void push_reverse(Screen& screen);
 // Restores the stored reverse_video; an empty stack leaves 0 (the document's
 // normal drawing), an unstored level leaves the current value.
-void pop_reverse(ScreenContext& ed);
+void pop_reverse(Screen& screen);
 
 }  // namespace bom

@@ -6,7 +6,7 @@
 
 #include "chars/johab_chars.h"
 #include "text/line_pairs.h"
-#include "text/text_context.h"
+#include "text/text.h"
 
 namespace bom {
 
@@ -35,20 +35,20 @@ inline bool is_blank_column(const EditLine& line, int col) {
 inline int edit_line_length(const EditLine& line) { return stored_length(line); }
 
 // The stored text of line i (stale for the current line while it is edited).
-inline std::span<const std::uint8_t> stored_text(const TextContext& ed, std::uint16_t i) {
-  std::string_view text = ed.store.line_text(i);
+inline std::span<const std::uint8_t> stored_text(const Text& text_part, std::uint16_t i) {
+  std::string_view text = text_part.store.line_text(i);
   return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
 }
 
 // The length of line i: the edit line's for the current line, else the record's.
-inline int line_length(const TextContext& ed, std::uint16_t i) {
-  if (i == ed.store.cur_line) return edit_line_length(ed.store.edit_line);
-  return static_cast<int>(ed.store.line_text(i).size());
+inline int line_length(const Text& text, std::uint16_t i) {
+  if (i == text.store.cur_line) return edit_line_length(text.store.edit_line);
+  return static_cast<int>(text.store.line_text(i).size());
 }
 
 // The stored lines seen by the indentation helpers of the character model.
-inline LineTextSource stored_lines(const TextContext& ed) {
-  return [&ed](int index) { return stored_text(ed, static_cast<std::uint16_t>(index)); };
+inline LineTextSource stored_lines(const Text& text) {
+  return [&text](int index) { return stored_text(text, static_cast<std::uint16_t>(index)); };
 }
 
 // Line and column arithmetic of the cursor commands is 16-bit: a result

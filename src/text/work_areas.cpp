@@ -2,57 +2,60 @@
 
 #include <cstring>
 
+#include "config/settings.h"
+#include "pc/pc.h"
+#include "text/cursor_state.h"
 #include "text/line_record.h"
-#include "text/text_context.h"
+#include "text/text.h"
 
 namespace bom {
 
-void init_work_areas(TextContext& ed) {
-  ed.doc_files.file_code = new_document_code(ed.settings().file_code);
+void init_work_areas(Pc& pc, Settings& settings, Text& text, ScreenGeometry& geo) {
+  text.doc_files.file_code = new_document_code(settings.file_code);
   for (int i = 0; i < WORK_AREAS; ++i) {
-    WorkArea& area = ed.work_areas[i];
+    WorkArea& area = text.work_areas[i];
     area = WorkArea{};
-    area.max_lines = ed.settings().area_max_lines[i];
-    area.file_code = new_document_code(ed.settings().file_code);
-    area.line_table = ed.area_tables[i];
-    area.cursor.cursor_x = static_cast<std::uint16_t>(ed.geo.win_left);
-    area.cursor.cursor_y = static_cast<std::uint16_t>(ed.geo.win_top);
-    area.cursor.cursor_char_x = static_cast<std::uint16_t>(ed.geo.win_left);
+    area.max_lines = settings.area_max_lines[i];
+    area.file_code = new_document_code(settings.file_code);
+    area.line_table = text.area_tables[i];
+    area.cursor.cursor_x = static_cast<std::uint16_t>(geo.win_left);
+    area.cursor.cursor_y = static_cast<std::uint16_t>(geo.win_top);
+    area.cursor.cursor_char_x = static_cast<std::uint16_t>(geo.win_left);
     // The table is fresh from LineTable::allocate, every slot null: clearing
     // it again would write each of its pages.
     // Not guarded: start-up left room for this.
-    area.line_table.set(1, new_line_record(ed.pc.far_heap(), nullptr, 0));
+    area.line_table.set(1, new_line_record(pc.far_heap(), nullptr, 0));
   }
 }
 
-void save_area_state(TextContext& ed, int i) {
-  WorkArea& area = ed.work_areas[i];
-  area.cur_line = ed.store.cur_line;
-  area.line_count = ed.store.line_count;
-  area.cursor = ed.cursor;
-  area.block = ed.block;
-  area.doc = ed.doc;
-  area.partial = ed.doc_files.partial;
-  area.file_code = ed.doc_files.file_code;
+void save_area_state(Text& text, int i) {
+  WorkArea& area = text.work_areas[i];
+  area.cur_line = text.store.cur_line;
+  area.line_count = text.store.line_count;
+  area.cursor = text.cursor;
+  area.block = text.block;
+  area.doc = text.doc;
+  area.partial = text.doc_files.partial;
+  area.file_code = text.doc_files.file_code;
 }
 
-void load_area_state(TextContext& ed, int i) {
-  const WorkArea& area = ed.work_areas[i];
-  ed.store.max_lines = area.max_lines;
-  ed.store.line_table = area.line_table;
-  ed.store.cur_line = area.cur_line;
-  ed.store.line_count = area.line_count;
-  ed.cursor = area.cursor;
-  ed.block = area.block;
-  ed.doc = area.doc;
-  ed.doc_files.partial = area.partial;
-  ed.doc_files.file_code = area.file_code;
+void load_area_state(Text& text, int i) {
+  const WorkArea& area = text.work_areas[i];
+  text.store.max_lines = area.max_lines;
+  text.store.line_table = area.line_table;
+  text.store.cur_line = area.cur_line;
+  text.store.line_count = area.line_count;
+  text.cursor = area.cursor;
+  text.block = area.block;
+  text.doc = area.doc;
+  text.doc_files.partial = area.partial;
+  text.doc_files.file_code = area.file_code;
 }
 
-bool any_area_modified(const TextContext& ed) {
-  if (ed.doc.modified) return true;
+bool any_area_modified(const Text& text) {
+  if (text.doc.modified) return true;
   for (int i = 0; i < WORK_AREAS; ++i)
-    if (i != ed.cur_area && ed.work_areas[i].doc.modified) return true;
+    if (i != text.cur_area && text.work_areas[i].doc.modified) return true;
   return false;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The three work areas (마당 1, 2 and 3 for the user, 0..2 here). The active
-// area lives in the context's shared variables (store, cursor, block, doc);
+// area lives in the text part's own fields (store, cursor, block, doc);
 // each WorkArea record keeps an inactive area's copy of them. Switching
 // saves the leaving area into its record and loads the entering one.
 //
@@ -19,7 +19,10 @@
 
 namespace bom {
 
-class TextContext;
+class Pc;
+struct Settings;
+class Text;
+struct ScreenGeometry;
 
 inline constexpr int WORK_AREAS = 3;
 
@@ -42,17 +45,17 @@ struct WorkArea {
 // Once, when the main loop starts: every area an empty unnamed document of
 // one empty line, the cursor at the top left of the window. The line tables
 // are the fresh ones start-up allocated (all null).
-void init_work_areas(TextContext& ed);
+void init_work_areas(Pc& pc, Settings& settings, Text& text, ScreenGeometry& geo);
 
 // Copies the shared variables of the active area into record i.
-void save_area_state(TextContext& ed, int i);
+void save_area_state(Text& text, int i);
 // The other way: record i's lines, cursor, view, block, flag and name into
 // the shared variables (nothing else; switching does the rest, see
 // files/work_area_switch.h).
-void load_area_state(TextContext& ed, int i);
+void load_area_state(Text& text, int i);
 
 // True when any area has unsaved changes (the active one by its shared flag).
-bool any_area_modified(const TextContext& ed);
+bool any_area_modified(const Text& text);
 
 // Allocates every record of lines 1..count anew, one by one, through the
 // scratch buffer (256 bytes), so that first fit moves them down into the

@@ -9,12 +9,15 @@
 
 namespace bom {
 
-class UiContext;
+class Text;
+class Screen;
+class Input;
+class Ui;
 
 // answer: the choice's index, in (highlighted first) and out. Returns 1 when
 // a choice was taken, 0 when cancelled; a cancelled question leaves the
 // answer as it was offered.
-int ask_choice(UiContext& ed, const std::vector<std::string>& lines, const std::vector<std::string_view>& choices,
-               int& answer);
+int ask_choice(Text& text, Screen& screen, Input& input, Ui& ui, const std::vector<std::string>& lines,
+               const std::vector<std::string_view>& choices, int& answer);
 
 }  // namespace bom

@@ -1,9 +1,13 @@
 #include "ui/critical_error.h"
 
 #include "chars/korean_literal.h"
+#include "input/input.h"
+#include "pc/pc.h"
 #include "screen/drawing.h"
 #include "screen/reverse_stack.h"
-#include "ui/ui_context.h"
+#include "screen/screen.h"
+#include "text/text.h"
+#include "ui/ui.h"
 #include "ui/window_stack.h"
 
 namespace bom {
@@ -58,15 +62,15 @@ std::string_view critical_error_message(CriticalCode code) {
   }
 }
 
-CriticalAnswer critical_error_handler(UiContext& ed, CriticalCode code) {
-  if (!ed.crt_driver || ed.pc.hung_up()) return CriticalAnswer::kFail;
-  Keyboard& kb = ed.keyboard;
+CriticalAnswer critical_error_handler(Pc& pc, Text& text, Screen& screen, Input& input, Ui& ui, CriticalCode code) {
+  if (!screen.crt_driver || pc.hung_up()) return CriticalAnswer::kFail;
+  Keyboard& kb = input.keyboard;
   const LastKey before = save_last_key(kb);
 
-  push_reverse(ed);
-  open_window(ed, WINDOW_LEFT, WINDOW_TOP, WINDOW_RIGHT, WINDOW_BOTTOM);
-  draw_text(ed, TEXT_COL, MESSAGE_ROW, critical_error_message(code));
-  draw_text(ed, TEXT_COL, QUESTION_ROW, RETRY_OR_FAIL);
+  push_reverse(screen);
+  open_window(screen, input, ui, WINDOW_LEFT, WINDOW_TOP, WINDOW_RIGHT, WINDOW_BOTTOM);
+  draw_text(screen, TEXT_COL, MESSAGE_ROW, critical_error_message(code));
+  draw_text(screen, TEXT_COL, QUESTION_ROW, RETRY_OR_FAIL);
 
   CriticalAnswer answer = CriticalAnswer::kFail;
   for (;;) {
@@ -77,28 +81,27 @@ CriticalAnswer critical_error_handler(UiContext& ed, CriticalCode code) {
     }
     if (key == 'F' || key == 'f') break;
     // After a hang-up only Esc keys come: fail rather than wait for ever.
-    if (ed.pc.hung_up()) break;
+    if (pc.hung_up()) break;
   }
 
-  close_window(ed);
-  pop_reverse(ed);
+  close_window(text, screen, input, ui);
+  pop_reverse(screen);
   restore_last_key(kb, before);
   return answer;
 }
 
 void break_handler() {}
 
-SavedVectors install_critical_error_handler(UiContext& ed) {
-  InterruptHooks& hooks = ed.pc.hooks();
+SavedVectors install_critical_error_handler(Pc& pc, Text& text, Screen& screen, Input& input, Ui& ui) {
+  InterruptHooks& hooks = pc.hooks();
   SavedVectors saved;
   saved.break_vector = hooks.install_break(&break_handler);
-  saved.critical_error_vector =
-      hooks.install_critical_error([&ed](CriticalCode code) { return critical_error_handler(ed, code); });
+  saved.critical_error_vector = hooks.install_critical_error([&pc, &text, &screen, &input, &ui](CriticalCode code) {
+    return critical_error_handler(pc, text, screen, input, ui, code);
+  });
   return saved;
 }
 
-void restore_break_handler(UiContext& ed, const SavedVectors& saved) {
-  ed.pc.hooks().install_break(saved.break_vector);
-}
+void restore_break_handler(Pc& pc, const SavedVectors& saved) { pc.hooks().install_break(saved.break_vector); }
 
 }  // namespace bom

@@ -7,7 +7,11 @@
 
 namespace bom {
 
-class UiContext;
+class Pc;
+class Text;
+class Screen;
+class Input;
+class Ui;
 
 // The vectors found when the handlers were installed, for shutdown.
 struct SavedVectors {
@@ -22,16 +26,16 @@ std::string_view critical_error_message(CriticalCode code);
 // fail it (F or f); other keys are ignored. The last-key variables are left
 // as the interrupted code had them. When no key can come any more (the
 // user's terminal is gone) or no screen driver is bound, the answer is Fail.
-CriticalAnswer critical_error_handler(UiContext& ed, CriticalCode code);
+CriticalAnswer critical_error_handler(Pc& pc, Text& text, Screen& screen, Input& input, Ui& ui, CriticalCode code);
 
 // Ctrl-Break has no effect while the editor runs.
 void break_handler();
 
 // Saves the INT 1Bh and INT 24h vectors and installs break_handler and
 // critical_error_handler; the editor must outlive the installation.
-SavedVectors install_critical_error_handler(UiContext& ed);
+SavedVectors install_critical_error_handler(Pc& pc, Text& text, Screen& screen, Input& input, Ui& ui);
 // Puts the saved INT 1Bh vector back (the INT 24h one is left, as DOS
 // restores it when the program ends).
-void restore_break_handler(UiContext& ed, const SavedVectors& saved);
+void restore_break_handler(Pc& pc, const SavedVectors& saved);
 
 }  // namespace bom

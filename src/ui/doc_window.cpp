@@ -2,8 +2,14 @@
 
 #include <cstring>
 
+#include "config/settings.h"
+#include "input/input.h"
+#include "pc/pc.h"
+#include "screen/screen.h"
+#include "text/cursor_state.h"
 #include "text/line_record.h"
-#include "ui/ui_context.h"
+#include "text/text.h"
+#include "ui/ui.h"
 
 namespace bom {
 namespace {
@@ -30,12 +36,12 @@ void draw_lone_byte(CrtDriver& crt, int x, int y) {
 // columns are those of the line; a two-byte character covers k and k + 1.
 class Highlighter {
  public:
-  Highlighter(const UiContext& ed, CrtDriver& crt, RowHighlight mode)
+  Highlighter(const Text& text, CrtDriver& crt, RowHighlight mode)
       : crt_(crt),
         mode_(mode),
-        start_(ed.block.block_start_col),
-        end_(ed.block.block_end_col),
-        view_(ed.cursor.view_col) {}
+        start_(text.block.block_start_col),
+        end_(text.block.block_end_col),
+        view_(text.cursor.view_col) {}
 
   // The first cell of a row that does not begin with a cut character.
   void before_first(int k, bool wide) {
@@ -114,17 +120,17 @@ bool highlights_columns(RowHighlight mode) {
          mode == RowHighlight::kToEnd;
 }
 
-std::uint16_t line_of_row(const UiContext& ed, int row) {
-  return static_cast<std::uint16_t>(ed.cursor.view_top + row - ed.geo.win_top);
+std::uint16_t line_of_row(const Text& text, const ScreenGeometry& geo, int row) {
+  return static_cast<std::uint16_t>(text.cursor.view_top + row - geo.win_top);
 }
 
 // Blanks from screen column `from` through win_width, one cell each, so a
 // highlight can run past the end of the text.
-void fill_tail(UiContext& ed, Highlighter& light, int y, int from) {
-  CrtDriver& crt = ed.crt();
-  const int width = ed.geo.win_width;
+void fill_tail(Text& text, Screen& screen, Highlighter& light, int y, int from) {
+  CrtDriver& crt = screen.crt();
+  const int width = screen.geo.win_width;
   for (int col = from; col <= width; ++col) {
-    const int k = ed.cursor.view_col + col;
+    const int k = text.cursor.view_col + col;
     if (col == 0) light.before_first(k, false);
     else light.before(k, false);
     crt.drv_put_char(col, y, BLANK);
@@ -134,12 +140,12 @@ void fill_tail(UiContext& ed, Highlighter& light, int y, int from) {
 
 // Draws a row's blank remainder, from screen column `from`, and turns
 // reverse_video off.
-void finish_row(UiContext& ed, RowHighlight mode, Highlighter& light, int y, int from) {
-  CrtDriver& crt = ed.crt();
+void finish_row(Text& text, Screen& screen, RowHighlight mode, Highlighter& light, int y, int from) {
+  CrtDriver& crt = screen.crt();
   if (highlights_columns(mode)) {
-    fill_tail(ed, light, y, from);
-  } else if (from <= ed.geo.win_right) {
-    crt.drv_clear_area(from, y, ed.geo.win_right, y);
+    fill_tail(text, screen, light, y, from);
+  } else if (from <= screen.geo.win_right) {
+    crt.drv_clear_area(from, y, screen.geo.win_right, y);
   }
   crt.set_reverse_video(0);
 }
@@ -160,8 +166,8 @@ ShownStart shown_start(const std::uint8_t* text, const ByteKind* kinds, int view
 
 }  // namespace
 
-RowHighlight row_highlight(const UiContext& ed, std::uint16_t line) {
-  const BlockState& b = ed.block;
+RowHighlight row_highlight(const Text& text, std::uint16_t line) {
+  const BlockState& b = text.block;
   if (b.block_shown == 0) return RowHighlight::kPlain;
   if (line < b.block_start_line || line > b.block_end_line) return RowHighlight::kPlain;
   switch (b.block_kind) {
@@ -179,18 +185,18 @@ RowHighlight row_highlight(const UiContext& ed, std::uint16_t line) {
   }
 }
 
-void draw_doc_row(UiContext& ed, int row, const std::uint8_t* text, const ByteKind* kinds) {
-  const int view_col = ed.cursor.view_col;
+void draw_doc_row(Text& text_part, Screen& screen, int row, const std::uint8_t* text, const ByteKind* kinds) {
+  const int view_col = text_part.cursor.view_col;
   if (std::strlen(reinterpret_cast<const char*>(text)) < static_cast<std::size_t>(view_col)) {
-    draw_blank_row(ed, row);
+    draw_blank_row(text_part, screen, row);
     return;
   }
-  CrtDriver& crt = ed.crt();
+  CrtDriver& crt = screen.crt();
   const int y = row - 1;
-  const int width = ed.geo.win_width;
-  const RowHighlight mode = row_highlight(ed, line_of_row(ed, row));
+  const int width = screen.geo.win_width;
+  const RowHighlight mode = row_highlight(text_part, line_of_row(text_part, screen.geo, row));
   const bool by_columns = highlights_columns(mode);
-  Highlighter light(ed, crt, mode);
+  Highlighter light(text_part, crt, mode);
   crt.set_reverse_video(mode == RowHighlight::kWholeRow ? 1 : 0);
 
   const ShownStart start = shown_start(text, kinds, view_col);
@@ -246,20 +252,21 @@ void draw_doc_row(UiContext& ed, int row, const std::uint8_t* text, const ByteKi
     light.after(k, wide);
     ++col;
   }
-  finish_row(ed, mode, light, y, col);
+  finish_row(text_part, screen, mode, light, y, col);
 }
 
-void draw_cursor_row(UiContext& ed) {
-  draw_doc_row(ed, ed.cursor.cursor_y, ed.store.edit_line.text.data() + 1, ed.store.edit_line.kind.data() + 1);
+void draw_cursor_row(Text& text, Screen& screen) {
+  draw_doc_row(text, screen, text.cursor.cursor_y, text.store.edit_line.text.data() + 1,
+               text.store.edit_line.kind.data() + 1);
 }
 
-void draw_blank_row(UiContext& ed, int row) {
-  CrtDriver& crt = ed.crt();
+void draw_blank_row(Text& text, Screen& screen, int row) {
+  CrtDriver& crt = screen.crt();
   const int y = row - 1;
-  const RowHighlight mode = row_highlight(ed, line_of_row(ed, row));
-  Highlighter light(ed, crt, mode);
+  const RowHighlight mode = row_highlight(text, line_of_row(text, screen.geo, row));
+  Highlighter light(text, crt, mode);
   crt.set_reverse_video(mode == RowHighlight::kWholeRow ? 1 : 0);
-  finish_row(ed, mode, light, y, 0);
+  finish_row(text, screen, mode, light, y, 0);
 }
 
 namespace {
@@ -267,15 +274,15 @@ namespace {
 // The cursor shown while the window is redrawn, removed before returning.
 class RedrawCursor {
  public:
-  explicit RedrawCursor(UiContext& ed) : ed_(ed) {}
+  RedrawCursor(const Text& text, Screen& screen, const Input& input) : text_(text), screen_(screen), input_(input) {}
   void show() {
-    const CursorState& c = ed_.cursor;
+    const CursorState& c = text_.cursor;
     x_ = c.cursor_char_x - 1;
     y_ = c.cursor_y - 1;
-    hangul_ = ed_.keyboard.hangul_mode != 0;
+    hangul_ = input_.keyboard.hangul_mode != 0;
     const int column = c.view_col + c.cursor_char_x - 1;
     two_cells_ = column >= 1 && column <= LINE_COLUMNS &&
-                 ed_.store.edit_line.kind[static_cast<std::size_t>(column)] == kLeadByte;
+                 text_.store.edit_line.kind[static_cast<std::size_t>(column)] == kLeadByte;
     invert();
     shown_ = true;
   }
@@ -287,68 +294,70 @@ class RedrawCursor {
 
  private:
   void invert() {
-    CrtDriver& crt = ed_.crt();
+    CrtDriver& crt = screen_.crt();
     for (int cell = 0; cell < (two_cells_ ? 2 : 1); ++cell) {
       if (hangul_) crt.drv_cursor_hangul(x_ + cell, y_);
       else crt.drv_cursor_latin(x_ + cell, y_);
     }
   }
 
-  UiContext& ed_;
+  const Text& text_;
+  Screen& screen_;
+  const Input& input_;
   int x_ = 0, y_ = 0;
   bool hangul_ = false;
   bool two_cells_ = false;
   bool shown_ = false;
 };
 
-void draw_line_row(UiContext& ed, int row) {
-  const std::uint16_t line = line_of_row(ed, row);
-  if (line >= 1 && line <= ed.store.line_count) {
-    const std::uint8_t* record = ed.store.line_record(line);
-    if (record_length(record) >= ed.cursor.view_col) {
-      draw_doc_row(ed, row, record_text(record));
+void draw_line_row(Text& text, Screen& screen, int row) {
+  const std::uint16_t line = line_of_row(text, screen.geo, row);
+  if (line >= 1 && line <= text.store.line_count) {
+    const std::uint8_t* record = text.store.line_record(line);
+    if (record_length(record) >= text.cursor.view_col) {
+      draw_doc_row(text, screen, row, record_text(record));
       return;
     }
   }
-  draw_blank_row(ed, row);
+  draw_blank_row(text, screen, row);
 }
 
 }  // namespace
 
-void redraw_window(UiContext& ed) {
-  const std::uint16_t quick = ed.settings().quick_update;
-  const bool interruptible = !ed.menu_redraw;
-  if (quick == 2 && interruptible && ed.keyboard.key_waiting()) {
-    ed.redraw_all = true;
+void redraw_window(Pc& pc, Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui) {
+  const std::uint16_t quick = settings.quick_update;
+  const bool interruptible = !ui.menu_redraw;
+  if (quick == 2 && interruptible && input.keyboard.key_waiting()) {
+    text.redraw_all = true;
     return;
   }
 
-  const int cursor_row = ed.cursor.cursor_y;
-  draw_cursor_row(ed);
-  RedrawCursor cursor(ed);
-  if (ed.pc.ticks() % 6 < 3) cursor.show();
+  const int cursor_row = text.cursor.cursor_y;
+  draw_cursor_row(text, screen);
+  RedrawCursor cursor(text, screen, input);
+  if (pc.ticks() % 6 < 3) cursor.show();
 
   for (int d = 1;; ++d) {
-    if (quick == 1 && interruptible && ed.keyboard.key_waiting()) {
-      ed.redraw_all = true;
+    if (quick == 1 && interruptible && input.keyboard.key_waiting()) {
+      text.redraw_all = true;
       cursor.remove();
       return;
     }
     bool drawn = false;
-    if (cursor_row - d >= ed.geo.win_top) {
-      draw_line_row(ed, cursor_row - d);
+    if (cursor_row - d >= screen.geo.win_top) {
+      draw_line_row(text, screen, cursor_row - d);
       drawn = true;
     }
-    if (cursor_row + d <= ed.geo.win_bottom + 1) {
-      draw_line_row(ed, cursor_row + d);
+    if (cursor_row + d <= screen.geo.win_bottom + 1) {
+      draw_line_row(text, screen, cursor_row + d);
       drawn = true;
     }
     if (!drawn) break;
   }
 
-  ed.redraw_all = false;
+  text.redraw_all = false;
   cursor.remove();
-  if (quick != 2) ed.pc.keyboard().discard_typed_keys();
+  if (quick != 2) pc.keyboard().discard_typed_keys();
 }
 
 }  // namespace bom

@@ -14,7 +14,12 @@
 
 namespace bom {
 
-class UiContext;
+class Pc;
+struct Settings;
+class Text;
+class Screen;
+class Input;
+class Ui;
 
 // How one row is highlighted.
 enum class RowHighlight {
@@ -26,7 +31,7 @@ enum class RowHighlight {
 };
 
 // The highlight of the row showing line, from the active work area's block.
-RowHighlight row_highlight(const UiContext& ed, std::uint16_t line);
+RowHighlight row_highlight(const Text& text, std::uint16_t line);
 
 // Draws window row `row` from a NUL-terminated line text (column 1 first)
 // at least view_col bytes long: the edit line for the cursor row, the line
@@ -34,19 +39,19 @@ RowHighlight row_highlight(const UiContext& ed, std::uint16_t line);
 // kinds (the edit line's); without them a pair is a byte above 0x7F with a
 // byte after it. A byte above 0x7F that is no pair's lead (the last byte of
 // a line cut after a lead byte) shows as an inverted '?'.
-void draw_doc_row(UiContext& ed, int row, const std::uint8_t* text, const ByteKind* kinds = nullptr);
+void draw_doc_row(Text& text_part, Screen& screen, int row, const std::uint8_t* text, const ByteKind* kinds = nullptr);
 
 // Draws the cursor row from the edit line (the main loop's redraw when the
 // rest of the window is unchanged).
-void draw_cursor_row(UiContext& ed);
+void draw_cursor_row(Text& text, Screen& screen);
 
 // Draws a row whose line is shorter than view_col or beyond line_count.
-void draw_blank_row(UiContext& ed, int row);
+void draw_blank_row(Text& text, Screen& screen, int row);
 
 // Draws the cursor row, then the other rows outward from it. With
 // quick_update a waiting key stops it (redraw_all stays set); when it
 // completes it clears redraw_all and, unless type-ahead is kept
 // (quick_update 2), drops the keys typed meanwhile.
-void redraw_window(UiContext& ed);
+void redraw_window(Pc& pc, Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui);
 
 }  // namespace bom

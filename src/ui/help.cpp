@@ -1,15 +1,22 @@
 #include "ui/help.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <string>
 
 #include "chars/korean_literal.h"
+#include "config/program_places.h"
+#include "config/settings.h"
+#include "input/input.h"
 #include "input/key_codes.h"
+#include "pc/pc.h"
 #include "screen/drawing.h"
+#include "screen/screen.h"
+#include "text/text.h"
 #include "ui/messages.h"
 #include "ui/status_line.h"
-#include "ui/ui_context.h"
+#include "ui/ui.h"
 
 namespace bom {
 namespace {
@@ -71,18 +78,18 @@ bool read_help_line(TextReader& reader, std::string& line) {
   return c == '\n' || !line.empty();
 }
 
-void free_help(UiContext& ed) {
-  HelpText& help = ed.help;
+void free_help(Pc& pc, Screen& screen) {
+  HelpText& help = screen.help;
   for (std::uint16_t i = 0; i < help.help_count; ++i) {
-    ed.pc.far_heap().free(help.help_lines[i]);
+    pc.far_heap().free(help.help_lines[i]);
     help.help_lines[i] = nullptr;
   }
   help.help_count = 0;
 }
 
-int fail_loading(UiContext& ed, std::FILE* stream) {
+int fail_loading(Pc& pc, Screen& screen, std::FILE* stream) {
   std::fclose(stream);
-  free_help(ed);
+  free_help(pc, screen);
   return 0;
 }
 
@@ -100,64 +107,64 @@ std::string_view fitting_part(const std::uint8_t* line, int columns) {
   return {text, n};
 }
 
-void draw_help_page(UiContext& ed) {
-  CrtDriver& crt = ed.crt();
-  const HelpText& help = ed.help;
+void draw_help_page(Pc& pc, Screen& screen) {
+  CrtDriver& crt = screen.crt();
+  const HelpText& help = screen.help;
   const int last_col = crt.last_col();
   for (int row = 2; row <= crt.last_row() - 2; ++row) {
     const int index = help.help_top + row - 2;
     int end = 0;
     if (index < help.help_count) {
       const std::string_view shown = fitting_part(help.help_lines[index], last_col + 1);
-      draw_text(ed, 0, row, shown);
+      draw_text(screen, 0, row, shown);
       end = static_cast<int>(shown.size());
     }
     if (end <= last_col) crt.drv_clear_area(end, row, last_col, row);
   }
-  ed.pc.keyboard().discard_all();
+  pc.keyboard().discard_all();
 }
 
 }  // namespace
 
-int load_help(UiContext& ed) {
-  free_help(ed);
-  const std::string path = ed.prog_dir + std::string(HELP_FILE);
+int load_help(Pc& pc, ProgramPlaces& places, Screen& screen, std::uint8_t* io_buffer) {
+  free_help(pc, screen);
+  const std::string path = places.data_dir + std::string(HELP_FILE);
   std::FILE* stream = std::fopen(path.c_str(), "r");
   if (stream == nullptr) return 0;
-  if (ed.io_buffer != nullptr) {
-    std::setvbuf(stream, reinterpret_cast<char*>(ed.io_buffer), _IOFBF, IO_BUFFER_SIZE);
+  if (io_buffer != nullptr) {
+    std::setvbuf(stream, reinterpret_cast<char*>(io_buffer), _IOFBF, IO_BUFFER_SIZE);
   }
 
-  HelpText& help = ed.help;
-  FarHeap& heap = ed.pc.far_heap();
+  HelpText& help = screen.help;
+  FarHeap& heap = pc.far_heap();
   TextReader reader(stream);
   std::string line;
   while (help.help_count < HELP_MAX_LINES && read_help_line(reader, line)) {
     std::uint8_t* copy = heap.allocate(line.size() + 1);
-    if (copy == nullptr) return fail_loading(ed, stream);
+    if (copy == nullptr) return fail_loading(pc, screen, stream);
     std::memcpy(copy, line.data(), line.size());
     copy[line.size()] = 0;
     help.help_lines[help.help_count++] = copy;
-    if (heap.free_bytes() <= HELP_HEAP_RESERVE) return fail_loading(ed, stream);
+    if (heap.free_bytes() <= HELP_HEAP_RESERVE) return fail_loading(pc, screen, stream);
   }
-  if (std::ferror(stream)) return fail_loading(ed, stream);
+  if (std::ferror(stream)) return fail_loading(pc, screen, stream);
   std::fclose(stream);
   if (help.help_top >= help.help_count) help.help_top = 0;
   return 1;
 }
 
-void show_help(UiContext& ed) {
-  CrtDriver& crt = ed.crt();
-  HelpText& help = ed.help;
+void show_help(Pc& pc, Settings& settings, Text& text, Screen& screen, Input& input) {
+  CrtDriver& crt = screen.crt();
+  HelpText& help = screen.help;
   const int page = crt.last_row() - 3;
   const int last_line = help.help_count > 0 ? help.help_count - 1 : 0;
 
   crt.drv_clear_area(0, crt.last_row(), crt.last_col(), crt.last_row());
-  show_hint(ed, HELP_HINT.view());
+  show_hint(screen, HELP_HINT.view());
   for (bool done = false; !done;) {
-    draw_help_page(ed);
-    const KeyCode key = ed.keyboard.get_command_key();
-    if (ed.keyboard.check_hot_key()) break;
+    draw_help_page(pc, screen);
+    const KeyCode key = input.keyboard.get_command_key();
+    if (input.keyboard.check_hot_key()) break;
     int top = help.help_top;
     switch (key) {
       case KEY_UP:
@@ -187,9 +194,9 @@ void show_help(UiContext& ed) {
     }
     help.help_top = static_cast<std::uint16_t>(top);
   }
-  draw_status(ed);
-  draw_status_numbers(ed);
-  ed.redraw_all = true;
+  draw_status(settings, text, screen, input);
+  draw_status_numbers(text, screen);
+  text.redraw_all = true;
 }
 
 }  // namespace bom

@@ -1,9 +1,11 @@
 #include "ui/menu_engine.h"
 
-#include "ui/ui_context.h"
+#include "input/input.h"
 #include "screen/drawing.h"
+#include "screen/screen.h"
 #include "ui/key_codes.h"
 #include "ui/messages.h"
+#include "ui/ui.h"
 
 namespace bom {
 
@@ -26,13 +28,13 @@ void put32(std::uint8_t* p, std::uint32_t value) {
 }
 
 // The top record, or null when no menu is open.
-std::uint8_t* top_record(UiContext& ed) {
-  if (ed.menu_buffer == nullptr || ed.menus.top == NO_MENU) return nullptr;
-  return ed.menu_buffer + ed.menus.top;
+std::uint8_t* top_record(Ui& ui) {
+  if (ui.menu_buffer == nullptr || ui.menus.top == NO_MENU) return nullptr;
+  return ui.menu_buffer + ui.menus.top;
 }
-const std::uint8_t* top_record(const UiContext& ed) {
-  if (ed.menu_buffer == nullptr || ed.menus.top == NO_MENU) return nullptr;
-  return ed.menu_buffer + ed.menus.top;
+const std::uint8_t* top_record(const Ui& ui) {
+  if (ui.menu_buffer == nullptr || ui.menus.top == NO_MENU) return nullptr;
+  return ui.menu_buffer + ui.menus.top;
 }
 
 MenuItem read_item(const std::uint8_t* record, int index) {
@@ -40,9 +42,9 @@ MenuItem read_item(const std::uint8_t* record, int index) {
   return {get16(p), get16(p + 2), get16(p + 4), p[6]};
 }
 
-void invert_item(UiContext& ed, const std::uint8_t* record, int index) {
+void invert_item(Screen& screen, const std::uint8_t* record, int index) {
   const MenuItem item = read_item(record, index);
-  ed.crt().drv_invert_area(item.column, item.row, item.column + item.span, item.row);
+  screen.crt().drv_invert_area(item.column, item.row, item.column + item.span, item.row);
 }
 
 std::uint8_t upper(KeyCode key) {
@@ -70,9 +72,9 @@ int find_hot_letter(const std::uint8_t* record, int count, int selected, std::ui
 // A left press on an item chooses it (key_code Enter); one outside the
 // menu's window leaves the menu as Esc, or with KEY_MOUSE when it is on the
 // bar's row under a pull-down of the bar. True when the menu ends.
-bool take_menu_press(UiContext& ed, const std::uint8_t* record, int count, int& selected) {
-  Keyboard& kb = ed.keyboard;
-  MenuStack& m = ed.menus;
+bool take_menu_press(Input& input, Ui& ui, const std::uint8_t* record, int count, int& selected) {
+  Keyboard& kb = input.keyboard;
+  MenuStack& m = ui.menus;
   const BomMouseEvent& press = kb.mouse;
   if (press.action != MOUSE_PRESS || press.button != MOUSE_LEFT) return false;
   for (int i = 0; i < count; ++i) {
@@ -92,10 +94,10 @@ bool take_menu_press(UiContext& ed, const std::uint8_t* record, int count, int& 
 
 }  // namespace
 
-int push_menu(UiContext& ed) {
-  MenuStack& m = ed.menus;
-  if (ed.menu_buffer == nullptr || m.used + MENU_RECORD_BYTES > MENU_BUFFER_SIZE) return 0;
-  std::uint8_t* record = ed.menu_buffer + m.used;
+int push_menu(Ui& ui) {
+  MenuStack& m = ui.menus;
+  if (ui.menu_buffer == nullptr || m.used + MENU_RECORD_BYTES > MENU_BUFFER_SIZE) return 0;
+  std::uint8_t* record = ui.menu_buffer + m.used;
   for (std::size_t i = 0; i < MENU_RECORD_BYTES; ++i) record[i] = 0;
   put32(record + kLinkAt, m.top);
   m.top = static_cast<std::uint32_t>(m.used);
@@ -103,19 +105,19 @@ int push_menu(UiContext& ed) {
   return 1;
 }
 
-int pop_menu(UiContext& ed) {
-  std::uint8_t* record = top_record(ed);
+int pop_menu(Ui& ui) {
+  std::uint8_t* record = top_record(ui);
   if (record == nullptr) return 0;
-  MenuStack& m = ed.menus;
+  MenuStack& m = ui.menus;
   m.used = m.top;
   m.top = get32(record + kLinkAt);
   return 1;
 }
 
-int add_menu_item(UiContext& ed, int column, int row, std::string_view text, int width, char hot_letter) {
-  std::uint8_t* record = top_record(ed);
+int add_menu_item(Screen& screen, Ui& ui, int column, int row, std::string_view text, int width, char hot_letter) {
+  std::uint8_t* record = top_record(ui);
   if (record == nullptr) return 0;
-  draw_text(ed, column, row, text);
+  draw_text(screen, column, row, text);
   const int count = get16(record + kCountAt);
   if (count >= MENU_ITEM_SLOTS) return 0;
   std::uint8_t* p = record + count * MENU_ITEM_BYTES;
@@ -128,39 +130,39 @@ int add_menu_item(UiContext& ed, int column, int row, std::string_view text, int
   return 1;
 }
 
-void set_selection(UiContext& ed, int index) {
-  std::uint8_t* record = top_record(ed);
+void set_selection(Screen& screen, Ui& ui, int index) {
+  std::uint8_t* record = top_record(ui);
   if (record == nullptr) return;
   const int count = get16(record + kCountAt);
   if (count == 0) return;
   if (index < 0 || index >= count) index = 0;
-  if (get16(record + kShownAt)) invert_item(ed, record, get16(record + kSelectedAt));
+  if (get16(record + kShownAt)) invert_item(screen, record, get16(record + kSelectedAt));
   put16(record + kSelectedAt, index);
-  invert_item(ed, record, index);
+  invert_item(screen, record, index);
   put16(record + kShownAt, 1);
 }
 
-int choose_menu_item(UiContext& ed) {
-  std::uint8_t* record = top_record(ed);
+int choose_menu_item(Screen& screen, Input& input, Ui& ui) {
+  std::uint8_t* record = top_record(ui);
   if (record == nullptr) return 0;
   const int count = get16(record + kCountAt);
   if (count == 0) return 0;
-  Keyboard& kb = ed.keyboard;
-  MenuStack& m = ed.menus;
+  Keyboard& kb = input.keyboard;
+  MenuStack& m = ui.menus;
   int selected = get16(record + kSelectedAt);
   if (!get16(record + kShownAt)) {
-    invert_item(ed, record, selected);
+    invert_item(screen, record, selected);
     put16(record + kShownAt, 1);
   }
   const MouseReader mouse(kb);
   for (;;) {
-    if (static_cast<std::size_t>(selected) < m.menu_hints.size()) show_hint(ed, m.menu_hints[selected]);
+    if (static_cast<std::size_t>(selected) < m.menu_hints.size()) show_hint(screen, m.menu_hints[selected]);
     kb.get_command_key();  // pasted text is no hot letter
     if (kb.check_hot_key()) {
       m.menu_choice = selected;
       return 0;
     }
-    invert_item(ed, record, selected);
+    invert_item(screen, record, selected);
     bool ended = false;
     const KeyCode key = kb.key_code;
     switch (key) {
@@ -176,7 +178,9 @@ int choose_menu_item(UiContext& ed) {
         m.menu_choice = selected;
         ended = true;
         break;
-      case KEY_MOUSE: ended = take_menu_press(ed, record, count, selected); break;
+      case KEY_MOUSE:
+        ended = take_menu_press(input, ui, record, count, selected);
+        break;
       default:
         if (is_letter_key(key)) {
           const int found = find_hot_letter(record, count, selected, upper(key));
@@ -191,28 +195,28 @@ int choose_menu_item(UiContext& ed) {
         break;
     }
     put16(record + kSelectedAt, selected);
-    invert_item(ed, record, selected);
+    invert_item(screen, record, selected);
     if (ended) break;
   }
   // An item chosen by its hot letter hints at itself while its command runs
   // (a prompt or list that shows no hint of its own).
   const bool chosen = kb.key_code == KEY_ENTER;
-  if (chosen && static_cast<std::size_t>(selected) < m.menu_hints.size()) show_hint(ed, m.menu_hints[selected]);
+  if (chosen && static_cast<std::size_t>(selected) < m.menu_hints.size()) show_hint(screen, m.menu_hints[selected]);
   return chosen ? 1 : 0;
 }
 
-int menu_item_count(const UiContext& ed) {
-  const std::uint8_t* record = top_record(ed);
+int menu_item_count(const Ui& ui) {
+  const std::uint8_t* record = top_record(ui);
   return record ? get16(record + kCountAt) : 0;
 }
 
-int menu_selected(const UiContext& ed) {
-  const std::uint8_t* record = top_record(ed);
+int menu_selected(const Ui& ui) {
+  const std::uint8_t* record = top_record(ui);
   return record ? get16(record + kSelectedAt) : 0;
 }
 
-MenuItem menu_item_at(const UiContext& ed, int index) {
-  const std::uint8_t* record = top_record(ed);
+MenuItem menu_item_at(const Ui& ui, int index) {
+  const std::uint8_t* record = top_record(ui);
   return record ? read_item(record, index) : MenuItem{};
 }
 

@@ -23,7 +23,9 @@
 
 namespace bom {
 
-class UiContext;
+class Screen;
+class Input;
+class Ui;
 
 inline constexpr std::size_t MENU_ITEM_BYTES = 8;
 inline constexpr int MENU_ITEM_SLOTS = 25;
@@ -53,24 +55,24 @@ struct MenuStack {
 };
 
 // A new empty menu on top; 0 when there is no work area or no room in it.
-int push_menu(UiContext& ed);
+int push_menu(Ui& ui);
 // The menu below becomes the top; 0 when no menu was open.
-int pop_menu(UiContext& ed);
+int pop_menu(Ui& ui);
 // Draws the text with draw_text and appends the item; 0 without an open
 // menu (nothing is drawn) or when all 25 slots are taken (drawn, not added).
-int add_menu_item(UiContext& ed, int column, int row, std::string_view text, int width, char hot_letter);
+int add_menu_item(Screen& screen, Ui& ui, int column, int row, std::string_view text, int width, char hot_letter);
 // Takes the highlight off the old item when shown, selects the index and
 // highlights it.
-void set_selection(UiContext& ed, int index);
+void set_selection(Screen& screen, Ui& ui, int index);
 // Runs the keys until an item is chosen (1, key_code Enter) or the menu is
 // left (0; key_code tells by which key). menu_choice is the chosen or
 // highlighted item. The mouse: a press on an item chooses it, a press
 // outside the menu's window leaves it as Esc (see menu_bar_open).
-int choose_menu_item(UiContext& ed);
+int choose_menu_item(Screen& screen, Input& input, Ui& ui);
 
 // The top menu's state, for callers and tests.
-int menu_item_count(const UiContext& ed);
-int menu_selected(const UiContext& ed);
-MenuItem menu_item_at(const UiContext& ed, int index);
+int menu_item_count(const Ui& ui);
+int menu_selected(const Ui& ui);
+MenuItem menu_item_at(const Ui& ui, int index);
 
 }  // namespace bom

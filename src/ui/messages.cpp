@@ -3,10 +3,13 @@
 #include <algorithm>
 
 #include "chars/korean_literal.h"
+#include "input/input.h"
 #include "screen/drawing.h"
 #include "screen/reverse_stack.h"
+#include "screen/screen.h"
+#include "text/text.h"
 #include "ui/error_text.h"
-#include "ui/ui_context.h"
+#include "ui/ui.h"
 #include "ui/window_stack.h"
 
 namespace bom {
@@ -22,73 +25,73 @@ int half_width(std::string_view text) {
 
 }  // namespace
 
-void open_message(UiContext& ed, std::string_view text) {
+void open_message(Screen& screen, Input& input, Ui& ui, std::string_view text) {
   const int w = half_width(text);
-  const int cc = ed.geo.center_col, cr = ed.geo.center_row;
+  const int cc = screen.geo.center_col, cr = screen.geo.center_row;
   // The caller's reverse_video comes back afterwards (0 while editing).
-  push_reverse(ed);
-  open_window(ed, cc - w, cr - 1, cc + w + 1, cr + 1);
-  center_text(ed, cr, text);
-  pop_reverse(ed);
+  push_reverse(screen);
+  open_window(screen, input, ui, cc - w, cr - 1, cc + w + 1, cr + 1);
+  center_text(screen, cr, text);
+  pop_reverse(screen);
 }
 
-int show_message(UiContext& ed, std::string_view text) {
-  open_message(ed, text);
-  wait_any_key(ed, false);
-  close_window(ed);
+int show_message(Text& text_part, Screen& screen, Input& input, Ui& ui, std::string_view text) {
+  open_message(screen, input, ui, text);
+  wait_any_key(text_part, screen, input, ui, false);
+  close_window(text_part, screen, input, ui);
   return 1;
 }
 
-int show_error(UiContext& ed) {
-  show_message(ed, error_message_text(ed.last_dos_error));
+int show_error(Text& text, Screen& screen, Input& input, Ui& ui) {
+  show_message(text, screen, input, ui, error_message_text(ui.last_dos_error));
   return 0;
 }
 
-int show_error(UiContext& ed, DosError error) {
-  ed.last_dos_error = error;
-  return show_error(ed);
+int show_error(Text& text, Screen& screen, Input& input, Ui& ui, DosError error) {
+  ui.last_dos_error = error;
+  return show_error(text, screen, input, ui);
 }
 
-int bottom_message(UiContext& ed, std::string_view text) {
-  CrtDriver& crt = ed.crt();
+int bottom_message(Text& text_part, Screen& screen, Input& input, Ui& ui, std::string_view text) {
+  CrtDriver& crt = screen.crt();
   const int last_col = crt.last_col(), last_row = crt.last_row();
   const std::size_t row_bytes = static_cast<std::size_t>(last_col + 1) * CELL_BYTES;
   // The row is kept in the free part of the window buffer, above every open window.
-  std::uint8_t* saved = ed.windows.free_bytes() >= row_bytes ? ed.windows.buffer + ed.windows.used : nullptr;
+  std::uint8_t* saved = ui.windows.free_bytes() >= row_bytes ? ui.windows.buffer + ui.windows.used : nullptr;
   if (saved) crt.drv_save_area(0, last_row, last_col, last_row, saved);
   crt.drv_clear_area(0, last_row, last_col, last_row);
-  center_text(ed, last_row, text);
+  center_text(screen, last_row, text);
   const int n = static_cast<int>(centered_length(text));
-  const int cursor_col = ed.geo.center_col + n - (n + 1) / 2 + 1;
-  ed.keyboard.wait_key_cursor(cursor_col, last_row, CursorShape::kLatin, CursorSpan::kOneCell);
-  ed.keyboard.get_key();
-  ed.keyboard.give_back_text();  // text ends the message, then enters as text
+  const int cursor_col = screen.geo.center_col + n - (n + 1) / 2 + 1;
+  input.keyboard.wait_key_cursor(cursor_col, last_row, CursorShape::kLatin, CursorSpan::kOneCell);
+  input.keyboard.get_key();
+  input.keyboard.give_back_text();  // text ends the message, then enters as text
   if (saved) {
     crt.drv_restore_area(0, last_row, last_col, last_row, saved);
   } else {
     // No room to keep the row: blank it and have the screen drawn again.
     crt.drv_clear_area(0, last_row, last_col, last_row);
-    ed.redraw_all = true;
+    text_part.redraw_all = true;
   }
-  return ed.keyboard.check_hot_key();
+  return input.keyboard.check_hot_key();
 }
 
-KeyCode wait_any_key(UiContext& ed, bool silent) {
+KeyCode wait_any_key(Text& text, Screen& screen, Input& input, Ui& ui, bool silent) {
   if (silent) {
-    ed.keyboard.get_key();
-    ed.keyboard.give_back_text();
-    ed.keyboard.check_hot_key();
+    input.keyboard.get_key();
+    input.keyboard.give_back_text();
+    input.keyboard.check_hot_key();
   } else {
-    bottom_message(ed, PRESS_ANY_KEY);
+    bottom_message(text, screen, input, ui, PRESS_ANY_KEY);
   }
-  return ed.keyboard.key_code;
+  return input.keyboard.key_code;
 }
 
-void show_hint(UiContext& ed, std::string_view text) {
-  const int row = ed.crt().last_row();
-  draw_text(ed, 0, row, text);
+void show_hint(Screen& screen, std::string_view text) {
+  const int row = screen.crt().last_row();
+  draw_text(screen, 0, row, text);
   const std::size_t shown = std::min({text.size(), text.find('\0'), DRAW_TEXT_LIMIT});
-  ed.crt().drv_clear_area(static_cast<int>(shown), row, ed.crt().last_col(), row);
+  screen.crt().drv_clear_area(static_cast<int>(shown), row, screen.crt().last_col(), row);
 }
 
 }  // namespace bom

@@ -10,9 +10,14 @@
 
 namespace bom {
 
-class UiContext;
+class Text;
+class Screen;
+class Input;
+class Ui;
 
-int prompt_text(UiContext& ed, std::string_view question, char* buffer, int max_length);
-int prompt_plain(UiContext& ed, std::string_view question, char* buffer, int max_length);
+int prompt_text(Text& text, Screen& screen, Input& input, Ui& ui, std::string_view question, char* buffer,
+                int max_length);
+int prompt_plain(Text& text, Screen& screen, Input& input, Ui& ui, std::string_view question, char* buffer,
+                 int max_length);
 
 }  // namespace bom

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 
+#include "input/input.h"
+#include "screen/screen.h"
+#include "text/cursor_state.h"
 #include "ui/key_codes.h"
-#include "ui/ui_context.h"
+#include "ui/ui.h"
 
 namespace bom {
 
@@ -33,9 +36,9 @@ void blank_cut_lead(PromptField& f) {
 
 // Draws field cells first_cell..last_cell (0-based field columns) from text
 // position first_pos on. Half a two-byte character at either end shows blank.
-void draw_cells(UiContext& ed, int first_cell, int last_cell, int first_pos) {
-  const PromptField& f = ed.prompt;
-  CrtDriver& crt = ed.crt();
+void draw_cells(Screen& screen, Ui& ui, int first_cell, int last_cell, int first_pos) {
+  const PromptField& f = ui.prompt;
+  CrtDriver& crt = screen.crt();
   for (int cell = first_cell; cell <= last_cell; ++cell) {
     const int pos = first_pos + cell - first_cell;
     const int x = f.left + cell;
@@ -60,7 +63,7 @@ void draw_cells(UiContext& ed, int first_cell, int last_cell, int first_pos) {
   }
 }
 
-void beep(UiContext& ed) { ed.keyboard.beep(); }
+void beep(Input& input) { input.keyboard.beep(); }
 
 void clear_for_first_key(PromptField& f) {
   f.clear();
@@ -137,9 +140,9 @@ int PromptField::text_end() const {
   return 0;
 }
 
-void place_prompt_field(UiContext& ed, std::size_t question_length) {
-  PromptField& f = ed.prompt;
-  const int cc = ed.geo.center_col;
+void place_prompt_field(ScreenGeometry& geo, Ui& ui, std::size_t question_length) {
+  PromptField& f = ui.prompt;
+  const int cc = geo.center_col;
   const int n = static_cast<int>(question_length);
   if (n < 36) {
     f.left = cc - 20;
@@ -147,7 +150,7 @@ void place_prompt_field(UiContext& ed, std::size_t question_length) {
     f.left = cc + 1 - (n + 1) / 2;
     if (f.left > 3) f.left -= 3;
   }
-  f.top = ed.geo.center_row;
+  f.top = geo.center_row;
   f.right = 2 * cc - f.left + 1;
   f.width = f.right - f.left;
   if (f.offered_length > f.width) {
@@ -159,30 +162,30 @@ void place_prompt_field(UiContext& ed, std::size_t question_length) {
   }
 }
 
-void insert_prompt_code(UiContext& ed, std::uint16_t code) {
-  const int p = ed.prompt.position();
-  if (!ed.prompt.insert_code(p, code)) {
-    beep(ed);
+void insert_prompt_code(Input& input, Ui& ui, std::uint16_t code) {
+  const int p = ui.prompt.position();
+  if (!ui.prompt.insert_code(p, code)) {
+    beep(input);
     return;
   }
   // On the last two positions the cursor stays on the character.
-  if (p < PROMPT_LAST_POSITION - 1) move_prompt_cursor(ed, p + 2);
+  if (p < PROMPT_LAST_POSITION - 1) move_prompt_cursor(input, ui, p + 2);
 }
 
-void draw_prompt_field(UiContext& ed) { draw_cells(ed, 0, ed.prompt.width, ed.prompt.view); }
+void draw_prompt_field(Screen& screen, Ui& ui) { draw_cells(screen, ui, 0, ui.prompt.width, ui.prompt.view); }
 
-void draw_prompt_field_with_syllable(UiContext& ed, std::uint16_t code) {
-  const PromptField& f = ed.prompt;
-  if (f.cursor > 0) draw_cells(ed, 0, f.cursor - 1, f.view);
-  ed.crt().drv_put_wide_char(f.left + f.cursor, f.row(), code);
-  if (f.cursor + 2 <= f.width) draw_cells(ed, f.cursor + 2, f.width, f.position());
+void draw_prompt_field_with_syllable(Screen& screen, Ui& ui, std::uint16_t code) {
+  const PromptField& f = ui.prompt;
+  if (f.cursor > 0) draw_cells(screen, ui, 0, f.cursor - 1, f.view);
+  screen.crt().drv_put_wide_char(f.left + f.cursor, f.row(), code);
+  if (f.cursor + 2 <= f.width) draw_cells(screen, ui, f.cursor + 2, f.width, f.position());
 }
 
-void move_prompt_cursor(UiContext& ed, int p) {
-  PromptField& f = ed.prompt;
+void move_prompt_cursor(Input& input, Ui& ui, int p) {
+  PromptField& f = ui.prompt;
   const int current = f.position();
   if (p > PROMPT_LAST_POSITION) {
-    beep(ed);
+    beep(input);
     p = PROMPT_LAST_POSITION;
   }
   if (p < 0) p = 0;
@@ -190,7 +193,7 @@ void move_prompt_cursor(UiContext& ed, int p) {
     if (p <= current) {
       --p;
     } else if (p == PROMPT_LAST_POSITION) {
-      beep(ed);
+      beep(input);
       --p;
     } else {
       ++p;
@@ -212,9 +215,9 @@ void move_prompt_cursor(UiContext& ed, int p) {
   }
 }
 
-void insert_prompt_text(UiContext& ed) {
-  PromptField& f = ed.prompt;
-  Keyboard& kb = ed.keyboard;
+void insert_prompt_text(Input& input, Ui& ui) {
+  PromptField& f = ui.prompt;
+  Keyboard& kb = input.keyboard;
   if (f.first_key) clear_for_first_key(f);
   const int n = kb.key_text_bytes == 2 ? 2 : 1;
   const int at = f.position();
@@ -222,47 +225,51 @@ void insert_prompt_text(UiContext& ed) {
   // counted instead.
   if (at + n > PROMPT_TEXT_BYTES || f.text_end() + n > PROMPT_TEXT_BYTES) {
     ++kb.unplaced_characters;
-    beep(ed);
+    beep(input);
     return;
   }
   if (n == 2) {
-    insert_prompt_code(ed, kb.key_text);
+    insert_prompt_code(input, ui, kb.key_text);
     return;
   }
   const bool blank = kb.key_text == KEY_ENTER || kb.key_text == KEY_TAB;
   f.insert_byte(at, blank ? static_cast<std::uint8_t>(' ') : static_cast<std::uint8_t>(kb.key_text));
-  if (at < PROMPT_LAST_POSITION) move_prompt_cursor(ed, at + 1);
+  if (at < PROMPT_LAST_POSITION) move_prompt_cursor(input, ui, at + 1);
 }
 
-void edit_prompt_key(UiContext& ed, bool symbols_allowed) {
-  PromptField& f = ed.prompt;
-  Keyboard& kb = ed.keyboard;
+void edit_prompt_key(Screen& screen, Input& input, Ui& ui, bool symbols_allowed) {
+  PromptField& f = ui.prompt;
+  Keyboard& kb = input.keyboard;
   const KeyCode key = kb.key_code;
   const int p = f.position();
 
   switch (key) {
     case KEY_HOME:
-      move_prompt_cursor(ed, 0);
+      move_prompt_cursor(input, ui, 0);
       return;
     case KEY_END:
-      move_prompt_cursor(ed, f.text_end());
+      move_prompt_cursor(input, ui, f.text_end());
       return;
     case KEY_LEFT:
     case KEY_CTRL_S:
-      if (p == 0) beep(ed);
-      else move_prompt_cursor(ed, p - 1);
+      if (p == 0)
+        beep(input);
+      else
+        move_prompt_cursor(input, ui, p - 1);
       return;
     case KEY_RIGHT:
     case KEY_CTRL_D:
-      if (p == PROMPT_LAST_POSITION) beep(ed);
-      else move_prompt_cursor(ed, p + 1);
+      if (p == PROMPT_LAST_POSITION)
+        beep(input);
+      else
+        move_prompt_cursor(input, ui, p + 1);
       return;
     case KEY_CTRL_LEFT:
     case KEY_CTRL_A: {
       int q = p;
       while (q > 0 && !is_word_byte(f.text[q - 1])) --q;
       while (q > 0 && is_word_byte(f.text[q - 1])) --q;
-      move_prompt_cursor(ed, q);
+      move_prompt_cursor(input, ui, q);
       return;
     }
     case KEY_CTRL_RIGHT:
@@ -272,7 +279,7 @@ void edit_prompt_key(UiContext& ed, bool symbols_allowed) {
         while (q < PROMPT_LAST_POSITION && is_word_byte(f.text[q])) ++q;
       if (!rest_is_blank(f, q))
         while (q < PROMPT_LAST_POSITION && !is_word_byte(f.text[q])) ++q;
-      move_prompt_cursor(ed, q);
+      move_prompt_cursor(input, ui, q);
       return;
     }
     case KEY_DEL:
@@ -281,48 +288,48 @@ void edit_prompt_key(UiContext& ed, bool symbols_allowed) {
       return;
     case KEY_BACKSPACE: {
       if (p == 0) {
-        beep(ed);
+        beep(input);
         return;
       }
       const int q = f.kind[p - 1] == kSecondByte && p >= 2 ? p - 2 : p - 1;
       f.remove_at(q);
-      move_prompt_cursor(ed, q);
+      move_prompt_cursor(input, ui, q);
       return;
     }
     case KEY_CTRL_Y:
       f.clear();
-      move_prompt_cursor(ed, 0);
+      move_prompt_cursor(input, ui, 0);
       return;
     case KEY_F4:
     case KEY_ALT_G: {
       if (!symbols_allowed) return;
       if (!f.hooks.pick_symbol) {
-        beep(ed);
+        beep(input);
         return;
       }
-      const std::uint16_t code = f.hooks.pick_symbol(ed);
-      if (code != 0) insert_prompt_code(ed, code);
+      const std::uint16_t code = f.hooks.pick_symbol();
+      if (code != 0) insert_prompt_code(input, ui, code);
       return;
     }
     case KEY_F9:
       if (f.kind[p] == kLeadByte && f.hooks.convert_hanja) {
-        if (f.hooks.convert_hanja(ed, &f.text[p], f.left + f.cursor + 1, ed.geo.center_row + 3))
-          move_prompt_cursor(ed, p + 1);
+        if (f.hooks.convert_hanja(&f.text[p], f.left + f.cursor + 1, screen.geo.center_row + 3))
+          move_prompt_cursor(input, ui, p + 1);
       } else {
-        beep(ed);
+        beep(input);
       }
-      ed.crt().set_reverse_video(1);
+      screen.crt().set_reverse_video(1);
       kb.key_code = 0;
       return;
     case KEY_SHIFT_F9:
     case KEY_CTRL_F9:
       if (f.kind[p] == kLeadByte && f.text[p] >= 0xE0 && f.hooks.show_hanja_entry) {
-        f.hooks.show_hanja_entry(ed, code_at(f, p));
-        move_prompt_cursor(ed, p + 1);
+        f.hooks.show_hanja_entry(code_at(f, p));
+        move_prompt_cursor(input, ui, p + 1);
       } else {
-        beep(ed);
+        beep(input);
       }
-      ed.crt().set_reverse_video(1);
+      screen.crt().set_reverse_video(1);
       kb.key_code = 0;
       return;
     default:
@@ -330,7 +337,7 @@ void edit_prompt_key(UiContext& ed, bool symbols_allowed) {
   }
 
   if (key == KEY_TEXT) {
-    insert_prompt_text(ed);
+    insert_prompt_text(input, ui);
     return;
   }
   if (key == KEY_SPACE && kb.shift_held()) return;  // the callers' Hangul switch
@@ -338,7 +345,7 @@ void edit_prompt_key(UiContext& ed, bool symbols_allowed) {
   if (f.first_key) clear_for_first_key(f);
   const int at = f.position();
   f.insert_byte(at, static_cast<std::uint8_t>(key));
-  if (at < PROMPT_LAST_POSITION) move_prompt_cursor(ed, at + 1);
+  if (at < PROMPT_LAST_POSITION) move_prompt_cursor(input, ui, at + 1);
 }
 
 }  // namespace bom

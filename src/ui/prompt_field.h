@@ -10,7 +10,10 @@
 
 namespace bom {
 
-class UiContext;
+struct ScreenGeometry;
+class Screen;
+class Input;
+class Ui;
 
 inline constexpr int PROMPT_TEXT_BYTES = 256;
 inline constexpr int PROMPT_LAST_POSITION = PROMPT_TEXT_BYTES - 1;
@@ -20,13 +23,13 @@ inline constexpr int PROMPT_LAST_POSITION = PROMPT_TEXT_BYTES - 1;
 struct PromptHooks {
   // The symbol picker: the chosen two-byte code (first byte in the low 8
   // bits), or 0 when nothing was chosen.
-  std::function<std::uint16_t(UiContext&)> pick_symbol;
+  std::function<std::uint16_t()> pick_symbol;
   // Hanja conversion of the two-byte character at bytes[0], bytes[1],
   // written back in place; its choice window at the screen column and row.
   // Returns 1 when the character was replaced.
-  std::function<int(UiContext&, std::uint8_t* bytes, int column, int row)> convert_hanja;
+  std::function<int(std::uint8_t* bytes, int column, int row)> convert_hanja;
   // The dictionary window of a Hanja (first byte in the low 8 bits).
-  std::function<void(UiContext&, std::uint16_t code)> show_hanja_entry;
+  std::function<void(std::uint16_t code)> show_hanja_entry;
 };
 
 struct PromptField {
@@ -64,23 +67,23 @@ struct PromptField {
 
 // Field geometry from the question's length and the screen centre; the
 // offered text already loaded decides the view and cursor.
-void place_prompt_field(UiContext& ed, std::size_t question_length);
+void place_prompt_field(ScreenGeometry& geo, Ui& ui, std::size_t question_length);
 // Draws the field's cells from the text.
-void draw_prompt_field(UiContext& ed);
+void draw_prompt_field(Screen& screen, Ui& ui);
 // Draws the field with the syllable in progress at the cursor and the text
 // after it two columns to the right.
-void draw_prompt_field_with_syllable(UiContext& ed, std::uint16_t code);
+void draw_prompt_field_with_syllable(Screen& screen, Ui& ui, std::uint16_t code);
 // Moves the cursor to text position p, keeping two-byte characters whole and
 // scrolling the view.
-void move_prompt_cursor(UiContext& ed, int p);
+void move_prompt_cursor(Input& input, Ui& ui, int p);
 // Inserts a two-byte code (first byte low) at the cursor and moves after it;
 // at the last position there is no room and it beeps.
-void insert_prompt_code(UiContext& ed, std::uint16_t code);
+void insert_prompt_code(Input& input, Ui& ui, std::uint16_t code);
 // A character that arrived as text (KEY_TEXT) inserted at the cursor as if
 // typed; a line end or a tab is a blank in the one-line field. A character
 // that would push text out of the field is not inserted but counted.
-void insert_prompt_text(UiContext& ed);
+void insert_prompt_text(Input& input, Ui& ui);
 // Handles key_code as a field editing key; symbols_allowed enables F4/Alt-G.
-void edit_prompt_key(UiContext& ed, bool symbols_allowed);
+void edit_prompt_key(Screen& screen, Input& input, Ui& ui, bool symbols_allowed);
 
 }  // namespace bom

@@ -5,9 +5,13 @@
 #include <cstring>
 
 #include "chars/korean_literal.h"
+#include "config/settings.h"
+#include "input/input.h"
+#include "pc/pc.h"
 #include "screen/drawing.h"
 #include "screen/reverse_stack.h"
-#include "ui/ui_context.h"
+#include "screen/screen.h"
+#include "text/text.h"
 
 namespace bom {
 namespace {
@@ -40,26 +44,26 @@ constexpr std::uint16_t HANGUL_ON_TONE_HZ = 500;
 constexpr std::uint16_t HANGUL_OFF_TONE_HZ = 200;
 constexpr std::uint16_t HANGUL_TONE_MS = 5;
 
-void draw_number(UiContext& ed, int col, const char* format, unsigned value) {
+void draw_number(Screen& screen, int col, const char* format, unsigned value) {
   char text[16];
   std::snprintf(text, sizeof text, format, value);
-  draw_text(ed, col, ed.crt().last_row(), text);
+  draw_text(screen, col, screen.crt().last_row(), text);
 }
 
 }  // namespace
 
-void draw_menu_bar(UiContext& ed) {
-  CrtDriver& crt = ed.crt();
+void draw_menu_bar(Screen& screen) {
+  CrtDriver& crt = screen.crt();
   const int last_col = crt.last_col();
   const int last_row = crt.last_row();
   if (MENU_BLANK_FROM <= last_col) crt.drv_clear_area(MENU_BLANK_FROM, 0, last_col, 0);
-  draw_text(ed, 0, 0, MENU_BAR_TEXT.view());
-  push_reverse(ed);
+  draw_text(screen, 0, 0, MENU_BAR_TEXT.view());
+  push_reverse(screen);
   for (int x = 0; x <= last_col; ++x) {
     crt.drv_put_char(x, 1, LINE_UNDER_MENU);
     crt.drv_put_char(x, last_row - 1, LINE_ABOVE_STATUS);
   }
-  pop_reverse(ed);
+  pop_reverse(screen);
 }
 
 std::string status_name_field(const char* doc_name) {
@@ -83,75 +87,75 @@ std::string status_name_field(const char* doc_name) {
   return field;
 }
 
-void draw_status(UiContext& ed) {
-  CrtDriver& crt = ed.crt();
+void draw_status(Settings& settings, Text& text, Screen& screen, Input& input) {
+  CrtDriver& crt = screen.crt();
   const int y = crt.last_row();
-  const Settings& s = ed.settings();
-  draw_text(ed, 0, y, LINE_LABEL.view());
-  draw_text(ed, 11, y, "/");
-  draw_text(ed, COLUMN_LABEL_COL, y, COLUMN_LABEL.view());
-  draw_text(ed, 25, y, s.insert_mode ? INSERT_WORD.view() : "        ");
-  draw_text(ed, 33, y, s.auto_indent ? INDENT_WORD.view() : "       ");
-  draw_text(ed, 40, y, ed.keyboard.hangul_mode ? HANGUL_WORD.view() : LATIN_WORD.view());
+  const Settings& s = settings;
+  draw_text(screen, 0, y, LINE_LABEL.view());
+  draw_text(screen, 11, y, "/");
+  draw_text(screen, COLUMN_LABEL_COL, y, COLUMN_LABEL.view());
+  draw_text(screen, 25, y, s.insert_mode ? INSERT_WORD.view() : "        ");
+  draw_text(screen, 33, y, s.auto_indent ? INDENT_WORD.view() : "       ");
+  draw_text(screen, 40, y, input.keyboard.hangul_mode ? HANGUL_WORD.view() : LATIN_WORD.view());
   std::string_view guard = "           ";
   if (s.line_protect) guard = PROTECT_WORD.view();
   else if (s.length_limit) guard = LIMIT_WORD.view();
-  draw_text(ed, 47, y, guard);
-  draw_text(ed, 58, y, ed.doc.modified == 1 ? "  * " : "    ");
-  draw_text(ed, 62, y, status_name_field(ed.doc.doc_name.data()));
-  const char area[4] = {' ', ' ', static_cast<char>('1' + (ed.cur_area % 3)), '\0'};
-  draw_text(ed, 77, y, area);
+  draw_text(screen, 47, y, guard);
+  draw_text(screen, 58, y, text.doc.modified == 1 ? "  * " : "    ");
+  draw_text(screen, 62, y, status_name_field(text.doc.doc_name.data()));
+  const char area[4] = {' ', ' ', static_cast<char>('1' + (text.cur_area % 3)), '\0'};
+  draw_text(screen, 77, y, area);
   for (int x = STATUS_FIELDS_END; x <= crt.last_col(); ++x) crt.drv_put_char(x, y, ' ');
 }
 
-void draw_line_count(UiContext& ed, unsigned count) {
+void draw_line_count(Screen& screen, unsigned count) {
   char digits[16];
   std::snprintf(digits, sizeof digits, "%4u", std::min(count, MAX_STATUS_NUMBER));
   char field[16];
   std::snprintf(field, sizeof field, "%-5s", digits);
-  draw_text(ed, LINE_COUNT_COL, ed.crt().last_row(), field);
+  draw_text(screen, LINE_COUNT_COL, screen.crt().last_row(), field);
 }
 
-void draw_status_numbers(UiContext& ed) {
-  draw_number(ed, LINE_NUMBER_COL, "%5u", std::min<unsigned>(ed.store.cur_line, MAX_STATUS_NUMBER));
-  draw_line_count(ed, ed.store.line_count);
+void draw_status_numbers(Text& text, Screen& screen) {
+  draw_number(screen, LINE_NUMBER_COL, "%5u", std::min<unsigned>(text.store.cur_line, MAX_STATUS_NUMBER));
+  draw_line_count(screen, text.store.line_count);
   // The column the cursor shows on: the lead byte of a pair whose second
   // byte cursor_x stands on (a line that came back under a standing cursor).
-  const int under = ed.cursor.view_col + ed.cursor.cursor_x - 1;
-  const bool on_second = under >= 1 && under <= LINE_COLUMNS && ed.store.edit_line.kind[under] == kSecondByte;
-  draw_number(ed, COLUMN_NUMBER_COL, "%3u", static_cast<unsigned>(on_second ? under - 1 : under));
+  const int under = text.cursor.view_col + text.cursor.cursor_x - 1;
+  const bool on_second = under >= 1 && under <= LINE_COLUMNS && text.store.edit_line.kind[under] == kSecondByte;
+  draw_number(screen, COLUMN_NUMBER_COL, "%3u", static_cast<unsigned>(on_second ? under - 1 : under));
 }
 
-void toggle_insert(UiContext& ed) {
-  Settings& s = ed.settings();
+void toggle_insert(Settings& settings, Text& text, Screen& screen, Input& input) {
+  Settings& s = settings;
   s.insert_mode = s.insert_mode ? 0 : 1;
-  draw_status(ed);
+  draw_status(settings, text, screen, input);
 }
 
-void toggle_indent(UiContext& ed) {
-  Settings& s = ed.settings();
+void toggle_indent(Settings& settings, Text& text, Screen& screen, Input& input) {
+  Settings& s = settings;
   s.auto_indent = s.auto_indent ? 0 : 1;
-  draw_status(ed);
+  draw_status(settings, text, screen, input);
 }
 
-void toggle_length_limit(UiContext& ed) {
-  Settings& s = ed.settings();
+void toggle_length_limit(Settings& settings, Text& text, Screen& screen, Input& input) {
+  Settings& s = settings;
   if (s.line_protect == 1) s.length_limit = 0;
   else s.length_limit = s.length_limit ? 0 : 1;
-  draw_status(ed);
+  draw_status(settings, text, screen, input);
 }
 
-void toggle_line_protect(UiContext& ed) {
-  Settings& s = ed.settings();
+void toggle_line_protect(Settings& settings) {
+  Settings& s = settings;
   s.line_protect = s.line_protect ? 0 : 1;
   if (s.line_protect == 1) s.length_limit = 0;
 }
 
-void toggle_hangul(UiContext& ed) {
-  std::uint16_t& mode = ed.keyboard.hangul_mode;
+void toggle_hangul(Pc& pc, Settings& settings, Text& text, Screen& screen, Input& input) {
+  std::uint16_t& mode = input.keyboard.hangul_mode;
   mode = mode ? 0 : 1;
-  ed.pc.tone(mode ? HANGUL_ON_TONE_HZ : HANGUL_OFF_TONE_HZ, HANGUL_TONE_MS);
-  draw_status(ed);
+  pc.tone(mode ? HANGUL_ON_TONE_HZ : HANGUL_OFF_TONE_HZ, HANGUL_TONE_MS);
+  draw_status(settings, text, screen, input);
 }
 
 }  // namespace bom

@@ -6,18 +6,22 @@
 
 namespace bom {
 
-class UiContext;
+class Pc;
+struct Settings;
+class Text;
+class Screen;
+class Input;
 
 // The status line's document field: 15 characters.
 inline constexpr int STATUS_NAME_WIDTH = 15;
 
-void draw_menu_bar(UiContext& ed);
+void draw_menu_bar(Screen& screen);
 // Every field of the status line but the three numbers.
-void draw_status(UiContext& ed);
+void draw_status(Settings& settings, Text& text, Screen& screen, Input& input);
 // The line, line-count and column numbers.
-void draw_status_numbers(UiContext& ed);
+void draw_status_numbers(Text& text, Screen& screen);
 // The line-count field alone (a load shows its progress there).
-void draw_line_count(UiContext& ed, unsigned count);
+void draw_line_count(Screen& screen, unsigned count);
 // The largest line number the five-column fields show.
 inline constexpr unsigned MAX_STATUS_NUMBER = 99999;
 
@@ -26,13 +30,13 @@ inline constexpr unsigned MAX_STATUS_NUMBER = 99999;
 // cut in half becomes a blank).
 std::string status_name_field(const char* doc_name);
 
-void toggle_insert(UiContext& ed);
-void toggle_indent(UiContext& ed);
+void toggle_insert(Settings& settings, Text& text, Screen& screen, Input& input);
+void toggle_indent(Settings& settings, Text& text, Screen& screen, Input& input);
 // Leaves length_limit at 0 while line_protect is on.
-void toggle_length_limit(UiContext& ed);
+void toggle_length_limit(Settings& settings, Text& text, Screen& screen, Input& input);
 // Switching line_protect on turns length_limit off; the caller redraws.
-void toggle_line_protect(UiContext& ed);
+void toggle_line_protect(Settings& settings);
 // Switches Hangul input with a tone: high when it comes on, low when it goes off.
-void toggle_hangul(UiContext& ed);
+void toggle_hangul(Pc& pc, Settings& settings, Text& text, Screen& screen, Input& input);
 
 }  // namespace bom

@@ -2,9 +2,10 @@
 
 #include "chars/korean_literal.h"
 #include "chars/unicode_johab.h"
+#include "input/input.h"
 #include "screen/crt_driver.h"
+#include "screen/screen.h"
 #include "ui/messages.h"
-#include "ui/ui_context.h"
 
 namespace bom {
 
@@ -44,25 +45,25 @@ std::string text_notice(int unheld, int unplaced, int refused) {
   return text;
 }
 
-void TextNotice::show_if_due(UiContext& ed) {
-  Keyboard& kb = ed.keyboard;
+void TextNotice::show_if_due(Screen& screen, Input& input) {
+  Keyboard& kb = input.keyboard;
   if (shown_ || (kb.unheld_characters == 0 && kb.unplaced_characters == 0 && kb.refused_characters == 0)) return;
   if (kb.text_waiting()) return;
   const std::string text = text_notice(kb.unheld_characters, kb.unplaced_characters, kb.refused_characters);
   kb.unheld_characters = 0;
   kb.unplaced_characters = 0;
   kb.refused_characters = 0;
-  CrtDriver& crt = ed.crt();
+  CrtDriver& crt = screen.crt();
   const int row = crt.last_row();
   saved_row_.assign(static_cast<std::size_t>(crt.last_col() + 1) * 16, 0);
   crt.drv_save_area(0, row, crt.last_col(), row, saved_row_.data());
-  show_hint(ed, text);
+  show_hint(screen, text);
   shown_ = true;
 }
 
-void TextNotice::end(UiContext& ed) {
+void TextNotice::end(Screen& screen) {
   if (!shown_) return;
-  CrtDriver& crt = ed.crt();
+  CrtDriver& crt = screen.crt();
   const int row = crt.last_row();
   crt.drv_restore_area(0, row, crt.last_col(), row, saved_row_.data());
   shown_ = false;

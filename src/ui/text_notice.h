@@ -11,7 +11,8 @@
 
 namespace bom {
 
-class UiContext;
+class Screen;
+class Input;
 
 // The notice's text (Johab) for the counts; empty when all are 0.
 std::string text_notice(int unheld, int unplaced, int refused = 0);
@@ -21,9 +22,9 @@ class TextNotice {
  public:
   // When the keyboard counted such characters and no more text is waiting:
   // saves the bottom row, shows the notice there, clears the counts.
-  void show_if_due(UiContext& ed);
+  void show_if_due(Screen& screen, Input& input);
   // Puts the bottom row back when the notice is showing.
-  void end(UiContext& ed);
+  void end(Screen& screen);
 
  private:
   std::vector<std::uint8_t> saved_row_;

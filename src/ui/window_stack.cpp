@@ -2,8 +2,12 @@
 
 #include <algorithm>
 
+#include "input/input.h"
+#include "pc/pc.h"
 #include "screen/drawing.h"
-#include "ui/ui_context.h"
+#include "screen/screen.h"
+#include "text/text.h"
+#include "ui/ui.h"
 
 namespace bom {
 
@@ -34,8 +38,8 @@ CellArea saved_area(int left, int top, int right, int bottom, bool framed) {
 
 // A press outside the top window closes it as Esc would: the keyboard
 // knows its rectangle (none while no window is open).
-void tell_keyboard_top_window(UiContext& ed) {
-  const WindowStack& w = ed.windows;
+void tell_keyboard_top_window(Input& input, Ui& ui) {
+  const WindowStack& w = ui.windows;
   std::optional<CellRect> rect;
   if (!w.unsaved.empty()) {
     const CellArea& a = w.unsaved.back();
@@ -45,18 +49,18 @@ void tell_keyboard_top_window(UiContext& ed) {
     rect = CellRect{static_cast<std::int8_t>(record[8]), static_cast<std::int8_t>(record[9]),
                     static_cast<std::int8_t>(record[10]), static_cast<std::int8_t>(record[11])};
   }
-  ed.keyboard.open_window = rect;
+  input.keyboard.open_window = rect;
 }
 
 // Saves the area under a new window. Without room in the buffer (or above an
 // unsaved window) only its area is remembered, as an unsaved window.
-void push_window(UiContext& ed, int left, int top, int right, int bottom, bool framed) {
-  WindowStack& w = ed.windows;
+void push_window(Screen& screen, Input& input, Ui& ui, int left, int top, int right, int bottom, bool framed) {
+  WindowStack& w = ui.windows;
   const CellArea area = saved_area(left, top, right, bottom, framed);
   const std::size_t need = WINDOW_RECORD_BYTES + image_bytes(area);
   if (!w.unsaved.empty() || need > w.free_bytes()) {
     w.unsaved.push_back(area);
-    tell_keyboard_top_window(ed);
+    tell_keyboard_top_window(input, ui);
     return;
   }
   const auto at = static_cast<std::uint32_t>(w.used);
@@ -69,23 +73,23 @@ void push_window(UiContext& ed, int left, int top, int right, int bottom, bool f
   record[11] = static_cast<std::uint8_t>(bottom);
   record[12] = 0;
   record[13] = 0;
-  ed.crt().drv_save_area(area.left, area.top, area.right, area.bottom, record + WINDOW_RECORD_BYTES);
+  screen.crt().drv_save_area(area.left, area.top, area.right, area.bottom, record + WINDOW_RECORD_BYTES);
   w.used += need;
   w.top = at;
-  tell_keyboard_top_window(ed);
+  tell_keyboard_top_window(input, ui);
 }
 
-void pop_window(UiContext& ed, bool framed) {
-  WindowStack& w = ed.windows;
+void pop_window(Text& text, Screen& screen, Input& input, Ui& ui, bool framed) {
+  WindowStack& w = ui.windows;
   if (!w.unsaved.empty()) {
     const CellArea a = w.unsaved.back();
     w.unsaved.pop_back();
-    const std::uint16_t reverse = ed.crt().reverse_video();
-    ed.crt().set_reverse_video(0);
-    ed.crt().drv_clear_area(a.left, a.top, a.right, a.bottom);
-    ed.crt().set_reverse_video(reverse);
-    ed.redraw_all = true;
-    tell_keyboard_top_window(ed);
+    const std::uint16_t reverse = screen.crt().reverse_video();
+    screen.crt().set_reverse_video(0);
+    screen.crt().drv_clear_area(a.left, a.top, a.right, a.bottom);
+    screen.crt().set_reverse_video(reverse);
+    text.redraw_all = true;
+    tell_keyboard_top_window(input, ui);
     return;
   }
   if (w.top == NO_WINDOW) return;
@@ -96,11 +100,11 @@ void pop_window(UiContext& ed, bool framed) {
   const int right = static_cast<std::int8_t>(record[10]);
   const int bottom = static_cast<std::int8_t>(record[11]);
   const CellArea area = saved_area(left, top, right, bottom, framed);
-  ed.crt().drv_restore_area(area.left, area.top, area.right, area.bottom, w.buffer + get_u32(record + 4));
+  screen.crt().drv_restore_area(area.left, area.top, area.right, area.bottom, w.buffer + get_u32(record + 4));
   // The record sat at the first free byte when it was opened.
   w.used = w.top;
   w.top = get_u32(record);
-  tell_keyboard_top_window(ed);
+  tell_keyboard_top_window(input, ui);
 }
 
 }  // namespace
@@ -111,29 +115,31 @@ int WindowStack::open_count() const {
   return count;
 }
 
-int allocate_window_buffer(UiContext& ed) {
-  ed.windows = WindowStack{};
-  ed.windows.buffer = ed.pc.far_heap().allocate(WINDOW_BUFFER_SIZE);
-  return ed.windows.buffer != nullptr ? 1 : 0;
+int allocate_window_buffer(Pc& pc, Ui& ui) {
+  ui.windows = WindowStack{};
+  ui.windows.buffer = pc.far_heap().allocate(WINDOW_BUFFER_SIZE);
+  return ui.windows.buffer != nullptr ? 1 : 0;
 }
 
-void open_window(UiContext& ed, int left, int top, int right, int bottom) {
-  push_window(ed, left, top, right, bottom, true);
-  CrtDriver& crt = ed.crt();
-  draw_frame(ed, left, top, right, bottom);
+void open_window(Screen& screen, Input& input, Ui& ui, int left, int top, int right, int bottom) {
+  push_window(screen, input, ui, left, top, right, bottom, true);
+  CrtDriver& crt = screen.crt();
+  draw_frame(screen, left, top, right, bottom);
   crt.drv_clear_area(left + 1, top + 1, right - 1, bottom - 1);
   crt.drv_shadow_right(right + 1, top + 1, right + 1, bottom);
   crt.drv_shadow_bottom(left + 1, bottom + 1, right + 1, bottom + 1);
   crt.drv_shadow_corner(right + 1, top, right + 1, top);
 }
 
-void open_plain_window(UiContext& ed, int left, int top, int right, int bottom) {
-  push_window(ed, left, top, right, bottom, false);
-  ed.crt().drv_clear_area(left, top, right, bottom);
+void open_plain_window(Screen& screen, Input& input, Ui& ui, int left, int top, int right, int bottom) {
+  push_window(screen, input, ui, left, top, right, bottom, false);
+  screen.crt().drv_clear_area(left, top, right, bottom);
 }
 
-void close_window(UiContext& ed) { pop_window(ed, true); }
+void close_window(Text& text, Screen& screen, Input& input, Ui& ui) { pop_window(text, screen, input, ui, true); }
 
-void close_plain_window(UiContext& ed) { pop_window(ed, false); }
+void close_plain_window(Text& text, Screen& screen, Input& input, Ui& ui) {
+  pop_window(text, screen, input, ui, false);
+}
 
 }  // namespace bom

@@ -25,7 +25,11 @@
 
 namespace bom {
 
-class UiContext;
+class Pc;
+class Text;
+class Screen;
+class Input;
+class Ui;
 
 inline constexpr std::size_t WINDOW_BUFFER_SIZE = 30000;
 inline constexpr std::size_t WINDOW_RECORD_BYTES = 14;
@@ -49,15 +53,15 @@ struct WindowStack {
 };
 
 // Allocates the window save buffer from the far heap; 0 when it cannot be had.
-int allocate_window_buffer(UiContext& ed);
+int allocate_window_buffer(Pc& pc, Ui& ui);
 
 // A framed window with a shadow; its inside is blanked.
-void open_window(UiContext& ed, int left, int top, int right, int bottom);
+void open_window(Screen& screen, Input& input, Ui& ui, int left, int top, int right, int bottom);
 // A blanked area without frame.
-void open_plain_window(UiContext& ed, int left, int top, int right, int bottom);
+void open_plain_window(Screen& screen, Input& input, Ui& ui, int left, int top, int right, int bottom);
 // Restore the area under the top window and pop it; each must match how the
 // window was opened. With no window open they do nothing.
-void close_window(UiContext& ed);
-void close_plain_window(UiContext& ed);
+void close_window(Text& text, Screen& screen, Input& input, Ui& ui);
+void close_plain_window(Text& text, Screen& screen, Input& input, Ui& ui);
 
 }  // namespace bom

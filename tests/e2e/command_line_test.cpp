@@ -29,8 +29,8 @@ TEST_P(CommandLineTest, AnArgumentShorterThanEightyCharactersNamesTheDocument) {
     std::string doc_name;
     int doc_named = -1;
     run.run_instead_of_main_loop({name, "second.txt"}, [&](Editor& ed) {
-      doc_name = ed.doc.doc_name.data();
-      doc_named = ed.doc.doc_named;
+      doc_name = ed.text.doc.doc_name.data();
+      doc_named = ed.text.doc.doc_named;
     });
     EXPECT_EQ(doc_named, a.taken ? 1 : 0) << a.length;
     EXPECT_EQ(doc_name, a.taken ? name : "") << a.length;
@@ -70,7 +70,7 @@ TEST(CommandLineDocumentTest, LoadsAndSavesWithF2) {
   run.key(KW_F2);
   run.key(KW_ALT_X);  // saved: no question
   std::uint16_t modified = 1;
-  const int status = run.run({"letter.txt"}, [&](Editor& ed) { modified = ed.doc.modified; });
+  const int status = run.run({"letter.txt"}, [&](Editor& ed) { modified = ed.text.doc.modified; });
   EXPECT_EQ(status, 0);
   EXPECT_EQ(modified, 0);
   EXPECT_EQ(run.mem().hang_ups(), 0u);
@@ -106,7 +106,7 @@ TEST(CommandLineNames, AHostNameWithBlanksOpensAsItStands) {
   run.docs().write("my letter.txt", "dear\r\n\x1a");
   run.key(KW_ALT_X);
   std::string line;
-  run.run({"my letter.txt"}, [&](Editor& ed) { line = std::string(ed.store.line_text(1)); });
+  run.run({"my letter.txt"}, [&](Editor& ed) { line = std::string(ed.text.store.line_text(1)); });
   EXPECT_EQ(line, "dear");
 }
 
@@ -139,7 +139,7 @@ TEST(CommandLineNames, ANameThatBeginsWithADashOpensAfterTwoDashes) {
   run.docs().write("-draft.txt", "dashed\r\n\x1a");
   run.key(KW_ALT_X);
   std::string line;
-  run.run({"--", "-draft.txt", "ignored.txt"}, [&](Editor& ed) { line = std::string(ed.store.line_text(1)); });
+  run.run({"--", "-draft.txt", "ignored.txt"}, [&](Editor& ed) { line = std::string(ed.text.store.line_text(1)); });
   EXPECT_EQ(line, "dashed");
 }
 

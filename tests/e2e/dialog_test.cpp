@@ -87,7 +87,7 @@ TEST(QuitTest, AnUntouchedDocumentEndsWithoutAQuestion) {
   std::uint16_t key_code = 1;
   const int status = run.run({}, [&](Editor& ed) {
     pending = run.mem().pending_keys();
-    key_code = ed.keyboard.key_code;
+    key_code = ed.input.keyboard.key_code;
   });
   EXPECT_EQ(status, 0);
   EXPECT_EQ(key_code, 0);
@@ -110,7 +110,7 @@ TEST(QuitTest, AModifiedDocumentAsksAndNoLeavesWithoutSaving) {
   run.key(KW_ALT_X);
   run.key(KW_N);
   std::uint16_t key_code = 1;
-  const int status = run.run({}, [&](Editor& ed) { key_code = ed.keyboard.key_code; });
+  const int status = run.run({}, [&](Editor& ed) { key_code = ed.input.keyboard.key_code; });
   EXPECT_EQ(status, 0);
   EXPECT_EQ(key_code, 0);
   EXPECT_EQ(run.mem().hang_ups(), 0u);

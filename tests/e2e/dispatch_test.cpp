@@ -20,10 +20,10 @@ struct Snapshot {
 Snapshot run_keys(EditorRun& run) {
   Snapshot s;
   run.run({}, [&](Editor& ed) {
-    s.line = std::string(ed.store.line_text(1));
-    s.block = ed.block;
-    s.column = ed.cursor.column();
-    s.modified = ed.doc.modified;
+    s.line = std::string(ed.text.store.line_text(1));
+    s.block = ed.text.block;
+    s.column = ed.text.cursor.column();
+    s.modified = ed.text.doc.modified;
   });
   return s;
 }
@@ -86,8 +86,8 @@ TEST(DispatchTest, TheFirstPrintableKeySetsModifiedAndShowsTheStar) {
   run.key(KW_ALT_X);
   run.key(KW_N);
   run.run({}, [&](Editor& ed) {
-    EXPECT_EQ(ed.doc.modified, 1);
-    status = run.row_text(ed.crt().last_row());
+    EXPECT_EQ(ed.text.doc.modified, 1);
+    status = run.row_text(ed.screen.crt().last_row());
   });
   EXPECT_NE(status.find('*'), std::string::npos) << status;
 }
@@ -98,9 +98,9 @@ TEST(DispatchTest, WithoutADocumentTheTitleIsShownAndAltXLeavesAtOnce) {
   run.key(KW_ALT_X);  // the title takes this key
   run.key(KW_ALT_X);  // nothing modified: no question
   const int status = run.run({}, [&](Editor& ed) {
-    EXPECT_EQ(ed.cur_area, 0);
-    EXPECT_EQ(ed.store.line_count, 1);
-    EXPECT_EQ(ed.doc.modified, 0);
+    EXPECT_EQ(ed.text.cur_area, 0);
+    EXPECT_EQ(ed.text.store.line_count, 1);
+    EXPECT_EQ(ed.text.doc.modified, 0);
   });
   EXPECT_EQ(status, 0);
   EXPECT_EQ(run.mem().pending_keys(), 0u);

@@ -67,7 +67,7 @@ TEST_P(DocumentFormRun, SavedAsItWasAndEditedOnOneLineOnly) {
   if (c.asks_first) run.key(KW_ENTER);
   run.key(KW_ALT_X);
   std::uint16_t code = 99;
-  ASSERT_EQ(run.run({c.file}, [&](Editor& ed) { code = ed.doc_files.file_code.code; }), 0);
+  ASSERT_EQ(run.run({c.file}, [&](Editor& ed) { code = ed.text.doc_files.file_code.code; }), 0);
   EXPECT_EQ(code, c.code);
   EXPECT_EQ(run.docs().read(c.file), original) << "saved without an edit";
   if (c.asks_first) return;
@@ -148,12 +148,12 @@ TEST(DocumentFormScript, AVowelFirstSyllableComesBackFromUtf8) {
   run.key(KW_F2);
   run.key(KW_ALT_X);
   std::string typed;
-  ASSERT_EQ(run.run({"v.txt"}, [&](Editor& ed) { typed = std::string(ed.store.line_text(1)); }), 0);
+  ASSERT_EQ(run.run({"v.txt"}, [&](Editor& ed) { typed = std::string(ed.text.store.line_text(1)); }), 0);
   ASSERT_EQ(typed.size(), 4u);
   EXPECT_EQ(run.docs().read("v.txt"), "\u115F\u1173\u11B7\u314A\n");
   run.key(KW_ALT_X);
   std::string read;
-  ASSERT_EQ(run.run({"v.txt"}, [&](Editor& ed) { read = std::string(ed.store.line_text(1)); }), 0);
+  ASSERT_EQ(run.run({"v.txt"}, [&](Editor& ed) { read = std::string(ed.text.store.line_text(1)); }), 0);
   EXPECT_EQ(read, typed);
 }
 

@@ -52,7 +52,7 @@ TEST_F(FileSafetyTest, TheFileNamedWinsOverOneThatDiffersOnlyInCase) {
   run.key(KW_F2);
   run.key(KW_ALT_X);
   std::string first;
-  ASSERT_EQ(run.run({"Case.txt"}, [&](Editor& ed) { first = std::string(ed.store.line_text(1)); }), 0);
+  ASSERT_EQ(run.run({"Case.txt"}, [&](Editor& ed) { first = std::string(ed.text.store.line_text(1)); }), 0);
   EXPECT_EQ(first, "Xmixed case file");
   EXPECT_EQ(run.docs().read("Case.txt"), "Xmixed case file\r\n\x1a");
   EXPECT_EQ(run.docs().read("CASE.TXT"), "UPPER CASE FILE\r\n\x1a");
@@ -84,7 +84,7 @@ TEST_F(FileSafetyTest, SaveAsAsksBeforeWritingOverAnotherFile) {
     run.key(yes ? KW_Y : KW_ENTER);  // No is preselected
     run.key(KW_ALT_X);
     std::string name;
-    ASSERT_EQ(run.run({"mine.txt"}, [&](Editor& ed) { name = tail_of(ed.doc.doc_name); }), 0);
+    ASSERT_EQ(run.run({"mine.txt"}, [&](Editor& ed) { name = tail_of(ed.text.doc.doc_name); }), 0);
     EXPECT_EQ(run.docs().read("other.txt"), yes ? "mine\r\n\x1a" : "other\r\n\x1a");
     EXPECT_EQ(name, yes ? "other.txt" : "mine.txt");
     EXPECT_EQ(run.mem().pending_keys(), 0u);
@@ -101,7 +101,7 @@ TEST_F(FileSafetyTest, AFailedSaveAsKeepsTheOldName) {
   run.key(KW_ALT_X);
   std::string name;
   std::string recent;
-  ASSERT_EQ(run.run({"mine.txt"}, [&](Editor& ed) { name = tail_of(ed.doc.doc_name); }), 0);
+  ASSERT_EQ(run.run({"mine.txt"}, [&](Editor& ed) { name = tail_of(ed.text.doc.doc_name); }), 0);
   EXPECT_EQ(name, "mine.txt");
   EXPECT_FALSE(run.docs().exists("nodir"));
   // The recent list written at shutdown names the document, not x.txt.
@@ -122,10 +122,12 @@ TEST_F(FileSafetyTest, AFileOpenInAnotherAreaOffersThatArea) {
   run.key(KW_ALT_X);
   int area = -1;
   std::uint16_t second_named = 1;
-  ASSERT_EQ(run.run({"shared.txt"}, [&](Editor& ed) {
-    area = ed.cur_area;
-    second_named = ed.work_areas[1].doc.doc_named;
-  }), 0);
+  ASSERT_EQ(run.run({"shared.txt"},
+                    [&](Editor& ed) {
+                      area = ed.text.cur_area;
+                      second_named = ed.text.work_areas[1].doc.doc_named;
+                    }),
+            0);
   EXPECT_EQ(area, 0);
   EXPECT_EQ(second_named, 0);
   EXPECT_EQ(run.docs().read("shared.txt"), "Ashared\r\n\x1a");
@@ -208,10 +210,12 @@ TEST_F(FileSafetyTest, ADirectoryWithBlanksKeepsThemInTheNextLoadPattern) {
   run.key(KW_ALT_X);
   std::string pattern;
   std::string line;
-  ASSERT_EQ(run.run({"first.txt"}, [&](Editor& ed) {
-    pattern = ed.doc_files.last_load_pattern.data();
-    line = std::string(ed.store.line_text(1));
-  }), 0);
+  ASSERT_EQ(run.run({"first.txt"},
+                    [&](Editor& ed) {
+                      pattern = ed.text.doc_files.last_load_pattern.data();
+                      line = std::string(ed.text.store.line_text(1));
+                    }),
+            0);
   EXPECT_NE(pattern.find("\\my docs\\*.*"), std::string::npos) << pattern;
   EXPECT_EQ(line, "inside");
   EXPECT_EQ(run.mem().pending_keys(), 0u);
@@ -241,11 +245,14 @@ TEST_F(FileSafetyTest, TheRecentListOffersTheAreaThatHoldsTheFileToo) {
     int area = -1;
     std::string second;
     std::string first;
-    ASSERT_EQ(run.run({"shared.txt"}, [&](Editor& ed) {
-      area = ed.cur_area;
-      first = ed.work_areas[0].doc.doc_name.data();
-      second = go_there ? std::string(ed.work_areas[1].doc.doc_name.data()) : std::string(ed.doc.doc_name.data());
-    }), 0);
+    ASSERT_EQ(run.run({"shared.txt"},
+                      [&](Editor& ed) {
+                        area = ed.text.cur_area;
+                        first = ed.text.work_areas[0].doc.doc_name.data();
+                        second = go_there ? std::string(ed.text.work_areas[1].doc.doc_name.data())
+                                          : std::string(ed.text.doc.doc_name.data());
+                      }),
+              0);
     EXPECT_EQ(area, go_there ? 0 : 1);
     EXPECT_NE(first.find("shared.txt"), std::string::npos) << first;
     // Yes: area 2 stays as it was; No: it reads the file too.

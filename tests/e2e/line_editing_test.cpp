@@ -41,8 +41,8 @@ TEST_P(SplitJoinTest, EnterSplitsAndBackspaceJoins) {
     std::vector<std::string> lines;
     int line = 0, column = 0;
     run.run({}, [&](Editor& ed) {
-      line = ed.store.cur_line;
-      column = ed.cursor.column();
+      line = ed.text.store.cur_line;
+      column = ed.text.cursor.column();
       lines = document_lines(ed);
     });
     if (!join) {

@@ -33,7 +33,7 @@ TEST(MemoryExitScenario, DecliningToWriteOverAPartlyReadFileKeepsTheWorkInARescu
   type_latin(run, "EDITED ");
   run.at_wait([&] {
     // (In the child of the death test: a failure here ends it otherwise than the exit.)
-    if (!run.editor()->doc_files.partial) {
+    if (!run.editor()->text.doc_files.partial) {
       std::cerr << "the file was read whole: no partly read document";
       std::exit(2);
     }

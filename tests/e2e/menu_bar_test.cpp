@@ -276,7 +276,7 @@ TEST(MenuBarTest, InsertIThenEnterThreeTimesInsertsThreeEmptyLines) {
   for (std::uint16_t k : {KW_ALT_I, KW_ENTER, KW_ENTER, KW_ENTER, KW_ENTER, KW_ESC}) run.key(k);
   int line = 0;
   look_after(run, [&](Editor& ed) {
-    line = ed.store.cur_line;
+    line = ed.text.store.cur_line;
     lines = document_lines(ed);
   });
   EXPECT_EQ(lines, (std::vector<std::string>{"one", "", "", "", "two", "three"}));
@@ -297,8 +297,8 @@ TEST(MenuBarTest, AreaWThenTwoSwitchesToAreaTwoKeepingTheEdits) {
   int area = -1;
   std::string kept;
   look_after(run, [&](Editor& ed) {
-    area = ed.cur_area;
-    const WorkArea& first = ed.work_areas[0];
+    area = ed.text.cur_area;
+    const WorkArea& first = ed.text.work_areas[0];
     (void)first;
     kept.clear();
   });
@@ -326,7 +326,7 @@ TEST(MenuBarTest, BlockMarkingThroughTheKindMenuOpensTheBlockMenuAgain) {
   three_lines(run);
   for (std::uint16_t k : {KW_ALT_B, KW_K, KW_L /* line block */, KW_ENTER, KW_DOWN, KW_ENTER}) run.key(k);
   BlockState block;
-  const std::string screen = look_after(run, [&](Editor& ed) { block = ed.block; });
+  const std::string screen = look_after(run, [&](Editor& ed) { block = ed.text.block; });
   EXPECT_TRUE(shows_menu(screen, menu_named("Block")));
   EXPECT_EQ(block.block_kind, BLOCK_LINE);
   EXPECT_EQ(block.block_start_line, 2);

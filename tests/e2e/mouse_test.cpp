@@ -112,8 +112,8 @@ TEST(MouseWheel, ScrollsThreeRowsAStep) {
   run.key(KW_N);
   std::uint16_t view_top = 0, line = 0;
   run.run({}, [&](Editor& ed) {
-    view_top = ed.cursor.view_top;
-    line = ed.store.cur_line;
+    view_top = ed.text.cursor.view_top;
+    line = ed.text.store.cur_line;
   });
   EXPECT_EQ(view_top, 4);
   // Down, the cursor on the top row goes with the text (to line 7); up, it

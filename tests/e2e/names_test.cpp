@@ -27,7 +27,7 @@ TEST(HangulNamesTest, AUtf8DocumentNamedOnTheCommandLineLoadsAndSavesInPlace) {
   run.key(KW_F2);
   run.key(KW_ALT_X);
   std::string doc_name;
-  const int status = run.run({"편지.txt"}, [&](Editor& ed) { doc_name = ed.doc.doc_name.data(); });
+  const int status = run.run({"편지.txt"}, [&](Editor& ed) { doc_name = ed.text.doc.doc_name.data(); });
   EXPECT_EQ(status, 0);
   // The editor holds the name in Johab, the host file keeps its UTF-8 name.
   EXPECT_NE(doc_name.find(std::string("편지.txt"_j.view())), std::string::npos) << doc_name;

@@ -75,7 +75,7 @@ TEST(PrefixAndFirstDocument, PrefixSecondKeysOfTextCommandsMarkTheDocumentModifi
     std::uint16_t modified = 99;
     run.key(KW_ALT_X);
     run.key(KW_N);  // answers the question when there is one
-    run.run({}, [&](Editor& ed) { modified = ed.doc.modified; });
+    run.run({}, [&](Editor& ed) { modified = ed.text.doc.modified; });
     EXPECT_EQ(modified, c.modified) << c.name;
   }
 }
@@ -127,7 +127,7 @@ TEST(PrefixAndFirstDocument, ARecentDocumentThatFailsToLoadAtStartIsNotFollowedB
   run.key(KW_ALT_X);
   run.key(KW_N);
   std::string line;
-  run.run({}, [&](Editor& ed) { line = std::string(ed.store.line_text(1)); });
+  run.run({}, [&](Editor& ed) { line = std::string(ed.text.store.line_text(1)); });
   EXPECT_EQ(line, "x");
 }
 

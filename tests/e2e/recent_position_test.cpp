@@ -31,10 +31,12 @@ TEST(RecentPositionAcrossRuns, APositionLeftAtShutdownComesBackAtTheNextStart) {
   run.key(KW_ALT_X);
   std::uint16_t line = 0;
   std::string name;
-  ASSERT_EQ(run.run({"two.txt"}, [&](Editor& ed) {
-    line = ed.store.cur_line;
-    name = std::string(ed.doc.doc_name.data());
-  }), 0);
+  ASSERT_EQ(run.run({"two.txt"},
+                    [&](Editor& ed) {
+                      line = ed.text.store.cur_line;
+                      name = std::string(ed.text.doc.doc_name.data());
+                    }),
+            0);
   EXPECT_EQ(line, 41);
   EXPECT_NE(name.find("one.txt"), std::string::npos) << name;
   EXPECT_EQ(run.mem().pending_keys(), 0u);

@@ -72,7 +72,7 @@ TEST_P(RescueAtNextStart, EnterGivesTheTextBack) {
   bool modified = false;
   run.at_wait([&] {
     before_save = document_lines(*run.editor());
-    modified = run.editor()->doc.modified != 0;
+    modified = run.editor()->text.doc.modified != 0;
     return true;
   });
   run.key(KW_F2);

@@ -59,9 +59,9 @@ std::string status_row_of(const std::string& screen) {
 }
 
 std::vector<std::string> document_lines(Editor& ed) {
-  ed.store.store_edit_line();  // the line under the cursor lives in the edit line
+  ed.text.store.store_edit_line();  // the line under the cursor lives in the edit line
   std::vector<std::string> lines;
-  for (std::uint16_t i = 1; i <= ed.store.line_count; ++i) lines.emplace_back(ed.store.line_text(i));
+  for (std::uint16_t i = 1; i <= ed.text.store.line_count; ++i) lines.emplace_back(ed.text.store.line_text(i));
   return lines;
 }
 
@@ -82,21 +82,21 @@ std::string screen_when_keys_run_out(EditorRun& run, std::vector<std::string>* l
 
 std::string cut_pairs(EditorRun& run, Editor& ed) {
   // The line under the cursor: which of its columns are second bytes.
-  ed.store.store_edit_line();
-  const std::string_view text = ed.store.line_text(ed.store.cur_line);
+  ed.text.store.store_edit_line();
+  const std::string_view text = ed.text.store.line_text(ed.text.store.cur_line);
   std::vector<bool> second(text.size() + 2, false);
   for (std::size_t i = 0; i < text.size(); ++i) {
     if (static_cast<unsigned char>(text[i]) >= 0x80 && i + 1 < text.size()) second[++i + 1] = true;
   }
-  const unsigned view_col = ed.cursor.view_col;
+  const unsigned view_col = ed.text.cursor.view_col;
   if (view_col < second.size() && second[view_col]) return "view_col " + std::to_string(view_col) + " is a second byte";
-  const unsigned column = ed.cursor.column();
+  const unsigned column = ed.text.cursor.column();
   if (column < second.size() && second[column]) return "the cursor column " + std::to_string(column) + " is a second byte";
-  const int row = ed.cursor.cursor_y - 1;
+  const int row = ed.text.cursor.cursor_y - 1;
   BomMemCell left{}, right{};
   run.mem().read_cell(0, row, &left);
   // The document area ends in the screen's last column, one past win_right.
-  run.mem().read_cell(ed.crt().last_col(), row, &right);
+  run.mem().read_cell(ed.screen.crt().last_col(), row, &right);
   if (left.kind == BOM_MEM_CELL_WIDE_RIGHT) return "a right half at the left edge";
   if (right.kind == BOM_MEM_CELL_WIDE_LEFT) return "a left half at the right edge";
   return {};

@@ -60,17 +60,17 @@ struct EditorState {
 
 EditorState state_of(Editor& ed) {
   EditorState s;
-  s.cur_line = ed.store.cur_line;
-  s.column = ed.cursor.column();
-  s.view_top = ed.cursor.view_top;
-  s.view_col = ed.cursor.view_col;
-  s.cursor_x = ed.cursor.cursor_x;
-  s.cursor_y = ed.cursor.cursor_y;
-  s.modified = ed.doc.modified;
+  s.cur_line = ed.text.store.cur_line;
+  s.column = ed.text.cursor.column();
+  s.view_top = ed.text.cursor.view_top;
+  s.view_col = ed.text.cursor.view_col;
+  s.cursor_x = ed.text.cursor.cursor_x;
+  s.cursor_y = ed.text.cursor.cursor_y;
+  s.modified = ed.text.doc.modified;
   s.insert_mode = ed.settings().insert_mode;
-  s.hangul_mode = ed.keyboard.hangul_mode;
-  s.line_count = ed.store.line_count;
-  const auto& text = ed.store.edit_line.text;
+  s.hangul_mode = ed.input.keyboard.hangul_mode;
+  s.line_count = ed.text.store.line_count;
+  const auto& text = ed.text.store.edit_line.text;
   s.edit_line.assign(reinterpret_cast<const char*>(text.data() + 1), text.size() - 2);
   return s;
 }

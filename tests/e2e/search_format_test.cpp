@@ -129,7 +129,7 @@ TEST(SearchFormatSession, ALongWansungDocumentEndsWithTheExpectedBytes) {
   run.key(KW_ALT_X);
 
   std::uint16_t modified = 1;
-  const int status = run.run({"spring.txt"}, [&](Editor& ed) { modified = ed.doc.modified; });
+  const int status = run.run({"spring.txt"}, [&](Editor& ed) { modified = ed.text.doc.modified; });
   EXPECT_EQ(status, 0);
   EXPECT_EQ(run.mem().hang_ups(), 0u) << "a dialog waited for a key the script did not have";
   EXPECT_EQ(modified, 0);

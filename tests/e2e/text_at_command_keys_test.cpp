@@ -47,8 +47,8 @@ After run_and_look(EditorRun& run) {
   run.run({}, [&](Editor& ed) {
     unsetenv("BOM_MEM_TEXT_DUMP");
     after.lines = document_lines(ed);
-    after.refused = ed.keyboard.refused_characters;
-    after.block_start_line = ed.block.block_start_line;
+    after.refused = ed.input.keyboard.refused_characters;
+    after.block_start_line = ed.text.block.block_start_line;
     after.protected_line = ed.settings().line_protect;
   });
   unsetenv("BOM_MEM_TEXT_DUMP");

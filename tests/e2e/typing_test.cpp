@@ -17,7 +17,7 @@ TEST(EditorRunTest, HangulTypedOnTheTwoSetLayoutLandsInTheLineAndOnScreen) {
   std::string line;
   std::string row;
   const int status = run.run({}, [&](Editor& ed) {
-    line = std::string(ed.store.line_text(1));
+    line = std::string(ed.text.store.line_text(1));
     row = run.row_text(2);
   });
   EXPECT_EQ(status, 0);

@@ -83,7 +83,7 @@ TEST_P(WindowEdgeTest, NoEdgeCutsASyllable) {
   int column = 0;
   std::string cut;
   run.run({}, [&](Editor& ed) {
-    column = ed.cursor.column();
+    column = ed.text.cursor.column();
     cut = cut_pairs(run, ed);
   });
   EXPECT_EQ(column, m.column) << m.what;

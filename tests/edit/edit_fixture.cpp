@@ -35,12 +35,12 @@ void EditTest::SetUp() {
   ASSERT_TRUE(load.driver->open(*pc.host()));
   load.driver->drv_graphics_on();
   ed.bind_driver(std::move(load.driver));
-  ed.geo.set_from_screen(ed.crt().last_col(), ed.crt().last_row());
-  ASSERT_EQ(allocate_window_buffer(ed), 1);
+  ed.screen.geo.set_from_screen(ed.screen.crt().last_col(), ed.screen.crt().last_row());
+  ASSERT_EQ(allocate_window_buffer(ed.pc, ed.ui), 1);
 
-  ed.store.max_lines = TEST_MAX_LINES;
-  ed.store.line_table = LineTable::allocate(pc.far_heap(), TEST_MAX_LINES + 1u);
-  ASSERT_EQ(ed.store.undelete_ring.allocate(), 1);
+  ed.text.store.max_lines = TEST_MAX_LINES;
+  ed.text.store.line_table = LineTable::allocate(pc.far_heap(), TEST_MAX_LINES + 1u);
+  ASSERT_EQ(ed.text.store.undelete_ring.allocate(), 1);
   ed.settings().insert_mode = 1;
   ed.settings().auto_indent = 0;
   ed.settings().line_protect = 0;
@@ -49,7 +49,7 @@ void EditTest::SetUp() {
 }
 
 void EditTest::doc(const std::vector<std::string>& lines) {
-  LineStore& store = ed.store;
+  LineStore& store = ed.text.store;
   for (std::uint16_t i = 1; i <= store.line_count; ++i) store.set_line_text(i, std::string_view{});
   store.line_count = 0;
   for (const std::string& text : lines) {
@@ -58,54 +58,55 @@ void EditTest::doc(const std::vector<std::string>& lines) {
   }
   store.cur_line = 1;
   store.load_edit_line();
-  ed.cursor = CursorState{};
-  ed.cursor.cursor_y = static_cast<std::uint16_t>(ed.geo.win_top);
-  ed.block = BlockState{};
-  ed.doc.modified = 0;
-  ed.redraw_all = false;
+  ed.text.cursor = CursorState{};
+  ed.text.cursor.cursor_y = static_cast<std::uint16_t>(ed.screen.geo.win_top);
+  ed.text.block = BlockState{};
+  ed.text.doc.modified = 0;
+  ed.text.redraw_all = false;
 }
 
 void EditTest::at(int col, int line) {
-  ASSERT_EQ(move_cursor_to(ed, static_cast<std::uint16_t>(col), static_cast<std::uint16_t>(line)), 1);
-  ASSERT_EQ(ed.store.cur_line, line);
-  ed.redraw_all = false;
+  ASSERT_EQ(move_cursor_to(ed.text, ed.screen.geo, static_cast<std::uint16_t>(col), static_cast<std::uint16_t>(line)),
+            1);
+  ASSERT_EQ(ed.text.store.cur_line, line);
+  ed.text.redraw_all = false;
 }
 
 std::string EditTest::cur_text() const {
-  std::string s(reinterpret_cast<const char*>(ed.store.edit_line.text.data() + 1), LINE_COLUMNS);
+  std::string s(reinterpret_cast<const char*>(ed.text.store.edit_line.text.data() + 1), LINE_COLUMNS);
   std::size_t end = s.find_last_not_of(' ');
   return end == std::string::npos ? std::string() : s.substr(0, end + 1);
 }
 
 std::vector<std::string> EditTest::text() const {
   std::vector<std::string> out;
-  for (std::uint16_t i = 1; i <= ed.store.line_count; ++i) {
-    out.push_back(i == ed.store.cur_line ? cur_text() : std::string(ed.store.line_text(i)));
+  for (std::uint16_t i = 1; i <= ed.text.store.line_count; ++i) {
+    out.push_back(i == ed.text.store.cur_line ? cur_text() : std::string(ed.text.store.line_text(i)));
   }
   return out;
 }
 
 void EditTest::window_width(int width) {
-  ed.geo.win_right = ed.geo.win_left + width - 1;
-  ed.geo.win_width = width;
+  ed.screen.geo.win_right = ed.screen.geo.win_left + width - 1;
+  ed.screen.geo.win_width = width;
 }
 
 void EditTest::window_height(int height) {
-  ed.geo.win_bottom = ed.geo.win_top + height - 1;
-  ed.geo.win_height = height;
+  ed.screen.geo.win_bottom = ed.screen.geo.win_top + height - 1;
+  ed.screen.geo.win_height = height;
 }
 
 void EditTest::type(std::string_view ascii) {
   for (char ch : ascii) {
-    ed.keyboard.key_char = static_cast<std::uint8_t>(ch);
-    ed.keyboard.key_code = static_cast<std::uint8_t>(ch);
+    ed.input.keyboard.key_char = static_cast<std::uint8_t>(ch);
+    ed.input.keyboard.key_code = static_cast<std::uint8_t>(ch);
     type_char(ed);
   }
 }
 
 int EditTest::type_syllable(std::string_view pair) {
-  ed.hangul.hangul_code = code_of(pair);
-  ed.hangul.input_state = 0;
+  ed.input.hangul.hangul_code = code_of(pair);
+  ed.input.hangul.input_state = 0;
   if (place_syllable_start(ed) != 1) return 0;
   store_syllable_and_advance(ed);
   return 1;
@@ -114,7 +115,7 @@ int EditTest::type_syllable(std::string_view pair) {
 testing::AssertionResult EditTest::pairs_whole() const {
   // The text as it stores (up to its last character) read back; the blanks
   // after it are fillers.
-  const EditLine& line = ed.store.edit_line;
+  const EditLine& line = ed.text.store.edit_line;
   std::array<ByteKind, LINE_COLUMNS> fresh{};
   compute_kinds(std::span<const std::uint8_t>(line.text.data() + 1, static_cast<std::size_t>(stored_length(line))),
                 fresh);

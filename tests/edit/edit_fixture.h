@@ -38,8 +38,8 @@ class EditTest : public testing::Test {
   // The document as it stands, the current line taken from the edit line.
   std::vector<std::string> text() const;
   std::string cur_text() const;
-  int col() const { return ed.cursor.column(); }
-  int line() const { return ed.store.cur_line; }
+  int col() const { return ed.text.cursor.column(); }
+  int line() const { return ed.text.store.cur_line; }
 
   // A document window of this many columns or rows.
   void window_width(int width);

@@ -13,7 +13,7 @@ class AreaStatusTest : public FilesFixture {
   std::string shown_status() {
     std::string seen;
     pc->set_hang_up_handler([&] { seen = screen_text(); });
-    show_area_status(*ed);
+    show_area_status(ed->pc, ed->settings(), ed->text, ed->screen, ed->input, ed->ui, ed->files);
     return seen;
   }
 };
@@ -45,7 +45,7 @@ TEST_F(AreaStatusTest, TheWindowSaysTheDocumentsCode) {
   for (const Case& c : cases) {
     start(FilesOptions());
     ed->settings().file_code = c.setting;
-    ed->doc_files.file_code = c.code;
+    ed->text.doc_files.file_code = c.code;
     const std::string screen = shown_status();
     EXPECT_NE(screen.find(c.shown), std::string::npos) << c.shown << "\n" << screen;
   }

@@ -22,7 +22,7 @@ class BlockFilesTest : public FilesFixture {
     ed->settings().file_code = 0;
   }
   void mark(int kind, int sl, int sc, int el, int ec) {
-    BlockState& b = ed->block;
+    BlockState& b = ed->text.block;
     b.block_kind = static_cast<std::uint16_t>(kind);
     b.block_start_line = static_cast<std::uint16_t>(sl);
     b.block_start_col = static_cast<std::uint16_t>(sc);
@@ -88,17 +88,17 @@ TEST_F(BlockFilesTest, RoundTripInBothCodes) {
     }
     EXPECT_EQ(lines(), text);
     set_lines({"top", "bottom"});
-    ed->block = BlockState{};
+    ed->text.block = BlockState{};
     answer("C:\\ROUND.TXT");
     ASSERT_EQ(read_block_file(*ed), 1);
     std::vector<std::string> want = {"top"};
     want.insert(want.end(), text.begin(), text.end());
     want.push_back("bottom");
     EXPECT_EQ(lines(), want) << "file_code " << code;
-    EXPECT_EQ(ed->block.block_kind, BLOCK_LINE);
-    EXPECT_EQ(ed->block.block_start_line, 2);
-    EXPECT_EQ(ed->block.block_end_line, 5);
-    EXPECT_EQ(ed->block.block_shown, 1);
+    EXPECT_EQ(ed->text.block.block_kind, BLOCK_LINE);
+    EXPECT_EQ(ed->text.block.block_start_line, 2);
+    EXPECT_EQ(ed->text.block.block_end_line, 5);
+    EXPECT_EQ(ed->text.block.block_shown, 1);
   }
 }
 
@@ -279,7 +279,7 @@ class BlockReadCases : public BlockFilesTest, public testing::WithParamInterface
 TEST_P(BlockReadCases, TheFileIsReadInItsOwnCode) {
   const ReadCase& c = GetParam();
   ed->settings().file_code = c.setting;
-  const DocumentCode before = ed->doc_files.file_code;
+  const DocumentCode before = ed->text.doc_files.file_code;
   dir.write("IN.TXT", c.bytes);
   set_lines({"top"});
   answer("C:\\IN.TXT");
@@ -291,9 +291,9 @@ TEST_P(BlockReadCases, TheFileIsReadInItsOwnCode) {
   want.insert(want.end(), c.lines.begin(), c.lines.end());
   EXPECT_EQ(lines(), want);
   // The document keeps its own code.
-  EXPECT_EQ(ed->doc_files.file_code.code, before.code);
-  EXPECT_EQ(ed->doc_files.partial, 0);
-  EXPECT_EQ(ed->windows.open_count(), 0);
+  EXPECT_EQ(ed->text.doc_files.file_code.code, before.code);
+  EXPECT_EQ(ed->text.doc_files.partial, 0);
+  EXPECT_EQ(ed->ui.windows.open_count(), 0);
 }
 
 const std::string HAENG = std::string("햏"_j.view());  // a make-up sequence in Wansung
@@ -334,7 +334,7 @@ TEST_F(BlockFilesTest, ABlockIsWrittenInTheDocumentsCode) {
   for (const Case& c : cases) {
     ed->settings().file_code = c.setting;
     set_lines({JOHAB_HAN, "x", "not in the block"});
-    ed->doc_files.file_code = c.code;
+    ed->text.doc_files.file_code = c.code;
     mark(BLOCK_LINE, 1, 0, 2, 0);
     ASSERT_EQ(write("C:\\OUT.TXT"), 1) << c.name;
     EXPECT_EQ(dir.read("OUT.TXT"), c.bytes) << c.name;
@@ -372,13 +372,13 @@ TEST_F(BlockFilesTest, ABlockIsAddedInTheCodeOfTheFileItJoins) {
   for (const Case& c : cases) {
     ed->settings().file_code = c.setting;
     set_lines({JOHAB_HAN, "x"});
-    ed->doc_files.file_code = c.code;
+    ed->text.doc_files.file_code = c.code;
     mark(BLOCK_LINE, 1, 0, 2, 0);
     std::filesystem::remove(host("ADD.TXT"));
     if (c.before) dir.write("ADD.TXT", c.before);
     ASSERT_EQ(append("C:\\ADD.TXT"), 1) << c.name;
     EXPECT_EQ(dir.read("ADD.TXT"), c.after) << c.name;
-    EXPECT_EQ(ed->windows.open_count(), 0) << c.name;
+    EXPECT_EQ(ed->ui.windows.open_count(), 0) << c.name;
   }
 }
 
@@ -397,13 +397,13 @@ TEST_F(BlockFilesTest, WhatIsWrittenInEveryCodeReadsBackTheSame) {
   for (const Case& c : cases) {
     ed->settings().file_code = c.setting;
     set_lines(text);
-    ed->doc_files.file_code = c.code;
+    ed->text.doc_files.file_code = c.code;
     mark(BLOCK_LINE, 1, 0, 4, 0);
     ASSERT_EQ(write("C:\\BACK.TXT"), 1) << c.name;
     // Read into a document of the other kind.
-    ed->doc_files.file_code = c.code.code == FILE_CODE_UTF8 ? new_document_code(0) : utf8_document(false);
+    ed->text.doc_files.file_code = c.code.code == FILE_CODE_UTF8 ? new_document_code(0) : utf8_document(false);
     set_lines({"top"});
-    ed->block = BlockState{};
+    ed->text.block = BlockState{};
     answer("C:\\BACK.TXT");
     ASSERT_EQ(read_block_file(*ed), 1) << c.name;
     std::vector<std::string> want = {"top"};

@@ -20,11 +20,11 @@ class BrowserEdgeCases : public BrowserFixture {};
 TEST_F(BrowserEdgeCases, TheHighlightFollowsACurrentDocumentSpeltWithBlanks) {
   dir.write("A B.TXT", "x");
   dir.write("C.TXT", "x");
-  ASSERT_TRUE(set_name_text(ed->doc.doc_name, "C:\\A B.TXT"));
-  ed->doc.doc_named = 1;
+  ASSERT_TRUE(set_name_text(ed->text.doc.doc_name, "C:\\A B.TXT"));
+  ed->text.doc.doc_named = 1;
   keys({K_ENTER});  // the entry after the current document's
   std::string path = "*.TXT";
-  ASSERT_EQ(browse_directory(*ed, path), 1);
+  ASSERT_EQ(browse_directory(ed->pc, ed->settings(), ed->text, ed->screen, ed->input, ed->ui, ed->files, path), 1);
   EXPECT_EQ(path, "C:\\C.TXT");
 }
 
@@ -32,9 +32,9 @@ TEST_F(BrowserEdgeCases, AMenuHotKeyAtTheFullTableMessageEndsTheBrowser) {
   for (int i = 0; i < 515; ++i) dir.write("F" + std::to_string(1000 + i) + ".TXT", "");
   keys({K_F2});  // the message's key; no list is shown after it
   std::string path = "*.TXT";
-  EXPECT_EQ(browse_directory(*ed, path), 0);
+  EXPECT_EQ(browse_directory(ed->pc, ed->settings(), ed->text, ed->screen, ed->input, ed->ui, ed->files, path), 0);
   EXPECT_EQ(path, "*.TXT");
-  EXPECT_EQ(ed->keyboard.menu_active, 1);
+  EXPECT_EQ(ed->input.keyboard.menu_active, 1);
 }
 
 // With the three work areas, as a load needs them.
@@ -43,7 +43,7 @@ class PickWindow : public BrowserFixture {
   void SetUp() override {
     BrowserFixture::SetUp();
     use_work_areas();
-    clear_load_at_start(*ed);  // as the main loop does before its first key
+    clear_load_at_start(ed->text);  // as the main loop does before its first key
   }
 };
 
@@ -51,10 +51,12 @@ TEST_F(PickWindow, EnterOnAnEmptyEntryAsksForTheNameAndListsTheLoad) {
   dir.write("A.TXT", "hello\r\n");
   keys({K_ENTER});  // entry 1: " Load File"
   mem->queue_text("a.txt\r");
-  EXPECT_EQ(pick_recent_document(*ed), 1);
-  EXPECT_EQ(name_text(ed->doc.doc_name), "C:\\A.TXT");
-  EXPECT_EQ(read_recent_entry(ed->recent_buffer, 0).path, "C:\\A.TXT");
-  EXPECT_EQ(ed->doc_files.load_from_pick, 0);
+  EXPECT_EQ(
+      pick_recent_document(ed->pc, ed->settings(), ed->text, ed->screen, ed->input, ed->ui, ed->files, ed->io_buffer),
+      1);
+  EXPECT_EQ(name_text(ed->text.doc.doc_name), "C:\\A.TXT");
+  EXPECT_EQ(read_recent_entry(ed->files.recent_buffer, 0).path, "C:\\A.TXT");
+  EXPECT_EQ(ed->text.doc_files.load_from_pick, 0);
 }
 
 }  // namespace

@@ -25,18 +25,18 @@ void BrowserFixture::SetUp() {
   mem->set_idle_limit(2000);
   ASSERT_TRUE(load.driver->open(*pc->host()));
   ed->bind_driver(std::move(load.driver));
-  ed->crt().drv_graphics_on();
-  ed->geo.set_from_screen(ed->crt().last_col(), ed->crt().last_row());
+  ed->screen.crt().drv_graphics_on();
+  ed->screen.geo.set_from_screen(ed->screen.crt().last_col(), ed->screen.crt().last_row());
 
-  ASSERT_EQ(allocate_window_buffer(*ed), 1);
+  ASSERT_EQ(allocate_window_buffer(ed->pc, ed->ui), 1);
   ed->io_buffer = pc->far_heap().allocate(IO_BUFFER_SIZE);
-  ed->recent_buffer = pc->far_heap().allocate(RECENT_IMAGE_BYTES);
+  ed->files.recent_buffer = pc->far_heap().allocate(RECENT_IMAGE_BYTES);
   ASSERT_NE(ed->io_buffer, nullptr);
-  ASSERT_NE(ed->recent_buffer, nullptr);
-  std::fill_n(ed->recent_buffer, RECENT_IMAGE_BYTES, 0);
-  ASSERT_EQ(ed->store.undelete_ring.allocate(), 1);
-  ed->store.max_lines = 200;
-  ed->store.line_table = LineTable::allocate(pc->far_heap(), ed->store.max_lines + 1u);
+  ASSERT_NE(ed->files.recent_buffer, nullptr);
+  std::fill_n(ed->files.recent_buffer, RECENT_IMAGE_BYTES, 0);
+  ASSERT_EQ(ed->text.store.undelete_ring.allocate(), 1);
+  ed->text.store.max_lines = 200;
+  ed->text.store.line_table = LineTable::allocate(pc->far_heap(), ed->text.store.max_lines + 1u);
   set_lines({""});
 }
 
@@ -56,7 +56,7 @@ void BrowserFixture::keys(std::initializer_list<std::uint16_t> key_words) {
 
 std::string BrowserFixture::cells(int y) const {
   std::string out;
-  for (int x = 0; x <= ed->crt().last_col(); ++x) {
+  for (int x = 0; x <= ed->screen.crt().last_col(); ++x) {
     BomMemCell c{};
     mem->read_cell(x, y, &c);
     switch (c.kind) {
@@ -97,18 +97,19 @@ std::string BrowserFixture::dos_read(const std::string& path) {
 
 void BrowserFixture::draw_marks() {
   for (int y : {0, 10, 29})
-    for (int x = 0; x <= ed->crt().last_col(); ++x) ed->crt().drv_put_char(x, y, static_cast<std::uint8_t>('a' + x % 26));
+    for (int x = 0; x <= ed->screen.crt().last_col(); ++x)
+      ed->screen.crt().drv_put_char(x, y, static_cast<std::uint8_t>('a' + x % 26));
 }
 
 void BrowserFixture::use_work_areas() {
   for (int i = 0; i < WORK_AREAS; ++i) {
     ed->settings().area_max_lines[i] = 200;
-    ed->area_tables[i] = LineTable::allocate(pc->far_heap(), 201);
+    ed->text.area_tables[i] = LineTable::allocate(pc->far_heap(), 201);
   }
   // The fixture's own table is replaced by the areas' tables.
-  ed->store.line_count = 0;
-  init_work_areas(*ed);
-  activate_first_area(*ed);
+  ed->text.store.line_count = 0;
+  init_work_areas(ed->pc, ed->settings(), ed->text, ed->screen.geo);
+  activate_first_area(ed->settings(), ed->text, ed->screen, ed->input);
 }
 
 void BrowserFixture::set_lines(const std::vector<std::string>& lines) { set_document_lines(*ed, lines); }

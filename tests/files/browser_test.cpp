@@ -29,7 +29,7 @@ class BrowserTest : public BrowserFixture {
   // path must then be unchanged).
   std::string browse(const std::string& pattern) {
     std::string path = pattern;
-    if (!browse_directory(*ed, path)) {
+    if (!browse_directory(ed->pc, ed->settings(), ed->text, ed->screen, ed->input, ed->ui, ed->files, path)) {
       EXPECT_EQ(path, pattern);
       return "";
     }
@@ -41,9 +41,9 @@ class BrowserTest : public BrowserFixture {
 
   // A table of the root for the list tests.
   void scan(const std::string& pattern, DirectoryTable& table) {
-    ed->extension_list.clear();
-    add_extensions(ed->extension_list, "*");
-    ASSERT_EQ(scan_directory(pc->find(), "C:\\", pattern, ed->extension_list, table), DosError::kNoMoreFiles);
+    ed->files.extension_list.clear();
+    add_extensions(ed->files.extension_list, "*");
+    ASSERT_EQ(scan_directory(pc->find(), "C:\\", pattern, ed->files.extension_list, table), DosError::kNoMoreFiles);
   }
 };
 
@@ -53,15 +53,15 @@ TEST_F(BrowserTest, ASingleMatchingFileIsTakenWithoutAList) {
   keys({K_ESC});
   EXPECT_EQ(browse("letter"), "C:\\LETTER.TXT");
   EXPECT_EQ(mem->pending_keys(), 1u);  // no key was read
-  ed->keyboard.get_key();
-  EXPECT_EQ(ed->extension_list.items, (std::vector<std::string>{"TXT", "DOC"}));
+  ed->input.keyboard.get_key();
+  EXPECT_EQ(ed->files.extension_list.items, (std::vector<std::string>{"TXT", "DOC"}));
 }
 
 TEST_F(BrowserTest, ATypedExtensionListsOnlyThatExtension) {
   dir.write("LETTER.TXT", "x");
   dir.write("LETTER.DOC", "x");
   EXPECT_EQ(browse("LETTER.TXT"), "C:\\LETTER.TXT");
-  EXPECT_EQ(ed->extension_list.items, (std::vector<std::string>{"TXT"}));
+  EXPECT_EQ(ed->files.extension_list.items, (std::vector<std::string>{"TXT"}));
 }
 
 TEST_F(BrowserTest, TwoCandidatesOpenTheListOfFilesAndDirectories) {
@@ -112,10 +112,10 @@ TEST_F(BrowserTest, NothingToListShowsTheErrorAndChoosesNothing) {
   std::filesystem::remove(dir / "sub");
   keys({K_ENTER});  // the message's key
   EXPECT_EQ(browse("*.TXT"), "");
-  EXPECT_EQ(ed->last_dos_error, DosError::kNoMoreFiles);
+  EXPECT_EQ(ed->ui.last_dos_error, DosError::kNoMoreFiles);
   keys({K_ENTER});
   EXPECT_EQ(browse("Q:\\*.*"), "");
-  EXPECT_EQ(ed->last_dos_error, DosError::kInvalidDrive);
+  EXPECT_EQ(ed->ui.last_dos_error, DosError::kInvalidDrive);
 }
 
 TEST_F(BrowserTest, ExtraExtensionsAfterASemicolon) {
@@ -124,7 +124,7 @@ TEST_F(BrowserTest, ExtraExtensionsAfterASemicolon) {
   dir.write("C.DOC", "x");
   keys({K_DOWN, K_ENTER});
   EXPECT_EQ(browse("*.txt;bak"), "C:\\B.BAK");
-  EXPECT_EQ(ed->extension_list.items, (std::vector<std::string>{"TXT", "BAK"}));
+  EXPECT_EQ(ed->files.extension_list.items, (std::vector<std::string>{"TXT", "BAK"}));
 }
 
 TEST_F(BrowserTest, DeletingAFileAsksAndRemovesIt) {
@@ -145,7 +145,7 @@ TEST_F(BrowserTest, AFailedDeletionShowsTheErrorAndKeepsTheEntry) {
   // Del, yes, the error message's key; A.TXT is still listed and chosen.
   keys({K_DEL, K_ENTER, K_ENTER, K_ENTER});
   EXPECT_EQ(browse("*.TXT"), "C:\\A.TXT");
-  EXPECT_EQ(ed->last_dos_error, DosError::kAccessDenied);
+  EXPECT_EQ(ed->ui.last_dos_error, DosError::kAccessDenied);
   EXPECT_TRUE(dir.exists("A.TXT"));
 }
 
@@ -161,7 +161,7 @@ TEST_F(BrowserTest, AMenuHotKeyEndsTheBrowser) {
   dir.write("A.TXT", "x");
   keys({K_F2});
   EXPECT_EQ(browse("*.*"), "");
-  EXPECT_EQ(ed->keyboard.menu_active, 1);
+  EXPECT_EQ(ed->input.keyboard.menu_active, 1);
 }
 
 TEST_F(BrowserTest, TheTopAndBottomRowsComeBack) {
@@ -204,9 +204,9 @@ TEST_F(BrowserTest, TheTableListsFilesSortedThenDirectories) {
   EXPECT_EQ(table.directory_count, 2u);
 
   DirectoryTable below;
-  ed->extension_list.clear();
-  add_extensions(ed->extension_list, "TXT");
-  ASSERT_EQ(scan_directory(pc->find(), "C:\\SUB\\", "*", ed->extension_list, below), DosError::kNoMoreFiles);
+  ed->files.extension_list.clear();
+  add_extensions(ed->files.extension_list, "TXT");
+  ASSERT_EQ(scan_directory(pc->find(), "C:\\SUB\\", "*", ed->files.extension_list, below), DosError::kNoMoreFiles);
   ASSERT_EQ(below.entries.size(), 1u);
   EXPECT_EQ(below.entries[0].name, "..");
 }
@@ -218,7 +218,7 @@ TEST_F(BrowserTest, ListRowsAndTheFirstHighlight) {
   dir.make_dir("zdir_with_a_long_host_name");
   DirectoryTable table;
   scan("*", table);
-  BrowserList list(*ed, table);
+  BrowserList list(ed->pc, ed->text, ed->screen, ed->input, ed->ui, table);
   // The current document is C.TXT: the highlight starts on the entry after it.
   list.show("C:\\", true, "C.TXT");
   EXPECT_EQ(row(0), " C.TXT             1K ");
@@ -242,7 +242,7 @@ TEST_F(BrowserTest, TheListScrollsToKeepTheHighlightVisible) {
   for (int i = 0; i < 40; ++i) dir.write("F" + std::to_string(10 + i) + ".TXT", "");
   DirectoryTable table;
   scan("*", table);  // F10..F49
-  BrowserList list(*ed, table);
+  BrowserList list(ed->pc, ed->text, ed->screen, ed->input, ed->ui, table);
   list.show("C:\\", false, "");
   const std::size_t before = tones();
   keys({K_UP, K_PGDN, K_PGDN, K_PGDN, K_PGDN, K_ENTER});
@@ -295,13 +295,13 @@ TEST_F(BrowserTest, FileListAndChangeDirectory) {
   mem->queue_text("sub\\deep\r");
   EXPECT_EQ(change_directory(*ed), 1);
   std::string path = "x.txt";
-  ASSERT_EQ(normalize_path(*ed, path), 1);
+  ASSERT_EQ(normalize_path(ed->pc, ed->ui, path), 1);
   EXPECT_EQ(path, "C:\\SUB\\DEEP\\X.TXT");
   // A directory that is not there: the error, and nothing changes.
   mem->queue_text("nowhere\r");
   keys({K_ENTER});
   EXPECT_EQ(change_directory(*ed), 0);
-  EXPECT_EQ(ed->last_dos_error, DosError::kPathNotFound);
+  EXPECT_EQ(ed->ui.last_dos_error, DosError::kPathNotFound);
   EXPECT_EQ(pc->paths().current_directory('C').value, "sub\\deep");
 }
 

@@ -52,10 +52,11 @@ TEST_F(DocumentCodeCorpus, EachFileIsReadInItsCodeUnderEverySettingAndSavedBack)
       // EUC-KR is CP949 without the extension: the setting decides between them.
       const std::uint16_t expected =
           c.code == FILE_CODE_WANSUNG && setting == FILE_CODE_CP949 ? FILE_CODE_CP949 : c.code;
-      EXPECT_EQ(ed->doc_files.file_code.code, expected) << c.file << " under setting " << setting;
-      EXPECT_EQ(ed->doc_files.partial, 0) << c.file;
-      ed->doc.modified = 1;
-      ASSERT_EQ(save_document(*ed), 1);
+      EXPECT_EQ(ed->text.doc_files.file_code.code, expected) << c.file << " under setting " << setting;
+      EXPECT_EQ(ed->text.doc_files.partial, 0) << c.file;
+      ed->text.doc.modified = 1;
+      ASSERT_EQ(
+          save_document(ed->pc, ed->settings(), ed->text, ed->screen, ed->input, ed->ui, ed->files, ed->io_buffer), 1);
       EXPECT_EQ(dir.read(name), bytes) << c.file << " under setting " << setting;
     }
   }
@@ -83,13 +84,15 @@ TEST_F(DocumentCodeCorpus, ACodeOtherThanTheSettingsIsToldAndKept) {
   int notices = 0;
   ASSERT_EQ(load_named("W.TXT", &notices), 1);
   EXPECT_EQ(notices, 1);
-  EXPECT_EQ(other_code_notice(ed->doc_files.file_code, FILE_CODE_JOHAB),
+  EXPECT_EQ(other_code_notice(ed->text.doc_files.file_code, FILE_CODE_JOHAB),
             std::string("이 문서는 완성 코드로 읽었습니다."_j.view()));
   // The next save too writes the file's own code, not the setting's.
-  ed->doc.modified = 1;
-  ASSERT_EQ(save_document(*ed), 1);
-  ed->doc.modified = 1;
-  ASSERT_EQ(save_document(*ed), 1);
+  ed->text.doc.modified = 1;
+  ASSERT_EQ(save_document(ed->pc, ed->settings(), ed->text, ed->screen, ed->input, ed->ui, ed->files, ed->io_buffer),
+            1);
+  ed->text.doc.modified = 1;
+  ASSERT_EQ(save_document(ed->pc, ed->settings(), ed->text, ed->screen, ed->input, ed->ui, ed->files, ed->io_buffer),
+            1);
   EXPECT_EQ(dir.read("W.TXT"), corpus_file("faq_euckr.txt"));
   // In its own setting's code nothing is said.
   ed->settings().file_code = FILE_CODE_WANSUNG;
@@ -104,7 +107,7 @@ TEST_F(DocumentCodeCorpus, AFileValidInNoCodeIsReadInTheSettingsCode) {
     const std::string name = "N" + std::to_string(setting) + ".TXT";  // not in the recent list
     dir.write(name, "\x80\x41 \xB0\xA1\r\n");
     ASSERT_EQ(load_named(name), 1);
-    EXPECT_EQ(ed->doc_files.file_code.code, setting);
+    EXPECT_EQ(ed->text.doc_files.file_code.code, setting);
   }
 }
 

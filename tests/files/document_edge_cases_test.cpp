@@ -19,10 +19,11 @@ class DocumentEdgeCases : public FilesFixture {
   // with Enter; the number of notices shown goes to *notices.
   int load_named(const std::string& name, int* notices) {
     name_document("C:\\" + name);
-    ed->doc_files.load_from_pick = 1;
+    ed->text.doc_files.load_from_pick = 1;
     for (int i = 0; i < 8; ++i) keys({K_ENTER});
     const std::size_t before = keys_left();
-    const int result = load_document(*ed);
+    const int result =
+        load_document(ed->pc, ed->settings(), ed->text, ed->screen, ed->input, ed->ui, ed->files, ed->io_buffer);
     *notices = static_cast<int>(before - keys_left());
     return result;
   }
@@ -45,7 +46,7 @@ class DocumentEdgeCases : public FilesFixture {
 
   // Typing on line 1 that has not reached its record.
   void type_on_current_line(const std::string& text) {
-    std::memcpy(ed->store.edit_line.text.data() + 1, text.data(), text.size());
+    std::memcpy(ed->text.store.edit_line.text.data() + 1, text.data(), text.size());
   }
 };
 
@@ -57,15 +58,17 @@ TEST_F(DocumentEdgeCases, AFileWithoutAnExtensionIsSavedBackToItself) {
   ASSERT_EQ(load_named("LETTER", &notices), 1);
   EXPECT_EQ(lines(), std::vector<std::string>{"old"});
   set_lines({"new"});
-  ed->doc.modified = 1;
-  ASSERT_EQ(save_document(*ed), 1);
+  ed->text.doc.modified = 1;
+  ASSERT_EQ(save_document(ed->pc, ed->settings(), ed->text, ed->screen, ed->input, ed->ui, ed->files, ed->io_buffer),
+            1);
   EXPECT_EQ(dir.read("LETTER"), "new\r\n\x1A");
   EXPECT_FALSE(dir.exists("LETTER.TXT"));
 
   // A name typed without an extension still takes the default one.
   set_lines({"memo"});
   name_document("C:\\MEMO");
-  ASSERT_EQ(save_document(*ed), 1);
+  ASSERT_EQ(save_document(ed->pc, ed->settings(), ed->text, ed->screen, ed->input, ed->ui, ed->files, ed->io_buffer),
+            1);
   EXPECT_EQ(doc_name(), "C:\\MEMO.TXT");
   EXPECT_EQ(dir.read("MEMO.TXT"), "memo\r\n\x1A");
 }
@@ -84,13 +87,14 @@ TEST_F(DocumentEdgeCases, ALineWithoutRoomIsReportedAndTheSaveAsksFirst) {
   ASSERT_EQ(load_named("CUT.TXT", &notices), 1);
   EXPECT_EQ(lines(), std::vector<std::string>{"short"});
   EXPECT_EQ(notices, 1);  // the workspace notice
-  EXPECT_EQ(ed->doc_files.partial, 1);
+  EXPECT_EQ(ed->text.doc_files.partial, 1);
 
   // Saving over the file asks; No keeps the file whole.
   ed->settings().backup_on_save = 0;
-  ed->doc.modified = 1;
+  ed->text.doc.modified = 1;
   keys({K_N});
-  EXPECT_EQ(save_document(*ed), 0);
+  EXPECT_EQ(save_document(ed->pc, ed->settings(), ed->text, ed->screen, ed->input, ed->ui, ed->files, ed->io_buffer),
+            0);
   EXPECT_EQ(dir.read("CUT.TXT"), file);
 }
 
@@ -103,19 +107,21 @@ TEST_F(DocumentEdgeCases, SaveAsOverThePartlyReadFileAsksFirst) {
   ASSERT_EQ(load_named("MANY.TXT", &notices), 1);
   ASSERT_EQ(lines(), (std::vector<std::string>{"1", "2", "3"}));
   mem->reset();
-  ed->doc.modified = 1;
+  ed->text.doc.modified = 1;
 
   // The same file under the name typed again: No keeps it whole.
   type("many.txt");
   keys({K_ENTER, K_N});
-  EXPECT_EQ(save_document_as(*ed), 0);
+  EXPECT_EQ(save_document_as(ed->pc, ed->settings(), ed->text, ed->screen, ed->input, ed->ui, ed->files, ed->io_buffer),
+            0);
   EXPECT_EQ(dir.read("MANY.TXT"), file);
-  EXPECT_EQ(ed->doc.modified, 1);
+  EXPECT_EQ(ed->text.doc.modified, 1);
 
   // A file that is not there yet is written without a question.
   type("part.txt");
   keys({K_ENTER});
-  ASSERT_EQ(save_document_as(*ed), 1);
+  ASSERT_EQ(save_document_as(ed->pc, ed->settings(), ed->text, ed->screen, ed->input, ed->ui, ed->files, ed->io_buffer),
+            1);
   EXPECT_EQ(keys_left(), 0u);
   EXPECT_EQ(dir.read("part.txt"), "1\r\n2\r\n3\r\n");
   EXPECT_EQ(dir.read("MANY.TXT"), file);
@@ -125,19 +131,20 @@ TEST_F(DocumentEdgeCases, ADirectoryNamedAtStartIsNotReadAsAFile) {
   set_text(ed->settings().default_extensions, "TXT;DOC");
   std::filesystem::create_directory(host("DOCS"));
   name_document("C:\\DOCS");
-  ed->doc_files.load_at_start = 1;
+  ed->text.doc_files.load_at_start = 1;
   keys({K_ENTER, K_ENTER});  // "it is a directory", then the new-document notice
-  ASSERT_EQ(load_document(*ed), 1);
+  ASSERT_EQ(load_document(ed->pc, ed->settings(), ed->text, ed->screen, ed->input, ed->ui, ed->files, ed->io_buffer),
+            1);
   EXPECT_EQ(keys_left(), 0u);
   EXPECT_EQ(lines(), std::vector<std::string>{""});
-  EXPECT_EQ(ed->doc.doc_named, 0);
+  EXPECT_EQ(ed->text.doc.doc_named, 0);
 }
 
 TEST_F(DocumentEdgeCases, ALoadStopsWhenTheLineUnderTheCursorCannotBeStored) {
   dir.write("NEXT.TXT", "next\r\n");
   set_lines({"old"});
   name_document("C:\\OLD.TXT");
-  ed->doc.modified = 1;
+  ed->text.doc.modified = 1;
   const std::string typed(100, 't');
   type_on_current_line(typed);
   // Little free memory, in holes too small for the typed line.
@@ -146,29 +153,31 @@ TEST_F(DocumentEdgeCases, ALoadStopsWhenTheLineUnderTheCursorCannotBeStored) {
   ASSERT_GE(heap.free_bytes(), 512u);
   ASSERT_LE(heap.free_bytes(), 1023u);
 
-  prepare_load_pattern(*ed);
+  prepare_load_pattern(ed->settings(), ed->text);
   keys({K_ENTER, K_ENTER});  // the memory warnings: no room, and the allocation failed
   type("next.txt");
   keys({K_ENTER, K_N});
-  EXPECT_EQ(load_document(*ed), 0);
+  EXPECT_EQ(load_document(ed->pc, ed->settings(), ed->text, ed->screen, ed->input, ed->ui, ed->files, ed->io_buffer),
+            0);
   EXPECT_EQ(doc_name(), "C:\\OLD.TXT");
-  EXPECT_EQ(ed->doc.modified, 1);
-  EXPECT_EQ(std::string(reinterpret_cast<const char*>(ed->store.edit_line.text.data() + 1), typed.size()), typed);
+  EXPECT_EQ(ed->text.doc.modified, 1);
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(ed->text.store.edit_line.text.data() + 1), typed.size()), typed);
 }
 
 TEST_F(DocumentEdgeCases, SaveAllDoesNotSwitchAwayFromTypingThatCannotBeStored) {
   ed->settings().backup_on_save = 0;
   set_lines({"old"});
   name_document("C:\\A.TXT");
-  ed->doc.modified = 1;
+  ed->text.doc.modified = 1;
   const std::string typed(100, 't');
   type_on_current_line(typed);
   scatter_heap(40);
   for (int i = 0; i < 4; ++i) keys({K_ENTER});  // the memory warnings
-  EXPECT_EQ(save_all_documents(*ed), 0);
+  EXPECT_EQ(
+      save_all_documents(ed->pc, ed->settings(), ed->text, ed->screen, ed->input, ed->ui, ed->files, ed->io_buffer), 0);
   EXPECT_FALSE(dir.exists("A.TXT"));
-  EXPECT_EQ(ed->doc.modified, 1);
-  EXPECT_EQ(std::string(reinterpret_cast<const char*>(ed->store.edit_line.text.data() + 1), typed.size()), typed);
+  EXPECT_EQ(ed->text.doc.modified, 1);
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(ed->text.store.edit_line.text.data() + 1), typed.size()), typed);
 }
 
 }  // namespace

@@ -42,8 +42,10 @@ TEST_F(DocumentForm, EveryFileIsWrittenBackInTheFormItWasReadIn) {
     ed->settings().file_code = c.setting;
     dir.write("F.TXT", c.file);
     ASSERT_EQ(load_named("F.TXT"), 1) << c.name;
-    ed->doc.modified = 1;
-    ASSERT_EQ(save_document(*ed), 1) << c.name;
+    ed->text.doc.modified = 1;
+    ASSERT_EQ(save_document(ed->pc, ed->settings(), ed->text, ed->screen, ed->input, ed->ui, ed->files, ed->io_buffer),
+              1)
+        << c.name;
     EXPECT_EQ(dir.read("F.TXT"), c.saved.empty() ? c.file : c.saved) << c.name;
   }
 }
@@ -53,10 +55,11 @@ TEST_F(DocumentForm, AnEditedLfFileStaysLf) {
   ed->settings().file_code = FILE_CODE_JOHAB;
   dir.write("RUN.SH", "#!/bin/sh\necho a\n");
   ASSERT_EQ(load_named("RUN.SH"), 1);
-  ASSERT_EQ(ed->store.set_line_text(2, "echo " + GA), 1);
-  ed->store.load_edit_line();
-  ed->doc.modified = 1;
-  ASSERT_EQ(save_document(*ed), 1);
+  ASSERT_EQ(ed->text.store.set_line_text(2, "echo " + GA), 1);
+  ed->text.store.load_edit_line();
+  ed->text.doc.modified = 1;
+  ASSERT_EQ(save_document(ed->pc, ed->settings(), ed->text, ed->screen, ed->input, ed->ui, ed->files, ed->io_buffer),
+            1);
   EXPECT_EQ(dir.read("RUN.SH"), "#!/bin/sh\necho " + GA + "\n");
 }
 
@@ -67,25 +70,28 @@ TEST_F(DocumentForm, TheSettingChangesOnlyWhatNewDocumentsGet) {
   ASSERT_EQ(load_named("W.TXT"), 1);
   for (const std::uint16_t setting : {FILE_CODE_JOHAB, FILE_CODE_UTF8}) {
     ed->settings().file_code = setting;
-    ed->doc.modified = 1;
-    ASSERT_EQ(save_document(*ed), 1);
+    ed->text.doc.modified = 1;
+    ASSERT_EQ(save_document(ed->pc, ed->settings(), ed->text, ed->screen, ed->input, ed->ui, ed->files, ed->io_buffer),
+              1);
     EXPECT_EQ(dir.read("W.TXT"), WANSUNG_GA + "\r\n\x1A") << setting;
   }
   // A new document takes the setting as it stands at its first save, and
   // keeps that code from then on.
-  ed->doc.modified = 0;
-  ASSERT_EQ(new_document(*ed), 1);
+  ed->text.doc.modified = 0;
+  ASSERT_EQ(new_document(ed->pc, ed->settings(), ed->text, ed->screen, ed->input, ed->ui, ed->files, ed->io_buffer), 1);
   mem->reset();
-  ASSERT_EQ(ed->store.set_line_text(1, GA), 1);
-  ed->store.load_edit_line();
+  ASSERT_EQ(ed->text.store.set_line_text(1, GA), 1);
+  ed->text.store.load_edit_line();
   ed->settings().file_code = FILE_CODE_JOHAB;
   name_document("C:\\N.TXT");
-  ed->doc.doc_named = 1;
-  ASSERT_EQ(save_document(*ed), 1);
+  ed->text.doc.doc_named = 1;
+  ASSERT_EQ(save_document(ed->pc, ed->settings(), ed->text, ed->screen, ed->input, ed->ui, ed->files, ed->io_buffer),
+            1);
   EXPECT_EQ(dir.read("N.TXT"), GA + "\r\n\x1A");
   ed->settings().file_code = FILE_CODE_UTF8;
-  ed->doc.modified = 1;
-  ASSERT_EQ(save_document(*ed), 1);
+  ed->text.doc.modified = 1;
+  ASSERT_EQ(save_document(ed->pc, ed->settings(), ed->text, ed->screen, ed->input, ed->ui, ed->files, ed->io_buffer),
+            1);
   EXPECT_EQ(dir.read("N.TXT"), GA + "\r\n\x1A");
 }
 
@@ -96,15 +102,16 @@ TEST_F(DocumentForm, ALineTheCursorPassesKeepsItsTrailingBlanks) {
   const std::string file = "a  \r\n" + GA + " \r\nc\r\n\x1A";
   dir.write("T.TXT", file);
   ASSERT_EQ(load_named("T.TXT"), 1);
-  LineStore& store = ed->store;
+  LineStore& store = ed->text.store;
   for (std::uint16_t line : {1, 2, 3, 2, 1}) {
     ASSERT_EQ(store.store_edit_line(), 1);
     store.cur_line = line;
     store.load_edit_line();
   }
   ASSERT_EQ(store.store_edit_line(), 1);
-  ed->doc.modified = 1;
-  ASSERT_EQ(save_document(*ed), 1);
+  ed->text.doc.modified = 1;
+  ASSERT_EQ(save_document(ed->pc, ed->settings(), ed->text, ed->screen, ed->input, ed->ui, ed->files, ed->io_buffer),
+            1);
   EXPECT_EQ(dir.read("T.TXT"), file);
 
   store.cur_line = 1;
@@ -113,7 +120,8 @@ TEST_F(DocumentForm, ALineTheCursorPassesKeepsItsTrailingBlanks) {
   ASSERT_EQ(store.store_edit_line(), 1);
   store.cur_line = 2;
   store.load_edit_line();
-  ASSERT_EQ(save_document(*ed), 1);
+  ASSERT_EQ(save_document(ed->pc, ed->settings(), ed->text, ed->screen, ed->input, ed->ui, ed->files, ed->io_buffer),
+            1);
   EXPECT_EQ(dir.read("T.TXT"), "ax\r\n" + GA + " \r\nc\r\n\x1A");
 }
 
@@ -126,7 +134,7 @@ TEST_F(DocumentForm, CompactingKeepsTheLinesAsRead) {
   file += "a  \r\nb \r\n\x1A";
   dir.write("T.TXT", file);
   ASSERT_EQ(load_named("T.TXT"), 1);
-  LineStore& store = ed->store;
+  LineStore& store = ed->text.store;
   // The first ten lines go: their records leave holes below the others.
   store.cur_line = 12;
   store.load_edit_line();
@@ -134,7 +142,7 @@ TEST_F(DocumentForm, CompactingKeepsTheLinesAsRead) {
   store.cur_line = 2;
   const std::uint8_t* before = store.line_record(2);
   keys({K_ENTER});
-  compact_area(*ed);
+  compact_area(ed->pc, ed->settings(), ed->text, ed->screen, ed->input, ed->ui, ed->files);
   mem->reset();
   ASSERT_NE(store.line_record(2), before);
   for (std::uint16_t line : {1, 2}) {
@@ -142,8 +150,9 @@ TEST_F(DocumentForm, CompactingKeepsTheLinesAsRead) {
     store.load_edit_line();
     ASSERT_EQ(store.store_edit_line(), 1);
   }
-  ed->doc.modified = 1;
-  ASSERT_EQ(save_document(*ed), 1);
+  ed->text.doc.modified = 1;
+  ASSERT_EQ(save_document(ed->pc, ed->settings(), ed->text, ed->screen, ed->input, ed->ui, ed->files, ed->io_buffer),
+            1);
   EXPECT_EQ(dir.read("T.TXT"), "a  \r\nb \r\n\x1A");
 }
 
@@ -158,10 +167,11 @@ TEST_F(DocumentForm, CodesOutsideTheKsRowsMakeTheDocumentPartlyRead) {
   int notices = 0;
   ASSERT_EQ(load_named("K.TXT", &notices), 1);
   EXPECT_EQ(notices, 1);
-  EXPECT_EQ(ed->doc_files.partial, 1);
-  ed->doc.modified = 1;
+  EXPECT_EQ(ed->text.doc_files.partial, 1);
+  ed->text.doc.modified = 1;
   keys({K_ENTER});
-  EXPECT_EQ(save_document(*ed), 0);
+  EXPECT_EQ(save_document(ed->pc, ed->settings(), ed->text, ed->screen, ed->input, ed->ui, ed->files, ed->io_buffer),
+            0);
   EXPECT_EQ(dir.read("K.TXT"), file);
 }
 
@@ -174,23 +184,23 @@ TEST_F(DocumentForm, TheRecentListKeepsTheDocumentsCode) {
   ASSERT_EQ(load_named("OTHER.TXT"), 1);
   ed->settings().file_code = FILE_CODE_JOHAB;
   ASSERT_EQ(load_named("P.TXT"), 1);
-  EXPECT_EQ(ed->doc_files.file_code.code, FILE_CODE_WANSUNG);
+  EXPECT_EQ(ed->text.doc_files.file_code.code, FILE_CODE_WANSUNG);
   // A code that could not hold the file is not kept: a file valid in no
   // code, read in Wansung with its pair counted as a blank, takes the Johab
   // setting when it is read again.
   ed->settings().file_code = FILE_CODE_WANSUNG;
   dir.write("J.TXT", "\xFE\xA1\r\n\x1A");
   ASSERT_EQ(load_named("J.TXT"), 1);
-  ASSERT_EQ(ed->doc_files.file_code.code, FILE_CODE_WANSUNG);
-  ASSERT_EQ(ed->doc_files.partial, 1);
+  ASSERT_EQ(ed->text.doc_files.file_code.code, FILE_CODE_WANSUNG);
+  ASSERT_EQ(ed->text.doc_files.partial, 1);
   ASSERT_EQ(load_named("OTHER.TXT"), 1);
   ed->settings().file_code = FILE_CODE_JOHAB;
   ASSERT_EQ(load_named("J.TXT"), 1);
-  EXPECT_EQ(ed->doc_files.file_code.code, FILE_CODE_JOHAB);
+  EXPECT_EQ(ed->text.doc_files.file_code.code, FILE_CODE_JOHAB);
   // A file never read takes the setting.
   dir.write("Q.TXT", "plain\r\n\x1A");
   ASSERT_EQ(load_named("Q.TXT"), 1);
-  EXPECT_EQ(ed->doc_files.file_code.code, FILE_CODE_JOHAB);
+  EXPECT_EQ(ed->text.doc_files.file_code.code, FILE_CODE_JOHAB);
 }
 
 }  // namespace

@@ -26,26 +26,26 @@ void FilesFixture::start(const FilesOptions& options) {
   mem->reset();
   ASSERT_TRUE(load.driver->open(*pc->host()));
   ed->bind_driver(std::move(load.driver));
-  ed->crt().drv_graphics_on();
-  ed->geo.set_from_screen(ed->crt().last_col(), ed->crt().last_row());
+  ed->screen.crt().drv_graphics_on();
+  ed->screen.geo.set_from_screen(ed->screen.crt().last_col(), ed->screen.crt().last_row());
 
   FarHeap& heap = pc->far_heap();
-  ASSERT_EQ(allocate_window_buffer(*ed), 1);
-  ASSERT_EQ(ed->store.undelete_ring.allocate(), 1);
+  ASSERT_EQ(allocate_window_buffer(ed->pc, ed->ui), 1);
+  ASSERT_EQ(ed->text.store.undelete_ring.allocate(), 1);
   for (int i = 0; i < WORK_AREAS; ++i) {
     ed->settings().area_max_lines[i] = options.max_lines;
-    ed->area_tables[i] = LineTable::allocate(heap, options.max_lines + 1u);
-    ASSERT_TRUE(ed->area_tables[i].valid());
+    ed->text.area_tables[i] = LineTable::allocate(heap, options.max_lines + 1u);
+    ASSERT_TRUE(ed->text.area_tables[i].valid());
   }
   ed->io_buffer = heap.allocate(IO_BUFFER_SIZE);
-  ed->recent_buffer = heap.allocate(RECENT_LIST_BYTES);
+  ed->files.recent_buffer = heap.allocate(RECENT_LIST_BYTES);
   ASSERT_NE(ed->io_buffer, nullptr);
-  ASSERT_NE(ed->recent_buffer, nullptr);
-  std::fill(ed->recent_buffer, ed->recent_buffer + RECENT_LIST_BYTES, 0);
-  ed->core_at_start = static_cast<std::uint32_t>(heap.free_bytes());
-  init_work_areas(*ed);
-  activate_first_area(*ed);
-  ed->doc_files.load_at_start = 0;
+  ASSERT_NE(ed->files.recent_buffer, nullptr);
+  std::fill(ed->files.recent_buffer, ed->files.recent_buffer + RECENT_LIST_BYTES, 0);
+  ed->files.core_at_start = static_cast<std::uint32_t>(heap.free_bytes());
+  init_work_areas(ed->pc, ed->settings(), ed->text, ed->screen.geo);
+  activate_first_area(ed->settings(), ed->text, ed->screen, ed->input);
+  ed->text.doc_files.load_at_start = 0;
 }
 
 void FilesFixture::TearDown() {
@@ -65,18 +65,18 @@ void FilesFixture::set_lines(const std::vector<std::string>& text) { set_documen
 
 std::vector<std::string> FilesFixture::lines() const {
   std::vector<std::string> out;
-  for (std::uint16_t i = 1; i <= ed->store.line_count; ++i) out.emplace_back(ed->store.line_text(i));
+  for (std::uint16_t i = 1; i <= ed->text.store.line_count; ++i) out.emplace_back(ed->text.store.line_text(i));
   return out;
 }
 
 void FilesFixture::name_document(const std::string& dos_path) {
-  ed->doc.doc_name.fill(0);
-  std::copy(dos_path.begin(), dos_path.end(), ed->doc.doc_name.begin());
-  ed->doc.doc_named = 1;
+  ed->text.doc.doc_name.fill(0);
+  std::copy(dos_path.begin(), dos_path.end(), ed->text.doc.doc_name.begin());
+  ed->text.doc.doc_named = 1;
   // A name given here is a name given anew: nothing is known of its file.
-  forget_disk_state(*ed);
+  forget_disk_state(ed->text, ed->files);
 }
 
-std::string FilesFixture::doc_name() const { return std::string(ed->doc.doc_name.data()); }
+std::string FilesFixture::doc_name() const { return std::string(ed->text.doc.doc_name.data()); }
 
 }  // namespace bom::test

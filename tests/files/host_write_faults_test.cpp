@@ -81,7 +81,7 @@ TEST_F(HostWriteFaults, RecentList) {
   const int tried = sweep_host_faults([&](const HostFaultPlan& plan) {
     restart();
     prog_dir.write(RECENT_LIST_FILE, old_list);
-    ASSERT_EQ(load_recent_list(*ed), 1);
+    ASSERT_EQ(load_recent_list(ed->places, ed->files), 1);
     set_lines({"a line"});
     name_document("C:\\DOC.TXT");
     int error = 0;
@@ -89,7 +89,7 @@ TEST_F(HostWriteFaults, RecentList) {
     {
       HostFaults faults;
       plan.apply(faults);
-      result = save_recent_list(*ed, &error);
+      result = save_recent_list(ed->places, ed->settings(), ed->text, ed->screen, ed->input, ed->files, &error);
       plan.record(faults);
     }
     if (plan.clean()) {
@@ -104,8 +104,8 @@ TEST_F(HostWriteFaults, RecentList) {
     EXPECT_EQ(files_in(prog_dir), expected) << plan.at;
     if (result) return;
     EXPECT_NE(error, 0) << plan.at << ": a failure without its reason";
-    EXPECT_NE(recent_list_failure(*ed, error).find("bom.pik"), std::string::npos);
-    EXPECT_EQ(save_recent_list(*ed), 1) << plan.at;
+    EXPECT_NE(recent_list_failure(ed->places, error).find("bom.pik"), std::string::npos);
+    EXPECT_EQ(save_recent_list(ed->places, ed->settings(), ed->text, ed->screen, ed->input, ed->files), 1) << plan.at;
     EXPECT_EQ(prog_dir.read(RECENT_LIST_FILE), saved) << plan.at;
   });
   std::printf("recent list: %d fault points\n", tried);
@@ -118,12 +118,12 @@ TEST_F(HostWriteFaults, RescueOfAnUnnamedDocument) {
     std::vector<std::string> text;
     for (int i = 0; i < 200; ++i) text.push_back("unnamed " + std::to_string(i) + std::string(100, '-'));
     set_lines(text);
-    ed->doc.modified = 1;
+    ed->text.doc.modified = 1;
     std::vector<RescueOutcome> rescued;
     {
       HostFaults faults;
       plan.apply(faults);
-      rescued = rescue_modified_areas(*ed);
+      rescued = rescue_modified_areas(ed->pc, ed->places, ed->settings(), ed->text);
       plan.record(faults);
     }
     ASSERT_EQ(rescued.size(), 1u) << plan.at;

@@ -102,16 +102,24 @@ struct ReadPath {
 void PrintTo(const ReadPath& p, std::ostream* out) { *out << p.title; }
 
 int load_x(HostileFiles& t) {
-  t.ed->doc_files.load_from_pick = 1;
-  set_name_text(t.ed->doc.doc_name, "C:\\X.TXT");
-  t.ed->doc.doc_named = 1;
-  return load_document(*t.ed) == 1 && t.ed->store.line_count > 1 ? 1 : 0;
+  t.ed->text.doc_files.load_from_pick = 1;
+  set_name_text(t.ed->text.doc.doc_name, "C:\\X.TXT");
+  t.ed->text.doc.doc_named = 1;
+  return load_document(t.ed->pc, t.ed->settings(), t.ed->text, t.ed->screen, t.ed->input, t.ed->ui, t.ed->files,
+                       t.ed->io_buffer) == 1 &&
+                 t.ed->text.store.line_count > 1
+             ? 1
+             : 0;
 }
 
 int load_x_at_start(HostileFiles& t) {
-  set_name_text(t.ed->doc.doc_name, "C:\\X.TXT");
-  t.ed->doc.doc_named = 1;
-  return load_document_at_start(*t.ed) == 1 && t.ed->store.line_count > 1 ? 1 : 0;
+  set_name_text(t.ed->text.doc.doc_name, "C:\\X.TXT");
+  t.ed->text.doc.doc_named = 1;
+  return load_document_at_start(t.ed->pc, t.ed->settings(), t.ed->text, t.ed->screen, t.ed->input, t.ed->ui,
+                                t.ed->files, t.ed->io_buffer) == 1 &&
+                 t.ed->text.store.line_count > 1
+             ? 1
+             : 0;
 }
 
 void name_x(HostileFiles& t) {
@@ -120,21 +128,30 @@ void name_x(HostileFiles& t) {
 }
 
 int read_x_as_block(HostileFiles& t) {
-  const std::uint16_t before = t.ed->store.line_count;
-  return read_file_lines(*t.ed) == 1 && t.ed->store.line_count > before ? 1 : 0;
+  const std::uint16_t before = t.ed->text.store.line_count;
+  return read_file_lines(t.ed->pc, t.ed->settings(), t.ed->text, t.ed->screen, t.ed->input, t.ed->ui, t.ed->files,
+                         t.ed->io_buffer) == 1 &&
+                 t.ed->text.store.line_count > before
+             ? 1
+             : 0;
 }
 
 int append_to_x(HostileFiles& t) {
-  BlockState& b = t.ed->block;
+  BlockState& b = t.ed->text.block;
   b.block_kind = BLOCK_LINE;
   b.block_start_line = b.block_end_line = 1;
   b.block_shown = 1;
-  return append_block_to_file(*t.ed);
+  return append_block_to_file(t.ed->pc, t.ed->settings(), t.ed->text, t.ed->screen, t.ed->input, t.ed->ui,
+                              t.ed->io_buffer);
 }
 
 // X.TXT as what a save of DOC.TXT left.
 int recover_x(HostileFiles& t) {
-  return recover_document_text(*t.ed, "C:\\X.TXT") == 1 && t.ed->store.line_count > 1 ? 1 : 0;
+  return recover_document_text(t.ed->pc, t.ed->settings(), t.ed->text, t.ed->screen, t.ed->input, t.ed->ui, t.ed->files,
+                               t.ed->io_buffer, "C:\\X.TXT") == 1 &&
+                 t.ed->text.store.line_count > 1
+             ? 1
+             : 0;
 }
 
 const ReadPath READ_PATHS[] = {
@@ -186,7 +203,7 @@ TEST_P(ReadPaths, ARequestToEndIsServedDuringTheRead) {
     watch_termination_signals();
     set_lines({"the text"});
     name_document("C:\\DOC.TXT");
-    ed->doc.modified = 1;
+    ed->text.doc.modified = 1;
     int reads = 0;
     pc->faults().set_checkpoint_hook([&](std::string_view step) {
       if (step == "read" && ++reads == 1) ::raise(SIGTERM);
@@ -290,16 +307,18 @@ TEST_P(PlantedLeftover, IsNamedButNeverRead) {
   ASSERT_TRUE(fs::exists(fs::symlink_status(planted)));
   const bool victim_kept_the_document = as_user(VICTIM, [&] {
     name_document("C:\\SH\\DOC.TXT");
-    ed->doc_files.load_from_pick = 1;
+    ed->text.doc_files.load_from_pick = 1;
     // Yes to anything asked.
     for (int i = 0; i < 4; ++i) answer(K_Y);
-    if (load_document(*ed) != 1) return false;
+    if (load_document(ed->pc, ed->settings(), ed->text, ed->screen, ed->input, ed->ui, ed->files, ed->io_buffer) != 1)
+      return false;
     if (lines() != std::vector<std::string>{"the victim's document"}) return false;
     if (!was_said("보통 화일이 아니거나 남의 것이라 읽지 않습니다")) return false;
     // Saved, it is the victim's text still, and the planted name is left alone.
-    ed->doc.modified = 1;
+    ed->text.doc.modified = 1;
     mem->reset();
-    return save_document(*ed) == 1;
+    return save_document(ed->pc, ed->settings(), ed->text, ed->screen, ed->input, ed->ui, ed->files, ed->io_buffer) ==
+           1;
   });
   EXPECT_TRUE(victim_kept_the_document);
   EXPECT_EQ(dir.read("SH/DOC.TXT"), DOC_TEXT);
@@ -341,20 +360,23 @@ TEST_P(PlantedRescue, IsNamedButNeverReadNorRemoved) {
     for (int i = 0; i < 4; ++i) answer(0x0231);
     if (unnamed) {
       ed->places.state_dir = dir / "SH/";
-      offer_unnamed_rescue_files(*ed);
+      offer_unnamed_rescue_files(ed->pc, ed->places, ed->settings(), ed->text, ed->screen, ed->input, ed->ui, ed->files,
+                                 ed->io_buffer);
       if (lines() != std::vector<std::string>{""}) return false;
     } else {
       name_document("C:\\SH\\DOC.TXT");
-      ed->doc_files.load_from_pick = 1;
-      if (load_document(*ed) != 1) return false;
+      ed->text.doc_files.load_from_pick = 1;
+      if (load_document(ed->pc, ed->settings(), ed->text, ed->screen, ed->input, ed->ui, ed->files, ed->io_buffer) != 1)
+        return false;
       if (lines() != std::vector<std::string>{"the victim's document"}) return false;
     }
-    if (ed->doc.modified) return false;
+    if (ed->text.doc.modified) return false;
     if (!was_said("보통 화일이 아니거나 남의 것이라 읽지 않습니다")) return false;
     if (!unnamed) {
-      ed->doc.modified = 1;
+      ed->text.doc.modified = 1;
       mem->reset();
-      return save_document(*ed) == 1;
+      return save_document(ed->pc, ed->settings(), ed->text, ed->screen, ed->input, ed->ui, ed->files, ed->io_buffer) ==
+             1;
     }
     return true;
   });
@@ -392,9 +414,11 @@ TEST_P(PlantedBackup, DoesNotStopTheSaveAndIsLeftAlone) {
       ed->settings().backup_on_save = 1;
       set_lines({"the new text"});
       name_document("C:\\SH\\DOC.TXT");
-      ed->doc.modified = 1;
+      ed->text.doc.modified = 1;
       answer(K_ENTER);
-      return save_document(*ed) == 1 && was_said("백업 화일은 남기지 못했습니다") && keys_left() == 0;
+      return save_document(ed->pc, ed->settings(), ed->text, ed->screen, ed->input, ed->ui, ed->files, ed->io_buffer) ==
+                 1 &&
+             was_said("백업 화일은 남기지 못했습니다") && keys_left() == 0;
     });
     EXPECT_TRUE(saved);
     EXPECT_EQ(dir.read("SH/DOC.TXT"), "the new text\r\n\x1A");
@@ -424,7 +448,7 @@ class PrivateDocument : public HostileFiles {
     dir.write("PRIV.TXT", "the old private text\r\n\x1A");
     ASSERT_EQ(::chmod((dir / "PRIV.TXT").c_str(), 0600), 0);
     name_document("C:\\PRIV.TXT");
-    ed->doc.modified = 1;
+    ed->text.doc.modified = 1;
   }
   void TearDown() override {
     ::umask(saved_mask);
@@ -450,7 +474,7 @@ TEST_F(PrivateDocument, NoFileBesideItIsReadableByOthersAtAnyStepOfASave) {
       SCOPED_TRACE(std::string(in_place ? "in place" : "replaced") + (backup ? ", backup" : ""));
       if (in_place && !fs::exists(dir / "LINK.TXT")) {
         fs::create_hard_link(dir / "PRIV.TXT", dir / "LINK.TXT");
-        remember_disk_state(*ed);  // the user's own doing, not another program's
+        remember_disk_state(ed->pc, ed->text, ed->files);  // the user's own doing, not another program's
       }
       ed->settings().backup_on_save = static_cast<std::uint16_t>(backup);
       int steps = 0;
@@ -458,8 +482,9 @@ TEST_F(PrivateDocument, NoFileBesideItIsReadableByOthersAtAnyStepOfASave) {
         ++steps;
         EXPECT_EQ(readable_by_others(), "") << "at " << step;
       });
-      ed->doc.modified = 1;
-      ASSERT_EQ(save_document(*ed), 1);
+      ed->text.doc.modified = 1;
+      ASSERT_EQ(
+          save_document(ed->pc, ed->settings(), ed->text, ed->screen, ed->input, ed->ui, ed->files, ed->io_buffer), 1);
       pc->faults().set_checkpoint_hook(nullptr);
       EXPECT_GT(steps, 2);
       EXPECT_EQ(readable_by_others(), "");
@@ -475,7 +500,7 @@ TEST_F(PrivateDocument, AKilledSaveLeavesNothingReadableByOthers) {
       pc->faults().set_checkpoint_hook([&](std::string_view at) {
         if (at == step) ::kill(::getpid(), SIGKILL);
       });
-      save_document(*ed);
+      save_document(ed->pc, ed->settings(), ed->text, ed->screen, ed->input, ed->ui, ed->files, ed->io_buffer);
       ::_exit(3);
     }
     int status = 0;
@@ -486,7 +511,7 @@ TEST_F(PrivateDocument, AKilledSaveLeavesNothingReadableByOthers) {
 }
 
 TEST_F(PrivateDocument, ItsRescueFileIsTheUsersAlone) {
-  const std::vector<RescueOutcome> outcomes = rescue_modified_areas(*ed);
+  const std::vector<RescueOutcome> outcomes = rescue_modified_areas(ed->pc, ed->places, ed->settings(), ed->text);
   ASSERT_EQ(outcomes.size(), 1u);
   EXPECT_EQ(outcomes[0].path, dir / "PRIV.TXT.rescue");
   EXPECT_EQ(readable_by_others(), "");
@@ -501,10 +526,11 @@ class ChangedBehindItsBack : public HostileFiles {
     HostileFiles::SetUp();
     dir.write("DOC.TXT", "one\r\n\x1A");
     name_document("C:\\DOC.TXT");
-    ed->doc_files.load_from_pick = 1;
-    ASSERT_EQ(load_document(*ed), 1);
+    ed->text.doc_files.load_from_pick = 1;
+    ASSERT_EQ(load_document(ed->pc, ed->settings(), ed->text, ed->screen, ed->input, ed->ui, ed->files, ed->io_buffer),
+              1);
     set_lines({"mine"});
-    ed->doc.modified = 1;
+    ed->text.doc.modified = 1;
   }
 };
 
@@ -518,26 +544,30 @@ TEST_F(ChangedBehindItsBack, AChangeOfTheSameSizeWithItsTimePutBackIsSeen) {
   const struct timespec times[2] = {before.st_atim, before.st_mtim};
   ASSERT_EQ(::utimensat(AT_FDCWD, (dir / "DOC.TXT").c_str(), times, 0), 0);
   answer(K_ENTER);  // No is preselected
-  EXPECT_EQ(save_document(*ed), 0);
+  EXPECT_EQ(save_document(ed->pc, ed->settings(), ed->text, ed->screen, ed->input, ed->ui, ed->files, ed->io_buffer),
+            0);
   EXPECT_TRUE(was_said("다른 프로그램이 바꾼 화일입니다. 덮어 쓸까요?"));
   EXPECT_EQ(dir.read("DOC.TXT"), "two\r\n\x1A");
-  EXPECT_EQ(ed->doc.modified, 1);
+  EXPECT_EQ(ed->text.doc.modified, 1);
 }
 
 TEST_F(ChangedBehindItsBack, ARemovedFileIsMadeAgainOnlyWhenTheUserSaysSo) {
   fs::remove(dir / "DOC.TXT");
   answer(K_ENTER);  // No is preselected
-  EXPECT_EQ(save_document(*ed), 0);
+  EXPECT_EQ(save_document(ed->pc, ed->settings(), ed->text, ed->screen, ed->input, ed->ui, ed->files, ed->io_buffer),
+            0);
   EXPECT_TRUE(was_said("다른 프로그램이 지운 화일입니다. 다시 만들까요?"));
   EXPECT_FALSE(dir.exists("DOC.TXT"));
-  EXPECT_EQ(ed->doc.modified, 1);
+  EXPECT_EQ(ed->text.doc.modified, 1);
 
   answer(K_Y);
-  EXPECT_EQ(save_document(*ed), 1);
+  EXPECT_EQ(save_document(ed->pc, ed->settings(), ed->text, ed->screen, ed->input, ed->ui, ed->files, ed->io_buffer),
+            1);
   EXPECT_EQ(dir.read("DOC.TXT"), "mine\r\n\x1A");
   // Saved, the file is the document's own again: no question next time.
-  ed->doc.modified = 1;
-  EXPECT_EQ(save_document(*ed), 1);
+  ed->text.doc.modified = 1;
+  EXPECT_EQ(save_document(ed->pc, ed->settings(), ed->text, ed->screen, ed->input, ed->ui, ed->files, ed->io_buffer),
+            1);
   EXPECT_EQ(keys_left(), 0u);
 }
 

@@ -47,7 +47,7 @@ class InterruptedSave : public FilesFixture, public testing::WithParamInterface<
     set_lines(text);
     for (const std::string& line : text) expected_new += line + "\r\n";
     expected_new += '\x1A';
-    ed->doc.modified = 1;
+    ed->text.doc.modified = 1;
   }
 
   // The document as the user names it, arranged as the case asks; returns
@@ -78,7 +78,7 @@ class InterruptedSave : public FilesFixture, public testing::WithParamInterface<
       pc->faults().set_checkpoint_hook([&](std::string_view at) {
         if (at == step && ++seen == nth) ::kill(::getpid(), SIGKILL);
       });
-      save_document(*ed);
+      save_document(ed->pc, ed->settings(), ed->text, ed->screen, ed->input, ed->ui, ed->files, ed->io_buffer);
       ::_exit(3);  // the step never came
     }
     int status = 0;
@@ -158,7 +158,8 @@ TEST_F(InterruptedSave, TheDelayedRenameWindowLeavesTheOldDocumentAndTheNewTextN
 
   // The next save is not confused by the backup still sharing the file:
   // it replaces the document, and the next name is used for its new text.
-  ASSERT_EQ(save_document(*ed), 1);
+  ASSERT_EQ(save_document(ed->pc, ed->settings(), ed->text, ed->screen, ed->input, ed->ui, ed->files, ed->io_buffer),
+            1);
   EXPECT_EQ(dir.read("DOC.TXT"), expected_new);
   EXPECT_EQ(dir.read("DOC.BAK"), OLD);
   EXPECT_EQ(fs::hard_link_count(dir / "DOC.TXT"), 1u);
@@ -194,7 +195,9 @@ class KillTrial : public InterruptedSave {
       if (!leftover.ours) wrong += " " + name + " not ours;";
       if (!is_whole(dir.read(name))) wrong += " " + name + " partial (" + std::to_string(dir.read(name).size()) + ");";
       name_document("C:\\DOC.TXT");
-      if (recover_document_text(*ed, leftover.path) != 1 || !whole_lines.count(lines()))
+      if (recover_document_text(ed->pc, ed->settings(), ed->text, ed->screen, ed->input, ed->ui, ed->files,
+                                ed->io_buffer, leftover.path) != 1 ||
+          !whole_lines.count(lines()))
         wrong += " " + name + " loads as " + std::to_string(lines().size()) + " lines;";
     }
     return wrong;
@@ -231,9 +234,10 @@ TEST_F(KillTrial, AtEveryMomentOfASaveTheLeftoversAreWholeTexts) {
       name_document("C:\\DOC.TXT");
       int moments = 0;
       pc->faults().set_checkpoint_hook([&](std::string_view) { ++moments; });
-      ASSERT_EQ(save_document(*ed), 1);
+      ASSERT_EQ(
+          save_document(ed->pc, ed->settings(), ed->text, ed->screen, ed->input, ed->ui, ed->files, ed->io_buffer), 1);
       pc->faults().set_checkpoint_hook(nullptr);
-      ed->doc.modified = 1;
+      ed->text.doc.modified = 1;
       for (int moment = 1; moment <= moments; ++moment) {
         clear_directory();
         const std::string holder = arrange(kind);
@@ -244,7 +248,7 @@ TEST_F(KillTrial, AtEveryMomentOfASaveTheLeftoversAreWholeTexts) {
           pc->faults().set_checkpoint_hook([&](std::string_view) {
             if (++seen == moment) ::kill(::getpid(), SIGKILL);
           });
-          save_document(*ed);
+          save_document(ed->pc, ed->settings(), ed->text, ed->screen, ed->input, ed->ui, ed->files, ed->io_buffer);
           ::_exit(3);
         }
         int status = 0;
@@ -254,7 +258,7 @@ TEST_F(KillTrial, AtEveryMomentOfASaveTheLeftoversAreWholeTexts) {
             << (kind == Kind::kPlain ? "plain" : "hard link") << (backup ? ", backup" : "") << ", moment " << moment
             << " of " << moments;
         set_lines(text);
-        ed->doc.modified = 1;
+        ed->text.doc.modified = 1;
       }
     }
   }
@@ -293,8 +297,10 @@ TEST_F(KillTrial, AtRandomMomentsOfSavesInARowTheLeftoversAreWholeTexts) {
       ::close(ready[0]);
       for (int round = 0;; ++round) {
         set_lines(round % 2 ? shorter : text);
-        ed->doc.modified = 1;
-        if (save_document(*ed) != 1) ::_exit(4);
+        ed->text.doc.modified = 1;
+        if (save_document(ed->pc, ed->settings(), ed->text, ed->screen, ed->input, ed->ui, ed->files, ed->io_buffer) !=
+            1)
+          ::_exit(4);
         if (round == 0 && ::write(ready[1], "x", 1) != 1) ::_exit(5);
       }
     }
@@ -336,24 +342,26 @@ TEST_P(LeftoverAtLoad, TheNextLoadOffersTheTextTheSaveLeft) {
   dir.write("DOC.TXT", "torn conte");
   dir.write("DOC.TXT.bom-old", "complete old\r\ntext\r\n\x1A");
   name_document("C:\\DOC.TXT");
-  ed->doc_files.load_from_pick = 1;
+  ed->text.doc_files.load_from_pick = 1;
   // The file's name, then its size and time beside the document's.
   std::vector<std::uint16_t> all{K_ENTER, K_ENTER};
   all.insert(all.end(), a.keys.begin(), a.keys.end());
   for (std::uint16_t k : all) mem->queue_key(k, 0);
-  ASSERT_EQ(load_document(*ed), 1);
+  ASSERT_EQ(load_document(ed->pc, ed->settings(), ed->text, ed->screen, ed->input, ed->ui, ed->files, ed->io_buffer),
+            1);
   EXPECT_EQ(keys_left(), 0u);
   EXPECT_EQ(doc_name(), "C:\\DOC.TXT");
   if (a.recovered) {
     EXPECT_EQ(lines(), (std::vector<std::string>{"complete old", "text"}));
-    EXPECT_EQ(ed->doc.modified, 1);
+    EXPECT_EQ(ed->text.doc.modified, 1);
   } else {
     EXPECT_EQ(lines(), std::vector<std::string>{"torn conte"});
   }
   EXPECT_EQ(dir.exists("DOC.TXT.bom-old"), a.file_kept);
   if (a.recovered) {
     // Saved, the document holds the recovered text and the copy goes.
-    ASSERT_EQ(save_document(*ed), 1);
+    ASSERT_EQ(save_document(ed->pc, ed->settings(), ed->text, ed->screen, ed->input, ed->ui, ed->files, ed->io_buffer),
+              1);
     EXPECT_EQ(dir.read("DOC.TXT"), "complete old\r\ntext\r\n\x1A");
     EXPECT_FALSE(dir.exists("DOC.TXT.bom-old"));
   }
@@ -364,10 +372,11 @@ TEST_F(LeftoverAtLoadOfAScratchFile, IsOfferedForRemovalNeverAsText) {
   dir.write("DOC.TXT.bom-part-a1b2c3", "the half of a ");
   for (bool remove : {false, true}) {
     name_document("C:\\DOC.TXT");
-    ed->doc_files.load_from_pick = 1;
+    ed->text.doc_files.load_from_pick = 1;
     // Its name, then the question (No preselected).
     keys({K_ENTER, remove ? K_Y : K_ENTER});
-    ASSERT_EQ(load_document(*ed), 1);
+    ASSERT_EQ(load_document(ed->pc, ed->settings(), ed->text, ed->screen, ed->input, ed->ui, ed->files, ed->io_buffer),
+              1);
     EXPECT_EQ(keys_left(), 0u);
     EXPECT_EQ(lines(), std::vector<std::string>{"the document"});
     EXPECT_EQ(dir.exists("DOC.TXT.bom-part-a1b2c3"), !remove);

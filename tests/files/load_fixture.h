@@ -15,10 +15,11 @@ class LoadFixture : public FilesFixture {
   // (notices) there were.
   int load_named(const std::string& name, int* notices = nullptr) {
     name_document("C:\\" + name);
-    ed->doc_files.load_from_pick = 1;
+    ed->text.doc_files.load_from_pick = 1;
     for (int i = 0; i < 8; ++i) keys({K_ENTER});
     const std::size_t before = keys_left();
-    const int result = load_document(*ed);
+    const int result =
+        load_document(ed->pc, ed->settings(), ed->text, ed->screen, ed->input, ed->ui, ed->files, ed->io_buffer);
     if (notices) *notices = static_cast<int>(before - keys_left());
     mem->reset();
     return result;

@@ -33,8 +33,8 @@ TEST_P(LoadCases, LinesAsTheStreamRulesGiveThem) {
   ASSERT_EQ(load_named("DOC.TXT", &notices), 1);
   EXPECT_EQ(lines(), c.lines);
   EXPECT_EQ(notices, c.notice ? 1 : 0);
-  EXPECT_EQ(ed->doc.modified, 0);
-  EXPECT_EQ(ed->doc.doc_named, 1);
+  EXPECT_EQ(ed->text.doc.modified, 0);
+  EXPECT_EQ(ed->text.doc.doc_named, 1);
   EXPECT_EQ(doc_name(), "C:\\DOC.TXT");
 }
 
@@ -124,7 +124,7 @@ TEST_F(LoadTest, AFileWithANulByteIsNotLoadedAndTheNameIsDropped) {
   EXPECT_EQ(load_named("NUL.DAT", &notices), 0);
   EXPECT_EQ(notices, 2);  // the refusal, then the new document
   EXPECT_EQ(lines(), std::vector<std::string>{""});
-  EXPECT_EQ(ed->doc.doc_named, 0);
+  EXPECT_EQ(ed->text.doc.doc_named, 0);
   EXPECT_EQ(dir.read("NUL.DAT"), std::string("AB\0CD\r\n", 7));
 }
 
@@ -145,13 +145,15 @@ TEST_F(LoadTest, TooManyLinesStopsAtTheLimitWithANotice) {
 
   // Saving the first part over the whole file asks first, No preselected.
   mem->reset();
-  ed->doc.modified = 1;
+  ed->text.doc.modified = 1;
   keys({K_ENTER});
-  EXPECT_EQ(save_document(*ed), 0);
+  EXPECT_EQ(save_document(ed->pc, ed->settings(), ed->text, ed->screen, ed->input, ed->ui, ed->files, ed->io_buffer),
+            0);
   EXPECT_EQ(dir.read("MANY.TXT"), "1\r\n2\r\n3\r\n4\r\n5\r\n");
-  EXPECT_EQ(ed->doc.modified, 1);
+  EXPECT_EQ(ed->text.doc.modified, 1);
   keys({K_Y});
-  EXPECT_EQ(save_document(*ed), 1);
+  EXPECT_EQ(save_document(ed->pc, ed->settings(), ed->text, ed->screen, ed->input, ed->ui, ed->files, ed->io_buffer),
+            1);
   EXPECT_EQ(dir.read("MANY.TXT"), "1\r\n2\r\n3\r\n");
 }
 
@@ -162,7 +164,8 @@ TEST_F(LoadTest, AFileOfExactlyTheLimitIsWholeAndSavesWithoutAsking) {
   ASSERT_EQ(load_named("THREE.TXT", &notices), 1);
   EXPECT_EQ(notices, 1);  // the line limit is reached all the same
   mem->reset();
-  EXPECT_EQ(save_document(*ed), 1);
+  EXPECT_EQ(save_document(ed->pc, ed->settings(), ed->text, ed->screen, ed->input, ed->ui, ed->files, ed->io_buffer),
+            1);
   EXPECT_EQ(keys_left(), 0u);
   EXPECT_EQ(dir.read("THREE.TXT"), "1\r\n2\r\n3\r\n\x1A");
 }
@@ -178,22 +181,24 @@ TEST_F(LoadTest, InvalidWansungCodesBecomeTheFallbackAndKeepTheirLength) {
   // The user is told, and the file is not written over without a question:
   // a Johab file read as Wansung would lose every syllable.
   EXPECT_EQ(notices, 1);
-  EXPECT_EQ(ed->doc_files.partial, 1);
+  EXPECT_EQ(ed->text.doc_files.partial, 1);
   mem->reset();
-  ed->doc.modified = 1;
+  ed->text.doc.modified = 1;
   keys({K_ENTER});
-  EXPECT_EQ(save_document(*ed), 0);
+  EXPECT_EQ(save_document(ed->pc, ed->settings(), ed->text, ed->screen, ed->input, ed->ui, ed->files, ed->io_buffer),
+            0);
   EXPECT_EQ(dir.read("BAD.TXT"), bad);
 }
 
 TEST_F(LoadTest, AMissingCommandLineFileBecomesANewDocumentUnderItsName) {
   name_document("c:\\new.txt");
-  ed->doc_files.load_at_start = 1;
+  ed->text.doc_files.load_at_start = 1;
   keys({K_ENTER});
-  EXPECT_EQ(load_document(*ed), 1);
-  EXPECT_EQ(ed->doc.doc_named, 1);
+  EXPECT_EQ(load_document(ed->pc, ed->settings(), ed->text, ed->screen, ed->input, ed->ui, ed->files, ed->io_buffer),
+            1);
+  EXPECT_EQ(ed->text.doc.doc_named, 1);
   EXPECT_EQ(doc_name(), "C:\\new.txt");  // the new file will get the spelling typed
-  EXPECT_EQ(ed->doc_files.load_at_start, 0);
+  EXPECT_EQ(ed->text.doc_files.load_at_start, 0);
   EXPECT_FALSE(dir.exists("new.txt"));
 }
 
@@ -203,7 +208,7 @@ TEST_F(LoadTest, AReadErrorStartsANewUnnamedDocument) {
   int notices = 0;
   EXPECT_EQ(load_named("DOC.TXT", &notices), 1);
   EXPECT_EQ(notices, 2);  // the error, then the new document
-  EXPECT_EQ(ed->doc.doc_named, 0);
+  EXPECT_EQ(ed->text.doc.doc_named, 0);
   EXPECT_EQ(lines(), std::vector<std::string>{""});
 }
 

@@ -78,13 +78,13 @@ TEST_F(NormalizeTest, TwoFloppyDrivesKeepB) {
 TEST_F(NormalizeTest, EditorFormKeepsThePathAndTheErrorOnFailure) {
   Editor ed(*pc, dir.path() + "/");
   std::string path = "q:letter";  // relative: the drive's current directory is needed
-  EXPECT_EQ(normalize_path(ed, path), 0);
+  EXPECT_EQ(normalize_path(ed.pc, ed.ui, path), 0);
   EXPECT_EQ(path, "q:letter");
-  EXPECT_EQ(ed.last_dos_error, DosError::kInvalidDrive);
+  EXPECT_EQ(ed.ui.last_dos_error, DosError::kInvalidDrive);
 
   std::array<char, DOC_NAME_BYTES> name{};
   ASSERT_TRUE(set_name_text(name, "..\\letter.txt"));
-  EXPECT_EQ(normalize_path(ed, name), 1);
+  EXPECT_EQ(normalize_path(ed.pc, ed.ui, name), 1);
   EXPECT_EQ(name_text(name), "C:\\A\\LETTER.TXT");
 }
 
@@ -147,14 +147,14 @@ TEST_F(DefaultExtensionTest, FindsANameWithSomeDefaultExtension) {
   dir.write("letter.doc", "x");
   dir.make_dir("report.txt");
   dir.write("plain", "x");
-  EXPECT_EQ(first_default_extension(ed), "TXT");
-  EXPECT_EQ(default_extension_exists(ed, "LETTER"), 1);
-  EXPECT_EQ(default_extension_exists(ed, "REPORT"), 0);  // a directory is not a file
-  EXPECT_EQ(default_extension_exists(ed, "PLAIN"), 0);
+  EXPECT_EQ(first_default_extension(ed.settings()), "TXT");
+  EXPECT_EQ(default_extension_exists(ed.pc, ed.settings(), ed.files, "LETTER"), 1);
+  EXPECT_EQ(default_extension_exists(ed.pc, ed.settings(), ed.files, "REPORT"), 0);  // a directory is not a file
+  EXPECT_EQ(default_extension_exists(ed.pc, ed.settings(), ed.files, "PLAIN"), 0);
   // Extensions left by the last browser call count too; an empty one means none.
-  add_extensions(ed.extension_list, "");
-  EXPECT_EQ(default_extension_exists(ed, "PLAIN"), 1);
-  EXPECT_EQ(ed.extension_list.items, (std::vector<std::string>{"TXT", "DOC", ""}));
+  add_extensions(ed.files.extension_list, "");
+  EXPECT_EQ(default_extension_exists(ed.pc, ed.settings(), ed.files, "PLAIN"), 1);
+  EXPECT_EQ(ed.files.extension_list.items, (std::vector<std::string>{"TXT", "DOC", ""}));
 }
 
 TEST_F(DefaultExtensionTest, ANameWithATrailingDotOpensTheFileWithoutExtension) {

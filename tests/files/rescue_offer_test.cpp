@@ -58,12 +58,13 @@ class RescueOffer : public FilesFixture, public testing::WithParamInterface<std:
     ed->settings().file_code = code;
     set_lines(saved);
     name_document("C:\\DOC.TXT");
-    ed->doc.modified = 1;
-    ASSERT_EQ(save_document(*ed), 1);
+    ed->text.doc.modified = 1;
+    ASSERT_EQ(save_document(ed->pc, ed->settings(), ed->text, ed->screen, ed->input, ed->ui, ed->files, ed->io_buffer),
+              1);
     document_bytes = dir.read("DOC.TXT");
     set_lines(typed);
-    ed->doc.modified = 1;
-    const std::vector<RescueOutcome> rescued = rescue_modified_areas(*ed);
+    ed->text.doc.modified = 1;
+    const std::vector<RescueOutcome> rescued = rescue_modified_areas(ed->pc, ed->places, ed->settings(), ed->text);
     ASSERT_EQ(rescued.size(), 1u);
     ASSERT_EQ(rescued[0].path, host("DOC.TXT.rescue"));
     rescue_bytes = dir.read("DOC.TXT.rescue");
@@ -74,8 +75,8 @@ class RescueOffer : public FilesFixture, public testing::WithParamInterface<std:
 
   int load_doc() {
     name_document("C:\\DOC.TXT");
-    ed->doc_files.load_from_pick = 1;
-    return load_document(*ed);
+    ed->text.doc_files.load_from_pick = 1;
+    return load_document(ed->pc, ed->settings(), ed->text, ed->screen, ed->input, ed->ui, ed->files, ed->io_buffer);
   }
 
   std::string document_bytes, rescue_bytes;
@@ -90,32 +91,34 @@ TEST_P(RescueOffer, AtTheNextLoadItsTextIsOffered) {
   ASSERT_EQ(load_doc(), 1);
   EXPECT_EQ(keys_left(), 0u);
   EXPECT_EQ(doc_name(), "C:\\DOC.TXT");
-  EXPECT_EQ(ed->cur_area, 0);
+  EXPECT_EQ(ed->text.cur_area, 0);
   if (choice.outcome == Choice::kInPlace) {
     EXPECT_EQ(lines(), typed);
-    EXPECT_EQ(ed->doc.modified, 1);
+    EXPECT_EQ(ed->text.doc.modified, 1);
     // Saved, the rescued text is the document, in its code, and the rescue goes.
-    ASSERT_EQ(save_document(*ed), 1);
+    ASSERT_EQ(save_document(ed->pc, ed->settings(), ed->text, ed->screen, ed->input, ed->ui, ed->files, ed->io_buffer),
+              1);
     EXPECT_EQ(dir.read("DOC.TXT"), rescue_bytes);
     EXPECT_FALSE(dir.exists("DOC.TXT.rescue"));
     return;
   }
   EXPECT_EQ(lines(), saved);
-  EXPECT_EQ(ed->doc.modified, 0);
+  EXPECT_EQ(ed->text.doc.modified, 0);
   EXPECT_EQ(dir.exists("DOC.TXT.rescue"), choice.outcome != Choice::kRemoved);
   if (choice.outcome == Choice::kOtherArea) {
-    switch_area(*ed, 1);
+    switch_area(ed->settings(), ed->text, ed->screen, ed->input, 1);
     EXPECT_EQ(lines(), typed);
     EXPECT_EQ(doc_name(), "C:\\DOC.TXT.rescue");
-    EXPECT_EQ(ed->doc.modified, 0);
-    switch_area(*ed, 0);
+    EXPECT_EQ(ed->text.doc.modified, 0);
+    switch_area(ed->settings(), ed->text, ed->screen, ed->input, 0);
     // The recent list holds the document, not the rescue.
-    EXPECT_EQ(read_recent_entry(ed->recent_buffer, 0).path, "C:\\DOC.TXT");
-    EXPECT_EQ(find_recent_entry(ed->recent_buffer, "C:\\DOC.TXT.rescue"), -1);
+    EXPECT_EQ(read_recent_entry(ed->files.recent_buffer, 0).path, "C:\\DOC.TXT");
+    EXPECT_EQ(find_recent_entry(ed->files.recent_buffer, "C:\\DOC.TXT.rescue"), -1);
   }
   // A save of the document keeps a rescue whose text it did not take.
-  ed->doc.modified = 1;
-  ASSERT_EQ(save_document(*ed), 1);
+  ed->text.doc.modified = 1;
+  ASSERT_EQ(save_document(ed->pc, ed->settings(), ed->text, ed->screen, ed->input, ed->ui, ed->files, ed->io_buffer),
+            1);
   EXPECT_EQ(dir.read("DOC.TXT"), document_bytes);
   EXPECT_EQ(dir.exists("DOC.TXT.rescue"), choice.outcome != Choice::kRemoved);
 }
@@ -169,8 +172,9 @@ TEST_F(RescueOfferOrder, SeveralRescuesAreOfferedNewestFirstWithTheirSizesAndTim
   keep_screen();
   keys({K_3, K_Y, K_1});
   name_document("C:\\DOC.TXT");
-  ed->doc_files.load_from_pick = 1;
-  ASSERT_EQ(load_document(*ed), 1);
+  ed->text.doc_files.load_from_pick = 1;
+  ASSERT_EQ(load_document(ed->pc, ed->settings(), ed->text, ed->screen, ed->input, ed->ui, ed->files, ed->io_buffer),
+            1);
   EXPECT_EQ(keys_left(), 0u);
   EXPECT_EQ(lines(), std::vector<std::string>{"oldest"});
   EXPECT_TRUE(dir.exists("DOC.TXT.rescue-123-456"));
@@ -189,8 +193,9 @@ TEST_F(RescueOfferOrder, ARescueOlderThanTheDocumentIsLeftUnlessChosen) {
   fs::last_write_time(host("DOC.TXT.rescue"), now - std::chrono::hours(1));
   keys({K_ENTER});
   name_document("C:\\DOC.TXT");
-  ed->doc_files.load_from_pick = 1;
-  ASSERT_EQ(load_document(*ed), 1);
+  ed->text.doc_files.load_from_pick = 1;
+  ASSERT_EQ(load_document(ed->pc, ed->settings(), ed->text, ed->screen, ed->input, ed->ui, ed->files, ed->io_buffer),
+            1);
   EXPECT_EQ(keys_left(), 0u);
   EXPECT_EQ(lines(), std::vector<std::string>{"saved since"});
   EXPECT_TRUE(dir.exists("DOC.TXT.rescue"));
@@ -202,27 +207,30 @@ TEST_F(RescueOfferOrder, ANewDocumentFromTheCommandLineIsOfferedItsRescue) {
   // The new document's message, then the offer.
   keys({K_ENTER, K_ENTER});
   name_document("C:\\NEW.TXT");
-  ASSERT_EQ(load_document_at_start(*ed), 1);
+  ASSERT_EQ(
+      load_document_at_start(ed->pc, ed->settings(), ed->text, ed->screen, ed->input, ed->ui, ed->files, ed->io_buffer),
+      1);
   EXPECT_EQ(keys_left(), 0u);
   EXPECT_EQ(lines(), std::vector<std::string>{"first words"});
   EXPECT_EQ(doc_name(), "C:\\NEW.TXT");
-  EXPECT_EQ(ed->doc.modified, 1);
+  EXPECT_EQ(ed->text.doc.modified, 1);
 }
 
 TEST_F(RescueOfferOrder, WithNoEmptyAreaTheOtherAreaIsRefusedAndAskedAgain) {
   for (int area : {1, 2}) {
-    switch_area(*ed, area);
+    switch_area(ed->settings(), ed->text, ed->screen, ed->input, area);
     set_lines({"busy"});
-    ed->doc.modified = 1;
+    ed->text.doc.modified = 1;
   }
-  switch_area(*ed, 0);
+  switch_area(ed->settings(), ed->text, ed->screen, ed->input, 0);
   dir.write("DOC.TXT", "the document\r\n\x1A");
   dir.write("DOC.TXT.rescue", "rescued\r\n\x1A");
   // Other area: no room, said; then left.
   keys({K_2, K_ENTER, K_ESC});
   name_document("C:\\DOC.TXT");
-  ed->doc_files.load_from_pick = 1;
-  ASSERT_EQ(load_document(*ed), 1);
+  ed->text.doc_files.load_from_pick = 1;
+  ASSERT_EQ(load_document(ed->pc, ed->settings(), ed->text, ed->screen, ed->input, ed->ui, ed->files, ed->io_buffer),
+            1);
   EXPECT_EQ(keys_left(), 0u);
   EXPECT_EQ(lines(), std::vector<std::string>{"the document"});
   EXPECT_TRUE(dir.exists("DOC.TXT.rescue"));
@@ -252,11 +260,11 @@ TEST_P(UnnamedRescueOffer, IsOfferedAtStartUp) {
   ed->settings().file_code = code.code;
   ed->places.state_dir = state;
   set_lines({"older draft"});
-  ed->doc.modified = 1;
-  switch_area(*ed, 1);
+  ed->text.doc.modified = 1;
+  switch_area(ed->settings(), ed->text, ed->screen, ed->input, 1);
   set_lines({newest, "draft"});
-  ed->doc.modified = 1;
-  ASSERT_EQ(rescue_modified_areas(*ed).size(), 2u);
+  ed->text.doc.modified = 1;
+  ASSERT_EQ(rescue_modified_areas(ed->pc, ed->places, ed->settings(), ed->text).size(), 2u);
   const auto now = fs::file_time_type::clock::now();
   fs::last_write_time(state + "BOM-RESCUE-1.TXT", now - std::chrono::minutes(1));
   fs::last_write_time(state + "BOM-RESCUE-2.TXT", now);
@@ -267,31 +275,34 @@ TEST_P(UnnamedRescueOffer, IsOfferedAtStartUp) {
   // The older one is left each time.
   for (std::uint16_t k : choice.keys) mem->queue_key(k, 0);
   mem->queue_key(K_ESC, 0);
-  offer_unnamed_rescue_files(*ed);
+  offer_unnamed_rescue_files(ed->pc, ed->places, ed->settings(), ed->text, ed->screen, ed->input, ed->ui, ed->files,
+                             ed->io_buffer);
   EXPECT_EQ(keys_left(), 0u);
   EXPECT_TRUE(fs::exists(state + "BOM-RESCUE-1.TXT"));
   EXPECT_EQ(fs::exists(state + "BOM-RESCUE-2.TXT"), choice.newest_kept);
-  EXPECT_EQ(ed->cur_area, 0);
+  EXPECT_EQ(ed->text.cur_area, 0);
   if (!choice.loaded) {
     EXPECT_EQ(lines(), std::vector<std::string>{""});
     return;
   }
   EXPECT_EQ(lines(), (std::vector<std::string>{newest, "draft"}));
-  EXPECT_EQ(ed->doc.modified, 1);
-  EXPECT_EQ(ed->doc.doc_named, 0);
+  EXPECT_EQ(ed->text.doc.modified, 1);
+  EXPECT_EQ(ed->text.doc.doc_named, 0);
   EXPECT_EQ(doc_name(), "");
-  EXPECT_TRUE(read_recent_entry(ed->recent_buffer, 0).path.empty());
+  EXPECT_TRUE(read_recent_entry(ed->files.recent_buffer, 0).path.empty());
   // Saved under a name, it is a document of its own and the rescue goes.
   type("C:\\DRAFT.TXT");
   keys({K_ENTER});
-  ASSERT_EQ(save_document(*ed), 1);
+  ASSERT_EQ(save_document(ed->pc, ed->settings(), ed->text, ed->screen, ed->input, ed->ui, ed->files, ed->io_buffer),
+            1);
   EXPECT_FALSE(fs::exists(state + "BOM-RESCUE-2.TXT"));
   EXPECT_TRUE(fs::exists(state + "BOM-RESCUE-1.TXT"));
   start(FilesOptions());
   ed->settings().file_code = code.code;
   name_document("C:\\DRAFT.TXT");
-  ed->doc_files.load_from_pick = 1;
-  ASSERT_EQ(load_document(*ed), 1);
+  ed->text.doc_files.load_from_pick = 1;
+  ASSERT_EQ(load_document(ed->pc, ed->settings(), ed->text, ed->screen, ed->input, ed->ui, ed->files, ed->io_buffer),
+            1);
   EXPECT_EQ(lines(), (std::vector<std::string>{newest, "draft"}));
 }
 
@@ -313,15 +324,18 @@ TEST_F(UnnamedRescueArea, AnotherDocumentInItsAreaKeepsTheRescueOnDisk) {
   dir.write("STATE/BOM-RESCUE-1.TXT", "draft\r\n\x1A");
   dir.write("OTHER.TXT", "other\r\n\x1A");
   keys({K_ENTER});
-  offer_unnamed_rescue_files(*ed);
+  offer_unnamed_rescue_files(ed->pc, ed->places, ed->settings(), ed->text, ed->screen, ed->input, ed->ui, ed->files,
+                             ed->io_buffer);
   ASSERT_EQ(lines(), std::vector<std::string>{"draft"});
   // Its text given up for another document; that one saved.
-  ed->doc.modified = 0;
+  ed->text.doc.modified = 0;
   name_document("C:\\OTHER.TXT");
-  ed->doc_files.load_from_pick = 1;
-  ASSERT_EQ(load_document(*ed), 1);
-  ed->doc.modified = 1;
-  ASSERT_EQ(save_document(*ed), 1);
+  ed->text.doc_files.load_from_pick = 1;
+  ASSERT_EQ(load_document(ed->pc, ed->settings(), ed->text, ed->screen, ed->input, ed->ui, ed->files, ed->io_buffer),
+            1);
+  ed->text.doc.modified = 1;
+  ASSERT_EQ(save_document(ed->pc, ed->settings(), ed->text, ed->screen, ed->input, ed->ui, ed->files, ed->io_buffer),
+            1);
   EXPECT_TRUE(fs::exists(state + "BOM-RESCUE-1.TXT"));
 }
 

@@ -18,21 +18,21 @@ class RescueTest : public FilesFixture {
 };
 
 TEST_F(RescueTest, ModifiedAreasAreWrittenBesideTheirDocumentsOrInTheProgramDirectory) {
-  pc->set_hang_up_handler([this] { rescued = rescue_modified_areas(*ed); });
+  pc->set_hang_up_handler([this] { rescued = rescue_modified_areas(ed->pc, ed->places, ed->settings(), ed->text); });
   dir.write("doc.txt", "saved\r\n\x1A");
   // Area 1: a named document, with typing in the line under the cursor
   // that has not reached its record.
   set_lines({"first", "second"});
   name_document("C:\\DOC.TXT");
-  ed->doc.modified = 1;
-  ed->store.edit_line.text[1] = 'F';
-  ASSERT_EQ(ed->store.store_edit_line(), 1);
+  ed->text.doc.modified = 1;
+  ed->text.store.edit_line.text[1] = 'F';
+  ASSERT_EQ(ed->text.store.store_edit_line(), 1);
   // Area 2: unnamed and modified. Area 3: untouched.
-  switch_area(*ed, 1);
+  switch_area(ed->settings(), ed->text, ed->screen, ed->input, 1);
   set_lines({"draft"});
-  ed->doc.modified = 1;
-  switch_area(*ed, 0);
-  ed->store.edit_line.text[6] = '!';
+  ed->text.doc.modified = 1;
+  switch_area(ed->settings(), ed->text, ed->screen, ed->input, 0);
+  ed->text.store.edit_line.text[6] = '!';
 
   hang_up();
   ASSERT_EQ(rescued.size(), 2u);
@@ -50,9 +50,9 @@ TEST_F(RescueTest, ModifiedAreasAreWrittenBesideTheirDocumentsOrInTheProgramDire
 TEST_F(RescueTest, AnEarlierRescueIsNotOverwritten) {
   set_lines({"again"});
   name_document("C:\\DOC.TXT");
-  ed->doc.modified = 1;
+  ed->text.doc.modified = 1;
   dir.write("DOC.TXT.rescue", "from last time");
-  rescued = rescue_modified_areas(*ed);
+  rescued = rescue_modified_areas(ed->pc, ed->places, ed->settings(), ed->text);
   ASSERT_EQ(rescued.size(), 1u);
   EXPECT_EQ(rescued[0].path, host("DOC.TXT.rescue2"));
   EXPECT_EQ(dir.read("DOC.TXT.rescue"), "from last time");
@@ -62,9 +62,9 @@ TEST_F(RescueTest, AnEarlierRescueIsNotOverwritten) {
 TEST_F(RescueTest, ADirectoryThatCannotBeWrittenSendsTheRescueToTheProgramDirectory) {
   set_lines({"text"});
   name_document("C:\\NOWHERE\\DOC.TXT");  // no such directory
-  ed->doc.modified = 1;
+  ed->text.doc.modified = 1;
   ed->settings().file_code = 1;
-  rescued = rescue_modified_areas(*ed);
+  rescued = rescue_modified_areas(ed->pc, ed->places, ed->settings(), ed->text);
   ASSERT_EQ(rescued.size(), 1u);
   EXPECT_EQ(rescued[0].path, prog_dir / "BOM-RESCUE-1.TXT");
   EXPECT_EQ(prog_dir.read("BOM-RESCUE-1.TXT"), "text\r\n\x1A");
@@ -72,9 +72,9 @@ TEST_F(RescueTest, ADirectoryThatCannotBeWrittenSendsTheRescueToTheProgramDirect
 
 TEST_F(RescueTest, WithoutAProgramDirectoryToWriteTheCurrentDirectoryTakesIt) {
   set_lines({"unnamed"});
-  ed->doc.modified = 1;
+  ed->text.doc.modified = 1;
   ed->places.state_dir = dir / "no-such-directory/";
-  rescued = rescue_modified_areas(*ed);
+  rescued = rescue_modified_areas(ed->pc, ed->places, ed->settings(), ed->text);
   ASSERT_EQ(rescued.size(), 1u);
   EXPECT_EQ(rescued[0].path, host("BOM-RESCUE-1.TXT"));
   EXPECT_EQ(dir.read("BOM-RESCUE-1.TXT"), "unnamed\r\n\x1A");
@@ -85,10 +85,10 @@ TEST_F(RescueTest, WithoutAProgramDirectoryToWriteTheCurrentDirectoryTakesIt) {
 TEST_F(RescueTest, WhenEveryNumberedNameIsTakenANameWithTheProcessNumberIsUsed) {
   set_lines({"again"});
   name_document("C:\\DOC.TXT");
-  ed->doc.modified = 1;
+  ed->text.doc.modified = 1;
   dir.write("DOC.TXT.rescue", "taken");
   for (int k = 2; k <= 9; ++k) dir.write("DOC.TXT.rescue" + std::to_string(k), "taken");
-  rescued = rescue_modified_areas(*ed);
+  rescued = rescue_modified_areas(ed->pc, ed->places, ed->settings(), ed->text);
   ASSERT_EQ(rescued.size(), 1u);
   const std::string stem = host("DOC.TXT.rescue-" + std::to_string(::getpid()) + "-");
   EXPECT_EQ(rescued[0].path.substr(0, stem.size()), stem);
@@ -99,10 +99,10 @@ TEST_F(RescueTest, WhenEveryNumberedNameIsTakenANameWithTheProcessNumberIsUsed) 
 
 TEST_F(RescueTest, TheUnnamedAreasNamesRunOutTooInBothPlaces) {
   set_lines({"unnamed"});
-  ed->doc.modified = 1;
+  ed->text.doc.modified = 1;
   prog_dir.write("BOM-RESCUE-1.TXT", "taken");
   for (int k = 2; k <= 9; ++k) prog_dir.write("BOM-RESCUE-1-" + std::to_string(k) + ".TXT", "taken");
-  rescued = rescue_modified_areas(*ed);
+  rescued = rescue_modified_areas(ed->pc, ed->places, ed->settings(), ed->text);
   ASSERT_EQ(rescued.size(), 1u);
   const std::string stem = prog_dir / ("BOM-RESCUE-1-" + std::to_string(::getpid()) + "-");
   EXPECT_EQ(rescued[0].path.substr(0, stem.size()), stem);
@@ -111,10 +111,10 @@ TEST_F(RescueTest, TheUnnamedAreasNamesRunOutTooInBothPlaces) {
 
 TEST_F(RescueTest, WorkThatCanBeWrittenNowhereIsReportedLost) {
   set_lines({"unnamed"});
-  ed->doc.modified = 1;
+  ed->text.doc.modified = 1;
   ed->places.state_dir = dir / "no-such-directory/";
   pc->faults().fail_next(FaultOperation::kCreate, EROFS, 100);
-  rescued = rescue_modified_areas(*ed);
+  rescued = rescue_modified_areas(ed->pc, ed->places, ed->settings(), ed->text);
   ASSERT_EQ(rescued.size(), 1u);
   EXPECT_EQ(rescued[0].area, 1);
   EXPECT_TRUE(rescued[0].path.empty());
@@ -125,7 +125,7 @@ TEST_F(RescueTest, WorkThatCanBeWrittenNowhereIsReportedLost) {
 TEST_F(RescueTest, NothingModifiedNothingWritten) {
   set_lines({"text"});
   name_document("C:\\DOC.TXT");
-  EXPECT_TRUE(rescue_modified_areas(*ed).empty());
+  EXPECT_TRUE(rescue_modified_areas(ed->pc, ed->places, ed->settings(), ed->text).empty());
   EXPECT_FALSE(dir.exists("DOC.TXT.rescue"));
 }
 

@@ -20,7 +20,7 @@ class SafeSaveTest : public FilesFixture {
     std::vector<std::string> text;
     for (int i = 0; i < 300; ++i) text.push_back("line " + std::to_string(i) + std::string(150, '.'));
     set_lines(text);
-    ed->doc.modified = 1;
+    ed->text.doc.modified = 1;
   }
   std::vector<std::string> files_on_c() const {
     std::vector<std::string> names;
@@ -31,7 +31,8 @@ class SafeSaveTest : public FilesFixture {
   // Saves and answers the error message.
   int save_expecting_error() {
     keys({K_ENTER});
-    const int result = save_document(*ed);
+    const int result =
+        save_document(ed->pc, ed->settings(), ed->text, ed->screen, ed->input, ed->ui, ed->files, ed->io_buffer);
     EXPECT_EQ(keys_left(), 0u) << "no error was shown";
     return result;
   }
@@ -56,7 +57,7 @@ TEST_P(SaveFaults, LeaveThePreviousFileIntactAndModifiedSet) {
   GetParam().arrange(*pc);
   EXPECT_EQ(save_expecting_error(), 0);
   EXPECT_EQ(dir.read("DOC.TXT"), OLD);
-  EXPECT_EQ(ed->doc.modified, 1);
+  EXPECT_EQ(ed->text.doc.modified, 1);
   // No temporary file, no backup made from a save that did not happen.
   EXPECT_EQ(files_on_c(), std::vector<std::string>{"DOC.TXT"});
 }
@@ -86,7 +87,8 @@ TEST_F(SafeSaveTest, ThePermissionBitsOfTheOldFileAreKept) {
   dir.write("MODE.TXT", OLD);
   ASSERT_EQ(::chmod(host("MODE.TXT").c_str(), 0640), 0);
   name_document("C:\\MODE.TXT");
-  ASSERT_EQ(save_document(*ed), 1);
+  ASSERT_EQ(save_document(ed->pc, ed->settings(), ed->text, ed->screen, ed->input, ed->ui, ed->files, ed->io_buffer),
+            1);
   struct stat info;
   ASSERT_EQ(::stat(host("MODE.TXT").c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 07777, 0640u);
@@ -100,8 +102,10 @@ TEST_F(SafeSaveTest, ASymbolicLinkStaysALinkAndItsTargetGetsTheText) {
     fs::remove(dir / "LINK.TXT");
     fs::create_symlink(dir / "real/target.txt", dir / "LINK.TXT");
     name_document("C:\\LINK.TXT");
-    ed->doc.modified = 1;
-    ASSERT_EQ(save_document(*ed), 1) << backup;
+    ed->text.doc.modified = 1;
+    ASSERT_EQ(save_document(ed->pc, ed->settings(), ed->text, ed->screen, ed->input, ed->ui, ed->files, ed->io_buffer),
+              1)
+        << backup;
     EXPECT_TRUE(fs::is_symlink(dir / "LINK.TXT"));
     EXPECT_EQ(dir.read("real/target.txt").substr(0, 6), "line 0");
     if (backup) {
@@ -126,7 +130,8 @@ TEST_F(SafeSaveTest, AHardLinkKeepsSharingTheFile) {
   dir.write("A.TXT", OLD);
   fs::create_hard_link(dir / "A.TXT", dir / "B.TXT");
   name_document("C:\\A.TXT");
-  ASSERT_EQ(save_document(*ed), 1);
+  ASSERT_EQ(save_document(ed->pc, ed->settings(), ed->text, ed->screen, ed->input, ed->ui, ed->files, ed->io_buffer),
+            1);
   EXPECT_EQ(fs::hard_link_count(dir / "A.TXT"), 2u);
   EXPECT_EQ(dir.read("B.TXT"), dir.read("A.TXT"));
   EXPECT_EQ(dir.read("B.TXT").substr(0, 6), "line 0");
@@ -141,7 +146,7 @@ TEST_F(SafeSaveTest, AnOverwriteInPlaceThatFailsKeepsTheOldContents) {
   // Room for the copy of the old contents and part of the new ones.
   pc->faults().set_free_space('C', OLD.size() + 2000);
   EXPECT_EQ(save_expecting_error(), 0);
-  EXPECT_EQ(ed->doc.modified, 1);
+  EXPECT_EQ(ed->text.doc.modified, 1);
   // Copying the old contents back takes no new room: they are in place again.
   EXPECT_EQ(files_on_c(), (std::vector<std::string>{"A.TXT", "B.TXT"}));
   EXPECT_EQ(dir.read("A.TXT"), OLD);
@@ -151,7 +156,7 @@ TEST_F(SafeSaveTest, AnOverwriteInPlaceThatFailsKeepsTheOldContents) {
   pc->faults().clear();
   pc->faults().fail_after(FaultOperation::kWrite, EACCES, 2, 1000);
   EXPECT_EQ(save_expecting_error(), 0);
-  EXPECT_EQ(ed->doc.modified, 1);
+  EXPECT_EQ(ed->text.doc.modified, 1);
   EXPECT_EQ(files_on_c(), (std::vector<std::string>{"A.TXT", "A.TXT.bom-old", "B.TXT"}));
   EXPECT_EQ(dir.read("A.TXT.bom-old"), OLD);
 
@@ -171,7 +176,8 @@ TEST_F(SafeSaveTest, AFileOfAnotherOwnerKeepsItsOwner) {
   dir.write("THEIRS.TXT", OLD);
   ASSERT_EQ(::chown(host("THEIRS.TXT").c_str(), 4321, 4321), 0);
   name_document("C:\\THEIRS.TXT");
-  ASSERT_EQ(save_document(*ed), 1);
+  ASSERT_EQ(save_document(ed->pc, ed->settings(), ed->text, ed->screen, ed->input, ed->ui, ed->files, ed->io_buffer),
+            1);
   struct stat info;
   ASSERT_EQ(::stat(host("THEIRS.TXT").c_str(), &info), 0);
   EXPECT_EQ(info.st_uid, 4321u);

@@ -38,10 +38,11 @@ TEST_F(SaveTest, FormatOfTheWrittenFile) {
   for (const Case& c : cases) {
     set_lines(c.lines);
     name_document("C:\\OUT.TXT");
-    ed->doc.modified = 1;
-    ASSERT_EQ(save_document(*ed), 1);
+    ed->text.doc.modified = 1;
+    ASSERT_EQ(save_document(ed->pc, ed->settings(), ed->text, ed->screen, ed->input, ed->ui, ed->files, ed->io_buffer),
+              1);
     EXPECT_EQ(dir.read("OUT.TXT"), c.bytes);
-    EXPECT_EQ(ed->doc.modified, 0);
+    EXPECT_EQ(ed->text.doc.modified, 0);
   }
 }
 
@@ -55,7 +56,8 @@ TEST_F(SaveTest, ManyLinesGoOutInSeveralWrites) {
   expected += '\x1A';
   set_lines(text);
   name_document("C:\\BIG.TXT");
-  ASSERT_EQ(save_document(*ed), 1);
+  ASSERT_EQ(save_document(ed->pc, ed->settings(), ed->text, ed->screen, ed->input, ed->ui, ed->files, ed->io_buffer),
+            1);
   EXPECT_EQ(dir.read("BIG.TXT"), expected);
 }
 
@@ -65,10 +67,12 @@ TEST_F(SaveTest, LoadingWhatWasSavedGivesTheSameLines) {
     ed->settings().file_code = static_cast<std::uint16_t>(code);
     set_lines(text);
     name_document("C:\\ROUND.TXT");
-    ASSERT_EQ(save_document(*ed), 1);
+    ASSERT_EQ(save_document(ed->pc, ed->settings(), ed->text, ed->screen, ed->input, ed->ui, ed->files, ed->io_buffer),
+              1);
     set_lines({"other"});
-    ed->doc_files.load_from_pick = 1;
-    ASSERT_EQ(load_document(*ed), 1);
+    ed->text.doc_files.load_from_pick = 1;
+    ASSERT_EQ(load_document(ed->pc, ed->settings(), ed->text, ed->screen, ed->input, ed->ui, ed->files, ed->io_buffer),
+              1);
     EXPECT_EQ(lines(), text) << "file_code " << code;
   }
 }
@@ -78,7 +82,8 @@ TEST_F(SaveTest, WansungGoesToTheFileAndMemoryStaysJohab) {
   const std::string ga(" 가"_j.view());
   set_lines({ga});
   name_document("C:\\KS.TXT");
-  ASSERT_EQ(save_document(*ed), 1);
+  ASSERT_EQ(save_document(ed->pc, ed->settings(), ed->text, ed->screen, ed->input, ed->ui, ed->files, ed->io_buffer),
+            1);
   EXPECT_EQ(dir.read("KS.TXT"), " \xB0\xA1\r\n\x1A");
   EXPECT_EQ(lines(), std::vector<std::string>{ga});
 }
@@ -94,14 +99,16 @@ TEST_F(SaveTest, WansungKeepsLoneLettersAndSyllablesBeyondTheKsSet) {
   const std::vector<std::string> text = {kkk + " " + haeng, many};
   set_lines(text);
   name_document("C:\\KK.TXT");
-  ASSERT_EQ(save_document(*ed), 1);
+  ASSERT_EQ(save_document(ed->pc, ed->settings(), ed->text, ed->screen, ed->input, ed->ui, ed->files, ed->io_buffer),
+            1);
   EXPECT_EQ(keys_left(), 0u);  // nothing to ask: every character has a form
   std::string second;
   for (int i = 0; i < 40; ++i) second += "\xA4\xD4\xA4\xBE\xA4\xC0\xA4\xBE";
   EXPECT_EQ(dir.read("KK.TXT"), "\xA4\xBB\xA4\xBB\xA4\xBB \xA4\xD4\xA4\xBE\xA4\xC0\xA4\xBE\r\n" + second + "\r\n\x1A");
   set_lines({"other"});
-  ed->doc_files.load_from_pick = 1;
-  ASSERT_EQ(load_document(*ed), 1);
+  ed->text.doc_files.load_from_pick = 1;
+  ASSERT_EQ(load_document(ed->pc, ed->settings(), ed->text, ed->screen, ed->input, ed->ui, ed->files, ed->io_buffer),
+            1);
   EXPECT_EQ(lines(), text);
 }
 
@@ -114,12 +121,13 @@ TEST_F(SaveTest, WansungAsksBeforeACharacterWithoutAFormBecomesABlank) {
     dir.write("NOFORM.TXT", "old\r\n\x1A");
     set_lines(text);
     name_document("C:\\NOFORM.TXT");
-    ed->doc.modified = 1;
+    ed->text.doc.modified = 1;
     keys({yes ? K_Y : K_ENTER});  // No is preselected
-    EXPECT_EQ(save_document(*ed), yes ? 1 : 0);
+    EXPECT_EQ(save_document(ed->pc, ed->settings(), ed->text, ed->screen, ed->input, ed->ui, ed->files, ed->io_buffer),
+              yes ? 1 : 0);
     EXPECT_EQ(keys_left(), 0u);
     EXPECT_EQ(dir.read("NOFORM.TXT"), yes ? "a\xA1\xA1" "b\xA1\xA1\r\nc\r\n\x1A" : "old\r\n\x1A");
-    EXPECT_EQ(ed->doc.modified, yes ? 0 : 1);
+    EXPECT_EQ(ed->text.doc.modified, yes ? 0 : 1);
   }
 }
 
@@ -131,18 +139,20 @@ TEST_F(SaveTest, ANewDocumentSavedAsCp949KeepsItsSyllablesInTwoBytes) {
   for (const std::uint16_t code : {FILE_CODE_WANSUNG, FILE_CODE_CP949}) {
     ed->settings().file_code = code;
     set_lines({text});
-    ed->doc_files.file_code = new_document_code(code);
+    ed->text.doc_files.file_code = new_document_code(code);
     const std::string name = code == FILE_CODE_CP949 ? "HAENG949.TXT" : "HAENG.TXT";
     name_document("C:\\" + name);
-    ASSERT_EQ(save_document(*ed), 1);
+    ASSERT_EQ(save_document(ed->pc, ed->settings(), ed->text, ed->screen, ed->input, ed->ui, ed->files, ed->io_buffer),
+              1);
     EXPECT_EQ(keys_left(), 0u);
     EXPECT_EQ(dir.read(name), code == FILE_CODE_CP949 ? "\xC1\x64 \xB0\xA1\r\n\x1A"
                                                        : "\xA4\xD4\xA4\xBE\xA4\xC0\xA4\xBE \xB0\xA1\r\n\x1A");
     set_lines({"other"});
-    ed->doc_files.load_from_pick = 1;
-    ASSERT_EQ(load_document(*ed), 1);
+    ed->text.doc_files.load_from_pick = 1;
+    ASSERT_EQ(load_document(ed->pc, ed->settings(), ed->text, ed->screen, ed->input, ed->ui, ed->files, ed->io_buffer),
+              1);
     EXPECT_EQ(lines(), std::vector<std::string>{text});
-    EXPECT_EQ(ed->doc_files.file_code.code, code);
+    EXPECT_EQ(ed->text.doc_files.file_code.code, code);
   }
 }
 
@@ -151,13 +161,15 @@ TEST_F(SaveTest, Cp949AsksBeforeACharacterWithoutAFormBecomesABlank) {
   dir.write("NOFORM.TXT", "old\r\n\x1A");
   set_lines({"a\x88\x45"});
   name_document("C:\\NOFORM.TXT");
-  ed->doc.modified = 1;
+  ed->text.doc.modified = 1;
   keys({K_ENTER});  // No is preselected
-  EXPECT_EQ(save_document(*ed), 0);
+  EXPECT_EQ(save_document(ed->pc, ed->settings(), ed->text, ed->screen, ed->input, ed->ui, ed->files, ed->io_buffer),
+            0);
   EXPECT_EQ(keys_left(), 0u);
   EXPECT_EQ(dir.read("NOFORM.TXT"), "old\r\n\x1A");
   keys({K_Y});
-  EXPECT_EQ(save_document(*ed), 1);
+  EXPECT_EQ(save_document(ed->pc, ed->settings(), ed->text, ed->screen, ed->input, ed->ui, ed->files, ed->io_buffer),
+            1);
   EXPECT_EQ(dir.read("NOFORM.TXT"), "a\xA1\xA1\r\n\x1A");
 }
 
@@ -165,7 +177,8 @@ TEST_F(SaveTest, ALoneLeadByteAtALineEndNeverSwallowsTheLineEnd) {
   ed->settings().file_code = 1;
   set_lines({"A\x88", "B"});
   name_document("C:\\LONE.TXT");
-  ASSERT_EQ(save_document(*ed), 1);
+  ASSERT_EQ(save_document(ed->pc, ed->settings(), ed->text, ed->screen, ed->input, ed->ui, ed->files, ed->io_buffer),
+            1);
   EXPECT_EQ(dir.read("LONE.TXT"), "A\x88\r\nB\r\n\x1A");
 }
 
@@ -173,7 +186,8 @@ TEST_F(SaveTest, TheDefaultExtensionCompletesTheName) {
   set_default_extensions("TXT;DOC");
   set_lines({"x"});
   name_document("letter");
-  ASSERT_EQ(save_document(*ed), 1);
+  ASSERT_EQ(save_document(ed->pc, ed->settings(), ed->text, ed->screen, ed->input, ed->ui, ed->files, ed->io_buffer),
+            1);
   EXPECT_EQ(doc_name(), "C:\\letter.TXT");
   EXPECT_EQ(dir.read("letter.TXT"), "x\r\n\x1A");
 }
@@ -185,14 +199,16 @@ TEST_F(SaveTest, BackupRules) {
   dir.write("LETTER.BAK", "older\r\n\x1A");
   set_lines({"new"});
   name_document("C:\\LETTER");
-  ASSERT_EQ(save_document(*ed), 1);
+  ASSERT_EQ(save_document(ed->pc, ed->settings(), ed->text, ed->screen, ed->input, ed->ui, ed->files, ed->io_buffer),
+            1);
   EXPECT_EQ(dir.read("LETTER.TXT"), "new\r\n\x1A");
   EXPECT_EQ(dir.read("LETTER.BAK"), "old\r\n\x1A");
 
   // A document that is itself a .BAK gets no backup.
   dir.write("X.BAK", "before\r\n\x1A");
   name_document("C:\\X.BAK");
-  ASSERT_EQ(save_document(*ed), 1);
+  ASSERT_EQ(save_document(ed->pc, ed->settings(), ed->text, ed->screen, ed->input, ed->ui, ed->files, ed->io_buffer),
+            1);
   EXPECT_EQ(dir.read("X.BAK"), "new\r\n\x1A");
   EXPECT_FALSE(dir.exists("X.BAK.BAK"));
   EXPECT_EQ(files_on_c(), (std::vector<std::string>{"LETTER.BAK", "LETTER.TXT", "X.BAK"}));
@@ -201,7 +217,8 @@ TEST_F(SaveTest, BackupRules) {
   ed->settings().backup_on_save = 0;
   dir.write("PLAIN.TXT", "before");
   name_document("C:\\PLAIN.TXT");
-  ASSERT_EQ(save_document(*ed), 1);
+  ASSERT_EQ(save_document(ed->pc, ed->settings(), ed->text, ed->screen, ed->input, ed->ui, ed->files, ed->io_buffer),
+            1);
   EXPECT_FALSE(dir.exists("PLAIN.BAK"));
 }
 
@@ -211,7 +228,8 @@ TEST_F(SaveTest, TheHostSpellingOfTheNameIsKept) {
     dir.write("letter.txt", "old");
     set_lines({"new"});
     name_document("C:\\LETTER.TXT");
-    ASSERT_EQ(save_document(*ed), 1);
+    ASSERT_EQ(save_document(ed->pc, ed->settings(), ed->text, ed->screen, ed->input, ed->ui, ed->files, ed->io_buffer),
+              1);
     EXPECT_EQ(dir.read("letter.txt"), "new\r\n\x1A");
     // The backup of the first round stays through the second.
     const std::vector<std::string> expected = {"LETTER.BAK", "letter.txt"};
@@ -221,30 +239,34 @@ TEST_F(SaveTest, TheHostSpellingOfTheNameIsKept) {
 
 TEST_F(SaveTest, AnUnnamedDocumentAsksForItsName) {
   set_lines({"abc"});
-  ed->doc.modified = 1;
+  ed->text.doc.modified = 1;
   type("memo.txt");
   keys({K_ENTER});
-  ASSERT_EQ(save_document(*ed), 1);
+  ASSERT_EQ(save_document(ed->pc, ed->settings(), ed->text, ed->screen, ed->input, ed->ui, ed->files, ed->io_buffer),
+            1);
   EXPECT_EQ(doc_name(), "C:\\memo.txt");
-  EXPECT_EQ(ed->doc.doc_named, 1);
+  EXPECT_EQ(ed->text.doc.doc_named, 1);
   EXPECT_EQ(dir.read("memo.txt"), "abc\r\n\x1A");
 
-  ed->doc.doc_named = 0;
-  ed->doc.modified = 1;
+  ed->text.doc.doc_named = 0;
+  ed->text.doc.modified = 1;
   keys({K_ESC});
-  EXPECT_EQ(save_document(*ed), 0);
-  EXPECT_EQ(ed->doc.modified, 1);
+  EXPECT_EQ(save_document(ed->pc, ed->settings(), ed->text, ed->screen, ed->input, ed->ui, ed->files, ed->io_buffer),
+            0);
+  EXPECT_EQ(ed->text.doc.modified, 1);
 }
 
 TEST_F(SaveTest, SaveAsTakesTheNewNameAndEscChangesNothing) {
   set_lines({"abc"});
   name_document("C:\\FIRST.TXT");
   keys({K_ESC});
-  EXPECT_EQ(save_document_as(*ed), 0);
+  EXPECT_EQ(save_document_as(ed->pc, ed->settings(), ed->text, ed->screen, ed->input, ed->ui, ed->files, ed->io_buffer),
+            0);
   EXPECT_EQ(doc_name(), "C:\\FIRST.TXT");
   type("second.txt");
   keys({K_ENTER});
-  ASSERT_EQ(save_document_as(*ed), 1);
+  ASSERT_EQ(save_document_as(ed->pc, ed->settings(), ed->text, ed->screen, ed->input, ed->ui, ed->files, ed->io_buffer),
+            1);
   EXPECT_EQ(doc_name(), "C:\\second.txt");
   EXPECT_TRUE(dir.exists("second.txt"));
   EXPECT_FALSE(dir.exists("FIRST.TXT"));

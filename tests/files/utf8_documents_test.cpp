@@ -27,10 +27,11 @@ TEST_F(Utf8Documents, RoundTripsAreByteExact) {
   for (const std::string& file : cases) {
     dir.write("U.TXT", file);
     ASSERT_EQ(load_named("U.TXT"), 1);
-    EXPECT_EQ(ed->doc_files.file_code.code, FILE_CODE_UTF8);
-    EXPECT_EQ(ed->doc_files.partial, 0);
-    ed->doc.modified = 1;
-    ASSERT_EQ(save_document(*ed), 1);
+    EXPECT_EQ(ed->text.doc_files.file_code.code, FILE_CODE_UTF8);
+    EXPECT_EQ(ed->text.doc_files.partial, 0);
+    ed->text.doc.modified = 1;
+    ASSERT_EQ(save_document(ed->pc, ed->settings(), ed->text, ed->screen, ed->input, ed->ui, ed->files, ed->io_buffer),
+              1);
     EXPECT_EQ(dir.read("U.TXT"), file);
   }
 }
@@ -53,20 +54,22 @@ TEST_F(Utf8Documents, EndMarkerBytesAreKept) {
   for (const Case& c : cases) {
     dir.write("Z.TXT", c.file);
     ASSERT_EQ(load_named("Z.TXT"), 1);
-    EXPECT_EQ(ed->doc_files.file_code.code, FILE_CODE_UTF8);
-    EXPECT_EQ(ed->doc_files.partial, 0);
+    EXPECT_EQ(ed->text.doc_files.file_code.code, FILE_CODE_UTF8);
+    EXPECT_EQ(ed->text.doc_files.partial, 0);
     EXPECT_EQ(lines(), c.lines);
-    ed->doc.modified = 1;
-    ASSERT_EQ(save_document(*ed), 1);
+    ed->text.doc.modified = 1;
+    ASSERT_EQ(save_document(ed->pc, ed->settings(), ed->text, ed->screen, ed->input, ed->ui, ed->files, ed->io_buffer),
+              1);
     EXPECT_EQ(dir.read("Z.TXT"), c.file);
   }
   // An edit elsewhere keeps the closing line end and 0x1A.
   dir.write("Z.TXT", "가\r\nx\r\n\x1A");
   ASSERT_EQ(load_named("Z.TXT"), 1);
-  ASSERT_EQ(ed->store.set_line_text(1, ga + "!"), 1);
-  ed->store.load_edit_line();
-  ed->doc.modified = 1;
-  ASSERT_EQ(save_document(*ed), 1);
+  ASSERT_EQ(ed->text.store.set_line_text(1, ga + "!"), 1);
+  ed->text.store.load_edit_line();
+  ed->text.doc.modified = 1;
+  ASSERT_EQ(save_document(ed->pc, ed->settings(), ed->text, ed->screen, ed->input, ed->ui, ed->files, ed->io_buffer),
+            1);
   EXPECT_EQ(dir.read("Z.TXT"), "가!\r\nx\r\n\x1A");
 }
 
@@ -81,23 +84,24 @@ TEST_F(Utf8Documents, WithoutMultiByteSequencesTheSettingDecides) {
   ed->settings().file_code = FILE_CODE_WANSUNG;
   dir.write("W.TXT", "\xB0\xA1\r\n\x1A");
   ASSERT_EQ(load_named("W.TXT"), 1);
-  EXPECT_EQ(ed->doc_files.file_code.code, FILE_CODE_WANSUNG);
+  EXPECT_EQ(ed->text.doc_files.file_code.code, FILE_CODE_WANSUNG);
   EXPECT_EQ(lines(), std::vector<std::string>{std::string("가"_j.view())});
   // Plain ASCII is valid UTF-8 but holds no multi-byte sequence.
   dir.write("A.TXT", "abc\r\n");
   ASSERT_EQ(load_named("A.TXT"), 1);
-  EXPECT_EQ(ed->doc_files.file_code.code, FILE_CODE_WANSUNG);
+  EXPECT_EQ(ed->text.doc_files.file_code.code, FILE_CODE_WANSUNG);
   // Read again under the UTF-8 setting it stays the Wansung document it was
   // (the recent list keeps its code).
   ed->settings().file_code = FILE_CODE_UTF8;
   ASSERT_EQ(load_named("A.TXT"), 1);
-  EXPECT_EQ(ed->doc_files.file_code.code, FILE_CODE_WANSUNG);
+  EXPECT_EQ(ed->text.doc_files.file_code.code, FILE_CODE_WANSUNG);
   // A file not read before is UTF-8 under that setting and keeps its line ends.
   dir.write("B.TXT", "abc\r\n");
   ASSERT_EQ(load_named("B.TXT"), 1);
-  EXPECT_EQ(ed->doc_files.file_code.code, FILE_CODE_UTF8);
-  ed->doc.modified = 1;
-  ASSERT_EQ(save_document(*ed), 1);
+  EXPECT_EQ(ed->text.doc_files.file_code.code, FILE_CODE_UTF8);
+  ed->text.doc.modified = 1;
+  ASSERT_EQ(save_document(ed->pc, ed->settings(), ed->text, ed->screen, ed->input, ed->ui, ed->files, ed->io_buffer),
+            1);
   EXPECT_EQ(dir.read("B.TXT"), "abc\r\n");
 }
 
@@ -107,7 +111,7 @@ TEST_F(Utf8Documents, AMultiByteSequenceLateInTheFileIsFound) {
   file += "한\n";
   dir.write("L.TXT", file);
   ASSERT_EQ(load_named("L.TXT"), 1);
-  EXPECT_EQ(ed->doc_files.file_code.code, FILE_CODE_UTF8);
+  EXPECT_EQ(ed->text.doc_files.file_code.code, FILE_CODE_UTF8);
   EXPECT_EQ(lines().back(), std::string("한"_j.view()));
 }
 
@@ -118,14 +122,15 @@ TEST_F(Utf8Documents, CharactersWithoutAJohabFormAreCountedAndGuarded) {
   int notices = 0;
   ASSERT_EQ(load_named("E.TXT", &notices), 1);
   EXPECT_EQ(notices, 1);
-  EXPECT_EQ(ed->doc_files.partial, 1);
+  EXPECT_EQ(ed->text.doc_files.partial, 1);
   const std::string mark = "\xD9\x7B";  // 〓 in Johab
   ASSERT_EQ(lines().size(), 1u);
   EXPECT_EQ(lines()[0], std::string("웃음 "_j.view()) + mark + " caf" + mark + " " + mark);
   // Saving over the file asks first; No keeps it whole.
-  ed->doc.modified = 1;
+  ed->text.doc.modified = 1;
   keys({K_N});
-  EXPECT_EQ(save_document(*ed), 0);
+  EXPECT_EQ(save_document(ed->pc, ed->settings(), ed->text, ed->screen, ed->input, ed->ui, ed->files, ed->io_buffer),
+            0);
   EXPECT_EQ(dir.read("E.TXT"), file);
 }
 
@@ -133,7 +138,7 @@ TEST_F(Utf8Documents, DecomposedJamoAreComposed) {
   // 한 as U+1112 U+1161 U+11AB, then 가 as U+1100 U+1161.
   dir.write("J.TXT", "\xE1\x84\x92\xE1\x85\xA1\xE1\x86\xAB\xE1\x84\x80\xE1\x85\xA1\n");
   ASSERT_EQ(load_named("J.TXT"), 1);
-  EXPECT_EQ(ed->doc_files.partial, 0);
+  EXPECT_EQ(ed->text.doc_files.partial, 0);
   EXPECT_EQ(lines(), std::vector<std::string>{std::string("한가"_j.view())});
 }
 
@@ -144,15 +149,16 @@ TEST_F(Utf8Documents, SyllablesWithoutAVowelOrLeadingConsonantComeBack) {
   ed->settings().backup_on_save = 0;
   dir.write("P.TXT", "가\n");
   ASSERT_EQ(load_named("P.TXT"), 1);
-  ASSERT_EQ(ed->doc_files.file_code.code, FILE_CODE_UTF8);
+  ASSERT_EQ(ed->text.doc_files.file_code.code, FILE_CODE_UTF8);
   const std::string held = std::string("가"_j.view()) + "\x87\x71" + "\x88\x45" + "x";
-  ASSERT_EQ(ed->store.set_line_text(1, held), 1);
-  ed->store.load_edit_line();
-  ed->doc.modified = 1;
-  ASSERT_EQ(save_document(*ed), 1);
+  ASSERT_EQ(ed->text.store.set_line_text(1, held), 1);
+  ed->text.store.load_edit_line();
+  ed->text.doc.modified = 1;
+  ASSERT_EQ(save_document(ed->pc, ed->settings(), ed->text, ed->screen, ed->input, ed->ui, ed->files, ed->io_buffer),
+            1);
   EXPECT_EQ(dir.read("P.TXT"), "가\u115F\u1173\u11B7\u1100\u1160\u11ABx\n");
   ASSERT_EQ(load_named("P.TXT"), 1);
-  EXPECT_EQ(ed->doc_files.partial, 0);
+  EXPECT_EQ(ed->text.doc_files.partial, 0);
   EXPECT_EQ(lines(), std::vector<std::string>{held});
 }
 
@@ -172,7 +178,8 @@ TEST_F(Utf8Documents, ANewDocumentUnderTheUtf8SettingGetsLf) {
   ed->settings().file_code = FILE_CODE_UTF8;
   set_lines({std::string("새 문서"_j.view()), "x"});
   name_document("C:\\NEW.TXT");
-  ASSERT_EQ(save_document(*ed), 1);
+  ASSERT_EQ(save_document(ed->pc, ed->settings(), ed->text, ed->screen, ed->input, ed->ui, ed->files, ed->io_buffer),
+            1);
   EXPECT_EQ(dir.read("NEW.TXT"), "새 문서\nx\n");
 }
 
@@ -185,27 +192,28 @@ TEST_F(Utf8Documents, TheRecentListKeepsTheCodeOfAPlainAsciiUtf8Document) {
   ed->settings().file_code = FILE_CODE_UTF8;
   dir.write("A.TXT", "plain\nascii\n");
   ASSERT_EQ(load_named("A.TXT"), 1);
-  ASSERT_EQ(ed->doc_files.file_code.code, FILE_CODE_UTF8);
-  const int entry = find_recent_entry(ed->recent_buffer, "C:\\A.TXT");
+  ASSERT_EQ(ed->text.doc_files.file_code.code, FILE_CODE_UTF8);
+  const int entry = find_recent_entry(ed->files.recent_buffer, "C:\\A.TXT");
   ASSERT_GE(entry, 0);
-  EXPECT_EQ(read_recent_entry(ed->recent_buffer, entry).code_mark, FILE_CODE_UTF8 + 1);
+  EXPECT_EQ(read_recent_entry(ed->files.recent_buffer, entry).code_mark, FILE_CODE_UTF8 + 1);
   // The mark lies in the path field, past any path a document can have.
-  EXPECT_EQ(ed->recent_buffer[entry * RECENT_ENTRY_BYTES + 81], FILE_CODE_UTF8 + 1);
+  EXPECT_EQ(ed->files.recent_buffer[entry * RECENT_ENTRY_BYTES + 81], FILE_CODE_UTF8 + 1);
 
   // bom.pik written and read back, the setting changed: the code comes back.
-  ASSERT_EQ(save_recent_list(*ed), 1);
-  ASSERT_EQ(load_recent_list(*ed), 1);
+  ASSERT_EQ(save_recent_list(ed->places, ed->settings(), ed->text, ed->screen, ed->input, ed->files), 1);
+  ASSERT_EQ(load_recent_list(ed->places, ed->files), 1);
   ed->settings().file_code = FILE_CODE_JOHAB;
   ASSERT_EQ(load_named("A.TXT"), 1);
-  EXPECT_EQ(ed->doc_files.file_code.code, FILE_CODE_UTF8);
-  ed->doc.modified = 1;
-  ASSERT_EQ(save_document(*ed), 1);
+  EXPECT_EQ(ed->text.doc_files.file_code.code, FILE_CODE_UTF8);
+  ed->text.doc.modified = 1;
+  ASSERT_EQ(save_document(ed->pc, ed->settings(), ed->text, ed->screen, ed->input, ed->ui, ed->files, ed->io_buffer),
+            1);
   EXPECT_EQ(dir.read("A.TXT"), "plain\nascii\n");
 
   // Without the mark (a list from an older version) the setting decides.
-  std::fill(ed->recent_buffer, ed->recent_buffer + RECENT_IMAGE_BYTES, 0);
+  std::fill(ed->files.recent_buffer, ed->files.recent_buffer + RECENT_IMAGE_BYTES, 0);
   ASSERT_EQ(load_named("A.TXT"), 1);
-  EXPECT_EQ(ed->doc_files.file_code.code, FILE_CODE_JOHAB);
+  EXPECT_EQ(ed->text.doc_files.file_code.code, FILE_CODE_JOHAB);
 }
 
 TEST_F(Utf8Documents, TheMarkGivesWayToAFileThatIsNoLongerUtf8) {
@@ -216,17 +224,17 @@ TEST_F(Utf8Documents, TheMarkGivesWayToAFileThatIsNoLongerUtf8) {
   // Another program wrote it in Wansung, or as a DOS document.
   dir.write("A.TXT", "\xB0\xA1\r\n");
   ASSERT_EQ(load_named("A.TXT"), 1);
-  EXPECT_EQ(ed->doc_files.file_code.code, FILE_CODE_WANSUNG);
+  EXPECT_EQ(ed->text.doc_files.file_code.code, FILE_CODE_WANSUNG);
   EXPECT_EQ(lines(), std::vector<std::string>{std::string("가"_j.view())});
   // Another file marked, then written as a DOS document of plain ASCII.
   ed->settings().file_code = FILE_CODE_UTF8;
   dir.write("B.TXT", "plain\n");
   ASSERT_EQ(load_named("B.TXT"), 1);
-  ASSERT_EQ(recent_code_mark(*ed), FILE_CODE_UTF8 + 1);
+  ASSERT_EQ(recent_code_mark(ed->text, ed->files), FILE_CODE_UTF8 + 1);
   dir.write("B.TXT", "plain\r\n\x1A");
   ed->settings().file_code = FILE_CODE_JOHAB;
   ASSERT_EQ(load_named("B.TXT"), 1);
-  EXPECT_EQ(ed->doc_files.file_code.code, FILE_CODE_JOHAB);
+  EXPECT_EQ(ed->text.doc_files.file_code.code, FILE_CODE_JOHAB);
 }
 
 // Plain ASCII that ends as a DOS document does is no UTF-8 document, even
@@ -235,8 +243,8 @@ TEST_F(Utf8Documents, PlainAsciiEndingInTheEndMarkerIsADosDocument) {
   ed->settings().file_code = FILE_CODE_UTF8;
   dir.write("D.TXT", "dos\r\n\x1A");
   ASSERT_EQ(load_named("D.TXT"), 1);
-  EXPECT_EQ(ed->doc_files.file_code.code, FILE_CODE_JOHAB);
-  EXPECT_EQ(ed->doc_files.file_code.end_marker, 1);
+  EXPECT_EQ(ed->text.doc_files.file_code.code, FILE_CODE_JOHAB);
+  EXPECT_EQ(ed->text.doc_files.file_code.end_marker, 1);
 }
 
 struct CodeCase {
@@ -263,35 +271,38 @@ class WriteCodes : public LoadFixture, public testing::WithParamInterface<CodeCa
     ASSERT_EQ(load_named("DOC.TXT"), 1);
     ASSERT_EQ(lines(), (std::vector<std::string>{std::string("가"_j.view()), "x"}));
     ed->settings().file_code = c.setting;
-    ed->doc.modified = 1;
+    ed->text.doc.modified = 1;
   }
 };
 
 void PrintTo(const CodeCase& c, std::ostream* out) { *out << c.title; }
 
 TEST_P(WriteCodes, Save) {
-  ASSERT_EQ(save_document(*ed), 1);
+  ASSERT_EQ(save_document(ed->pc, ed->settings(), ed->text, ed->screen, ed->input, ed->ui, ed->files, ed->io_buffer),
+            1);
   EXPECT_EQ(dir.read("DOC.TXT"), GetParam().file);
 }
 
 TEST_P(WriteCodes, SaveAs) {
   type("C:\\OTHER.TXT");
   keys({K_ENTER});
-  ASSERT_EQ(save_document_as(*ed), 1);
+  ASSERT_EQ(save_document_as(ed->pc, ed->settings(), ed->text, ed->screen, ed->input, ed->ui, ed->files, ed->io_buffer),
+            1);
   EXPECT_EQ(dir.read("OTHER.TXT"), GetParam().file);
 }
 
 TEST_P(WriteCodes, SaveAllFromAnotherArea) {
-  switch_area(*ed, 1);
-  ASSERT_EQ(save_all_documents(*ed), 1);
+  switch_area(ed->settings(), ed->text, ed->screen, ed->input, 1);
+  ASSERT_EQ(
+      save_all_documents(ed->pc, ed->settings(), ed->text, ed->screen, ed->input, ed->ui, ed->files, ed->io_buffer), 1);
   EXPECT_EQ(dir.read("DOC.TXT"), GetParam().file);
-  EXPECT_EQ(ed->cur_area, 1);
+  EXPECT_EQ(ed->text.cur_area, 1);
 }
 
 TEST_P(WriteCodes, RescueFromAnotherArea) {
   for (const bool active : {true, false}) {
-    if (!active) switch_area(*ed, 1);
-    const std::vector<RescueOutcome> rescued = rescue_modified_areas(*ed);
+    if (!active) switch_area(ed->settings(), ed->text, ed->screen, ed->input, 1);
+    const std::vector<RescueOutcome> rescued = rescue_modified_areas(ed->pc, ed->places, ed->settings(), ed->text);
     ASSERT_EQ(rescued.size(), 1u);
     EXPECT_EQ(dir.read(active ? "DOC.TXT.rescue" : "DOC.TXT.rescue2"), GetParam().file);
   }

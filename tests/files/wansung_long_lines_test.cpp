@@ -17,9 +17,10 @@ TEST_F(WansungLongLines, ALongLineIsCutIntoFullLinesOnly) {
   for (int i = 0; i < 600; ++i) line += "\xB0\xA1";
   dir.write("LONG.TXT", line + "\r\nnext\r\n\x1A");
   name_document("C:\\LONG.TXT");
-  ed->doc_files.load_from_pick = 1;
+  ed->text.doc_files.load_from_pick = 1;
   for (int i = 0; i < 6; ++i) keys({K_ENTER});  // the notice of cut lines
-  ASSERT_EQ(load_document(*ed), 1);
+  ASSERT_EQ(load_document(ed->pc, ed->settings(), ed->text, ed->screen, ed->input, ed->ui, ed->files, ed->io_buffer),
+            1);
   const std::vector<std::string> got = lines();
   ASSERT_GE(got.size(), 3u);
   std::size_t total = 0;

@@ -14,57 +14,57 @@ TEST_F(WorkAreaTest, SwitchingAwayAndBackKeepsCursorViewBlockAndModified) {
   for (int i = 1; i <= 60; ++i) text.push_back("line " + std::to_string(i));
   set_lines(text);
   name_document("C:\\ONE.TXT");
-  ed->store.cur_line = 40;
-  ed->store.load_edit_line();
-  ed->cursor.view_top = 20;
-  ed->cursor.cursor_y = static_cast<std::uint16_t>(ed->geo.win_top + 20);
-  ed->cursor.view_col = 1;
-  ed->cursor.cursor_x = ed->cursor.cursor_char_x = 4;
-  ed->block.block_kind = BLOCK_LINE;
-  ed->block.block_start_line = 3;
-  ed->block.block_end_line = 9;
-  ed->block.block_shown = 1;
-  ed->doc.modified = 1;
-  const CursorState cursor = ed->cursor;
+  ed->text.store.cur_line = 40;
+  ed->text.store.load_edit_line();
+  ed->text.cursor.view_top = 20;
+  ed->text.cursor.cursor_y = static_cast<std::uint16_t>(ed->screen.geo.win_top + 20);
+  ed->text.cursor.view_col = 1;
+  ed->text.cursor.cursor_x = ed->text.cursor.cursor_char_x = 4;
+  ed->text.block.block_kind = BLOCK_LINE;
+  ed->text.block.block_start_line = 3;
+  ed->text.block.block_end_line = 9;
+  ed->text.block.block_shown = 1;
+  ed->text.doc.modified = 1;
+  const CursorState cursor = ed->text.cursor;
 
-  ASSERT_EQ(ed->store.store_edit_line(), 1);
-  switch_area(*ed, 1);
-  EXPECT_EQ(ed->cur_area, 1);
+  ASSERT_EQ(ed->text.store.store_edit_line(), 1);
+  switch_area(ed->settings(), ed->text, ed->screen, ed->input, 1);
+  EXPECT_EQ(ed->text.cur_area, 1);
   EXPECT_EQ(lines(), std::vector<std::string>{""});
-  EXPECT_EQ(ed->doc.modified, 0);
-  EXPECT_EQ(ed->doc.doc_named, 0);
-  EXPECT_EQ(ed->block.block_shown, 0);
+  EXPECT_EQ(ed->text.doc.modified, 0);
+  EXPECT_EQ(ed->text.doc.doc_named, 0);
+  EXPECT_EQ(ed->text.block.block_shown, 0);
   set_lines({"second area"});
 
-  ASSERT_EQ(ed->store.store_edit_line(), 1);
-  switch_area(*ed, 0);
-  EXPECT_EQ(ed->cur_area, 0);
+  ASSERT_EQ(ed->text.store.store_edit_line(), 1);
+  switch_area(ed->settings(), ed->text, ed->screen, ed->input, 0);
+  EXPECT_EQ(ed->text.cur_area, 0);
   EXPECT_EQ(lines(), text);
-  EXPECT_EQ(ed->store.cur_line, 40);
-  EXPECT_EQ(ed->cursor.view_top, cursor.view_top);
-  EXPECT_EQ(ed->cursor.cursor_y, cursor.cursor_y);
-  EXPECT_EQ(ed->cursor.cursor_x, cursor.cursor_x);
-  EXPECT_EQ(ed->cursor.view_col, cursor.view_col);
-  EXPECT_EQ(ed->block.block_kind, BLOCK_LINE);
-  EXPECT_EQ(ed->block.block_start_line, 3);
-  EXPECT_EQ(ed->block.block_end_line, 9);
-  EXPECT_EQ(ed->block.block_shown, 1);
-  EXPECT_EQ(ed->doc.modified, 1);
+  EXPECT_EQ(ed->text.store.cur_line, 40);
+  EXPECT_EQ(ed->text.cursor.view_top, cursor.view_top);
+  EXPECT_EQ(ed->text.cursor.cursor_y, cursor.cursor_y);
+  EXPECT_EQ(ed->text.cursor.cursor_x, cursor.cursor_x);
+  EXPECT_EQ(ed->text.cursor.view_col, cursor.view_col);
+  EXPECT_EQ(ed->text.block.block_kind, BLOCK_LINE);
+  EXPECT_EQ(ed->text.block.block_start_line, 3);
+  EXPECT_EQ(ed->text.block.block_end_line, 9);
+  EXPECT_EQ(ed->text.block.block_shown, 1);
+  EXPECT_EQ(ed->text.doc.modified, 1);
   EXPECT_EQ(doc_name(), "C:\\ONE.TXT");
-  EXPECT_EQ(std::string(reinterpret_cast<const char*>(ed->store.edit_line.text.data() + 1), 7), "line 40");
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(ed->text.store.edit_line.text.data() + 1), 7), "line 40");
   // The previous position (^QP) is where the cursor stands.
-  EXPECT_EQ(ed->cursor.prev_view_top, cursor.view_top);
-  EXPECT_EQ(ed->cursor.last_cursor_y, cursor.cursor_y);
+  EXPECT_EQ(ed->text.cursor.prev_view_top, cursor.view_top);
+  EXPECT_EQ(ed->text.cursor.last_cursor_y, cursor.cursor_y);
 
-  switch_area(*ed, 1);
+  switch_area(ed->settings(), ed->text, ed->screen, ed->input, 1);
   EXPECT_EQ(lines(), std::vector<std::string>{"second area"});
-  EXPECT_TRUE(any_area_modified(*ed));
+  EXPECT_TRUE(any_area_modified(ed->text));
 }
 
 TEST_F(WorkAreaTest, NextAreaGoesRoundAndTheStatusLineShowsTheArea) {
   for (int expected : {1, 2, 0, 1}) {
-    next_area(*ed);
-    EXPECT_EQ(ed->cur_area, expected);
+    next_area(ed->settings(), ed->text, ed->screen, ed->input);
+    EXPECT_EQ(ed->text.cur_area, expected);
     const std::string screen = screen_text();
     const std::string bottom = screen.substr(screen.rfind('\n', screen.size() - 2) + 1);
     EXPECT_NE(bottom.find("  " + std::to_string(expected + 1)), std::string::npos) << bottom;
@@ -77,12 +77,12 @@ TEST_F(WorkAreaTest, CompactionKeepsTheTextAndGathersTheFreeMemory) {
   set_lines(text);
   // Every other line's record grows and moves away, leaving holes behind.
   for (std::uint16_t i = 1; i <= 200; i += 2) {
-    ASSERT_EQ(ed->store.set_line_text(i, std::string(200, 'z')), 1);
+    ASSERT_EQ(ed->text.store.set_line_text(i, std::string(200, 'z')), 1);
     text[i - 1] = std::string(200, 'z');
   }
   const std::size_t largest_before = pc->far_heap().largest_free_block();
   keys({K_ENTER});
-  compact_area(*ed);
+  compact_area(ed->pc, ed->settings(), ed->text, ed->screen, ed->input, ed->ui, ed->files);
   EXPECT_EQ(keys_left(), 0u);  // the status window waited for its key
   EXPECT_EQ(lines(), text);
   EXPECT_GT(pc->far_heap().largest_free_block(), largest_before);

@@ -268,7 +268,7 @@ class WriteFaultSweep : public FilesFixture {
 
  public:
   void mark_lines(int first, int last) {
-    BlockState& b = ed->block;
+    BlockState& b = ed->text.block;
     b.block_kind = BLOCK_LINE;
     b.block_start_line = static_cast<std::uint16_t>(first);
     b.block_start_col = 0;
@@ -285,7 +285,7 @@ class WriteFaultSweep : public FilesFixture {
   }
 
   static void stays_modified(WriteFaultSweep& t, const std::string& at) {
-    EXPECT_EQ(t.ed->doc.modified, 1) << at << ": a failed save cleared modified";
+    EXPECT_EQ(t.ed->text.doc.modified, 1) << at << ": a failed save cleared modified";
   }
 
   int tried = 0;
@@ -302,9 +302,14 @@ TEST_F(WriteFaultSweep, DocumentSave) {
              t.dir.write("DOC.BAK", "an older backup\r\n\x1A");
              t.set_lines(text("doc"));
              t.name_document("C:\\DOC.TXT");
-             t.ed->doc.modified = 1;
+             t.ed->text.doc.modified = 1;
            },
-           [](WriteFaultSweep&) {}, [](WriteFaultSweep& t) { return save_document(*t.ed); }, stays_modified});
+           [](WriteFaultSweep&) {},
+           [](WriteFaultSweep& t) {
+             return save_document(t.ed->pc, t.ed->settings(), t.ed->text, t.ed->screen, t.ed->input, t.ed->ui,
+                                  t.ed->files, t.ed->io_buffer);
+           },
+           stays_modified});
   }
 }
 
@@ -316,9 +321,14 @@ TEST_F(WriteFaultSweep, DocumentSaveOverAHardLinkedFile) {
            fs::create_hard_link(t.dir / "A.TXT", t.dir / "B.TXT");
            t.set_lines(text("linked"));
            t.name_document("C:\\A.TXT");
-           t.ed->doc.modified = 1;
+           t.ed->text.doc.modified = 1;
          },
-         [](WriteFaultSweep&) {}, [](WriteFaultSweep& t) { return save_document(*t.ed); }, stays_modified});
+         [](WriteFaultSweep&) {},
+         [](WriteFaultSweep& t) {
+           return save_document(t.ed->pc, t.ed->settings(), t.ed->text, t.ed->screen, t.ed->input, t.ed->ui,
+                                t.ed->files, t.ed->io_buffer);
+         },
+         stays_modified});
 }
 
 TEST_F(WriteFaultSweep, SaveAs) {
@@ -328,13 +338,16 @@ TEST_F(WriteFaultSweep, SaveAs) {
            t.dir.write("DOC.TXT", OLD);
            t.set_lines(text("as"));
            t.name_document("C:\\DOC.TXT");
-           t.ed->doc.modified = 1;
+           t.ed->text.doc.modified = 1;
          },
          [](WriteFaultSweep& t) {
            t.type("other.txt");
            t.keys({K_ENTER});
          },
-         [](WriteFaultSweep& t) { return save_document_as(*t.ed); },
+         [](WriteFaultSweep& t) {
+           return save_document_as(t.ed->pc, t.ed->settings(), t.ed->text, t.ed->screen, t.ed->input, t.ed->ui,
+                                   t.ed->files, t.ed->io_buffer);
+         },
          [](WriteFaultSweep& t, const std::string& at) {
            stays_modified(t, at);
            EXPECT_EQ(t.doc_name(), "C:\\DOC.TXT") << at << ": a failed save-as renamed the document";
@@ -348,23 +361,27 @@ TEST_F(WriteFaultSweep, SaveAll) {
            t.dir.write("A.TXT", OLD);
            t.set_lines(text("first"));
            t.name_document("C:\\A.TXT");
-           t.ed->doc.modified = 1;
-           switch_area(*t.ed, 1);
+           t.ed->text.doc.modified = 1;
+           switch_area(t.ed->settings(), t.ed->text, t.ed->screen, t.ed->input, 1);
            t.set_lines(text("second"));
            t.name_document("C:\\B.TXT");
-           t.ed->doc.modified = 1;
-           switch_area(*t.ed, 0);
+           t.ed->text.doc.modified = 1;
+           switch_area(t.ed->settings(), t.ed->text, t.ed->screen, t.ed->input, 0);
          },
-         [](WriteFaultSweep&) {}, [](WriteFaultSweep& t) { return save_all_documents(*t.ed); },
+         [](WriteFaultSweep&) {},
+         [](WriteFaultSweep& t) {
+           return save_all_documents(t.ed->pc, t.ed->settings(), t.ed->text, t.ed->screen, t.ed->input, t.ed->ui,
+                                     t.ed->files, t.ed->io_buffer);
+         },
          [](WriteFaultSweep& t, const std::string& at) {
            // The area whose file was not written is still modified; the one active stays active.
-           EXPECT_EQ(t.ed->cur_area, 0) << at;
+           EXPECT_EQ(t.ed->text.cur_area, 0) << at;
            const bool a_written = t.dir.read("A.TXT") != OLD;
            const bool b_written = t.dir.exists("B.TXT");
-           switch_area(*t.ed, 1);
-           EXPECT_EQ(t.ed->doc.modified, b_written ? 0 : 1) << at;
-           switch_area(*t.ed, 0);
-           EXPECT_EQ(t.ed->doc.modified, a_written ? 0 : 1) << at;
+           switch_area(t.ed->settings(), t.ed->text, t.ed->screen, t.ed->input, 1);
+           EXPECT_EQ(t.ed->text.doc.modified, b_written ? 0 : 1) << at;
+           switch_area(t.ed->settings(), t.ed->text, t.ed->screen, t.ed->input, 0);
+           EXPECT_EQ(t.ed->text.doc.modified, a_written ? 0 : 1) << at;
          },
          true});
 }
@@ -411,11 +428,12 @@ TEST_F(WriteFaultSweep, Rescue) {
            t.dir.write("DOC.TXT", OLD);
            t.set_lines(text("rescued"));
            t.name_document("C:\\DOC.TXT");
-           t.ed->doc.modified = 1;
+           t.ed->text.doc.modified = 1;
          },
          [](WriteFaultSweep&) {},
          [](WriteFaultSweep& t) {
-           const std::vector<RescueOutcome> rescued = rescue_modified_areas(*t.ed);
+           const std::vector<RescueOutcome> rescued =
+               rescue_modified_areas(t.ed->pc, t.ed->places, t.ed->settings(), t.ed->text);
            return rescued.size() == 1 && !rescued[0].path.empty() && fs::exists(rescued[0].path) ? 1 : 0;
          },
          nullptr, false, true});

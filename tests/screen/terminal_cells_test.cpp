@@ -27,9 +27,9 @@ class TerminalCellsTest : public ScreenFixture {
     cell.row = 4;
     cell.character = c;
     cell.reverse = reverse;
-    draw_terminal_cell(ed->crt(), cell);
+    draw_terminal_cell(ed->screen.crt(), cell);
     Picture picture;
-    ed->crt().drv_save_area(5, 4, 5, 4, picture.data());
+    ed->screen.crt().drv_save_area(5, 4, 5, 4, picture.data());
     return picture;
   }
 };

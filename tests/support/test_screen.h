@@ -31,7 +31,7 @@ inline std::string text_row(const std::string& screen, int y) {
 
 // Replaces the active document with the lines; the cursor line is 1.
 inline void set_document_lines(Editor& ed, const std::vector<std::string>& lines) {
-  LineStore& store = ed.store;
+  LineStore& store = ed.text.store;
   for (std::uint16_t i = 1; i <= store.line_count; ++i) {
     ed.pc.far_heap().free(store.line_table.get(i));
     store.line_table.set(i, nullptr);

@@ -23,16 +23,16 @@ class BlockHighlight : public ScreenFixture {
   void show(const std::vector<std::string>& lines, std::uint16_t view_col, const BlockState& block) {
     fill_screen('X');
     set_lines(lines);
-    CursorState& c = ed->cursor;
+    CursorState& c = ed->text.cursor;
     c.view_top = 1;
     c.cursor_y = 3;
     c.view_col = view_col;
     c.cursor_x = c.cursor_char_x = 1;
-    ed->store.cur_line = 1;
-    ed->store.load_edit_line();
-    ed->block = block;
+    ed->text.store.cur_line = 1;
+    ed->text.store.load_edit_line();
+    ed->text.block = block;
     ed->settings().quick_update = 0;
-    redraw_window(*ed);
+    redraw_window(ed->pc, ed->settings(), ed->text, ed->screen, ed->input, ed->ui);
   }
 };
 
@@ -54,7 +54,7 @@ TEST_F(BlockHighlight, StartOnASecondByteTakesTheWholeCharacterOnTheStartLine) {
   show({"a" + HAN + "cdef", "xyz"}, 1, char_block(1, 3, 2, 2));
   EXPECT_EQ(reverse_map(2), "." + std::string(79, 'R'));
   EXPECT_EQ(reverse_map(3), "RR" + std::string(78, '.'));
-  EXPECT_EQ(ed->crt().reverse_video(), 0);
+  EXPECT_EQ(ed->screen.crt().reverse_video(), 0);
 }
 
 // Cell spans (first and last text column of what each of the 80 cells
@@ -118,7 +118,7 @@ TEST_F(BlockHighlight, EveryKindAndViewMatchesTheBlocksColumns) {
     b.block_shown = rng() % 4 != 0;
     const auto view_col = static_cast<std::uint16_t>(1 + rng() % 254);
     show(lines, view_col, b);
-    ASSERT_EQ(ed->crt().reverse_video(), 0);
+    ASSERT_EQ(ed->screen.crt().reverse_video(), 0);
     for (int line = 1; line <= 3; ++line) {
       std::string text = lines[line - 1];
       if (line == 1) text.resize(254, ' ');  // the edit line

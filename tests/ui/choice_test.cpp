@@ -49,20 +49,20 @@ TEST_F(ChoiceTest, Keys) {
   const ScreenSnapshot before = snapshot();
   for (std::size_t i = 0; i < cases.size(); ++i) {
     const Case& c = cases[i];
-    ed.keyboard.menu_active = 0;
+    ed.input.keyboard.menu_active = 0;
     for (std::uint16_t w : c.keys) mem->queue_key(w, 0);
     int answer = c.offered;
-    EXPECT_EQ(ask_choice(ed, LINES, CHOICES, answer), c.result) << "case " << i;
+    EXPECT_EQ(ask_choice(ed.text, ed.screen, ed.input, ed.ui, LINES, CHOICES, answer), c.result) << "case " << i;
     EXPECT_EQ(answer, c.result ? c.answer : c.offered) << "case " << i;
-    EXPECT_EQ(ed.keyboard.menu_active, c.menu_active) << "case " << i;
+    EXPECT_EQ(ed.input.keyboard.menu_active, c.menu_active) << "case " << i;
     EXPECT_EQ(mem->pending_keys(), 0u) << "case " << i;
     EXPECT_EQ(snapshot(), before) << "case " << i;
-    EXPECT_EQ(ed.crt().reverse_video(), 0);
+    EXPECT_EQ(ed.screen.crt().reverse_video(), 0);
   }
 }
 
 TEST_F(ChoiceTest, ShowsItsLinesAndMarksTheOfferedChoiceOnly) {
-  const int cr = ed.geo.center_row;
+  const int cr = ed.screen.geo.center_row;
   std::string first, second, row;
   std::vector<bool> marked;
   when_keys_run_out([&] {
@@ -85,7 +85,7 @@ TEST_F(ChoiceTest, ShowsItsLinesAndMarksTheOfferedChoiceOnly) {
     }
   });
   int answer = 1;
-  EXPECT_EQ(ask_choice(ed, LINES, CHOICES, answer), 0);
+  EXPECT_EQ(ask_choice(ed.text, ed.screen, ed.input, ed.ui, LINES, CHOICES, answer), 0);
   EXPECT_NE(first.find("무엇을 할까요?"), std::string::npos) << first;
   EXPECT_NE(second.find("second line"), std::string::npos) << second;
   EXPECT_EQ(marked, (std::vector<bool>{false, true, false}));

@@ -20,11 +20,11 @@ using test::ScreenSnapshot;
 using CriticalErrorWindow = test::UiTest;
 
 TEST_F(CriticalErrorWindow, RetryAndFailKeys) {
-  const SavedVectors saved = install_critical_error_handler(ed);
+  const SavedVectors saved = install_critical_error_handler(ed.pc, ed.text, ed.screen, ed.input, ed.ui);
   EXPECT_FALSE(saved.critical_error_vector);
   draw_background();
   const ScreenSnapshot before = snapshot();
-  ed.keyboard.key_code = 1234;
+  ed.input.keyboard.key_code = 1234;
 
   struct Key {
     std::uint16_t word;
@@ -49,11 +49,11 @@ TEST_F(CriticalErrorWindow, RetryAndFailKeys) {
     EXPECT_EQ(pc.hooks().raise_critical_error(CriticalCode::kWriteProtect), cases[i].answer) << i;
     EXPECT_EQ(mem->pending_keys(), 0u) << i;
     EXPECT_EQ(snapshot(), before) << i;
-    EXPECT_EQ(ed.crt().reverse_video(), 0);
+    EXPECT_EQ(ed.screen.crt().reverse_video(), 0);
     // The interrupted command still sees its own key.
-    EXPECT_EQ(ed.keyboard.key_code, 1234);
+    EXPECT_EQ(ed.input.keyboard.key_code, 1234);
   }
-  restore_break_handler(ed, saved);
+  restore_break_handler(ed.pc, saved);
 }
 
 TEST_F(CriticalErrorWindow, MessagesByCode) {
@@ -83,7 +83,7 @@ TEST_F(CriticalErrorWindow, MessagesByCode) {
 }
 
 TEST_F(CriticalErrorWindow, TheWindowAsksAndAHangUpAnswersFail) {
-  install_critical_error_handler(ed);
+  install_critical_error_handler(ed.pc, ed.text, ed.screen, ed.input, ed.ui);
   std::string message, question;
   BomMemCell corner{}, first{};
   when_keys_run_out([&] {
@@ -100,7 +100,7 @@ TEST_F(CriticalErrorWindow, TheWindowAsksAndAHangUpAnswersFail) {
   EXPECT_EQ(first.code, not_ready.data()[0] | not_ready.data()[1] << 8);
   EXPECT_NE(message.find("드라이브문이 열려 있읍니다."), std::string::npos) << message;
   EXPECT_NE(question.find("다시 시도 할까요? 아님 그만 둘까요? [ Retry / Fail ]"), std::string::npos) << question;
-  EXPECT_EQ(ed.windows.open_count(), 0);
+  EXPECT_EQ(ed.ui.windows.open_count(), 0);
 }
 
 class CriticalErrorOnFiles : public test::UiTest {
@@ -118,7 +118,7 @@ class CriticalErrorOnFiles : public test::UiTest {
 };
 
 TEST_F(CriticalErrorOnFiles, FailEndsTheCallWithAnErrorAndRetryRunsItAgain) {
-  install_critical_error_handler(ed);
+  install_critical_error_handler(ed.pc, ed.text, ed.screen, ed.input, ed.ui);
   auto handle = pc.files().create("C:\\SAVE.TXT");
   ASSERT_TRUE(handle.ok());
 
@@ -137,7 +137,7 @@ TEST_F(CriticalErrorOnFiles, FailEndsTheCallWithAnErrorAndRetryRunsItAgain) {
 }
 
 TEST_F(CriticalErrorOnFiles, CtrlBreakChangesNothing) {
-  install_critical_error_handler(ed);
+  install_critical_error_handler(ed.pc, ed.text, ed.screen, ed.input, ed.ui);
   draw_background();
   const ScreenSnapshot before = snapshot();
   pc.hooks().raise_break();

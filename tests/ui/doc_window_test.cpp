@@ -30,22 +30,22 @@ class DocWindow : public ScreenFixture {
  protected:
   // The view and cursor, with the cursor's line in the edit line.
   void place(std::uint16_t view_top, std::uint16_t cursor_y, std::uint16_t view_col = 1) {
-    CursorState& c = ed->cursor;
+    CursorState& c = ed->text.cursor;
     c.view_top = view_top;
     c.cursor_y = cursor_y;
     c.view_col = view_col;
     c.cursor_x = c.cursor_char_x = 1;
-    ed->store.cur_line = static_cast<std::uint16_t>(view_top + cursor_y - ed->geo.win_top);
-    ed->store.load_edit_line();
+    ed->text.store.cur_line = static_cast<std::uint16_t>(view_top + cursor_y - ed->screen.geo.win_top);
+    ed->text.store.load_edit_line();
   }
   // Draws line 1 on window row 3 (screen row 2) from its record.
   void draw_first_line() {
-    ed->store.store_edit_line();
-    draw_doc_row(*ed, 3, record_text(ed->store.line_record(1)));
+    ed->text.store.store_edit_line();
+    draw_doc_row(ed->text, ed->screen, 3, record_text(ed->text.store.line_record(1)));
   }
   void block(BlockKind kind, std::uint16_t start_line, std::uint16_t start_col, std::uint16_t end_line,
              std::uint16_t end_col) {
-    BlockState& b = ed->block;
+    BlockState& b = ed->text.block;
     b.block_kind = kind;
     b.block_start_line = start_line;
     b.block_start_col = start_col;
@@ -83,7 +83,7 @@ TEST_F(DocWindow, EdgesOfTheWindowKeepTwoByteCharactersWhole) {
     draw_first_line();
     EXPECT_EQ(cells(2), c.cells);
     EXPECT_EQ(reverse_map(2), repeat('.', 80));
-    EXPECT_EQ(ed->crt().reverse_video(), 0);
+    EXPECT_EQ(ed->screen.crt().reverse_video(), 0);
   }
 }
 
@@ -97,23 +97,25 @@ TEST_F(DocWindow, ALoneLeadByteShowsAsAnInvertedQuestionMark) {
       fill_screen('X');
       set_lines({line});
       place(1, 3);
-      if (from_edit_line) draw_cursor_row(*ed);
+      if (from_edit_line)
+        draw_cursor_row(ed->text, ed->screen);
       else draw_first_line();
       const std::size_t at = line.size() - 1;
       std::string shown = line.substr(0, at) + "?";
       EXPECT_EQ(cells(2), pad(shown));
       EXPECT_EQ(reverse_map(2), pad(repeat('.', static_cast<int>(at)) + "R", 80, '.'));
-      EXPECT_EQ(ed->crt().reverse_video(), 0);
+      EXPECT_EQ(ed->screen.crt().reverse_video(), 0);
     }
     // Inside a highlighted row it shows plain.
     set_lines({"caf\xE9"});
     place(1, 3);
     block(BLOCK_LINE, 1, 0, 1, 0);
-    if (from_edit_line) draw_cursor_row(*ed);
+    if (from_edit_line)
+      draw_cursor_row(ed->text, ed->screen);
     else draw_first_line();
     EXPECT_EQ(reverse_map(2), pad("RRR.", 80, 'R'));
     block(BLOCK_LINE, 0, 0, 0, 0);
-    ed->block.block_shown = 0;
+    ed->text.block.block_shown = 0;
   }
 }
 
@@ -171,12 +173,12 @@ TEST_F(DocWindow, BlockHighlightOfEachKind) {
     place(1, 3, c.view_col);
     block(c.kind, c.start_line, c.start_col, c.end_line, c.end_col);
     ed->settings().quick_update = 0;
-    redraw_window(*ed);
+    redraw_window(ed->pc, ed->settings(), ed->text, ed->screen, ed->input, ed->ui);
     for (std::size_t i = 0; i < c.maps.size(); ++i) {
       SCOPED_TRACE("screen row " + std::to_string(2 + i));
       EXPECT_EQ(reverse_map(static_cast<int>(2 + i)), c.maps[i]);
     }
-    EXPECT_EQ(ed->crt().reverse_video(), 0);
+    EXPECT_EQ(ed->screen.crt().reverse_video(), 0);
   }
 }
 
@@ -184,8 +186,8 @@ TEST_F(DocWindow, HiddenBlockIsNotHighlighted) {
   set_lines({"abcdef"});
   place(1, 3);
   block(BLOCK_LINE, 1, 0, 1, 0);
-  ed->block.block_shown = 0;
-  redraw_window(*ed);
+  ed->text.block.block_shown = 0;
+  redraw_window(ed->pc, ed->settings(), ed->text, ed->screen, ed->input, ed->ui);
   EXPECT_EQ(reverse_map(2), repeat('.', 80));
 }
 
@@ -197,11 +199,11 @@ TEST_F(DocWindow, RedrawFillsTheWindowFromTheLinesAndTheEditLine) {
   set_lines(lines);
   fill_screen('X');
   place(5, 10, 3);  // line 5 on screen row 2, the cursor on line 12
-  ed->store.edit_line.text[5] = '!';  // typed, not yet stored
-  ed->redraw_all = true;
-  redraw_window(*ed);
+  ed->text.store.edit_line.text[5] = '!';  // typed, not yet stored
+  ed->text.redraw_all = true;
+  redraw_window(ed->pc, ed->settings(), ed->text, ed->screen, ed->input, ed->ui);
 
-  EXPECT_FALSE(ed->redraw_all);
+  EXPECT_FALSE(ed->text.redraw_all);
   EXPECT_EQ(cells(0), repeat('X', 80));
   EXPECT_EQ(cells(1), repeat('X', 80));
   EXPECT_EQ(cells(2), pad("ne 5"));
@@ -217,7 +219,7 @@ TEST_F(DocWindow, RedrawFillsTheWindowFromTheLinesAndTheEditLine) {
   // Past the last line the rows are blank.
   set_lines({"only"});
   place(1, 3);
-  redraw_window(*ed);
+  redraw_window(ed->pc, ed->settings(), ed->text, ed->screen, ed->input, ed->ui);
   EXPECT_EQ(cells(2), pad("only"));
   EXPECT_EQ(cells(3), pad(""));
   EXPECT_EQ(cells(27), pad(""));
@@ -248,10 +250,10 @@ TEST_F(DocWindow, QuickUpdateAndTypeAhead) {
     pc->keyboard().discard_all();
     pc->keyboard().push_key(make_key_word(0x1E, 'a'));
     ed->settings().quick_update = c.quick_update;
-    ed->menu_redraw = c.menu_redraw;
-    ed->redraw_all = true;
-    redraw_window(*ed);
-    EXPECT_EQ(ed->redraw_all, !c.completes);
+    ed->ui.menu_redraw = c.menu_redraw;
+    ed->text.redraw_all = true;
+    redraw_window(ed->pc, ed->settings(), ed->text, ed->screen, ed->input, ed->ui);
+    EXPECT_EQ(ed->text.redraw_all, !c.completes);
     EXPECT_EQ(cells(3), c.cursor_drawn ? pad("second") : repeat('X', 80));
     EXPECT_EQ(cells(2), c.completes ? pad("first") : repeat('X', 80));
     EXPECT_EQ(cells(4), c.completes ? pad("third") : repeat('X', 80));
@@ -271,8 +273,8 @@ TEST_F(DocWindow, RedrawGoesOutwardFromTheCursorRow) {
   mem->queue_shift(0);
   mem->queue_shift(0);
   mem->queue_key(make_key_word(0x1E, 'a'), 0);
-  redraw_window(*ed);
-  EXPECT_TRUE(ed->redraw_all);
+  redraw_window(ed->pc, ed->settings(), ed->text, ed->screen, ed->input, ed->ui);
+  EXPECT_TRUE(ed->text.redraw_all);
   for (int y = 7; y <= 11; ++y) EXPECT_EQ(cells(y), pad("L" + std::to_string(y - 1))) << y;
   EXPECT_EQ(cells(6), repeat('X', 80));
   EXPECT_EQ(cells(12), repeat('X', 80));

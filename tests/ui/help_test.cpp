@@ -39,8 +39,8 @@ class Help : public ScreenFixture {
   }
   std::vector<std::string> loaded() const {
     std::vector<std::string> out;
-    for (int i = 0; i < ed->help.help_count; ++i)
-      out.emplace_back(reinterpret_cast<const char*>(ed->help.help_lines[i]));
+    for (int i = 0; i < ed->screen.help.help_count; ++i)
+      out.emplace_back(reinterpret_cast<const char*>(ed->screen.help.help_lines[i]));
     return out;
   }
   std::string row(int y) {
@@ -49,7 +49,7 @@ class Help : public ScreenFixture {
   }
   void view(const std::vector<std::uint16_t>& keys) {
     for (std::uint16_t key : keys) mem->queue_key(key, 0);
-    show_help(*ed);
+    show_help(ed->pc, ed->settings(), ed->text, ed->screen, ed->input);
     EXPECT_EQ(mem->pending_keys(), 0u);
   }
 };
@@ -77,21 +77,21 @@ TEST_F(Help, LoadSplitsLongLinesAndDropsTheEndOfFile) {
   for (const LoadCase& c : cases) {
     SCOPED_TRACE(c.name);
     write_help(c.file);
-    ASSERT_EQ(load_help(*ed), 1);
+    ASSERT_EQ(load_help(ed->pc, ed->places, ed->screen, ed->io_buffer), 1);
     EXPECT_EQ(loaded(), c.lines);
   }
 }
 
 TEST_F(Help, KeepsTheFirst200Lines) {
   write_numbered(250);
-  ASSERT_EQ(load_help(*ed), 1);
-  ASSERT_EQ(ed->help.help_count, 200);
-  EXPECT_STREQ(reinterpret_cast<const char*>(ed->help.help_lines[199]), "help line 199");
+  ASSERT_EQ(load_help(ed->pc, ed->places, ed->screen, ed->io_buffer), 1);
+  ASSERT_EQ(ed->screen.help.help_count, 200);
+  EXPECT_STREQ(reinterpret_cast<const char*>(ed->screen.help.help_lines[199]), "help line 199");
 }
 
 TEST_F(Help, MissingFileFails) {
-  EXPECT_EQ(load_help(*ed), 0);
-  EXPECT_EQ(ed->help.help_count, 0);
+  EXPECT_EQ(load_help(ed->pc, ed->places, ed->screen, ed->io_buffer), 0);
+  EXPECT_EQ(ed->screen.help.help_count, 0);
 }
 
 TEST_F(Help, FailsWhenTheFarHeapRunsLowAndGivesTheLinesBack) {
@@ -102,53 +102,53 @@ TEST_F(Help, FailsWhenTheFarHeapRunsLowAndGivesTheLinesBack) {
   ASSERT_GT(free_before, 3072u + 64u);
   ASSERT_LT(free_before, 3072u + 150u * 32u);
   write_numbered(150);  // each line costs 32 bytes of far heap
-  EXPECT_EQ(load_help(*ed), 0);
-  EXPECT_EQ(ed->help.help_count, 0);
+  EXPECT_EQ(load_help(ed->pc, ed->places, ed->screen, ed->io_buffer), 0);
+  EXPECT_EQ(ed->screen.help.help_count, 0);
   EXPECT_EQ(heap.free_bytes(), free_before);
 }
 
 TEST_F(Help, ViewerPagesAndRemembersWhereItWasLeft) {
   write_numbered(100);
-  ASSERT_EQ(load_help(*ed), 1);
+  ASSERT_EQ(load_help(ed->pc, ed->places, ed->screen, ed->io_buffer), 1);
   const int page = 26;  // rows 2..27
-  ed->redraw_all = false;
+  ed->text.redraw_all = false;
 
   view({KEY_WORD_PGDN, KEY_WORD_DOWN, KEY_WORD_CTRL_X, KEY_WORD_UP, KEY_WORD_ESC});
-  EXPECT_EQ(ed->help.help_top, page + 1);
-  EXPECT_TRUE(ed->redraw_all);
+  EXPECT_EQ(ed->screen.help.help_top, page + 1);
+  EXPECT_TRUE(ed->text.redraw_all);
   EXPECT_NE(row(29).find("/"), std::string::npos);  // the status line is back
 
   // Opened again, it shows the page where it was left.
   fill_screen('X');
   mem->queue_key(KEY_WORD_ENTER, 0);
-  show_help(*ed);
+  show_help(ed->pc, ed->settings(), ed->text, ed->screen, ed->input);
   EXPECT_EQ(row(2), "help line 27");
   EXPECT_EQ(row(27), "help line 52");
 
   view({KEY_WORD_CTRL_C, KEY_WORD_CTRL_C, KEY_WORD_CTRL_C, KEY_WORD_ESC});
-  EXPECT_EQ(ed->help.help_top, 99);  // past the end: the last line
+  EXPECT_EQ(ed->screen.help.help_top, 99);  // past the end: the last line
   EXPECT_EQ(row(2), "help line 99");
   EXPECT_EQ(row(3), "");
   view({KEY_WORD_DOWN, KEY_WORD_ESC});
-  EXPECT_EQ(ed->help.help_top, 99);
+  EXPECT_EQ(ed->screen.help.help_top, 99);
 
   view({KEY_WORD_PGUP, KEY_WORD_CTRL_E, KEY_WORD_ESC});
-  EXPECT_EQ(ed->help.help_top, 99 - page - 1);
+  EXPECT_EQ(ed->screen.help.help_top, 99 - page - 1);
   view({KEY_WORD_CTRL_R, KEY_WORD_CTRL_R, KEY_WORD_PGUP, KEY_WORD_UP, KEY_WORD_ESC});
-  EXPECT_EQ(ed->help.help_top, 0);
+  EXPECT_EQ(ed->screen.help.help_top, 0);
 }
 
 TEST_F(Help, MenuHotKeyEndsTheViewerWithTheMenuActive) {
   write_numbered(10);
-  ASSERT_EQ(load_help(*ed), 1);
+  ASSERT_EQ(load_help(ed->pc, ed->places, ed->screen, ed->io_buffer), 1);
   view({KEY_WORD_DOWN, KEY_WORD_ALT_F});
-  EXPECT_EQ(ed->keyboard.menu_active, 1);
-  EXPECT_EQ(ed->help.help_top, 1);
+  EXPECT_EQ(ed->input.keyboard.menu_active, 1);
+  EXPECT_EQ(ed->screen.help.help_top, 1);
 }
 
 TEST_F(Help, ViewerShowsItsHintAndBlanksShortLines) {
   write_help("short\n" + std::string(90, 'x') + "\n");
-  ASSERT_EQ(load_help(*ed), 1);
+  ASSERT_EQ(load_help(ed->pc, ed->places, ed->screen, ed->io_buffer), 1);
   fill_screen('X');
   std::string bottom, first, second, third;
   pc->set_hang_up_handler([&] {
@@ -158,7 +158,7 @@ TEST_F(Help, ViewerShowsItsHintAndBlanksShortLines) {
     third = row(4);
   });
   mem->set_idle_limit(200);  // the viewer waits with no key: the test's look
-  show_help(*ed);
+  show_help(ed->pc, ed->settings(), ed->text, ed->screen, ed->input);
   EXPECT_EQ(bottom, "도움말");
   EXPECT_EQ(first, "short");
   EXPECT_EQ(second, std::string(80, 'x'));

@@ -46,17 +46,17 @@ class MenuEngineTest : public test::UiTest {
  protected:
   void SetUp() override {
     UiTest::SetUp();
-    ed.menu_buffer = pc.far_heap().allocate(MENU_BUFFER_SIZE);
-    ASSERT_NE(ed.menu_buffer, nullptr);
+    ed.ui.menu_buffer = pc.far_heap().allocate(MENU_BUFFER_SIZE);
+    ASSERT_NE(ed.ui.menu_buffer, nullptr);
   }
 
   // A menu of `letters.size()` items at column 10, one per row from row 5,
   // each with its letter as hot letter.
   void menu_of(std::string_view letters) {
-    ASSERT_EQ(push_menu(ed), 1);
+    ASSERT_EQ(push_menu(ed.ui), 1);
     for (std::size_t i = 0; i < letters.size(); ++i) {
       const std::string label = std::string(" ") + letters[i] + " item";
-      ASSERT_EQ(add_menu_item(ed, 10, 5 + static_cast<int>(i), label, 12, letters[i]), 1);
+      ASSERT_EQ(add_menu_item(ed.screen, ed.ui, 10, 5 + static_cast<int>(i), label, 12, letters[i]), 1);
     }
   }
 
@@ -65,69 +65,69 @@ class MenuEngineTest : public test::UiTest {
   // choose_menu_item after the keys; the result and menu_choice.
   std::pair<int, int> choose(std::initializer_list<std::uint16_t> words) {
     keys(words);
-    const int result = choose_menu_item(ed);
-    return {result, ed.menus.menu_choice};
+    const int result = choose_menu_item(ed.screen, ed.input, ed.ui);
+    return {result, ed.ui.menus.menu_choice};
   }
 };
 
 TEST_F(MenuEngineTest, ThreeMenusFitAndAFourthIsRefused) {
-  EXPECT_EQ(pop_menu(ed), 0);
-  EXPECT_EQ(push_menu(ed), 1);
-  EXPECT_EQ(push_menu(ed), 1);
-  EXPECT_EQ(push_menu(ed), 1);
-  EXPECT_EQ(ed.menus.used, 3 * MENU_RECORD_BYTES);
-  EXPECT_EQ(push_menu(ed), 0);
-  EXPECT_EQ(pop_menu(ed), 1);
-  EXPECT_EQ(pop_menu(ed), 1);
-  EXPECT_EQ(pop_menu(ed), 1);
-  EXPECT_EQ(pop_menu(ed), 0);
-  EXPECT_EQ(ed.menus.used, 0u);
+  EXPECT_EQ(pop_menu(ed.ui), 0);
+  EXPECT_EQ(push_menu(ed.ui), 1);
+  EXPECT_EQ(push_menu(ed.ui), 1);
+  EXPECT_EQ(push_menu(ed.ui), 1);
+  EXPECT_EQ(ed.ui.menus.used, 3 * MENU_RECORD_BYTES);
+  EXPECT_EQ(push_menu(ed.ui), 0);
+  EXPECT_EQ(pop_menu(ed.ui), 1);
+  EXPECT_EQ(pop_menu(ed.ui), 1);
+  EXPECT_EQ(pop_menu(ed.ui), 1);
+  EXPECT_EQ(pop_menu(ed.ui), 0);
+  EXPECT_EQ(ed.ui.menus.used, 0u);
 }
 
 TEST_F(MenuEngineTest, WithoutTheWorkAreaNoMenuOpens) {
-  ed.menu_buffer = nullptr;
-  EXPECT_EQ(push_menu(ed), 0);
-  EXPECT_EQ(add_menu_item(ed, 0, 0, "x", 1, 'X'), 0);
-  EXPECT_EQ(choose_menu_item(ed), 0);
+  ed.ui.menu_buffer = nullptr;
+  EXPECT_EQ(push_menu(ed.ui), 0);
+  EXPECT_EQ(add_menu_item(ed.screen, ed.ui, 0, 0, "x", 1, 'X'), 0);
+  EXPECT_EQ(choose_menu_item(ed.screen, ed.input, ed.ui), 0);
 }
 
 TEST_F(MenuEngineTest, ItemsAreDrawnAndKeptInTheRecord) {
   menu_of("AB");
   EXPECT_EQ(cell(11, 5).code, 'A');
   EXPECT_EQ(cell(11, 6).code, 'B');
-  EXPECT_EQ(menu_item_count(ed), 2);
-  const MenuItem item = menu_item_at(ed, 1);
+  EXPECT_EQ(menu_item_count(ed.ui), 2);
+  const MenuItem item = menu_item_at(ed.ui, 1);
   EXPECT_EQ(item.column, 10);
   EXPECT_EQ(item.row, 6);
   EXPECT_EQ(item.span, 11);
   EXPECT_EQ(item.hot_letter, 'B');
   // Lower-case hot letters are kept in upper case.
-  add_menu_item(ed, 10, 7, " c", 12, 'c');
-  EXPECT_EQ(menu_item_at(ed, 2).hot_letter, 'C');
+  add_menu_item(ed.screen, ed.ui, 10, 7, " c", 12, 'c');
+  EXPECT_EQ(menu_item_at(ed.ui, 2).hot_letter, 'C');
 }
 
 TEST_F(MenuEngineTest, AMenuTakesTwentyFiveItems) {
-  ASSERT_EQ(push_menu(ed), 1);
-  for (int i = 0; i < MENU_ITEM_SLOTS; ++i) EXPECT_EQ(add_menu_item(ed, 0, i, "x", 1, 'X'), 1);
-  EXPECT_EQ(add_menu_item(ed, 0, 26, "y", 1, 'Y'), 0);
-  EXPECT_EQ(menu_item_count(ed), MENU_ITEM_SLOTS);
+  ASSERT_EQ(push_menu(ed.ui), 1);
+  for (int i = 0; i < MENU_ITEM_SLOTS; ++i) EXPECT_EQ(add_menu_item(ed.screen, ed.ui, 0, i, "x", 1, 'X'), 1);
+  EXPECT_EQ(add_menu_item(ed.screen, ed.ui, 0, 26, "y", 1, 'Y'), 0);
+  EXPECT_EQ(menu_item_count(ed.ui), MENU_ITEM_SLOTS);
   // The stack around it is intact.
-  EXPECT_EQ(push_menu(ed), 1);
-  EXPECT_EQ(pop_menu(ed), 1);
-  EXPECT_EQ(menu_item_count(ed), MENU_ITEM_SLOTS);
+  EXPECT_EQ(push_menu(ed.ui), 1);
+  EXPECT_EQ(pop_menu(ed.ui), 1);
+  EXPECT_EQ(menu_item_count(ed.ui), MENU_ITEM_SLOTS);
 }
 
 TEST_F(MenuEngineTest, SetSelectionMovesTheHighlight) {
   menu_of("ABC");
-  set_selection(ed, 1);
+  set_selection(ed.screen, ed.ui, 1);
   EXPECT_FALSE(highlighted(0));
   EXPECT_TRUE(highlighted(1));
   EXPECT_TRUE(cell(21, 6).attributes & BOM_MEM_ATTR_INVERTED);  // the whole span
   EXPECT_FALSE(cell(22, 6).attributes & BOM_MEM_ATTR_INVERTED);
-  set_selection(ed, 2);
+  set_selection(ed.screen, ed.ui, 2);
   EXPECT_FALSE(highlighted(1));
   EXPECT_TRUE(highlighted(2));
-  EXPECT_EQ(menu_selected(ed), 2);
+  EXPECT_EQ(menu_selected(ed.ui), 2);
 }
 
 struct MoveCase {
@@ -159,12 +159,12 @@ class MenuMoveTest : public MenuEngineTest, public ::testing::WithParamInterface
 TEST_P(MenuMoveTest, KeysMoveTheHighlight) {
   const MoveCase& c = GetParam();
   menu_of("ABCDEFGHIJKLMNOPQRST");
-  set_selection(ed, c.start);
+  set_selection(ed.screen, ed.ui, c.start);
   for (std::uint16_t k : c.keys) keys({k});
   keys({KW_ESC});
-  EXPECT_EQ(choose_menu_item(ed), 0) << c.what;
-  EXPECT_EQ(ed.menus.menu_choice, c.expected) << c.what;
-  EXPECT_EQ(ed.keyboard.key_code, KEY_ESC);
+  EXPECT_EQ(choose_menu_item(ed.screen, ed.input, ed.ui), 0) << c.what;
+  EXPECT_EQ(ed.ui.menus.menu_choice, c.expected) << c.what;
+  EXPECT_EQ(ed.input.keyboard.key_code, KEY_ESC);
   EXPECT_TRUE(highlighted(c.expected)) << c.what;
   for (int i = 0; i < 20; ++i) {
     if (i != c.expected) {
@@ -177,11 +177,11 @@ INSTANTIATE_TEST_SUITE_P(Keys, MenuMoveTest, ::testing::ValuesIn(kMoves), test::
 
 TEST_F(MenuEngineTest, EnterChoosesTheHighlightedItem) {
   menu_of("ABC");
-  set_selection(ed, 0);
+  set_selection(ed.screen, ed.ui, 0);
   const auto [result, choice] = choose({KW_DOWN, KW_ENTER});
   EXPECT_EQ(result, 1);
   EXPECT_EQ(choice, 1);
-  EXPECT_EQ(ed.keyboard.key_code, KEY_ENTER);
+  EXPECT_EQ(ed.input.keyboard.key_code, KEY_ENTER);
 }
 
 struct LetterCase {
@@ -208,17 +208,17 @@ class MenuLetterTest : public MenuEngineTest, public ::testing::WithParamInterfa
 TEST_P(MenuLetterTest, HotLetters) {
   const LetterCase& c = GetParam();
   menu_of(c.letters);
-  set_selection(ed, c.start);
+  set_selection(ed.screen, ed.ui, c.start);
   if (c.expected < 0) {
     const auto [result, choice] = choose({c.key, KW_ESC});
     EXPECT_EQ(result, 0) << c.what;
     EXPECT_EQ(choice, c.start) << c.what;
-    EXPECT_EQ(ed.keyboard.key_code, KEY_ESC) << c.what;
+    EXPECT_EQ(ed.input.keyboard.key_code, KEY_ESC) << c.what;
   } else {
     const auto [result, choice] = choose({c.key});
     EXPECT_EQ(result, 1) << c.what;
     EXPECT_EQ(choice, c.expected) << c.what;
-    EXPECT_EQ(ed.keyboard.key_code, KEY_ENTER) << c.what;
+    EXPECT_EQ(ed.input.keyboard.key_code, KEY_ENTER) << c.what;
     EXPECT_TRUE(highlighted(c.expected)) << c.what;
   }
 }
@@ -228,38 +228,38 @@ INSTANTIATE_TEST_SUITE_P(Letters, MenuLetterTest, ::testing::ValuesIn(kLetters),
 TEST_F(MenuEngineTest, OtherKeysEndTheMenuWithTheChoiceUnchanged) {
   for (std::uint16_t key : {KW_LEFT, KW_RIGHT, KW_CTRL_S, KW_CTRL_D}) {
     menu_of("ABC");
-    set_selection(ed, 0);
-    ed.menus.menu_choice = 7;
+    set_selection(ed.screen, ed.ui, 0);
+    ed.ui.menus.menu_choice = 7;
     const auto [result, choice] = choose({KW_DOWN, key});
     EXPECT_EQ(result, 0);
     EXPECT_EQ(choice, 7);
-    EXPECT_EQ(menu_selected(ed), 1);
-    EXPECT_EQ(ed.keyboard.menu_active, 0);
-    pop_menu(ed);
+    EXPECT_EQ(menu_selected(ed.ui), 1);
+    EXPECT_EQ(ed.input.keyboard.menu_active, 0);
+    pop_menu(ed.ui);
   }
 }
 
 TEST_F(MenuEngineTest, AMenuHotKeyEndsWithMenuActive) {
   for (std::uint16_t key : {KW_ALT_B, KW_F10}) {
     menu_of("ABC");
-    set_selection(ed, 2);
+    set_selection(ed.screen, ed.ui, 2);
     const auto [result, choice] = choose({key});
     EXPECT_EQ(result, 0);
     EXPECT_EQ(choice, 2);
-    EXPECT_EQ(ed.keyboard.menu_active, 1);
-    pop_menu(ed);
+    EXPECT_EQ(ed.input.keyboard.menu_active, 1);
+    pop_menu(ed.ui);
   }
 }
 
 TEST_F(MenuEngineTest, TheHintOfTheHighlightedItemIsOnTheBottomRow) {
   menu_of("AB");
-  set_selection(ed, 0);
+  set_selection(ed.screen, ed.ui, 0);
   const std::array<std::string_view, 2> hints = {kHintA, kHintB};
-  ed.menus.menu_hints = hints;
+  ed.ui.menus.menu_hints = hints;
   std::string bottom;
   keys({KW_DOWN});
-  when_keys_run_out([&] { bottom = row_text(ed.crt().last_row()); });
-  choose_menu_item(ed);
+  when_keys_run_out([&] { bottom = row_text(ed.screen.crt().last_row()); });
+  choose_menu_item(ed.screen, ed.input, ed.ui);
   EXPECT_EQ(bottom.rfind("둘째 안내", 0), 0u) << bottom;
 }
 

@@ -26,11 +26,11 @@ class PromptTest : public test::UiTest {
   int run(bool hangul, const std::string& offered, int max_length = 80) {
     std::memset(buffer, 0, sizeof buffer);
     std::memcpy(buffer, offered.data(), offered.size());
-    const int result = hangul ? prompt_text(ed, "이름:"_j, buffer, max_length)
-                              : prompt_plain(ed, "Name:", buffer, max_length);
+    const int result = hangul ? prompt_text(ed.text, ed.screen, ed.input, ed.ui, "이름:"_j, buffer, max_length)
+                              : prompt_plain(ed.text, ed.screen, ed.input, ed.ui, "Name:", buffer, max_length);
     text = buffer;
     EXPECT_EQ(mem->pending_keys(), 0u) << "keys left over";
-    EXPECT_EQ(ed.windows.open_count(), 0);
+    EXPECT_EQ(ed.ui.windows.open_count(), 0);
     return result;
   }
 
@@ -84,16 +84,16 @@ TEST_F(PromptTest, TrailingBlanksAreKeptUpToTheCursorOnlyInPromptText) {
 
 TEST_F(PromptTest, HangulTypedOnTheTwoSetLayout) {
   ed.settings().keyboard_layout = 2;
-  ed.keyboard.hangul_mode = 1;
+  ed.input.keyboard.hangul_mode = 1;
   type("gksrmf");
   keys({test::KW_ENTER});
   EXPECT_EQ(run(true, ""), 1);
   EXPECT_EQ(text, std::string("한글"_j.view()));
-  EXPECT_EQ(ed.keyboard.hangul_mode, 1);
+  EXPECT_EQ(ed.input.keyboard.hangul_mode, 1);
 }
 
 TEST_F(PromptTest, BackspaceRemovesJamoThenWholeSyllables) {
-  ed.keyboard.hangul_mode = 1;
+  ed.input.keyboard.hangul_mode = 1;
   // In progress, Backspace takes the last jamo back.
   type("gks");
   keys({test::KW_BACKSPACE, test::KW_ENTER});
@@ -109,14 +109,14 @@ TEST_F(PromptTest, BackspaceRemovesJamoThenWholeSyllables) {
 }
 
 TEST_F(PromptTest, ShiftSpaceSwitchesHangulInputForThePromptOnly) {
-  ed.keyboard.hangul_mode = 0;
+  ed.input.keyboard.hangul_mode = 0;
   // Shift stays down while the keys are read (g and k give the same jamo with it).
   const std::uint16_t g = 0x2267, k = 0x256B;
   keys({test::KW_SPACE, g, k}, test::LEFT_SHIFT_FLAG);
   keys({test::KW_ENTER});
   EXPECT_EQ(run(true, ""), 1);
   EXPECT_EQ(text, std::string("하"_j.view()));
-  EXPECT_EQ(ed.keyboard.hangul_mode, 0);
+  EXPECT_EQ(ed.input.keyboard.hangul_mode, 0);
 
   // prompt_plain has no Hangul input: Shift+Space does nothing there.
   keys({test::KW_SPACE, g, k}, test::LEFT_SHIFT_FLAG);
@@ -134,18 +134,18 @@ TEST_F(PromptTest, AHotKeyOrEscCancelsAndLeavesTheBuffer) {
       keys({end});
       EXPECT_EQ(run(hangul, "abc"), 0);
       EXPECT_EQ(text, "abc");
-      EXPECT_EQ(ed.keyboard.menu_active, end == test::KW_ESC ? 0 : 1);
+      EXPECT_EQ(ed.input.keyboard.menu_active, end == test::KW_ESC ? 0 : 1);
       EXPECT_EQ(snapshot(), before);
-      EXPECT_EQ(ed.crt().reverse_video(), 0);
+      EXPECT_EQ(ed.screen.crt().reverse_video(), 0);
     }
   // A hot key in the middle of a syllable cancels too.
-  ed.keyboard.hangul_mode = 1;
+  ed.input.keyboard.hangul_mode = 1;
   type("gk");
   keys({test::KW_ALT_X});
   EXPECT_EQ(run(true, "abc"), 0);
   EXPECT_EQ(text, "abc");
   EXPECT_EQ(snapshot(), before);
-  EXPECT_EQ(ed.keyboard.hangul_mode, 1);
+  EXPECT_EQ(ed.input.keyboard.hangul_mode, 1);
 }
 
 TEST_F(PromptTest, TheResultIsCutAtTheMaximumLengthWithoutSplittingAPair) {
@@ -159,13 +159,13 @@ TEST_F(PromptTest, TheResultIsCutAtTheMaximumLengthWithoutSplittingAPair) {
 }
 
 TEST_F(PromptTest, TheFieldShowsTheTextWithTheCursorAfterIt) {
-  const int cr = ed.geo.center_row;
+  const int cr = ed.screen.geo.center_row;
   std::string question_row, field_row;
   BomMemCell first_cell{};
   when_keys_run_out([&] {
     question_row = row_text(cr + 1);
     field_row = row_text(cr + 2);
-    first_cell = cell(ed.prompt.left, cr + 2);
+    first_cell = cell(ed.ui.prompt.left, cr + 2);
   });
   EXPECT_EQ(run(true, "hello"), 0);
   EXPECT_NE(question_row.find("이름:"), std::string::npos) << question_row;
@@ -174,9 +174,9 @@ TEST_F(PromptTest, TheFieldShowsTheTextWithTheCursorAfterIt) {
   EXPECT_EQ(first_cell.code, 'h');
   EXPECT_TRUE(first_cell.attributes & BOM_MEM_ATTR_INVERTED);
   // A short question: the field runs from center_col - 20 to center_col + 21.
-  EXPECT_EQ(ed.prompt.left, ed.geo.center_col - 20);
-  EXPECT_EQ(ed.prompt.width, 41);
-  EXPECT_EQ(ed.prompt.cursor, 5);
+  EXPECT_EQ(ed.ui.prompt.left, ed.screen.geo.center_col - 20);
+  EXPECT_EQ(ed.ui.prompt.width, 41);
+  EXPECT_EQ(ed.ui.prompt.cursor, 5);
 }
 
 TEST_F(PromptTest, ALongTextScrollsAndTwoByteCharactersStayWhole) {
@@ -185,8 +185,8 @@ TEST_F(PromptTest, ALongTextScrollsAndTwoByteCharactersStayWhole) {
   keys({test::KW_RIGHT, test::KW_HOME, test::KW_END, test::KW_ENTER});
   EXPECT_EQ(run(true, offered), 1);
   EXPECT_EQ(text, offered);
-  EXPECT_EQ(ed.prompt.view, 60 - ed.prompt.width);
-  EXPECT_EQ(ed.prompt.cursor, ed.prompt.width);
+  EXPECT_EQ(ed.ui.prompt.view, 60 - ed.ui.prompt.width);
+  EXPECT_EQ(ed.ui.prompt.cursor, ed.ui.prompt.width);
 
   // Left from after a syllable lands on its first byte, Right past it.
   const std::string ga(std::string("가"_j.view()));
@@ -211,12 +211,12 @@ TEST_F(PromptTest, SymbolAndHanjaKeysBeepWithoutTheirEngines) {
 
 TEST_F(PromptTest, SymbolAndHanjaHooksEditTheField) {
   int picks = 0;
-  ed.prompt.hooks.pick_symbol = [&](UiContext&) -> std::uint16_t {
+  ed.ui.prompt.hooks.pick_symbol = [&]() -> std::uint16_t {
     ++picks;
     return 0x80D4;  // the two bytes D4 80
   };
-  ed.prompt.hooks.convert_hanja = [](UiContext& e, std::uint8_t* bytes, int, int) {
-    e.crt().set_reverse_video(0);  // the choice window leaves it changed
+  ed.ui.prompt.hooks.convert_hanja = [&](std::uint8_t* bytes, int, int) {
+    ed.screen.crt().set_reverse_video(0);  // the choice window leaves it changed
     bytes[0] = 0xE0;
     bytes[1] = 0x31;
     return 1;
@@ -239,16 +239,16 @@ TEST_F(PromptTest, SymbolAndHanjaHooksEditTheField) {
   EXPECT_EQ(text, "a\xE0\x31x");
 
   // F9 that finishes a syllable in progress converts that syllable.
-  ed.keyboard.hangul_mode = 1;
+  ed.input.keyboard.hangul_mode = 1;
   type("gk");
   keys({test::KW_F9, test::KW_ENTER});
   EXPECT_EQ(run(true, ""), 1);
   EXPECT_EQ(text, "\xE0\x31");
-  EXPECT_EQ(ed.crt().reverse_video(), 0);
+  EXPECT_EQ(ed.screen.crt().reverse_video(), 0);
 }
 
 TEST_F(PromptTest, AFullFieldTakesNoMoreAndNothingIsWrittenPastIt) {
-  ed.keyboard.hangul_mode = 1;
+  ed.input.keyboard.hangul_mode = 1;
   const std::string full(PROMPT_LAST_POSITION, 'a');
   const std::size_t tones_before = tones();
   // The cursor after the offered text is on the last position: no room for a syllable.
@@ -281,12 +281,12 @@ TEST_F(PromptTest, FieldGeometryFollowsTheQuestionLength) {
     int left;
   };
   for (const Case& c : {Case{10, 19}, {35, 19}, {36, 19}, {37, 18}, {70, 2}, {74, 3}, {76, 2}}) {
-    ed.prompt.offered_length = 0;
-    place_prompt_field(ed, c.question_length);
-    EXPECT_EQ(ed.prompt.left, c.left) << c.question_length;
-    EXPECT_EQ(ed.prompt.right, 2 * ed.geo.center_col - c.left + 1) << c.question_length;
-    EXPECT_EQ(ed.prompt.width, ed.prompt.right - ed.prompt.left);
-    EXPECT_EQ(ed.prompt.top, ed.geo.center_row);
+    ed.ui.prompt.offered_length = 0;
+    place_prompt_field(ed.screen.geo, ed.ui, c.question_length);
+    EXPECT_EQ(ed.ui.prompt.left, c.left) << c.question_length;
+    EXPECT_EQ(ed.ui.prompt.right, 2 * ed.screen.geo.center_col - c.left + 1) << c.question_length;
+    EXPECT_EQ(ed.ui.prompt.width, ed.ui.prompt.right - ed.ui.prompt.left);
+    EXPECT_EQ(ed.ui.prompt.top, ed.screen.geo.center_row);
   }
 }
 
@@ -296,11 +296,11 @@ TEST_F(PromptTest, HalfACharacterAtAFieldEdgeShowsBlank) {
   const std::string offered = "a" + ga + std::string(40, 'b');
   BomMemCell first{}, second{};
   when_keys_run_out([&] {
-    first = cell(ed.prompt.left, ed.prompt.row());
-    second = cell(ed.prompt.left + 1, ed.prompt.row());
+    first = cell(ed.ui.prompt.left, ed.ui.prompt.row());
+    second = cell(ed.ui.prompt.left + 1, ed.ui.prompt.row());
   });
   EXPECT_EQ(run(true, offered), 0);
-  EXPECT_EQ(ed.prompt.view, 2);
+  EXPECT_EQ(ed.ui.prompt.view, 2);
   EXPECT_NE(first.kind, BOM_MEM_CELL_WIDE_LEFT);
   EXPECT_NE(first.kind, BOM_MEM_CELL_WIDE_RIGHT);
   EXPECT_EQ(second.code, 'b');
@@ -328,19 +328,19 @@ TEST_F(PromptTest, PastedTextIsEnteredAsCharactersInBothPrompts) {
   };
   for (bool hangul : {false, true}) {
     for (const Case& c : cases) {
-      ed.keyboard.hangul_mode = 1;
+      ed.input.keyboard.hangul_mode = 1;
       mem->queue_paste(c.pasted);
       keys({test::KW_ENTER});
       EXPECT_EQ(run(hangul, c.offered), 1) << c.name;
       EXPECT_EQ(text, c.expected) << c.name << " hangul prompt " << hangul;
       // The count went to the notice, which showed and was cleared.
-      EXPECT_EQ(ed.keyboard.unheld_characters, 0) << c.name;
+      EXPECT_EQ(ed.input.keyboard.unheld_characters, 0) << c.name;
     }
   }
 }
 
 TEST_F(PromptTest, PastedTextAfterASyllableInProgressFollowsIt) {
-  ed.keyboard.hangul_mode = 1;
+  ed.input.keyboard.hangul_mode = 1;
   type("gk");  // 하, still being composed
   mem->queue_paste("글");
   keys({test::KW_ENTER});
@@ -353,7 +353,7 @@ TEST_F(PromptTest, TheNoticeCountsWhatCouldNotBeHeldOnTheBottomRow) {
   // (The plain prompt's notice is seen in the next test.)
   mem->queue_paste("\xf0\x9f\x98\x80\xf0\x9f\x98\x81\xc3\xa9");
   std::string bottom;
-  when_keys_run_out([&] { bottom = row_text(ed.crt().last_row()); });
+  when_keys_run_out([&] { bottom = row_text(ed.screen.crt().last_row()); });
   EXPECT_EQ(run(true, ""), 0);  // ended by the Esc that comes after the script
   EXPECT_NE(bottom.find("조합형에 없는 글자 3자를 〓 로 넣었습니다."), std::string::npos) << bottom;
 }
@@ -363,9 +363,9 @@ TEST_F(PromptTest, PastedTextThatWouldPushTextOutOfTheFieldIsCounted) {
   keys({test::KW_RIGHT});  // keeps the offered text, the cursor after it
   mem->queue_paste("bc한");
   std::string bottom;
-  when_keys_run_out([&] { bottom = row_text(ed.crt().last_row()); });
+  when_keys_run_out([&] { bottom = row_text(ed.screen.crt().last_row()); });
   EXPECT_EQ(run(false, full, 300), 0);
-  EXPECT_EQ(std::string(reinterpret_cast<const char*>(ed.prompt.text.data()), 256), full + "bc");
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(ed.ui.prompt.text.data()), 256), full + "bc");
   EXPECT_NE(bottom.find("줄에 자리가 없어 1자를 넣지 못했습니다."), std::string::npos) << bottom;
 }
 

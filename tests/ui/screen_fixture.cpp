@@ -26,10 +26,10 @@ void ScreenFixture::start(const ScreenOptions& options) {
 
   if (options.real_fonts) {
     const std::string built = BOM_PROG_DIR;
-    ASSERT_EQ(load_hangul_font(built + "HANGUL.FNT", ed->fonts.hangul_font()), 1);
-    ASSERT_EQ(load_english_font(built + "ENGLISH.FNT", ed->fonts.single_font()), 1);
-    ASSERT_EQ(load_line_font(built + "bom.lin", ed->fonts.single_font()), 1);
-    ASSERT_EQ(load_symbol_font(built + "SYMBOL.FNT", ed->fonts.symbol_font()), 1);
+    ASSERT_EQ(load_hangul_font(built + "HANGUL.FNT", ed->screen.fonts.hangul_font()), 1);
+    ASSERT_EQ(load_english_font(built + "ENGLISH.FNT", ed->screen.fonts.single_font()), 1);
+    ASSERT_EQ(load_line_font(built + "bom.lin", ed->screen.fonts.single_font()), 1);
+    ASSERT_EQ(load_symbol_font(built + "SYMBOL.FNT", ed->screen.fonts.symbol_font()), 1);
   }
   CrtLoad load = load_crt_driver_file(std::string(BOM_PROG_DIR) + "mem.drv");
   ASSERT_TRUE(load.driver) << load.detail;
@@ -38,15 +38,15 @@ void ScreenFixture::start(const ScreenOptions& options) {
   mem->reset();
   ASSERT_TRUE(load.driver->open(*pc->host()));
   ed->bind_driver(std::move(load.driver));
-  ed->crt().drv_graphics_on();
-  ed->geo.set_from_screen(ed->crt().last_col(), ed->crt().last_row());
+  ed->screen.crt().drv_graphics_on();
+  ed->screen.geo.set_from_screen(ed->screen.crt().last_col(), ed->screen.crt().last_row());
 
   ed->io_buffer = pc->far_heap().allocate(IO_BUFFER_SIZE);
   ASSERT_NE(ed->io_buffer, nullptr);
-  ASSERT_EQ(allocate_window_buffer(*ed), 1);
-  ASSERT_EQ(ed->store.undelete_ring.allocate(), 1);
-  ed->store.max_lines = 200;
-  ed->store.line_table = LineTable::allocate(pc->far_heap(), ed->store.max_lines + 1u);
+  ASSERT_EQ(allocate_window_buffer(ed->pc, ed->ui), 1);
+  ASSERT_EQ(ed->text.store.undelete_ring.allocate(), 1);
+  ed->text.store.max_lines = 200;
+  ed->text.store.line_table = LineTable::allocate(pc->far_heap(), ed->text.store.max_lines + 1u);
   set_lines({""});
 }
 
@@ -59,7 +59,7 @@ void ScreenFixture::TearDown() {
 
 void ScreenFixture::set_lines(const std::vector<std::string>& lines) {
   set_document_lines(*ed, lines);
-  ed->redraw_all = true;
+  ed->text.redraw_all = true;
 }
 
 BomMemCell ScreenFixture::cell(int x, int y) const {
@@ -70,7 +70,7 @@ BomMemCell ScreenFixture::cell(int x, int y) const {
 
 std::string ScreenFixture::cells(int y) const {
   std::string out;
-  for (int x = 0; x <= ed->crt().last_col(); ++x) {
+  for (int x = 0; x <= ed->screen.crt().last_col(); ++x) {
     const BomMemCell c = cell(x, y);
     switch (c.kind) {
       case BOM_MEM_CELL_SINGLE: out += static_cast<char>(c.code); break;
@@ -85,7 +85,7 @@ std::string ScreenFixture::cells(int y) const {
 
 std::string ScreenFixture::reverse_map(int y) const {
   std::string out;
-  for (int x = 0; x <= ed->crt().last_col(); ++x) out += reversed(x, y) ? 'R' : '.';
+  for (int x = 0; x <= ed->screen.crt().last_col(); ++x) out += reversed(x, y) ? 'R' : '.';
   return out;
 }
 
@@ -94,7 +94,7 @@ std::string ScreenFixture::dump_text() const { return mem_screen_text(*mem); }
 std::string ScreenFixture::text_row(int y) const { return bom::test::text_row(dump_text(), y); }
 
 void ScreenFixture::fill_screen(std::uint8_t code) {
-  CrtDriver& crt = ed->crt();
+  CrtDriver& crt = ed->screen.crt();
   for (int y = 0; y <= crt.last_row(); ++y)
     for (int x = 0; x <= crt.last_col(); ++x) crt.drv_put_char(x, y, code);
 }

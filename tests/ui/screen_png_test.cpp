@@ -39,23 +39,23 @@ TEST_F(ScreenPicture, DocumentWithBlockMenuBarAndStatusLine) {
              johab("블럭의 첫 줄: 여기부터 밝게"_j), johab("가운데 줄 전체"_j),
              johab("끝 줄은 여기까지 밝음"_j), johab("줄 블럭 뒤의 보통 줄"_j),
              johab("한자와 기호는 없는 줄"_j)});
-  ed->cursor.view_top = 1;
-  ed->cursor.cursor_y = 3;
-  BlockState& b = ed->block;
+  ed->text.cursor.view_top = 1;
+  ed->text.cursor.cursor_y = 3;
+  BlockState& b = ed->text.block;
   b.block_kind = BLOCK_CHAR;
   b.block_start_line = 4;
   b.block_start_col = 8;
   b.block_end_line = 6;
   b.block_end_col = 8;
   b.block_shown = 1;
-  ed->keyboard.hangul_mode = 1;
-  ed->doc.modified = 1;
-  std::strcpy(ed->doc.doc_name.data(), "C:\\DOCS\\SPRING.TXT");
+  ed->input.keyboard.hangul_mode = 1;
+  ed->text.doc.modified = 1;
+  std::strcpy(ed->text.doc.doc_name.data(), "C:\\DOCS\\SPRING.TXT");
 
-  draw_menu_bar(*ed);
-  redraw_window(*ed);
-  draw_status(*ed);
-  draw_status_numbers(*ed);
+  draw_menu_bar(ed->screen);
+  redraw_window(ed->pc, ed->settings(), ed->text, ed->screen, ed->input, ed->ui);
+  draw_status(ed->settings(), ed->text, ed->screen, ed->input);
+  draw_status_numbers(ed->text, ed->screen);
 
   EXPECT_EQ(text_row(2), "봄은 한글 문서 편집기입니다.");
   EXPECT_EQ(reverse_map(6).substr(0, 8), "RRRRRRRR");  // the middle line, whole
@@ -68,14 +68,14 @@ TEST_F(ScreenPicture, TitleWindowWithTheBuiltPicture) {
   if (!std::filesystem::exists(built)) GTEST_SKIP() << "bom.til not built";
   std::filesystem::copy_file(built, prog_dir / "bom.til");
   set_lines({johab("봄은 한글 문서 편집기입니다."_j)});
-  draw_menu_bar(*ed);
-  redraw_window(*ed);
-  draw_status(*ed);
+  draw_menu_bar(ed->screen);
+  redraw_window(ed->pc, ed->settings(), ed->text, ed->screen, ed->input, ed->ui);
+  draw_status(ed->settings(), ed->text, ed->screen, ed->input);
   const std::string path = std::string(BOM_SCREEN_TEST_OUT) + "title.png";
   int written = 0;
   pc->set_hang_up_handler([&] { written = mem->dump_png(path.c_str()); });
   mem->set_idle_limit(200);
-  show_title(*ed);
+  show_title(ed->places, ed->text, ed->screen, ed->input, ed->ui, ed->io_buffer);
   EXPECT_EQ(written, 1);
 }
 
@@ -84,13 +84,13 @@ TEST_F(ScreenPicture, BuiltHelpTextLoads) {
   const std::string built = std::string(BOM_PROG_DIR) + "bom.hlp";
   if (!std::filesystem::exists(built)) GTEST_SKIP() << "bom.hlp not built";
   std::filesystem::copy_file(built, prog_dir / "bom.hlp");
-  ASSERT_EQ(load_help(*ed), 1);
-  EXPECT_GT(ed->help.help_count, 50);
+  ASSERT_EQ(load_help(ed->pc, ed->places, ed->screen, ed->io_buffer), 1);
+  EXPECT_GT(ed->screen.help.help_count, 50);
   const std::string path = std::string(BOM_SCREEN_TEST_OUT) + "help.png";
   int written = 0;
   pc->set_hang_up_handler([&] { written = mem->dump_png(path.c_str()); });
   mem->set_idle_limit(200);
-  show_help(*ed);
+  show_help(ed->pc, ed->settings(), ed->text, ed->screen, ed->input);
   EXPECT_EQ(written, 1);
 }
 

@@ -16,13 +16,13 @@ class StatusLine : public ScreenFixture {
  protected:
   std::string status_row() { return text_row(29); }
   void set_name(const char* name) {
-    std::strncpy(ed->doc.doc_name.data(), name, ed->doc.doc_name.size() - 1);
+    std::strncpy(ed->text.doc.doc_name.data(), name, ed->text.doc.doc_name.size() - 1);
   }
 };
 
 TEST_F(StatusLine, MenuBarAndTheLinesAroundTheDocument) {
   fill_screen('X');
-  draw_menu_bar(*ed);
+  draw_menu_bar(ed->screen);
   EXPECT_EQ(text_row(0),
             "  F)문서  C)실행  O)선택  Y)마당  B)블럭  I)삽입  E)입력  H)찾기  P)특수  봄..");
   EXPECT_EQ(cell(78, 0).kind, BOM_MEM_CELL_BLANK);
@@ -33,7 +33,7 @@ TEST_F(StatusLine, MenuBarAndTheLinesAroundTheDocument) {
     EXPECT_TRUE(reversed(x, 1) && reversed(x, 28)) << x;
     EXPECT_FALSE(reversed(x, 0)) << x;
   }
-  EXPECT_EQ(ed->crt().reverse_video(), 0);
+  EXPECT_EQ(ed->screen.crt().reverse_video(), 0);
   EXPECT_EQ(cells(2), std::string(80, 'X'));
 }
 
@@ -44,16 +44,16 @@ TEST_F(StatusLine, FieldsAndNumbers) {
   s.auto_indent = 0;
   s.line_protect = 0;
   s.length_limit = 1;
-  ed->keyboard.hangul_mode = 1;
-  ed->doc.modified = 1;
+  ed->input.keyboard.hangul_mode = 1;
+  ed->text.doc.modified = 1;
   set_name("C:\\DOCS\\LETTER.TXT");
-  ed->cur_area = 1;
-  ed->store.cur_line = 12;
-  ed->store.line_count = 345;
-  ed->cursor.view_col = 3;
-  ed->cursor.cursor_x = 5;
-  draw_status(*ed);
-  draw_status_numbers(*ed);
+  ed->text.cur_area = 1;
+  ed->text.store.cur_line = 12;
+  ed->text.store.line_count = 345;
+  ed->text.cursor.view_col = 3;
+  ed->text.cursor.cursor_x = 5;
+  draw_status(ed->settings(), ed->text, ed->screen, ed->input);
+  draw_status_numbers(ed->text, ed->screen);
   const std::string head = std::string("    행 ") + "  12" + "/" + " 345" + "   열 " + "  7";
   EXPECT_EQ(status_row(), head + "   삽입 " + std::string(7, ' ') + "  한글 " + "  길이제한 " + "  * " +
                               "C:LETTER.TXT   " + "  2");
@@ -61,16 +61,16 @@ TEST_F(StatusLine, FieldsAndNumbers) {
   s.insert_mode = 0;
   s.auto_indent = 1;
   s.line_protect = 1;
-  ed->keyboard.hangul_mode = 0;
-  ed->doc.modified = 0;
+  ed->input.keyboard.hangul_mode = 0;
+  ed->text.doc.modified = 0;
   set_name("");
-  ed->cur_area = 2;
-  draw_status(*ed);
+  ed->text.cur_area = 2;
+  draw_status(ed->settings(), ed->text, ed->screen, ed->input);
   EXPECT_EQ(status_row(), head + std::string(8, ' ') + "  들임 " + "  영문 " + "  선보호   " +
                               std::string(4 + 15, ' ') + "  3");
   s.line_protect = 0;
   s.length_limit = 0;
-  draw_status(*ed);
+  draw_status(ed->settings(), ed->text, ed->screen, ed->input);
   EXPECT_EQ(status_row(), head + std::string(8, ' ') + "  들임 " + "  영문 " + std::string(11 + 4 + 15, ' ') +
                               "  3");
 }
@@ -90,24 +90,24 @@ TEST_F(StatusLine, LineNumbersOfFiveDigitsShowWholeInTheirFields) {
   };
   for (const NumbersCase& c : cases) {
     SCOPED_TRACE(c.head);
-    ed->store.cur_line = static_cast<std::uint16_t>(c.cur_line);
-    ed->store.line_count = static_cast<std::uint16_t>(c.line_count);
-    ed->cursor.view_col = 1;
-    ed->cursor.cursor_x = 1;
+    ed->text.store.cur_line = static_cast<std::uint16_t>(c.cur_line);
+    ed->text.store.line_count = static_cast<std::uint16_t>(c.line_count);
+    ed->text.cursor.view_col = 1;
+    ed->text.cursor.cursor_x = 1;
     for (bool numbers_first : {true, false}) {
       fill_screen('X');
       if (numbers_first) {
-        draw_status_numbers(*ed);
-        draw_status(*ed);
+        draw_status_numbers(ed->text, ed->screen);
+        draw_status(ed->settings(), ed->text, ed->screen, ed->input);
       } else {
-        draw_status(*ed);
-        draw_status_numbers(*ed);
+        draw_status(ed->settings(), ed->text, ed->screen, ed->input);
+        draw_status_numbers(ed->text, ed->screen);
       }
       EXPECT_EQ(status_row().substr(0, std::strlen(c.head) + 3), std::string(c.head) + "  1") << numbers_first;
     }
     // The count alone, as a load shows its progress, leaves the label's blanks.
-    draw_status(*ed);
-    draw_line_count(*ed, c.line_count);
+    draw_status(ed->settings(), ed->text, ed->screen, ed->input);
+    draw_line_count(ed->screen, c.line_count);
     EXPECT_EQ(status_row().substr(0, std::strlen(c.head)), std::string(c.head));
   }
 }
@@ -133,17 +133,19 @@ TEST_F(StatusLine, NameFieldKeepsDriveNameAndExtension) {
 
 struct GuardCase {
   const char* name;
-  void (*toggle)(UiContext&);
+  void (*toggle)(Editor&);
   std::uint16_t protect_before, limit_before, protect_after, limit_after;
 };
 
 TEST_F(StatusLine, LineProtectAndLengthLimitExcludeEachOther) {
+  const auto protect = [](Editor& e) { toggle_line_protect(e.settings()); };
+  const auto limit = [](Editor& e) { toggle_length_limit(e.settings(), e.text, e.screen, e.input); };
   const std::vector<GuardCase> cases = {
-      {"protect on turns the limit off", toggle_line_protect, 0, 1, 1, 0},
-      {"protect off leaves the limit off", toggle_line_protect, 1, 0, 0, 0},
-      {"limit cannot come on under protect", toggle_length_limit, 1, 0, 1, 0},
-      {"limit on", toggle_length_limit, 0, 0, 0, 1},
-      {"limit off", toggle_length_limit, 0, 1, 0, 0},
+      {"protect on turns the limit off", protect, 0, 1, 1, 0},
+      {"protect off leaves the limit off", protect, 1, 0, 0, 0},
+      {"limit cannot come on under protect", limit, 1, 0, 1, 0},
+      {"limit on", limit, 0, 0, 0, 1},
+      {"limit off", limit, 0, 1, 0, 0},
   };
   for (const GuardCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -159,29 +161,29 @@ TEST_F(StatusLine, LineProtectAndLengthLimitExcludeEachOther) {
 TEST_F(StatusLine, TogglesRedrawTheirWord) {
   fill_screen('X');
   ed->settings().insert_mode = 0;
-  toggle_insert(*ed);
+  toggle_insert(ed->settings(), ed->text, ed->screen, ed->input);
   EXPECT_EQ(ed->settings().insert_mode, 1);
   EXPECT_NE(status_row().find("삽입"), std::string::npos);
-  toggle_insert(*ed);
+  toggle_insert(ed->settings(), ed->text, ed->screen, ed->input);
   EXPECT_EQ(status_row().find("삽입"), std::string::npos);
 
   ed->settings().auto_indent = 1;
-  toggle_indent(*ed);
+  toggle_indent(ed->settings(), ed->text, ed->screen, ed->input);
   EXPECT_EQ(ed->settings().auto_indent, 0);
   EXPECT_EQ(status_row().find("들임"), std::string::npos);
 
   ed->settings().line_protect = 0;
-  toggle_length_limit(*ed);
+  toggle_length_limit(ed->settings(), ed->text, ed->screen, ed->input);
   EXPECT_NE(status_row().find("길이제한"), std::string::npos);
 }
 
 TEST_F(StatusLine, HangulToggleSoundsHighOnAndLowOff) {
-  ed->keyboard.hangul_mode = 0;
-  toggle_hangul(*ed);
-  EXPECT_EQ(ed->keyboard.hangul_mode, 1);
+  ed->input.keyboard.hangul_mode = 0;
+  toggle_hangul(ed->pc, ed->settings(), ed->text, ed->screen, ed->input);
+  EXPECT_EQ(ed->input.keyboard.hangul_mode, 1);
   EXPECT_NE(status_row().find("한글"), std::string::npos);
-  toggle_hangul(*ed);
-  EXPECT_EQ(ed->keyboard.hangul_mode, 0);
+  toggle_hangul(ed->pc, ed->settings(), ed->text, ed->screen, ed->input);
+  EXPECT_EQ(ed->input.keyboard.hangul_mode, 0);
   EXPECT_NE(status_row().find("영문"), std::string::npos);
 
   ASSERT_EQ(mem->tone_count(), 2u);

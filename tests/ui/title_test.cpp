@@ -26,7 +26,7 @@ class Title : public ScreenFixture {
       frame_reversed = reversed(19, 7);
     });
     mem->set_idle_limit(200);
-    show_title(*ed);
+    show_title(ed->places, ed->text, ed->screen, ed->input, ed->ui, ed->io_buffer);
   }
   std::vector<std::uint8_t> picture(std::size_t bytes) {
     std::vector<std::uint8_t> p(bytes);
@@ -61,7 +61,7 @@ TEST_F(Title, PictureWithTheVersionLine) {
   EXPECT_NE(seen_text[19].find_first_not_of(" X"), std::string::npos);
   EXPECT_TRUE(frame_reversed);
   expect_screen_restored();
-  EXPECT_EQ(ed->crt().reverse_video(), 0);
+  EXPECT_EQ(ed->screen.crt().reverse_video(), 0);
 }
 
 TEST_F(Title, TextFormWithoutThePicture) {

@@ -29,15 +29,15 @@ void UiTest::SetUp() {
   mem = static_cast<const BomMemControl*>(load.driver->symbol(BOM_MEM_CONTROL_SYMBOL));
   ASSERT_NE(mem, nullptr);
   mem->reset();
-  fill_pattern(ed.fonts.hangul_font(), HANGUL_FONT_BYTES, 1);
-  fill_pattern(ed.fonts.single_font(), SINGLE_FONT_BYTES, 2);
-  fill_pattern(ed.fonts.symbol_font(), SYMBOL_FONT_BYTES, 3);
+  fill_pattern(ed.screen.fonts.hangul_font(), HANGUL_FONT_BYTES, 1);
+  fill_pattern(ed.screen.fonts.single_font(), SINGLE_FONT_BYTES, 2);
+  fill_pattern(ed.screen.fonts.symbol_font(), SYMBOL_FONT_BYTES, 3);
   ASSERT_TRUE(load.driver->open(*pc.host()));
   load.driver->drv_graphics_on();
   ed.bind_driver(std::move(load.driver));
-  ed.geo.set_from_screen(ed.crt().last_col(), ed.crt().last_row());
-  ASSERT_EQ(allocate_window_buffer(ed), 1);
-  ed.crt().set_reverse_video(0);
+  ed.screen.geo.set_from_screen(ed.screen.crt().last_col(), ed.screen.crt().last_row());
+  ASSERT_EQ(allocate_window_buffer(ed.pc, ed.ui), 1);
+  ed.screen.crt().set_reverse_video(0);
 }
 
 void UiTest::keys(std::initializer_list<std::uint16_t> words, std::uint16_t shift_flags) {
@@ -72,10 +72,11 @@ BomMemCell UiTest::cell(int x, int y) const {
 void UiTest::when_keys_run_out(std::function<void()> look) { pc.set_hang_up_handler(std::move(look)); }
 
 void UiTest::draw_background() {
-  for (int y = 0; y < 30; y += 2) draw_text(ed, 0, y, "The quick brown fox jumps over the lazy dog 0123456789 abcdefghijklmnopqrstuvw");
-  ed.crt().set_reverse_video(1);
-  draw_text(ed, 5, 15, "REVERSED");
-  ed.crt().set_reverse_video(0);
+  for (int y = 0; y < 30; y += 2)
+    draw_text(ed.screen, 0, y, "The quick brown fox jumps over the lazy dog 0123456789 abcdefghijklmnopqrstuvw");
+  ed.screen.crt().set_reverse_video(1);
+  draw_text(ed.screen, 5, 15, "REVERSED");
+  ed.screen.crt().set_reverse_video(0);
 }
 
 }  // namespace bom::test

@@ -35,7 +35,7 @@ bool stored_line_broken(std::string_view text, bool lone_leads) {
 }
 
 std::string check_lines(const Editor& ed, bool columns, bool left_edge, bool lone_leads) {
-  const LineStore& s = ed.store;
+  const LineStore& s = ed.text.store;
   if (s.line_count > s.max_lines) return "line_count " + std::to_string(s.line_count) + " above max_lines";
   if (s.line_count == 0 || s.cur_line < 1 || s.cur_line > s.line_count) return at_line("cursor on line", s.cur_line);
   for (unsigned i = 1; i <= s.line_count; ++i) {
@@ -46,18 +46,18 @@ std::string check_lines(const Editor& ed, bool columns, bool left_edge, bool lon
   }
   if (const int broken = first_broken_column(s.edit_line); broken != 0)
     return "broken pair in the edit line at column " + std::to_string(broken);
-  const int column = ed.cursor.column();
+  const int column = ed.text.cursor.column();
   if (column < 1 || column > 254) return "cursor column " + std::to_string(column);
   if (columns && s.edit_line.kind[column] == kSecondByte) return "cursor on a second byte at column " + std::to_string(column);
-  const unsigned left = ed.cursor.view_col;
+  const unsigned left = ed.text.cursor.view_col;
   if (left_edge && left >= 1 && left <= 254 && s.edit_line.kind[left] == kSecondByte)
     return "window's left edge on a second byte at column " + std::to_string(left);
   return {};
 }
 
 std::string check_block(const Editor& ed, bool columns) {
-  const BlockState& b = ed.block;
-  const LineStore& s = ed.store;
+  const BlockState& b = ed.text.block;
+  const LineStore& s = ed.text.store;
   for (const unsigned line : {unsigned{b.block_start_line}, unsigned{b.block_end_line}})
     if (line > s.line_count) return at_line("block mark beyond the document at line", line);
   if (!columns || b.block_kind != BLOCK_CHAR) return {};
@@ -87,9 +87,11 @@ std::string check_heap(const Editor& ed, bool) {
 }
 
 std::string check_stacks(const Editor& ed, bool) {
-  if (ed.windows.open_count() != 0) return std::to_string(ed.windows.open_count()) + " windows left open";
-  if (ed.reverse_stack.depth() != 0) return "reverse-video stack " + std::to_string(ed.reverse_stack.depth()) + " deep";
-  if (ed.menus.used != 0 || ed.menus.top != NO_MENU) return std::to_string(ed.menus.used) + " bytes of menus left stacked";
+  if (ed.ui.windows.open_count() != 0) return std::to_string(ed.ui.windows.open_count()) + " windows left open";
+  if (ed.screen.reverse_stack.depth() != 0)
+    return "reverse-video stack " + std::to_string(ed.screen.reverse_stack.depth()) + " deep";
+  if (ed.ui.menus.used != 0 || ed.ui.menus.top != NO_MENU)
+    return std::to_string(ed.ui.menus.used) + " bytes of menus left stacked";
   return {};
 }
 

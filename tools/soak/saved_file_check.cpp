@@ -42,7 +42,7 @@ std::string file_bytes(const std::string& path) {
 // The document's lines as the writer writes them with the code setting
 // given; the current line from the edit line, which a save stored first.
 std::string written_form(const Editor& ed, std::uint16_t setting, bool& ok) {
-  const LineStore& store = ed.store;
+  const LineStore& store = ed.text.store;
   const EditLine& line = store.edit_line;
   const std::string current(reinterpret_cast<const char*>(line.text.data() + 1),
                             static_cast<std::size_t>(stored_length(line)));
@@ -51,12 +51,12 @@ std::string written_form(const Editor& ed, std::uint16_t setting, bool& ok) {
   };
   std::string out;
   std::vector<std::uint8_t> buffer(IO_BUFFER_SIZE);
-  const DosError error = write_document(
-      store.line_count, line_text, code_to_write(ed.doc_files.file_code, setting), buffer.data(),
-      buffer.size(), [&](const std::uint8_t* bytes, std::size_t count) {
-        out.append(reinterpret_cast<const char*>(bytes), count);
-        return DosError::kNone;
-      });
+  const DosError error =
+      write_document(store.line_count, line_text, code_to_write(ed.text.doc_files.file_code, setting), buffer.data(),
+                     buffer.size(), [&](const std::uint8_t* bytes, std::size_t count) {
+                       out.append(reinterpret_cast<const char*>(bytes), count);
+                       return DosError::kNone;
+                     });
   ok = error == DosError::kNone;
   return out;
 }
@@ -90,14 +90,14 @@ std::string SavedFileCheck::check(const Editor& ed) {
   const FileStamp before = last_file_;
   const std::int64_t looked_ns = last_look_ns_;
   last_look_ns_ = now_ns();
-  last_file_ = ed.doc.doc_named ? file_stamp(ed.pc.paths(), ed.doc.doc_name.data()) : FileStamp{};
+  last_file_ = ed.text.doc.doc_named ? file_stamp(ed.pc.paths(), ed.text.doc.doc_name.data()) : FileStamp{};
   const FileStamp& now = last_file_;
-  if (ed.doc.modified || !ed.doc.doc_named || ed.doc_files.partial) return {};
+  if (ed.text.doc.modified || !ed.text.doc.doc_named || ed.text.doc_files.partial) return {};
   if (!written_during_key(before, now, looked_ns)) return {};
   // Only a file as the editor's own last load or save of this document left
   // it: one that another command or program wrote since (a block written
   // over it, the run's own output files) is not the document's.
-  const FileStamp& then = ed.disk_stamps[ed.cur_area];
+  const FileStamp& then = ed.files.disk_stamps[ed.text.cur_area];
   if (!now.exists || !now.same_contents_as(then)) return {};
   const std::string& path = now.host_path;
   Seen& seen = seen_[path];
@@ -109,7 +109,7 @@ std::string SavedFileCheck::check(const Editor& ed) {
   // since (a save from a menu, then the Options menu's code switch): then
   // any setting's form will do.
   std::vector<std::uint16_t> settings{ed.settings().file_code};
-  if (!ed.doc_files.file_code.decided)
+  if (!ed.text.doc_files.file_code.decided)
     for (const std::uint16_t code : FILE_CODES)
       if (code != settings.front()) settings.push_back(code);
   std::vector<std::string> lines;
@@ -129,7 +129,7 @@ std::string SavedFileCheck::check(const Editor& ed) {
   const auto length = [&](const std::vector<std::string>& v) {
     return at < v.size() ? std::to_string(v[at].size()) : std::string("none");
   };
-  return "saved file " + std::string(ed.doc.doc_name.data()) + " differs from the document at line " +
+  return "saved file " + std::string(ed.text.doc.doc_name.data()) + " differs from the document at line " +
          std::to_string(at + 1) + " (" + length(got) + " bytes there, " + length(lines) + " in the editor)";
 }
 

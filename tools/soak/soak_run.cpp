@@ -62,12 +62,12 @@ void scan_files(const std::string& dir, unsigned codes, bool only_rescues, Child
 // One line in the run's trace.txt per key: where the cursor and the block
 // stand, and the current line's bytes.
 void trace_key(std::FILE* out, const Editor& e, std::uint64_t key) {
-  const BlockState& b = e.block;
+  const BlockState& b = e.text.block;
   std::fprintf(out, "key %llu: line %u/%u col %u (x %u char_x %u view %u) block %u %u:%u-%u:%u shown %u |",
-               static_cast<unsigned long long>(key), e.store.cur_line, e.store.line_count, e.cursor.column(),
-               e.cursor.cursor_x, e.cursor.cursor_char_x, e.cursor.view_col, b.block_kind, b.block_start_line,
-               b.block_start_col, b.block_end_line, b.block_end_col, b.block_shown);
-  const EditLine& line = e.store.edit_line;
+               static_cast<unsigned long long>(key), e.text.store.cur_line, e.text.store.line_count,
+               e.text.cursor.column(), e.text.cursor.cursor_x, e.text.cursor.cursor_char_x, e.text.cursor.view_col,
+               b.block_kind, b.block_start_line, b.block_start_col, b.block_end_line, b.block_end_col, b.block_shown);
+  const EditLine& line = e.text.store.edit_line;
   for (int c = 1, n = std::max(stored_length(line), 1); c <= n; ++c) std::fprintf(out, " %02X%c", line.text[c], "sLT"[line.kind[c]]);
   std::fprintf(out, "\n");
   std::fflush(out);
@@ -115,7 +115,7 @@ void trace_key(std::FILE* out, const Editor& e, std::uint64_t key) {
     ed.after_each_key = [&](Editor& e) {
       ++report.keys;
       if (trace) trace_key(trace, e, report.keys);
-      if (const int broken = first_broken_column(e.store.edit_line); broken != 0) {
+      if (const int broken = first_broken_column(e.text.store.edit_line); broken != 0) {
         report.broken_column = broken;
         write_report(report_fd, report);
         ::_exit(EXIT_BROKEN_EDIT_LINE);

@@ -15,11 +15,11 @@ constexpr auto kNoClipboard = " 이 화면에서는 클립보드를 쓸 수 없�
 }  // namespace
 
 std::string block_clipboard_text(Editor& ed) {
-  const BlockState& b = ed.block;
+  const BlockState& b = ed.text.block;
   std::string out;
   for (std::uint32_t i = b.block_start_line; i <= b.block_end_line; ++i) {
     if (i > b.block_start_line) out += '\n';
-    johab_to_utf8(block_text_of_line(ed.store, b, static_cast<std::uint16_t>(i)), out);
+    johab_to_utf8(block_text_of_line(ed.text.store, b, static_cast<std::uint16_t>(i)), out);
   }
   const bool through_line_end =
       b.block_kind == BLOCK_LINE || (b.block_kind == BLOCK_CHAR && b.block_end_col >= BLOCK_END_OF_LINE);
@@ -28,19 +28,19 @@ std::string block_clipboard_text(Editor& ed) {
 }
 
 int copy_block_to_clipboard(Editor& ed) {
-  if (!ed.block.block_shown) return 0;
-  if (!ed.crt().has_clipboard()) {
-    show_message(ed, kNoClipboard.view());
+  if (!ed.text.block.block_shown) return 0;
+  if (!ed.screen.crt().has_clipboard()) {
+    show_message(ed.text, ed.screen, ed.input, ed.ui, kNoClipboard.view());
     return 0;
   }
-  if (!ed.store.store_edit_line()) return 0;
+  if (!ed.text.store.store_edit_line()) return 0;
   const std::string text = block_clipboard_text(ed);
-  ed.store.load_edit_line();
-  if (!ed.crt().copy_to_clipboard(text)) {
-    show_message(ed, kNoClipboard.view());
+  ed.text.store.load_edit_line();
+  if (!ed.screen.crt().copy_to_clipboard(text)) {
+    show_message(ed.text, ed.screen, ed.input, ed.ui, kNoClipboard.view());
     return 0;
   }
-  ed.block.block_marking = 0;
+  ed.text.block.block_marking = 0;
   return 1;
 }
 

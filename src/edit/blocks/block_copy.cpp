@@ -14,21 +14,21 @@ namespace {
 
 std::size_t lines_estimate(const Editor& ed) {
   std::size_t sum = 0;
-  for (std::uint32_t i = ed.block.block_start_line; i <= ed.block.block_end_line; ++i)
-    sum += record_estimate(ed.store.line_text(static_cast<std::uint16_t>(i)).size());
+  for (std::uint32_t i = ed.text.block.block_start_line; i <= ed.text.block.block_end_line; ++i)
+    sum += record_estimate(ed.text.store.line_text(static_cast<std::uint16_t>(i)).size());
   return sum;
 }
 
 }  // namespace
 
 int copy_char_block(Editor& ed) {
-  BlockState& b = ed.block;
-  LineStore& store = ed.store;
+  BlockState& b = ed.text.block;
+  LineStore& store = ed.text.store;
   const std::uint16_t L = store.cur_line;
-  const std::uint16_t c = ed.cursor.column();
+  const std::uint16_t c = ed.text.cursor.column();
   const std::uint16_t n = block_lines(ed);
   if (n > 1 && store.line_count + n + 1 > store.max_lines) {
-    show_message(ed, DOCUMENT_TOO_LONG.view());
+    show_message(ed.text, ed.screen, ed.input, ed.ui, DOCUMENT_TOO_LONG.view());
     return 0;
   }
   if (!memory_for_copy(ed, lines_estimate(ed))) return 0;
@@ -54,13 +54,13 @@ int copy_char_block(Editor& ed) {
 }
 
 int copy_line_block(Editor& ed) {
-  BlockState& b = ed.block;
-  LineStore& store = ed.store;
+  BlockState& b = ed.text.block;
+  LineStore& store = ed.text.store;
   const std::uint16_t L = store.cur_line;
   const std::uint16_t n = block_lines(ed);
   if (b.block_start_line <= L && L < b.block_end_line) return 0;
   if (store.line_count + n > store.max_lines) {
-    show_message(ed, DOCUMENT_TOO_LONG.view());
+    show_message(ed.text, ed.screen, ed.input, ed.ui, DOCUMENT_TOO_LONG.view());
     return 0;
   }
   if (!memory_for_copy(ed, lines_estimate(ed))) return 0;
@@ -74,18 +74,18 @@ int copy_line_block(Editor& ed) {
   }
   b.block_start_line = static_cast<std::uint16_t>(L + 1);
   b.block_end_line = static_cast<std::uint16_t>(L + n);
-  end_block_command(ed, ed.cursor.column(), L);
+  end_block_command(ed, ed.text.cursor.column(), L);
   return 1;
 }
 
 int copy_column_block(Editor& ed) {
-  BlockState& b = ed.block;
-  LineStore& store = ed.store;
+  BlockState& b = ed.text.block;
+  LineStore& store = ed.text.store;
   const std::uint16_t L = store.cur_line;
-  const std::uint16_t c = ed.cursor.column();
+  const std::uint16_t c = ed.text.cursor.column();
   const std::uint16_t n = block_lines(ed);
   if (store.line_count + 2u * n > store.max_lines) {
-    show_message(ed, DOCUMENT_TOO_LONG.view());
+    show_message(ed.text, ed.screen, ed.input, ed.ui, DOCUMENT_TOO_LONG.view());
     return 0;
   }
   const std::size_t width = b.block_end_col >= b.block_start_col ? b.block_end_col - b.block_start_col : 0;
@@ -109,7 +109,7 @@ int copy_column_block(Editor& ed) {
 
 int copy_block(Editor& ed) {
   if (!block_command_ready(ed)) return 0;
-  switch (ed.block.block_kind) {
+  switch (ed.text.block.block_kind) {
     case BLOCK_LINE: return copy_line_block(ed);
     case BLOCK_COLUMN: return copy_column_block(ed);
     default: return copy_char_block(ed);

@@ -20,10 +20,10 @@ std::string joined(std::string_view line, int n, std::string_view rest) {
 }  // namespace
 
 int cut_char_block(Editor& ed) {
-  BlockState& b = ed.block;
-  LineStore& store = ed.store;
+  BlockState& b = ed.text.block;
+  LineStore& store = ed.text.store;
   const std::uint16_t L = store.cur_line;
-  const int c = ed.cursor.column();
+  const int c = ed.text.cursor.column();
   const std::uint16_t bs = b.block_start_line;
   const std::uint16_t be = b.block_end_line;
   const std::string_view start = store.line_text(bs);
@@ -71,14 +71,14 @@ int cut_char_block(Editor& ed) {
     }
   }
   push_undelete_texts(ed, pushed);
-  clear_block(b, ed.redraw_all);
+  clear_block(b, ed.text.redraw_all);
   end_block_command(ed, static_cast<std::uint16_t>(to_col), to_line);
   return 1;
 }
 
 int cut_line_block(Editor& ed) {
-  BlockState& b = ed.block;
-  LineStore& store = ed.store;
+  BlockState& b = ed.text.block;
+  LineStore& store = ed.text.store;
   FarHeap& heap = ed.pc.far_heap();
   const std::uint16_t L = store.cur_line;
   const std::uint16_t bs = b.block_start_line;
@@ -108,13 +108,13 @@ int cut_line_block(Editor& ed) {
   std::uint16_t to_line = L;
   if (L > be) to_line = static_cast<std::uint16_t>(L - n);
   else if (L >= bs) to_line = std::min(bs, store.line_count);
-  clear_block(b, ed.redraw_all);
-  end_block_command(ed, ed.cursor.column(), to_line);
+  clear_block(b, ed.text.redraw_all);
+  end_block_command(ed, ed.text.cursor.column(), to_line);
   return 1;
 }
 
 int cut_column_block(Editor& ed) {
-  BlockState& b = ed.block;
+  BlockState& b = ed.text.block;
   const std::uint16_t bs = b.block_start_line;
   const std::uint16_t be = b.block_end_line;
   BlockRegion region(ed, bs, be);
@@ -133,14 +133,14 @@ int cut_column_block(Editor& ed) {
   }
   if (region.commit() != RegionFault::kNone) return 0;
   push_undelete_texts(ed, pushed);
-  clear_block(b, ed.redraw_all);
-  end_block_command(ed, ed.cursor.column(), ed.store.cur_line);
+  clear_block(b, ed.text.redraw_all);
+  end_block_command(ed, ed.text.cursor.column(), ed.text.store.cur_line);
   return 1;
 }
 
 int cut_block(Editor& ed) {
   if (!block_command_ready(ed)) return 0;
-  switch (ed.block.block_kind) {
+  switch (ed.text.block.block_kind) {
     case BLOCK_LINE: return cut_line_block(ed);
     case BLOCK_COLUMN: return cut_column_block(ed);
     default: return cut_char_block(ed);

@@ -18,7 +18,7 @@ void blank(std::string& text, int a, int b) {
 }
 
 int erase_char_block(Editor& ed, BlockRegion& region, std::vector<std::string>& pushed) {
-  const BlockState& b = ed.block;
+  const BlockState& b = ed.text.block;
   const std::string start = region.lines.front().text;
   const std::string end = region.lines.back().text;
   const int sc = char_block_start(start, b.block_start_col);
@@ -68,8 +68,8 @@ ByteRange range_on(const BlockState& blk, std::uint16_t line, std::string_view t
 template <typename Pick>
 int erase_chars(Editor& ed, Pick pick) {
   if (!block_command_ready(ed)) return 0;
-  LineStore& store = ed.store;
-  const BlockState& blk = ed.block;
+  LineStore& store = ed.text.store;
+  const BlockState& blk = ed.text.block;
   for (std::uint32_t i = blk.block_start_line; i <= blk.block_end_line; ++i) {
     const auto line = static_cast<std::uint16_t>(i);
     std::uint8_t* record = store.line_table.get(line);
@@ -87,8 +87,8 @@ int erase_chars(Editor& ed, Pick pick) {
     }
   }
   store.load_edit_line();
-  ed.redraw_all = true;
-  ed.block.block_marking = 0;
+  ed.text.redraw_all = true;
+  ed.text.block.block_marking = 0;
   return 1;
 }
 
@@ -96,7 +96,7 @@ int erase_chars(Editor& ed, Pick pick) {
 
 int erase_block(Editor& ed) {
   if (!block_command_ready(ed)) return 0;
-  BlockState& b = ed.block;
+  BlockState& b = ed.text.block;
   BlockRegion region(ed, b.block_start_line, b.block_end_line);
   std::vector<std::string> pushed;
   if (b.block_kind == BLOCK_LINE) {
@@ -122,8 +122,8 @@ int erase_block(Editor& ed) {
   }
   if (region.commit() != RegionFault::kNone) return 0;
   push_undelete_texts(ed, pushed);
-  clear_block(b, ed.redraw_all);
-  end_block_command(ed, ed.cursor.column(), ed.store.cur_line);
+  clear_block(b, ed.text.redraw_all);
+  end_block_command(ed, ed.text.cursor.column(), ed.text.store.cur_line);
   return 1;
 }
 

@@ -8,17 +8,17 @@
 namespace bom {
 
 int read_block_file(Editor& ed) {
-  LineStore& store = ed.store;
+  LineStore& store = ed.text.store;
   if (store.store_edit_line() != 1) return 0;
   const std::uint16_t before = store.line_count;
-  const int read = read_file_lines(ed);
-  ed.redraw_all = true;
-  ed.block.block_marking = 0;
+  const int read = read_file_lines(ed.pc, ed.settings(), ed.text, ed.screen, ed.input, ed.ui, ed.files, ed.io_buffer);
+  ed.text.redraw_all = true;
+  ed.text.block.block_marking = 0;
   if (read != 1 || store.line_count == before) {
     store.load_edit_line();
     return read;
   }
-  BlockState& b = ed.block;
+  BlockState& b = ed.text.block;
   b.block_start_line = static_cast<std::uint16_t>(before + 1);
   b.block_end_line = store.line_count;
   // (The lines came in Johab: read_file_lines converts as it reads.)
@@ -35,16 +35,20 @@ int read_block_file(Editor& ed) {
 }
 
 int write_block_file(Editor& ed) {
-  if (ed.store.store_edit_line() != 1) return 0;
-  const int written = ed.block.block_shown == 1 ? write_block_to_file(ed) : 0;
-  ed.store.load_edit_line();
+  if (ed.text.store.store_edit_line() != 1) return 0;
+  const int written = ed.text.block.block_shown == 1
+                          ? write_block_to_file(ed.pc, ed.settings(), ed.text, ed.screen, ed.input, ed.ui, ed.io_buffer)
+                          : 0;
+  ed.text.store.load_edit_line();
   return written;
 }
 
 int append_block_file(Editor& ed) {
-  if (ed.store.store_edit_line() != 1) return 0;
-  const int added = ed.block.block_shown == 1 ? append_block_to_file(ed) : 0;
-  ed.store.load_edit_line();
+  if (ed.text.store.store_edit_line() != 1) return 0;
+  const int added = ed.text.block.block_shown == 1
+                        ? append_block_to_file(ed.pc, ed.settings(), ed.text, ed.screen, ed.input, ed.ui, ed.io_buffer)
+                        : 0;
+  ed.text.store.load_edit_line();
   return added;
 }
 

@@ -27,20 +27,20 @@ constexpr auto MARKING_DONE = "블럭 지정이 끝나시면 [Return] 치세요.
 
 // The question on the top row and one key: the area 0..2, or -1.
 int ask_area(Editor& ed, std::string_view question) {
-  open_plain_window(ed, 0, 0, ed.crt().last_col(), 0);
-  center_text(ed, 0, question);
-  const KeyCode key = ed.keyboard.get_key();
-  ed.keyboard.give_back_text();  // text names no area: it enters as text after
-  ed.keyboard.check_hot_key();
-  close_plain_window(ed);
+  open_plain_window(ed.screen, ed.input, ed.ui, 0, 0, ed.screen.crt().last_col(), 0);
+  center_text(ed.screen, 0, question);
+  const KeyCode key = ed.input.keyboard.get_key();
+  ed.input.keyboard.give_back_text();  // text names no area: it enters as text after
+  ed.input.keyboard.check_hot_key();
+  close_plain_window(ed.text, ed.screen, ed.input, ed.ui);
   return key >= '1' && key <= '3' ? key - '1' : -1;
 }
 
 }  // namespace
 
 bool block_required(Editor& ed) {
-  if (ed.block.block_shown == 1) return true;
-  show_message(ed, SET_BLOCK_FIRST.view());
+  if (ed.text.block.block_shown == 1) return true;
+  show_message(ed.text, ed.screen, ed.input, ed.ui, SET_BLOCK_FIRST.view());
   return false;
 }
 
@@ -73,7 +73,7 @@ int mark_block_from_menu(Editor& ed, BlockKind kind) {
   if (!pick_position(ed, GO_TO_START.view())) return 0;
   cancel_marking(ed);
   // A new marking always: a marking of the same kind in progress would stop instead.
-  ed.block.block_marking = 0;
+  ed.text.block.block_marking = 0;
   switch (kind) {
     case BLOCK_LINE: start_line_block(ed); break;
     case BLOCK_COLUMN: start_column_block(ed); break;
@@ -83,7 +83,7 @@ int mark_block_from_menu(Editor& ed, BlockKind kind) {
     cancel_marking(ed);
     return 0;
   }
-  ed.block.block_marking = 0;
+  ed.text.block.block_marking = 0;
   return 1;
 }
 

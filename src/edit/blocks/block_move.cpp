@@ -22,10 +22,10 @@ struct Destination {
 }  // namespace
 
 int move_char_block(Editor& ed) {
-  BlockState& b = ed.block;
-  LineStore& store = ed.store;
+  BlockState& b = ed.text.block;
+  LineStore& store = ed.text.store;
   const std::uint16_t L = store.cur_line;
-  const int c = ed.cursor.column();
+  const int c = ed.text.cursor.column();
   const std::uint16_t bs = b.block_start_line;
   const std::uint16_t be = b.block_end_line;
   const std::uint16_t n = block_lines(ed);
@@ -41,7 +41,7 @@ int move_char_block(Editor& ed) {
   } else {
     if ((L > bs && L < be) || (L == bs && c >= start_col) || (L == be && c <= e + 1)) return 0;
     if (store.line_count + n - 1 > store.max_lines) {
-      show_message(ed, WORK_AREA_SHORT.view());
+      show_message(ed.text, ed.screen, ed.input, ed.ui, WORK_AREA_SHORT.view());
       return 0;
     }
   }
@@ -110,18 +110,18 @@ void rotate_line_pointers(Editor& ed, std::uint16_t first, std::uint16_t count, 
   // The block and the lines it passes swap places, in place: each pointer
   // moves once, so the cost is the lines moved and no buffer is needed.
   if (after < first) {
-    ed.store.line_table.rotate(after + 1u, first, first + std::size_t{count});
+    ed.text.store.line_table.rotate(after + 1u, first, first + std::size_t{count});
   } else {
-    ed.store.line_table.rotate(first, first + std::size_t{count}, after + 1u);
+    ed.text.store.line_table.rotate(first, first + std::size_t{count}, after + 1u);
   }
 }
 
 int move_line_block(Editor& ed) {
-  BlockState& b = ed.block;
-  const std::uint16_t L = ed.store.cur_line;
+  BlockState& b = ed.text.block;
+  const std::uint16_t L = ed.text.store.cur_line;
   const std::uint16_t n = block_lines(ed);
   if (b.block_start_line - 1 <= L && L <= b.block_end_line) return 0;
-  const std::uint16_t col = ed.cursor.column();
+  const std::uint16_t col = ed.text.cursor.column();
   rotate_line_pointers(ed, b.block_start_line, n, L);
   std::uint16_t cursor_line = L;
   if (L < b.block_start_line) {
@@ -136,22 +136,22 @@ int move_line_block(Editor& ed) {
 }
 
 int move_column_block(Editor& ed) {
-  BlockState& b = ed.block;
-  LineStore& store = ed.store;
+  BlockState& b = ed.text.block;
+  LineStore& store = ed.text.store;
   const std::uint16_t L = store.cur_line;
-  const int c = ed.cursor.column();
+  const int c = ed.text.cursor.column();
   const std::uint16_t n = block_lines(ed);
   const int w = b.block_end_col - b.block_start_col + 1;
   if (store.line_count + n > store.max_lines ||
       ed.pc.far_heap().free_bytes() <= static_cast<std::size_t>(n) * (w + 12) + 1024) {
-    show_message(ed, WORK_AREA_SHORT.view());
+    show_message(ed.text, ed.screen, ed.input, ed.ui, WORK_AREA_SHORT.view());
     return 0;
   }
   for (std::uint32_t j = 0; j < n; ++j) {
     const std::uint32_t line = L + j;
     const int length = line <= store.line_count ? static_cast<int>(store.line_text(static_cast<std::uint16_t>(line)).size()) : 0;
     if (std::max(length, c - 1) + w + 3 > LINE_COLUMNS) {
-      show_message(ed, LINE_TOO_LONG.view());
+      show_message(ed.text, ed.screen, ed.input, ed.ui, LINE_TOO_LONG.view());
       return 0;
     }
   }
@@ -188,7 +188,7 @@ int move_column_block(Editor& ed) {
 
 int move_block(Editor& ed) {
   if (!block_command_ready(ed)) return 0;
-  switch (ed.block.block_kind) {
+  switch (ed.text.block.block_kind) {
     case BLOCK_LINE: return move_line_block(ed);
     case BLOCK_COLUMN: return move_column_block(ed);
     default: return move_char_block(ed);

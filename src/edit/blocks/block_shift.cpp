@@ -23,21 +23,21 @@ void make_line_block(BlockState& b) {
 }
 
 void end_shift(Editor& ed) {
-  const std::uint16_t col = ed.cursor.column();
-  ed.store.load_edit_line();
-  move_cursor_to(ed, col, ed.store.cur_line);
-  ed.redraw_all = true;
-  ed.block.block_marking = 0;
+  const std::uint16_t col = ed.text.cursor.column();
+  ed.text.store.load_edit_line();
+  move_cursor_to(ed.text, ed.screen.geo, col, ed.text.store.cur_line);
+  ed.text.redraw_all = true;
+  ed.text.block.block_marking = 0;
 }
 
 }  // namespace
 
 int shift_block_right(Editor& ed) {
   if (!block_command_ready(ed)) return 0;
-  make_line_block(ed.block);
-  LineStore& store = ed.store;
+  make_line_block(ed.text.block);
+  LineStore& store = ed.text.store;
   std::uint8_t text[LINE_COLUMNS + 2];
-  for (std::uint32_t i = ed.block.block_start_line; i <= ed.block.block_end_line; ++i) {
+  for (std::uint32_t i = ed.text.block.block_start_line; i <= ed.text.block.block_end_line; ++i) {
     const auto line = static_cast<std::uint16_t>(i);
     const std::string_view old = store.line_text(line);
     if (old.empty() || old.size() >= static_cast<std::size_t>(LINE_COLUMNS)) continue;
@@ -52,9 +52,9 @@ int shift_block_right(Editor& ed) {
 
 int shift_block_left(Editor& ed) {
   if (!block_command_ready(ed)) return 0;
-  make_line_block(ed.block);
-  LineStore& store = ed.store;
-  for (std::uint32_t i = ed.block.block_start_line; i <= ed.block.block_end_line; ++i) {
+  make_line_block(ed.text.block);
+  LineStore& store = ed.text.store;
+  for (std::uint32_t i = ed.text.block.block_start_line; i <= ed.text.block.block_end_line; ++i) {
     const auto line = static_cast<std::uint16_t>(i);
     std::uint8_t* record = store.line_table.get(line);
     const std::size_t length = record_length(record);
@@ -71,13 +71,15 @@ int shift_block_left(Editor& ed) {
 }
 
 void shift_block_loop(Editor& ed) {
-  show_hint(ed, USE_ARROWS.view());
-  Keyboard& kb = ed.keyboard;
+  show_hint(ed.screen, USE_ARROWS.view());
+  Keyboard& kb = ed.input.keyboard;
   for (;;) {
-    if (ed.redraw_all) redraw_window(ed);
-    else draw_cursor_row(ed);
-    set_cursor_char_x(ed);
-    kb.wait_key_cursor(ed.cursor.cursor_char_x - 1, ed.cursor.cursor_y - 1,
+    if (ed.text.redraw_all)
+      redraw_window(ed.pc, ed.settings(), ed.text, ed.screen, ed.input, ed.ui);
+    else
+      draw_cursor_row(ed.text, ed.screen);
+    set_cursor_char_x(ed.text, ed.screen.geo);
+    kb.wait_key_cursor(ed.text.cursor.cursor_char_x - 1, ed.text.cursor.cursor_y - 1,
                        kb.hangul_mode ? CursorShape::kHangul : CursorShape::kLatin, CursorSpan::kOneCell);
     const KeyCode key = kb.get_command_key();
     if (key == KEY_ENTER || key == KEY_ESC || kb.check_hot_key()) break;

@@ -17,13 +17,13 @@ namespace bom {
 namespace {
 
 int get_char_block(Editor& ed, const BlockSource& source) {
-  LineStore& store = ed.store;
+  LineStore& store = ed.text.store;
   const BlockState& from = source.block;
   const std::uint16_t L = store.cur_line;
-  const std::uint16_t c = ed.cursor.column();
+  const std::uint16_t c = ed.text.cursor.column();
   const std::uint16_t n = static_cast<std::uint16_t>(from.block_end_line - from.block_start_line + 1);
   if (store.line_count + n > store.max_lines) {
-    show_message(ed, DOCUMENT_TOO_LONG.view());
+    show_message(ed.text, ed.screen, ed.input, ed.ui, DOCUMENT_TOO_LONG.view());
     return 0;
   }
   const std::string_view start = source.line(from.block_start_line);
@@ -41,7 +41,7 @@ int get_char_block(Editor& ed, const BlockSource& source) {
     const int grows = to_line_end ? static_cast<int>(piece.front().text.size()) + std::max(0, c - 1 - length)
                                   : from.block_end_col - from.block_start_col + 2;
     if (length + grows > LINE_COLUMNS) {
-      show_message(ed, LINE_TOO_LONG.view());
+      show_message(ed.text, ed.screen, ed.input, ed.ui, LINE_TOO_LONG.view());
       return 0;
     }
   } else {
@@ -58,7 +58,7 @@ int get_char_block(Editor& ed, const BlockSource& source) {
     report_fault(ed, fault, DOCUMENT_TOO_LONG.view());
     return 0;
   }
-  BlockState& b = ed.block;
+  BlockState& b = ed.text.block;
   b.block_start_line = L;
   b.block_start_col = c;
   b.block_end_line = static_cast<std::uint16_t>(L + n - 1);
@@ -75,12 +75,12 @@ int get_char_block(Editor& ed, const BlockSource& source) {
 }
 
 int get_line_block(Editor& ed, const BlockSource& source) {
-  LineStore& store = ed.store;
+  LineStore& store = ed.text.store;
   const BlockState& from = source.block;
   const std::uint16_t L = store.cur_line;
   const std::uint16_t n = static_cast<std::uint16_t>(from.block_end_line - from.block_start_line + 1);
   if (store.line_count + n > store.max_lines) {
-    show_message(ed, DOCUMENT_TOO_LONG.view());
+    show_message(ed.text, ed.screen, ed.input, ed.ui, DOCUMENT_TOO_LONG.view());
     return 0;
   }
   std::size_t estimate = 0;
@@ -95,28 +95,28 @@ int get_line_block(Editor& ed, const BlockSource& source) {
     report_fault(ed, fault, DOCUMENT_TOO_LONG.view());
     return 0;
   }
-  ed.block.block_start_line = L;
-  ed.block.block_end_line = static_cast<std::uint16_t>(L + n - 1);
+  ed.text.block.block_start_line = L;
+  ed.text.block.block_end_line = static_cast<std::uint16_t>(L + n - 1);
   return 1;
 }
 
 int get_column_block(Editor& ed, const BlockSource& source) {
-  LineStore& store = ed.store;
+  LineStore& store = ed.text.store;
   const BlockState& from = source.block;
   const std::uint16_t L = store.cur_line;
-  const int c = ed.cursor.column();
+  const int c = ed.text.cursor.column();
   const std::uint16_t n = static_cast<std::uint16_t>(from.block_end_line - from.block_start_line + 1);
   const int span = from.block_end_col - from.block_start_col;
   if (L + n - 1 > store.max_lines ||
       ed.pc.far_heap().free_bytes() <= static_cast<std::size_t>(n) * (span + 13) + 1024) {
-    show_message(ed, WORK_AREA_SHORT.view());
+    show_message(ed.text, ed.screen, ed.input, ed.ui, WORK_AREA_SHORT.view());
     return 0;
   }
   for (std::uint32_t j = 0; j < n; ++j) {
     const std::uint32_t line = L + j;
     const int length = line <= store.line_count ? static_cast<int>(store.line_text(static_cast<std::uint16_t>(line)).size()) : 0;
     if (length + span + 4 > LINE_COLUMNS) {
-      show_message(ed, LINE_TOO_LONG.view());
+      show_message(ed.text, ed.screen, ed.input, ed.ui, LINE_TOO_LONG.view());
       return 0;
     }
   }
@@ -129,7 +129,7 @@ int get_column_block(Editor& ed, const BlockSource& source) {
     report_fault(ed, fault, WORK_AREA_SHORT.view());
     return 0;
   }
-  BlockState& b = ed.block;
+  BlockState& b = ed.text.block;
   b.block_start_line = L;
   b.block_end_line = static_cast<std::uint16_t>(L + n - 1);
   b.block_start_col = static_cast<std::uint16_t>(c);
@@ -141,9 +141,9 @@ int get_column_block(Editor& ed, const BlockSource& source) {
 
 int get_block_from_area(Editor& ed, int n) {
   if (n < 0 || n >= WORK_AREAS) return 0;
-  if (n == ed.cur_area) return copy_block(ed);
-  if (ed.store.store_edit_line() != 1) return 0;
-  const WorkArea& area = ed.work_areas[n];
+  if (n == ed.text.cur_area) return copy_block(ed);
+  if (ed.text.store.store_edit_line() != 1) return 0;
+  const WorkArea& area = ed.text.work_areas[n];
   const BlockState& from = area.block;
   if (from.block_shown != 1 || from.block_start_line == 0 || from.block_end_line < from.block_start_line ||
       from.block_end_line > area.line_count)
@@ -156,27 +156,27 @@ int get_block_from_area(Editor& ed, int n) {
     default: done = get_char_block(ed, source); break;
   }
   if (!done) return 0;
-  ed.block.block_kind = from.block_kind;
-  ed.block.block_shown = 1;
-  if (from.block_kind == BLOCK_LINE) ed.block.block_start_col = ed.block.block_end_col = 0;
-  end_block_command(ed, ed.cursor.column(), ed.store.cur_line);
+  ed.text.block.block_kind = from.block_kind;
+  ed.text.block.block_shown = 1;
+  if (from.block_kind == BLOCK_LINE) ed.text.block.block_start_col = ed.text.block.block_end_col = 0;
+  end_block_command(ed, ed.text.cursor.column(), ed.text.store.cur_line);
   return 1;
 }
 
 int send_block_to_area(Editor& ed, int n) {
-  if (n < 0 || n >= WORK_AREAS || n == ed.cur_area) return 0;
-  if (ed.store.store_edit_line() != 1) return 0;
-  if (ed.block.block_shown != 1) return 0;
-  const int former = ed.cur_area;
-  switch_area(ed, n);
-  ed.doc.modified = 1;
+  if (n < 0 || n >= WORK_AREAS || n == ed.text.cur_area) return 0;
+  if (ed.text.store.store_edit_line() != 1) return 0;
+  if (ed.text.block.block_shown != 1) return 0;
+  const int former = ed.text.cur_area;
+  switch_area(ed.settings(), ed.text, ed.screen, ed.input, n);
+  ed.text.doc.modified = 1;
   int done = 0;
-  if (ed.store.store_edit_line() == 1 && ed.store.insert_empty_line(ed.store.line_count) == 1) {
-    move_cursor_to(ed, 1, ed.store.line_count);
+  if (ed.text.store.store_edit_line() == 1 && ed.text.store.insert_empty_line(ed.text.store.line_count) == 1) {
+    move_cursor_to(ed.text, ed.screen.geo, 1, ed.text.store.line_count);
     done = get_block_from_area(ed, former);
   }
   // The edit line there is its record again (each path above reloaded it).
-  switch_area(ed, former);
+  switch_area(ed.settings(), ed.text, ed.screen, ed.input, former);
   return done;
 }
 

@@ -28,20 +28,24 @@ bool names_drive(const char* text) {
 int file_list(Editor& ed) {
   std::array<char, DOS_PATH_LIMIT + 1> answer{};
   std::strcpy(answer.data(), "*.*");
-  if (!prompt_plain(ed, ASK_PATTERN.view(), answer.data(), static_cast<int>(DOS_PATH_LIMIT))) return 0;
+  if (!prompt_plain(ed.text, ed.screen, ed.input, ed.ui, ASK_PATTERN.view(), answer.data(),
+                    static_cast<int>(DOS_PATH_LIMIT)))
+    return 0;
   std::string pattern = answer.data();
-  return browse_directory(ed, pattern);
+  return browse_directory(ed.pc, ed.settings(), ed.text, ed.screen, ed.input, ed.ui, ed.files, pattern);
 }
 
 int change_directory(Editor& ed) {
   std::array<char, DOS_PATH_LIMIT + 1> answer{};
-  if (!prompt_plain(ed, ASK_DIRECTORY.view(), answer.data(), static_cast<int>(DOS_PATH_LIMIT))) return 0;
+  if (!prompt_plain(ed.text, ed.screen, ed.input, ed.ui, ASK_DIRECTORY.view(), answer.data(),
+                    static_cast<int>(DOS_PATH_LIMIT)))
+    return 0;
   std::string directory = answer.data();
-  if (!normalize_path(ed, directory)) return show_error(ed);
+  if (!normalize_path(ed.pc, ed.ui, directory)) return show_error(ed.text, ed.screen, ed.input, ed.ui);
   // The directory first: a refused one leaves the current drive as it was.
   DosStatus status = ed.pc.paths().change_directory(directory);
   if (status.ok() && names_drive(answer.data())) status = ed.pc.paths().set_current_drive(directory[0]);
-  if (!status.ok()) return show_error(ed, status.error);
+  if (!status.ok()) return show_error(ed.text, ed.screen, ed.input, ed.ui, status.error);
   return 1;
 }
 

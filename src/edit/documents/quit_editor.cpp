@@ -9,13 +9,17 @@
 namespace bom {
 
 void quit_editor(Editor& ed) {
-  ed.keyboard.menu_active = 0;
-  if (ed.doc.modified || any_area_modified(ed)) {
+  ed.input.keyboard.menu_active = 0;
+  if (ed.text.doc.modified || any_area_modified(ed.text)) {
     int answer = 1;
-    if (!ask_yes_no(ed, "저장되지 않은 문서가 존재 합니다. 모두 저장할까요?"_j, answer)) return;
-    if (answer == 1 && !save_all_documents(ed)) return;
+    if (!ask_yes_no(ed.text, ed.screen, ed.input, ed.ui, "저장되지 않은 문서가 존재 합니다. 모두 저장할까요?"_j,
+                    answer))
+      return;
+    if (answer == 1 &&
+        !save_all_documents(ed.pc, ed.settings(), ed.text, ed.screen, ed.input, ed.ui, ed.files, ed.io_buffer))
+      return;
   }
-  ed.keyboard.key_code = 0;
+  ed.input.keyboard.key_code = 0;
 }
 
 }  // namespace bom

@@ -37,27 +37,27 @@ struct Geometry {
 
 bool enough_memory(Editor& ed) {
   std::size_t sum = 0;
-  for (int i = ed.block.block_start_line; i <= ed.block.block_end_line; ++i)
-    sum += (ed.store.line_text(static_cast<std::uint16_t>(i)).size() / 16 + 1) * 16;
+  for (int i = ed.text.block.block_start_line; i <= ed.text.block.block_end_line; ++i)
+    sum += (ed.text.store.line_text(static_cast<std::uint16_t>(i)).size() / 16 + 1) * 16;
   if (ed.pc.far_heap().free_bytes() >= 2 * sum + 1024) return true;
   memory_exhausted(ed);
   return false;
 }
 
 bool has_long_line(Editor& ed) {
-  for (int i = ed.block.block_start_line; i <= ed.block.block_end_line; ++i)
-    if (ed.store.line_text(static_cast<std::uint16_t>(i)).size() > LONGEST_BORDERED_LINE) return true;
+  for (int i = ed.text.block.block_start_line; i <= ed.text.block.block_end_line; ++i)
+    if (ed.text.store.line_text(static_cast<std::uint16_t>(i)).size() > LONGEST_BORDERED_LINE) return true;
   return false;
 }
 
 // The columns of the border, or nothing when it has no room. An edge of the
 // block that cuts a two-byte character moves out by one column.
 std::optional<Geometry> border_geometry(Editor& ed) {
-  const BlockState& b = ed.block;
+  const BlockState& b = ed.text.block;
   int cut_left = 0, cut_right = 0;
   for (int i = b.block_start_line; i <= b.block_end_line; ++i) {
-    ed.store.load_work_line(static_cast<std::uint16_t>(i));
-    const EditLine& line = ed.store.work_line;
+    ed.text.store.load_work_line(static_cast<std::uint16_t>(i));
+    const EditLine& line = ed.text.store.work_line;
     if (b.block_start_col >= 1 && b.block_start_col <= LINE_COLUMNS && line.kind[b.block_start_col] == kSecondByte)
       cut_left = 1;
     if (b.block_end_col >= 1 && b.block_end_col <= LINE_COLUMNS && line.kind[b.block_end_col] == kLeadByte)
@@ -78,8 +78,8 @@ std::optional<Geometry> border_geometry(Editor& ed) {
 
 // The border's style from one key; nothing when the key or a picker cancels.
 std::optional<BorderStyle> ask_style(Editor& ed) {
-  if (bottom_message(ed, ASK_BORDER_KIND.view())) return std::nullopt;
-  const KeyCode key = ed.keyboard.key_code;
+  if (bottom_message(ed.text, ed.screen, ed.input, ed.ui, ASK_BORDER_KIND.view())) return std::nullopt;
+  const KeyCode key = ed.input.keyboard.key_code;
   BorderStyle style;
   if (key == KEY_ALT_G || key == KEY_F4 || key == 'g' || key == 'G') {
     style.graphic = pick_symbol(ed);
@@ -103,7 +103,7 @@ std::uint16_t piece(const BorderStyle& style, int which) {
 
 // Draws the border's part on line i and stores the line without trailing blanks.
 bool draw_on_line(Editor& ed, int i, const Geometry& g, const BorderStyle& style) {
-  LineStore& store = ed.store;
+  LineStore& store = ed.text.store;
   store.load_work_line(static_cast<std::uint16_t>(i));
   EditLine& line = store.work_line;
   if (i == g.top || i == g.bottom) {
@@ -122,17 +122,17 @@ bool draw_on_line(Editor& ed, int i, const Geometry& g, const BorderStyle& style
 }
 
 void draw_border(Editor& ed) {
-  const BlockState& b = ed.block;
-  LineStore& store = ed.store;
+  const BlockState& b = ed.text.block;
+  LineStore& store = ed.text.store;
   if (b.block_end_line == store.line_count) store.insert_empty_line(store.line_count);
   if (!enough_memory(ed)) return;
   if (has_long_line(ed)) {
-    show_message(ed, LINE_TOO_LONG.view());
+    show_message(ed.text, ed.screen, ed.input, ed.ui, LINE_TOO_LONG.view());
     return;
   }
   const std::optional<Geometry> g = border_geometry(ed);
   if (!g) {
-    show_message(ed, NO_ROOM_FOR_BORDER.view());
+    show_message(ed.text, ed.screen, ed.input, ed.ui, NO_ROOM_FOR_BORDER.view());
     return;
   }
   const std::optional<BorderStyle> style = ask_style(ed);
@@ -144,18 +144,18 @@ void draw_border(Editor& ed) {
 }  // namespace
 
 void draw_block_border(Editor& ed) {
-  LineStore& store = ed.store;
+  LineStore& store = ed.text.store;
   if (!store.store_edit_line()) return;
-  if (ed.block.block_shown != 1 || ed.block.block_kind != BLOCK_COLUMN) {
+  if (ed.text.block.block_shown != 1 || ed.text.block.block_kind != BLOCK_COLUMN) {
     store.load_edit_line();
     return;
   }
-  const std::uint16_t col = ed.cursor.column(), line = store.cur_line;
+  const std::uint16_t col = ed.text.cursor.column(), line = store.cur_line;
   draw_border(ed);
   store.load_edit_line();
-  move_cursor_to(ed, col, line);
-  ed.redraw_all = true;
-  ed.block.block_marking = 0;
+  move_cursor_to(ed.text, ed.screen.geo, col, line);
+  ed.text.redraw_all = true;
+  ed.text.block.block_marking = 0;
 }
 
 }  // namespace bom

@@ -76,9 +76,9 @@ class LineDrawing {
 };
 
 void LineDrawing::show_mode_line() {
-  CrtDriver& crt = ed_.crt();
+  CrtDriver& crt = ed_.screen.crt();
   crt.drv_clear_area(0, 0, crt.last_col(), 0);
-  draw_text(ed_, 0, 0, MODE_LINE.view());
+  draw_text(ed_.screen, 0, 0, MODE_LINE.view());
   const Label l = label_of(d_.draw_mode);
   crt.drv_invert_area(l.from, 0, l.to, 0);
 }
@@ -86,26 +86,26 @@ void LineDrawing::show_mode_line() {
 void LineDrawing::set_mode(std::uint16_t mode) {
   if (mode == d_.draw_mode) return;
   Label l = label_of(d_.draw_mode);
-  ed_.crt().drv_invert_area(l.from, 0, l.to, 0);
+  ed_.screen.crt().drv_invert_area(l.from, 0, l.to, 0);
   d_.draw_mode = mode;
   l = label_of(mode);
-  ed_.crt().drv_invert_area(l.from, 0, l.to, 0);
+  ed_.screen.crt().drv_invert_area(l.from, 0, l.to, 0);
 }
 
 // A pair written over a character block's mark (or the anchor of one being
 // marked) leaves it on the pair's lead byte.
 void LineDrawing::write(int c, std::uint16_t code) {
-  if (write_line_pair(ed_.store.edit_line, c, code)) mark_modified(ed_);
+  if (write_line_pair(ed_.text.store.edit_line, c, code)) mark_modified(ed_);
   keep_block_marks_on_lead(ed_);
 }
 
 void LineDrawing::blank(int c) {
-  if (write_line_blanks(ed_.store.edit_line, c)) mark_modified(ed_);
+  if (write_line_blanks(ed_.text.store.edit_line, c)) mark_modified(ed_);
   keep_block_marks_on_lead(ed_);
 }
 
 void LineDrawing::act_here() {
-  const std::uint16_t code = pair_at(ed_.store.edit_line, col_);
+  const std::uint16_t code = pair_at(ed_.text.store.edit_line, col_);
   on_line_char_ = code != 0 && is_line_char(code);
   const int kind = d_.line_kind;
   switch (d_.draw_mode) {
@@ -132,12 +132,14 @@ void LineDrawing::act_here() {
 }
 
 void LineDrawing::wait_key() {
-  if (ed_.redraw_all) redraw_window(ed_);
-  else draw_cursor_row(ed_);
-  const CursorState& c = ed_.cursor;
+  if (ed_.text.redraw_all)
+    redraw_window(ed_.pc, ed_.settings(), ed_.text, ed_.screen, ed_.input, ed_.ui);
+  else
+    draw_cursor_row(ed_.text, ed_.screen);
+  const CursorState& c = ed_.text.cursor;
   const CursorShape shape = d_.draw_mode == DRAW_MOVE ? CursorShape::kLatin : CursorShape::kHangul;
-  ed_.keyboard.wait_key_cursor(c.cursor_char_x - 1, c.cursor_y - 1, shape, CursorSpan::kTwoCells);
-  ed_.keyboard.get_command_key();
+  ed_.input.keyboard.wait_key_cursor(c.cursor_char_x - 1, c.cursor_y - 1, shape, CursorSpan::kTwoCells);
+  ed_.input.keyboard.get_command_key();
 }
 
 // Whether the place the key moves to (as the next round clamps it) differs
@@ -145,12 +147,12 @@ void LineDrawing::wait_key() {
 bool LineDrawing::target_changes() const {
   int col = col_ < 1 ? 1 : col_ > LAST_DRAW_COLUMN ? LAST_DRAW_COLUMN : col_;
   int line = line_ < 1 ? 1 : line_;
-  if (line > ed_.store.line_count) line = ed_.store.line_count;
+  if (line > ed_.text.store.line_count) line = ed_.text.store.line_count;
   return col != prev_col_ || line != prev_line_;
 }
 
 void LineDrawing::after_move(Direction dir) {
-  EditLine& line = ed_.store.edit_line;
+  EditLine& line = ed_.text.store.edit_line;
   const bool vertical = dir == Direction::kUp || dir == Direction::kDown;
   if (d_.draw_mode == DRAW_LINES) {
     LineArms w = weights_;
@@ -180,9 +182,9 @@ void LineDrawing::after_move(Direction dir) {
     }
   }
   const bool line_changes = line_ != prev_line_;
-  if (line_changes && (d_.draw_mode == DRAW_LINES || d_.draw_mode == DRAW_ERASE)) draw_cursor_row(ed_);
-  if ((d_.draw_mode == DRAW_LINES || d_.draw_mode == DRAW_GRAPHIC) && line_ > ed_.store.line_count)
-    ed_.store.insert_empty_line(ed_.store.line_count);
+  if (line_changes && (d_.draw_mode == DRAW_LINES || d_.draw_mode == DRAW_ERASE)) draw_cursor_row(ed_.text, ed_.screen);
+  if ((d_.draw_mode == DRAW_LINES || d_.draw_mode == DRAW_GRAPHIC) && line_ > ed_.text.store.line_count)
+    ed_.text.store.insert_empty_line(ed_.text.store.line_count);
 }
 
 void LineDrawing::move(Direction dir, int dcol, int dline) {
@@ -196,20 +198,20 @@ void LineDrawing::move(Direction dir, int dcol, int dline) {
 bool LineDrawing::scroll(Direction dir) {
   const int step = dir == Direction::kUp ? -1 : 1;
   move(dir, 0, step);
-  LineStore& store = ed_.store;
+  LineStore& store = ed_.text.store;
   if (!store.store_edit_line()) return false;
-  ed_.cursor.view_top = u16(ed_.cursor.view_top + step);
+  ed_.text.cursor.view_top = u16(ed_.text.cursor.view_top + step);
   store.cur_line = u16(store.cur_line + step);
   store.load_edit_line();
-  if (ed_.block.block_marking) track_block(ed_);
+  if (ed_.text.block.block_marking) track_block(ed_.text);
   line_ = store.cur_line;
   return true;
 }
 
 bool LineDrawing::interpret_key() {
-  Keyboard& kb = ed_.keyboard;
-  CursorState& cur = ed_.cursor;
-  const ScreenGeometry& geo = ed_.geo;
+  Keyboard& kb = ed_.input.keyboard;
+  CursorState& cur = ed_.text.cursor;
+  const ScreenGeometry& geo = ed_.screen.geo;
   prev_col_ = col_;
   prev_line_ = line_;
   const KeyCode key = kb.key_code;
@@ -221,7 +223,7 @@ bool LineDrawing::interpret_key() {
     case KEY_DOWN: case KEY_CTRL_X: move(Direction::kDown, 0, 1); break;
     case KEY_CTRL_W:
       if (cur.view_top >= 2) {
-        ed_.redraw_all = true;
+        ed_.text.redraw_all = true;
         if (cur.cursor_y != geo.win_bottom) {
           --cur.view_top;
           ++cur.cursor_y;
@@ -231,8 +233,8 @@ bool LineDrawing::interpret_key() {
       }
       break;
     case KEY_CTRL_Z:
-      if (!(ed_.store.cur_line == ed_.store.line_count && cur.cursor_y == geo.win_top)) {
-        ed_.redraw_all = true;
+      if (!(ed_.text.store.cur_line == ed_.text.store.line_count && cur.cursor_y == geo.win_top)) {
+        ed_.text.redraw_all = true;
         if (cur.cursor_y != geo.win_top) {
           ++cur.view_top;
           --cur.cursor_y;
@@ -266,27 +268,28 @@ bool LineDrawing::interpret_key() {
 }
 
 void LineDrawing::run() {
-  LineStore& store = ed_.store;
-  if (ed_.cursor.column() % 2 == 0) move_cursor_to(ed_, u16(ed_.cursor.column() - 1), store.cur_line);
+  LineStore& store = ed_.text.store;
+  if (ed_.text.cursor.column() % 2 == 0)
+    move_cursor_to(ed_.text, ed_.screen.geo, u16(ed_.text.cursor.column() - 1), store.cur_line);
   d_.draw_mode = DRAW_MOVE;
   show_mode_line();
-  col_ = ed_.cursor.column();
+  col_ = ed_.text.cursor.column();
   line_ = store.cur_line;
   for (;;) {
     const int col = col_ > LAST_DRAW_COLUMN && col_ < 300 ? LAST_DRAW_COLUMN : col_;
-    if (!move_cursor_to(ed_, u16(col), u16(line_))) break;
-    draw_status_numbers(ed_);
-    col_ = ed_.cursor.column();
+    if (!move_cursor_to(ed_.text, ed_.screen.geo, u16(col), u16(line_))) break;
+    draw_status_numbers(ed_.text, ed_.screen);
+    col_ = ed_.text.cursor.column();
     line_ = store.cur_line;
     if (d_.draw_mode == DRAW_LINES || d_.draw_mode == DRAW_GRAPHIC) mark_modified(ed_);
     act_here();
     wait_key();
-    if (ed_.keyboard.check_hot_key()) break;
+    if (ed_.input.keyboard.check_hot_key()) break;
     if (!interpret_key()) break;
     // A hot key inside the symbol or line-kind picker takes over too.
-    if (ed_.keyboard.menu_active) break;
+    if (ed_.input.keyboard.menu_active) break;
   }
-  draw_menu_bar(ed_);
+  draw_menu_bar(ed_.screen);
 }
 
 }  // namespace

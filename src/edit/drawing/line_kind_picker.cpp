@@ -17,32 +17,33 @@ constexpr int SAMPLE_WIDTH = 6;
 constexpr int SAMPLE_TOP = 4;
 
 // The first column of kind k's sample.
-int sample_col(const Editor& ed, int kind) { return ed.crt_driver->last_col() - 52 + SAMPLE_WIDTH * kind + 1; }
+int sample_col(const Editor& ed, int kind) { return ed.screen.crt_driver->last_col() - 52 + SAMPLE_WIDTH * kind + 1; }
 
 void invert_sample(Editor& ed, int kind) {
   const int x = sample_col(ed, kind);
-  ed.crt().drv_invert_area(x, SAMPLE_TOP, x + SAMPLE_WIDTH - 1, SAMPLE_TOP + 2);
+  ed.screen.crt().drv_invert_area(x, SAMPLE_TOP, x + SAMPLE_WIDTH - 1, SAMPLE_TOP + 2);
 }
 
 void draw_samples(Editor& ed) {
   for (int kind = 0; kind < LINE_KINDS; ++kind)
     for (int row = 0; row < 3; ++row)
       for (int i = 0; i < 3; ++i)
-        ed.crt().drv_put_wide_char(sample_col(ed, kind) + 2 * i, SAMPLE_TOP + row, border_char(kind, 3 * row + i));
+        ed.screen.crt().drv_put_wide_char(sample_col(ed, kind) + 2 * i, SAMPLE_TOP + row,
+                                          border_char(kind, 3 * row + i));
 }
 
 }  // namespace
 
 int pick_line_kind(Editor& ed) {
-  CrtDriver& crt = ed.crt();
-  Keyboard& kb = ed.keyboard;
+  CrtDriver& crt = ed.screen.crt();
+  Keyboard& kb = ed.input.keyboard;
   const int last_col = crt.last_col(), last_row = crt.last_row();
-  open_plain_window(ed, 0, last_row, last_col, last_row);
-  center_text(ed, last_row, CHOOSE_LINE_KIND.view());
-  push_reverse(ed);
-  open_window(ed, last_col - 52, 3, last_col - 3, 7);
+  open_plain_window(ed.screen, ed.input, ed.ui, 0, last_row, last_col, last_row);
+  center_text(ed.screen, last_row, CHOOSE_LINE_KIND.view());
+  push_reverse(ed.screen);
+  open_window(ed.screen, ed.input, ed.ui, last_col - 52, 3, last_col - 3, 7);
   draw_samples(ed);
-  pop_reverse(ed);
+  pop_reverse(ed.screen);
 
   int kind = ed.drawing.line_kind % LINE_KINDS;
   invert_sample(ed, kind);
@@ -75,8 +76,8 @@ int pick_line_kind(Editor& ed) {
       invert_sample(ed, kind);
     }
   }
-  close_window(ed);
-  close_plain_window(ed);
+  close_window(ed.text, ed.screen, ed.input, ed.ui);
+  close_plain_window(ed.text, ed.screen, ed.input, ed.ui);
   if (chosen) ed.drawing.line_kind = static_cast<std::uint16_t>(kind);
   return chosen;
 }

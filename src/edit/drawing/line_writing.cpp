@@ -47,7 +47,7 @@ std::uint16_t pair_at(const EditLine& line, int c) {
 }
 
 LineArms neighbour_weights(const Editor& ed, int col, int kind) {
-  const LineStore& store = ed.store;
+  const LineStore& store = ed.text.store;
   const EditLine& line = store.edit_line;
   LineArms w;
   if (store.cur_line > 1) w.up = arms_in_kind(stored_pair_at(store.line_text(store.cur_line - 1), col), kind).down;

@@ -45,11 +45,11 @@ constexpr int COLLECTED_SHOWN = 30;  // bytes shown of a long collection
 class NormalVideo {
  public:
   explicit NormalVideo(Editor& ed) : ed_(ed) {
-    ed_.reverse_stack.push(ed_.crt().reverse_video());
-    ed_.crt().set_reverse_video(0);
+    ed_.screen.reverse_stack.push(ed_.screen.crt().reverse_video());
+    ed_.screen.crt().set_reverse_video(0);
   }
   ~NormalVideo() {
-    if (std::optional<std::uint16_t> v = ed_.reverse_stack.pop()) ed_.crt().set_reverse_video(*v);
+    if (std::optional<std::uint16_t> v = ed_.screen.reverse_stack.pop()) ed_.screen.crt().set_reverse_video(*v);
   }
   NormalVideo(const NormalVideo&) = delete;
   NormalVideo& operator=(const NormalVideo&) = delete;
@@ -60,7 +60,7 @@ class NormalVideo {
 
 void draw_symbol_grid(Editor& ed) {
   NormalVideo normal(ed);
-  CrtDriver& crt = ed.crt();
+  CrtDriver& crt = ed.screen.crt();
   const int page = ed.drawing.symbol_page;
   crt.drv_clear_area(GRID_COL, GRID_ROW, GRID_LAST_COL, GRID_ROW + SYMBOL_ROWS - 1);
   const int rows = page == 0 ? OWN_GRAPHIC_ROWS : SYMBOL_ROWS;
@@ -70,7 +70,7 @@ void draw_symbol_grid(Editor& ed) {
 
 void invert_page_name(Editor& ed) {
   const int row = NAME_ROW + ed.drawing.symbol_page;
-  ed.crt().drv_invert_area(NAME_COL, row, NAME_LAST_COL, row);
+  ed.screen.crt().drv_invert_area(NAME_COL, row, NAME_LAST_COL, row);
 }
 
 // The collected line lives in work_line from column 1 on.
@@ -108,11 +108,11 @@ class Collected {
 
 void draw_collected(Editor& ed, const Collected& collected) {
   NormalVideo normal(ed);
-  CrtDriver& crt = ed.crt();
+  CrtDriver& crt = ed.screen.crt();
   crt.drv_clear_area(GRID_COL, COLLECTED_ROW, GRID_LAST_COL, COLLECTED_ROW);
   const int n = collected.bytes();
   const int from = n <= COLLECTED_SHOWN ? 0 : n - COLLECTED_SHOWN;
-  draw_text(ed, GRID_COL, COLLECTED_ROW, collected.text(from));
+  draw_text(ed.screen, GRID_COL, COLLECTED_ROW, collected.text(from));
   const int mark = GRID_COL + (n - from);
   crt.drv_cursor_latin(mark, COLLECTED_ROW);
   crt.drv_cursor_latin(mark + 1, COLLECTED_ROW);
@@ -132,24 +132,24 @@ void turn_page(Editor& ed, int step) {
 }
 
 void open_picker(Editor& ed) {
-  CrtDriver& crt = ed.crt();
+  CrtDriver& crt = ed.screen.crt();
   const int last_col = crt.last_col(), last_row = crt.last_row();
-  ed.reverse_stack.push(crt.reverse_video());
+  ed.screen.reverse_stack.push(crt.reverse_video());
   crt.set_reverse_video(0);
-  open_plain_window(ed, 0, last_row, last_col, last_row);
-  center_text(ed, last_row, KEYS_HINT.view());
+  open_plain_window(ed.screen, ed.input, ed.ui, 0, last_row, last_col, last_row);
+  center_text(ed.screen, last_row, KEYS_HINT.view());
   crt.set_reverse_video(1);
-  open_window(ed, WINDOW_LEFT, WINDOW_TOP, WINDOW_RIGHT, WINDOW_BOTTOM);
-  for (int page = 0; page < SYMBOL_PAGES; ++page) draw_text(ed, NAME_COL, NAME_ROW + page, page_name(page));
+  open_window(ed.screen, ed.input, ed.ui, WINDOW_LEFT, WINDOW_TOP, WINDOW_RIGHT, WINDOW_BOTTOM);
+  for (int page = 0; page < SYMBOL_PAGES; ++page) draw_text(ed.screen, NAME_COL, NAME_ROW + page, page_name(page));
   draw_symbol_grid(ed);
-  if (std::optional<std::uint16_t> v = ed.reverse_stack.pop()) crt.set_reverse_video(*v);
+  if (std::optional<std::uint16_t> v = ed.screen.reverse_stack.pop()) crt.set_reverse_video(*v);
   invert_page_name(ed);
 }
 
 }  // namespace
 
 int collected_symbol_bytes(const Editor& ed) {
-  const EditLine& line = ed.store.work_line;
+  const EditLine& line = ed.text.store.work_line;
   int n = 0;
   while (n < 2 * MAX_COLLECTED_SYMBOLS && line.text[1 + n] != 0 && line.kind[1 + n] == kLeadByte) n += 2;
   return n;
@@ -157,9 +157,9 @@ int collected_symbol_bytes(const Editor& ed) {
 
 std::uint16_t pick_symbol(Editor& ed) {
   DrawingState& d = ed.drawing;
-  Keyboard& kb = ed.keyboard;
+  Keyboard& kb = ed.input.keyboard;
   open_picker(ed);
-  Collected collected(ed.store.work_line);
+  Collected collected(ed.text.store.work_line);
   draw_collected(ed, collected);
 
   std::uint16_t result = 0;
@@ -203,8 +203,8 @@ std::uint16_t pick_symbol(Editor& ed) {
         break;
     }
   }
-  close_window(ed);
-  close_plain_window(ed);
+  close_window(ed.text, ed.screen, ed.input, ed.ui);
+  close_plain_window(ed.text, ed.screen, ed.input, ed.ui);
   return result;
 }
 

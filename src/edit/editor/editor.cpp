@@ -7,21 +7,24 @@
 
 namespace bom {
 
-Editor::Editor(Pc& pc_in, std::string prog_dir_in) : FilesContext(pc_in, std::move(prog_dir_in)) {}
-Editor::Editor(Pc& pc_in, ProgramPlaces places_in) : FilesContext(pc_in, std::move(places_in)) {}
+Editor::Editor(Pc& pc_in, std::string prog_dir_in) : Editor(pc_in, portable_places(prog_dir_in)) {}
+Editor::Editor(Pc& pc_in, ProgramPlaces places_in)
+    : pc(pc_in), places(std::move(places_in)), text(pc_in.far_heap(), *this), input(pc_in, config.settings) {}
 
 Editor::~Editor() {
   pc.bind_driver(nullptr);
-  if (crt_driver && crt_driver->is_open()) crt_driver->close();
+  if (screen.crt_driver && screen.crt_driver->is_open()) screen.crt_driver->close();
 }
 
 void Editor::bind_driver(std::unique_ptr<CrtDriver> driver) {
-  crt_driver = std::move(driver);
-  crt_driver->set_fonts(fonts.hangul_font(), fonts.single_font(), fonts.symbol_font());
-  if (hanja_glyphs) crt_driver->set_hanja_glyph_hook(&hanja_glyph, hanja_glyphs.get());
-  else crt_driver->set_hanja_glyph_hook(nullptr, nullptr);
-  cursor_display.bind(crt_driver.get());
-  pc.bind_driver(&crt_driver->table());
+  screen.crt_driver = std::move(driver);
+  screen.crt_driver->set_fonts(screen.fonts.hangul_font(), screen.fonts.single_font(), screen.fonts.symbol_font());
+  if (hanja_glyphs)
+    screen.crt_driver->set_hanja_glyph_hook(&hanja_glyph, hanja_glyphs.get());
+  else
+    screen.crt_driver->set_hanja_glyph_hook(nullptr, nullptr);
+  input.cursor_display.bind(screen.crt_driver.get());
+  pc.bind_driver(&screen.crt_driver->table());
 }
 
 bool Editor::allocate_hanja_cache() {
@@ -35,14 +38,14 @@ void Editor::enable_hanja_glyphs() {
   };
   hanja_glyphs = hanja_cache_storage ? std::make_unique<HanjaGlyphCache>(reader, hanja_cache_storage)
                                      : std::make_unique<HanjaGlyphCache>(reader);
-  if (crt_driver) crt_driver->set_hanja_glyph_hook(&hanja_glyph, hanja_glyphs.get());
+  if (screen.crt_driver) screen.crt_driver->set_hanja_glyph_hook(&hanja_glyph, hanja_glyphs.get());
 }
 
 int Editor::memory_exhausted() { return ::bom::memory_exhausted(*this); }
 
 void Editor::show_message(std::string_view text) {
   // Nothing can be shown before a driver is bound.
-  if (crt_driver) ::bom::show_message(*this, text);
+  if (screen.crt_driver) ::bom::show_message(this->text, screen, input, ui, text);
 }
 
 }  // namespace bom

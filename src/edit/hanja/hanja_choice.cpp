@@ -57,7 +57,7 @@ Cell moved(Cell c, KeyCode key) {
 
 // Keeps the window and its shadow on the screen.
 HanjaChoicePlace fitted(Editor& ed, HanjaChoicePlace place, int count) {
-  CrtDriver& crt = ed.crt();
+  CrtDriver& crt = ed.screen.crt();
   const int last_col = crt.last_col(), last_row = crt.last_row();
   place.center_col = std::clamp(place.center_col, HALF_WIDTH, std::max(HALF_WIDTH, last_col - HALF_WIDTH - 2));
   const int height = count / GRID_COLS + 2;
@@ -68,19 +68,19 @@ HanjaChoicePlace fitted(Editor& ed, HanjaChoicePlace place, int count) {
 }  // namespace
 
 int choose_hanja(Editor& ed, const HanjaCandidates& candidates, HanjaChoicePlace place) {
-  CrtDriver& crt = ed.crt();
-  Keyboard& kb = ed.keyboard;
+  CrtDriver& crt = ed.screen.crt();
+  Keyboard& kb = ed.input.keyboard;
   const int count = candidates.count;
   if (count <= 0) return -1;
   place = fitted(ed, place, count);
   const int cc = place.center_col, top = place.top_row;
 
   crt.drv_invert_area(place.char_x, place.char_y, place.char_x + 1, place.char_y);
-  push_reverse(ed);
-  open_window(ed, cc - HALF_WIDTH, top, cc + HALF_WIDTH, top + count / GRID_COLS + 2);
+  push_reverse(ed.screen);
+  open_window(ed.screen, ed.input, ed.ui, cc - HALF_WIDTH, top, cc + HALF_WIDTH, top + count / GRID_COLS + 2);
   for (int i = 0; i < count; ++i)
     crt.drv_put_wide_char(cc - 11 + 3 * (i % GRID_COLS), top + 1 + i / GRID_COLS, candidates.codes[i]);
-  pop_reverse(ed);
+  pop_reverse(ed.screen);
 
   Cell cell, previous;
   int chosen = -1;
@@ -112,7 +112,7 @@ int choose_hanja(Editor& ed, const HanjaCandidates& candidates, HanjaChoicePlace
         break;
     }
   }
-  close_window(ed);
+  close_window(ed.text, ed.screen, ed.input, ed.ui);
   crt.drv_invert_area(place.char_x, place.char_y, place.char_x + 1, place.char_y);
   return chosen;
 }

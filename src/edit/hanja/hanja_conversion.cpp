@@ -27,12 +27,12 @@ std::uint16_t reading_back(std::uint16_t code) {
 // the chosen candidate's code, or 0 (refused with its message, or cancelled).
 std::uint16_t choose_for(Editor& ed, std::uint16_t code, HanjaChoicePlace place) {
   if (!ed.hanja_glyphs) {
-    show_message(ed, NO_GLYPH_BUNDLE.view());
+    show_message(ed.text, ed.screen, ed.input, ed.ui, NO_GLYPH_BUNDLE.view());
     return 0;
   }
   HanjaCandidates candidates;
   if (!hanja_candidates(code, candidates)) {
-    show_message(ed, NO_HANJA_FOR_READING.view());
+    show_message(ed.text, ed.screen, ed.input, ed.ui, NO_HANJA_FOR_READING.view());
     return 0;
   }
   const int chosen = choose_hanja(ed, candidates, place);
@@ -42,24 +42,25 @@ std::uint16_t choose_for(Editor& ed, std::uint16_t code, HanjaChoicePlace place)
 }  // namespace
 
 void convert_hanja_in_text(Editor& ed) {
-  const int col = ed.cursor.column();
-  const std::uint16_t code = pair_at(ed.store.edit_line, col);
+  const int col = ed.text.cursor.column();
+  const std::uint16_t code = pair_at(ed.text.store.edit_line, col);
   if (const std::uint16_t reading = reading_back(code)) {
     put_pair(ed, col, reading);
     mark_modified(ed);
-    move_cursor_to(ed, u16(col + 2), ed.store.cur_line);
+    move_cursor_to(ed.text, ed.screen.geo, u16(col + 2), ed.text.store.cur_line);
     return;
   }
   if (ed.hanja_glyphs && code == 0) {
-    ed.keyboard.beep();
+    ed.input.keyboard.beep();
     return;
   }
-  const HanjaChoicePlace place{ed.geo.center_col, 3, ed.cursor.cursor_char_x - 1, ed.cursor.cursor_y - 1};
+  const HanjaChoicePlace place{ed.screen.geo.center_col, 3, ed.text.cursor.cursor_char_x - 1,
+                               ed.text.cursor.cursor_y - 1};
   // Without the glyph bundle the refusal comes first, on any character.
   const std::uint16_t hanja = choose_for(ed, code, place);
   if (hanja == 0) return;
   put_pair(ed, col, hanja);
-  move_cursor_to(ed, u16(col + 2), ed.store.cur_line);
+  move_cursor_to(ed.text, ed.screen.geo, u16(col + 2), ed.text.store.cur_line);
   mark_modified(ed);
 }
 

@@ -35,30 +35,30 @@ std::string_view whole_characters(std::string_view text, std::size_t max) {
 
 void show_hanja_entry(Editor& ed, std::uint16_t code) {
   if (ed.hanja_dic_file == nullptr) {
-    ed.keyboard.beep();
+    ed.input.keyboard.beep();
     return;
   }
-  const KeyCode key = ed.keyboard.key_code;
+  const KeyCode key = ed.input.keyboard.key_code;
   const std::optional<DictionaryRecord> record = read_dictionary_record(ed.hanja_dic_file, code);
   if (!record) {
-    show_message(ed, UNREADABLE_ENTRY.view());
-    ed.keyboard.key_code = key;
+    show_message(ed.text, ed.screen, ed.input, ed.ui, UNREADABLE_ENTRY.view());
+    ed.input.keyboard.key_code = key;
     return;
   }
-  const int cc = ed.geo.center_col;
-  push_reverse(ed);
-  open_window(ed, cc - 37, 3, cc - 14, 8);
-  ed.crt().drv_put_wide_char(cc - 35, 4, code);
+  const int cc = ed.screen.geo.center_col;
+  push_reverse(ed.screen);
+  open_window(ed.screen, ed.input, ed.ui, cc - 37, 3, cc - 14, 8);
+  ed.screen.crt().drv_put_wide_char(cc - 35, 4, code);
   // Numbers of a damaged record may be wider than the window: they are cut
   // at its frame.
   const std::string numbers = dictionary_numbers_text(*record);
-  draw_text(ed, cc - 26, 4, std::string_view(numbers).substr(0, NUMBERS_SHOWN));
-  draw_text(ed, cc - 35, 6, whole_characters(record->first_text, DICTIONARY_FIRST_TEXT_BYTES - 1));
-  draw_text(ed, cc - 35, 7, whole_characters(record->second_text, DICTIONARY_SECOND_TEXT_BYTES - 1));
-  pop_reverse(ed);
-  wait_any_key(ed, false);
-  ed.keyboard.key_code = key;
-  close_window(ed);
+  draw_text(ed.screen, cc - 26, 4, std::string_view(numbers).substr(0, NUMBERS_SHOWN));
+  draw_text(ed.screen, cc - 35, 6, whole_characters(record->first_text, DICTIONARY_FIRST_TEXT_BYTES - 1));
+  draw_text(ed.screen, cc - 35, 7, whole_characters(record->second_text, DICTIONARY_SECOND_TEXT_BYTES - 1));
+  pop_reverse(ed.screen);
+  wait_any_key(ed.text, ed.screen, ed.input, ed.ui, false);
+  ed.input.keyboard.key_code = key;
+  close_window(ed.text, ed.screen, ed.input, ed.ui);
 }
 
 }  // namespace bom

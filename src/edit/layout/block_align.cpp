@@ -33,11 +33,11 @@ int start_column(const Settings& settings, Side side, int n) {
 }
 
 void align_block(Editor& ed, Side side) {
-  LineStore& store = ed.store;
+  LineStore& store = ed.text.store;
   if (store.store_edit_line() != 1) return;
-  const std::uint16_t last = std::min(ed.block.block_end_line, store.line_count);
+  const std::uint16_t last = std::min(ed.text.block.block_end_line, store.line_count);
   std::string line;
-  for (std::uint16_t i = ed.block.block_start_line; i >= 1 && i <= last; ++i) {
+  for (std::uint16_t i = ed.text.block.block_start_line; i >= 1 && i <= last; ++i) {
     if (ed.pc.far_heap().free_bytes() < ALIGN_MIN_FREE) {
       memory_exhausted(ed);
       break;
@@ -53,9 +53,9 @@ void align_block(Editor& ed, Side side) {
     if (store.set_line_text(i, line) != 1) break;
     mark_modified(ed);
   }
-  ed.redraw_all = true;
+  ed.text.redraw_all = true;
   store.load_edit_line();
-  settle_cursor_column(ed);
+  settle_cursor_column(ed.text, ed.screen.geo);
 }
 
 }  // namespace
@@ -65,15 +65,15 @@ void align_block_left(Editor& ed) { align_block(ed, Side::kLeft); }
 void align_block_center(Editor& ed) { align_block(ed, Side::kCenter); }
 
 void align_block_menu(Editor& ed) {
-  BlockState& block = ed.block;
+  BlockState& block = ed.text.block;
   if (!block.block_shown) return;
   if (block.block_kind != BLOCK_LINE) {
     block.block_kind = BLOCK_LINE;
-    ed.redraw_all = true;
-    redraw_window(ed);
+    ed.text.redraw_all = true;
+    redraw_window(ed.pc, ed.settings(), ed.text, ed.screen, ed.input, ed.ui);
   }
-  if (bottom_message(ed, ALIGN_QUESTION)) return;
-  switch (ed.keyboard.key_code) {
+  if (bottom_message(ed.text, ed.screen, ed.input, ed.ui, ALIGN_QUESTION)) return;
+  switch (ed.input.keyboard.key_code) {
     case 'R': case 'r': case KEY_CTRL_R: align_block_right(ed); break;
     case 'L': case 'l': case KEY_CTRL_L: align_block_left(ed); break;
     case 'C': case 'c': case KEY_CTRL_C: align_block_center(ed); break;

@@ -21,31 +21,31 @@ int first_text_col(const EditLine& line) {
 // Removes the leading blanks and puts `blanks` blank columns before the text;
 // when that cannot be done the line and the block are put back.
 void indent_text(Editor& ed, int first, int blanks) {
-  const EditLine before = ed.store.edit_line;
-  const BlockState block_before = ed.block;
-  const bool redraw_before = ed.redraw_all;
+  const EditLine before = ed.text.store.edit_line;
+  const BlockState block_before = ed.text.block;
+  const bool redraw_before = ed.text.redraw_all;
   bool done = first == 1 || delete_columns(ed, 1, first) == 1;
   if (done && blanks > 0) done = open_columns(ed, 1, blanks) == 1;
   if (!done) {
-    ed.store.edit_line = before;
-    ed.block = block_before;
-    ed.redraw_all = redraw_before;
-  } else if (ed.store.edit_line.text != before.text) {
+    ed.text.store.edit_line = before;
+    ed.text.block = block_before;
+    ed.text.redraw_all = redraw_before;
+  } else if (ed.text.store.edit_line.text != before.text) {
     mark_modified(ed);
   }
-  settle_cursor_column(ed);
+  settle_cursor_column(ed.text, ed.screen.geo);
 }
 
 }  // namespace
 
 void align_line_left(Editor& ed) {
-  const int i = first_text_col(ed.store.edit_line);
+  const int i = first_text_col(ed.text.store.edit_line);
   if (i == 0) return;
   indent_text(ed, i, ed.settings().left_margin - 1);
 }
 
 void align_line_center(Editor& ed) {
-  const int i = first_text_col(ed.store.edit_line);
+  const int i = first_text_col(ed.text.store.edit_line);
   if (i == 0) return;
   const int j = last_nonblank_col(ed);
   const int left = ed.settings().left_margin, right = ed.settings().right_margin;
@@ -54,7 +54,7 @@ void align_line_center(Editor& ed) {
 }
 
 void align_line_right(Editor& ed) {
-  const int i = first_text_col(ed.store.edit_line);
+  const int i = first_text_col(ed.text.store.edit_line);
   if (i == 0) return;
   const int w = last_nonblank_col(ed) - i + 1;
   const int right = ed.settings().right_margin;

@@ -40,7 +40,7 @@ class ParagraphBuilder {
         right_(ed.settings().right_margin),
         unit_(ed.settings().format_unit),
         spacing_(ed.settings().line_spacing),
-        first_count_(ed.store.line_count) {
+        first_count_(ed.text.store.line_count) {
     start_line(std::max(1, left_ + ed.settings().first_line_indent), {});
   }
 
@@ -87,7 +87,7 @@ class ParagraphBuilder {
 
   // Takes every appended line back.
   void undo() {
-    LineStore& store = ed_.store;
+    LineStore& store = ed_.text.store;
     for (std::uint32_t i = first_count_ + 1u; i <= store.line_count; ++i) {
       ed_.pc.far_heap().free(store.line_table.get(i));
       store.line_table.set(i, nullptr);
@@ -197,7 +197,7 @@ class ParagraphBuilder {
 
   // Appends a line after the empty lines owed to the line before it.
   bool append(const std::string& text, int spacing_after) {
-    LineStore& store = ed_.store;
+    LineStore& store = ed_.text.store;
     if (ed_.pc.far_heap().free_bytes() < FORMAT_MIN_FREE) {
       undo();
       memory_exhausted(ed_);
@@ -205,7 +205,7 @@ class ParagraphBuilder {
     }
     if (store.line_count + owed_ + 1 > store.max_lines) {
       undo();
-      show_message(ed_, TOO_MANY_LINES_TEXT);
+      show_message(ed_.text, ed_.screen, ed_.input, ed_.ui, TOO_MANY_LINES_TEXT);
       return false;
     }
     for (; owed_ > 0; --owed_) {
@@ -218,7 +218,7 @@ class ParagraphBuilder {
   }
 
   bool append_one(std::string_view text) {
-    LineStore& store = ed_.store;
+    LineStore& store = ed_.text.store;
     ++store.line_count;
     if (store.set_line_text(store.line_count, text) != 1) {
       --store.line_count;
@@ -247,8 +247,8 @@ class ParagraphBuilder {
 }  // namespace
 
 void format_paragraph(Editor& ed) {
-  LineStore& store = ed.store;
-  BlockState& block = ed.block;
+  LineStore& store = ed.text.store;
+  BlockState& block = ed.text.block;
   if (!block.block_shown || block.block_start_line == 0) return;
   if (store.store_edit_line() != 1) return;
   const std::uint16_t first = block.block_start_line;
@@ -258,7 +258,7 @@ void format_paragraph(Editor& ed) {
   // it, which would become its second byte.
   for (std::uint16_t i = first; i < last; ++i) {
     if (ends_in_lone_byte(store.line_text(i))) {
-      show_message(ed, AFTER_LONE_BYTE.view());
+      show_message(ed.text, ed.screen, ed.input, ed.ui, AFTER_LONE_BYTE.view());
       store.load_edit_line();
       return;
     }
@@ -292,8 +292,8 @@ void format_paragraph(Editor& ed) {
   store.cur_line = first;
   store.load_edit_line();
   const int column = std::max(1, ed.settings().left_margin + ed.settings().first_line_indent);
-  place_cursor(ed, static_cast<std::uint16_t>(column), first);
-  ed.redraw_all = true;
+  place_cursor(ed.text, ed.screen.geo, static_cast<std::uint16_t>(column), first);
+  ed.text.redraw_all = true;
   mark_modified(ed);
 }
 

@@ -60,18 +60,18 @@ KeyCode unshifted_cursor_key(std::uint16_t key_raw) {
 // second key: the prefix ends as for an unknown key and the text is read
 // again as text.
 KeyCode read_prefix_key(Editor& ed, std::string_view prefix) {
-  draw_text(ed, 0, ed.crt().last_row(), prefix);
-  KeyCode key = ed.keyboard.get_key();
-  if (ed.keyboard.give_back_text()) key = KEY_NONE;
+  draw_text(ed.screen, 0, ed.screen.crt().last_row(), prefix);
+  KeyCode key = ed.input.keyboard.get_key();
+  if (ed.input.keyboard.give_back_text()) key = KEY_NONE;
   if ((key >= 'A' && key <= 'Z') || (key >= 'a' && key <= 'z')) key = static_cast<KeyCode>(key & 0x1F);
-  ed.keyboard.key_code = key;
+  ed.input.keyboard.key_code = key;
   return key;
 }
 
 // A key's command; a key without one may open the menu bar.
 void run_bound(Editor& ed, const KeyBinding* binding) {
   if (binding) run_command(ed, binding->command, binding->argument);
-  else ed.keyboard.check_hot_key();
+  else ed.input.keyboard.check_hot_key();
 }
 
 // Reads the second key of a prefix and runs its command, the document
@@ -80,13 +80,13 @@ void prefix_command(Editor& ed, std::string_view prefix, std::span<const KeyBind
   const KeyBinding* binding = find_binding(table, read_prefix_key(ed, prefix));
   if (binding) mark_modified_before(ed, binding->command);
   run_bound(ed, binding);
-  draw_text(ed, 0, ed.crt().last_row(), "  ");
+  draw_text(ed.screen, 0, ed.screen.crt().last_row(), "  ");
 }
 
 // The command of a single key (the document already marked when the
 // command asks for it), or a prefix.
 void run_bound_command(Editor& ed, const KeyBinding* binding) {
-  switch (ed.keyboard.key_code) {
+  switch (ed.input.keyboard.key_code) {
     case KEY_CTRL_K: prefix_command(ed, "^K", ctrl_k_keys()); break;
     case KEY_CTRL_Q: prefix_command(ed, "^Q", ctrl_q_keys()); break;
     case KEY_CTRL_O: prefix_command(ed, "^O", ctrl_o_keys()); break;
@@ -97,20 +97,25 @@ void run_bound_command(Editor& ed, const KeyBinding* binding) {
 // A key that completed a syllable finds the cursor after it; most commands
 // act on the syllable itself, so the cursor steps back onto it.
 void step_back_onto_syllable(Editor& ed) {
-  const int column = ed.cursor.column();
-  switch (ed.keyboard.key_code) {
-    case KEY_CTRL_G: case KEY_DEL: move_cursor_to(ed, column - 2, ed.store.cur_line); break;
+  const int column = ed.text.cursor.column();
+  switch (ed.input.keyboard.key_code) {
+    case KEY_CTRL_G:
+    case KEY_DEL:
+      move_cursor_to(ed.text, ed.screen.geo, column - 2, ed.text.store.cur_line);
+      break;
     case KEY_TAB: case KEY_ENTER: case KEY_F1: case KEY_F10: break;
-    default: move_cursor_to(ed, column - 1, ed.store.cur_line); break;
+    default:
+      move_cursor_to(ed.text, ed.screen.geo, column - 1, ed.text.store.cur_line);
+      break;
   }
 }
 
 void run_menu_loop(Editor& ed) {
-  while (ed.keyboard.menu_active) {
-    if (ed.redraw_all) {
-      ed.menu_redraw = true;
-      redraw_window(ed);
-      ed.menu_redraw = false;
+  while (ed.input.keyboard.menu_active) {
+    if (ed.text.redraw_all) {
+      ed.ui.menu_redraw = true;
+      redraw_window(ed.pc, ed.settings(), ed.text, ed.screen, ed.input, ed.ui);
+      ed.ui.menu_redraw = false;
     }
     run_menu_bar(ed);
   }
@@ -119,10 +124,10 @@ void run_menu_loop(Editor& ed) {
 }  // namespace
 
 void dispatch_key(Editor& ed) {
-  Keyboard& kb = ed.keyboard;
+  Keyboard& kb = ed.input.keyboard;
   sample_position(ed);
   if (kb.shift_marking && kb.shift_released) {
-    ed.block.block_marking = 0;
+    ed.text.block.block_marking = 0;
     kb.shift_marking = 0;
   }
   if (kb.shift_held()) {
@@ -149,25 +154,25 @@ void dispatch_key(Editor& ed) {
     return;
   }
   if (kb.key_code >= 32 && kb.key_code <= 127) {
-    const bool was_modified = ed.doc.modified;
+    const bool was_modified = ed.text.doc.modified;
     // Refused there with a message: the document is as it was.
-    const bool after_lone = after_lone_byte(ed.store.edit_line, ed.cursor.column());
+    const bool after_lone = after_lone_byte(ed.text.store.edit_line, ed.text.cursor.column());
     type_char(ed);
     if (!was_modified && !after_lone) {
-      ed.doc.modified = 1;
-      draw_status(ed);
+      ed.text.doc.modified = 1;
+      draw_status(ed.settings(), ed.text, ed.screen, ed.input);
     }
     return;
   }
   const KeyBinding* binding = find_binding(plain_keys(), kb.key_code);
   if (binding) mark_modified_before(ed, binding->command);
-  const bool syllable_done = ed.hangul.input_state == INPUT_SYLLABLE_DONE;
-  const int column_after_syllable = ed.cursor.column();
+  const bool syllable_done = ed.input.hangul.input_state == INPUT_SYLLABLE_DONE;
+  const int column_after_syllable = ed.text.cursor.column();
   if (syllable_done) step_back_onto_syllable(ed);
   run_bound_command(ed, binding);
   // A prefix that text ended did nothing: the text follows the syllable.
   if (syllable_done && kb.key_code == KEY_NONE && kb.text_given_back())
-    move_cursor_to(ed, column_after_syllable, ed.store.cur_line);
+    move_cursor_to(ed.text, ed.screen.geo, column_after_syllable, ed.text.store.cur_line);
   run_menu_loop(ed);
 }
 

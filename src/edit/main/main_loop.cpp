@@ -21,7 +21,8 @@ namespace {
 // The driver changed the screen's size (a terminal resized within the
 // rows it can use): the geometry comes from the screen again.
 bool screen_size_changed(Editor& ed) {
-  return ed.crt().last_row() != ed.geo.win_bottom + 2 || ed.crt().last_col() != ed.geo.win_right;
+  return ed.screen.crt().last_row() != ed.screen.geo.win_bottom + 2 ||
+         ed.screen.crt().last_col() != ed.screen.geo.win_right;
 }
 
 // Every work area keeps its cursor on a row of the new window; the view
@@ -35,34 +36,34 @@ void keep_cursor_in_window(CursorState& cursor, const ScreenGeometry& geo) {
 
 void follow_screen_size(Editor& ed) {
   if (!screen_size_changed(ed)) return;
-  ed.geo.set_from_screen(ed.crt().last_col(), ed.crt().last_row());
-  keep_cursor_in_window(ed.cursor, ed.geo);
-  for (WorkArea& area : ed.work_areas) keep_cursor_in_window(area.cursor, ed.geo);
-  ed.crt().drv_clear_screen();
-  draw_menu_bar(ed);
-  draw_status(ed);
-  ed.redraw_all = true;
+  ed.screen.geo.set_from_screen(ed.screen.crt().last_col(), ed.screen.crt().last_row());
+  keep_cursor_in_window(ed.text.cursor, ed.screen.geo);
+  for (WorkArea& area : ed.text.work_areas) keep_cursor_in_window(area.cursor, ed.screen.geo);
+  ed.screen.crt().drv_clear_screen();
+  draw_menu_bar(ed.screen);
+  draw_status(ed.settings(), ed.text, ed.screen, ed.input);
+  ed.text.redraw_all = true;
 }
 
 // Waits for a key with the cursor blinking in the shape of the input mode,
 // over two cells while a syllable is composed or on a two-byte character;
 // also for a mouse event and for a change of the screen's size.
 void wait_for_key(Editor& ed) {
-  const CursorState& c = ed.cursor;
-  const EditLine& line = ed.store.edit_line;
+  const CursorState& c = ed.text.cursor;
+  const EditLine& line = ed.text.store.edit_line;
   const int column = c.column();
   const bool on_lead = column >= 1 && column <= 254 && line.kind[column] == kLeadByte;
   const int x = c.cursor_char_x - 1;
   const int y = c.cursor_y - 1;
   const auto resized = [&ed] { return screen_size_changed(ed); };
-  if (ed.keyboard.hangul_mode) {
-    const std::uint16_t state = ed.hangul.input_state;
+  if (ed.input.keyboard.hangul_mode) {
+    const std::uint16_t state = ed.input.hangul.input_state;
     const bool composing = state == INPUT_SYLLABLE_BEGUN || state == INPUT_SYLLABLE_CHANGED;
-    ed.keyboard.wait_key_cursor(x, y, CursorShape::kHangul,
-                                composing || on_lead ? CursorSpan::kTwoCells : CursorSpan::kOneCell, resized);
+    ed.input.keyboard.wait_key_cursor(x, y, CursorShape::kHangul,
+                                      composing || on_lead ? CursorSpan::kTwoCells : CursorSpan::kOneCell, resized);
   } else {
-    ed.keyboard.wait_key_cursor(x, y, CursorShape::kLatin, on_lead ? CursorSpan::kTwoCells : CursorSpan::kOneCell,
-                                resized);
+    ed.input.keyboard.wait_key_cursor(x, y, CursorShape::kLatin, on_lead ? CursorSpan::kTwoCells : CursorSpan::kOneCell,
+                                      resized);
   }
 }
 
@@ -70,17 +71,19 @@ void wait_for_key(Editor& ed) {
 // While text is still arriving (a paste) nothing is drawn: the window is
 // drawn once when it has all come, not once per character.
 void refresh_window(Editor& ed) {
-  if (ed.keyboard.text_waiting()) {
-    ed.redraw_all = true;
+  if (ed.input.keyboard.text_waiting()) {
+    ed.text.redraw_all = true;
     return;
   }
-  if (ed.redraw_all) redraw_window(ed);
-  else draw_cursor_row(ed);
+  if (ed.text.redraw_all)
+    redraw_window(ed.pc, ed.settings(), ed.text, ed.screen, ed.input, ed.ui);
+  else
+    draw_cursor_row(ed.text, ed.screen);
 }
 
 // The recent list's first entry names a document.
 bool has_recent_document(const Editor& ed) {
-  return ed.recent_buffer != nullptr && !read_recent_entry(ed.recent_buffer, 0).path.empty();
+  return ed.files.recent_buffer != nullptr && !read_recent_entry(ed.files.recent_buffer, 0).path.empty();
 }
 
 // The command-line document, else the most recent one, else the title; then,
@@ -88,25 +91,27 @@ bool has_recent_document(const Editor& ed) {
 // load that fails has told the user why and left an empty document: the
 // title does not follow it.
 void first_document(Editor& ed) {
-  if (ed.doc.doc_named) {
-    load_document_at_start(ed);
+  if (ed.text.doc.doc_named) {
+    load_document_at_start(ed.pc, ed.settings(), ed.text, ed.screen, ed.input, ed.ui, ed.files, ed.io_buffer);
     return;
   }
   if (ed.settings().auto_load_last && has_recent_document(ed)) {
-    load_most_recent_document(ed);
+    load_most_recent_document(ed.pc, ed.settings(), ed.text, ed.screen, ed.input, ed.ui, ed.files, ed.io_buffer);
   } else {
-    clear_load_at_start(ed);
-    ed.crt().drv_clear_area(0, ed.crt().last_row(), ed.crt().last_col(), ed.crt().last_row());
-    show_title(ed);
-    draw_status(ed);
+    clear_load_at_start(ed.text);
+    ed.screen.crt().drv_clear_area(0, ed.screen.crt().last_row(), ed.screen.crt().last_col(),
+                                   ed.screen.crt().last_row());
+    show_title(ed.places, ed.text, ed.screen, ed.input, ed.ui, ed.io_buffer);
+    draw_status(ed.settings(), ed.text, ed.screen, ed.input);
   }
   // What the editor rescued of unnamed documents when it was last told to end.
-  offer_unnamed_rescue_files(ed);
+  offer_unnamed_rescue_files(ed.pc, ed.places, ed.settings(), ed.text, ed.screen, ed.input, ed.ui, ed.files,
+                             ed.io_buffer);
 }
 
 // Acts on what the automaton reported for the key just read.
 void act_on_input_state(Editor& ed) {
-  switch (ed.hangul.input_state) {
+  switch (ed.input.hangul.input_state) {
     case INPUT_SYLLABLE_BEGUN:
       place_syllable_start(ed);
       break;
@@ -136,14 +141,14 @@ void act_on_input_state(Editor& ed) {
 
 void editor_main_loop(Editor& ed) {
   install_prompt_hooks(ed);
-  init_work_areas(ed);
-  draw_menu_bar(ed);
-  ed.hangul.input_state = INPUT_FRESH;
-  prepare_load_pattern(ed);
-  ed.store.undelete_ring.clear();
-  activate_first_area(ed);
+  init_work_areas(ed.pc, ed.settings(), ed.text, ed.screen.geo);
+  draw_menu_bar(ed.screen);
+  ed.input.hangul.input_state = INPUT_FRESH;
+  prepare_load_pattern(ed.settings(), ed.text);
+  ed.text.store.undelete_ring.clear();
+  activate_first_area(ed.settings(), ed.text, ed.screen, ed.input);
   first_document(ed);
-  ed.hangul.input_state = INPUT_ORDINARY_KEY;
+  ed.input.hangul.input_state = INPUT_ORDINARY_KEY;
 
   TextNotice notice;
   // Every round either waits for a key (the menu bar waits for its own) or
@@ -154,35 +159,35 @@ void editor_main_loop(Editor& ed) {
     // After a hang-up every key is Esc; the rescue has run, so the loop ends.
     if (ed.pc.hung_up()) break;
     follow_screen_size(ed);
-    draw_status_numbers(ed);
+    draw_status_numbers(ed.text, ed.screen);
     refresh_window(ed);
-    set_cursor_char_x(ed);
-    if (ed.keyboard.menu_active) {
+    set_cursor_char_x(ed.text, ed.screen.geo);
+    if (ed.input.keyboard.menu_active) {
       // The automaton read no key for this: its last report is not acted on again.
       run_pending_menu(ed);
       continue;
     }
-    notice.show_if_due(ed);
+    notice.show_if_due(ed.screen, ed.input);
     bool input_ready = true;
     {
       // The mouse is read here (and by the menus), never by a command that
       // waits for its keys.
-      const MouseReader mouse(ed.keyboard);
-      if (ed.hangul.input_state != INPUT_SYLLABLE_CARRIED) {
+      const MouseReader mouse(ed.input.keyboard);
+      if (ed.input.hangul.input_state != INPUT_SYLLABLE_CARRIED) {
         wait_for_key(ed);
-        input_ready = ed.keyboard.key_waiting() || ed.keyboard.mouse_waiting();
+        input_ready = ed.input.keyboard.key_waiting() || ed.input.keyboard.mouse_waiting();
       }
-      if (input_ready) ed.hangul.hangul_step();
+      if (input_ready) ed.input.hangul.hangul_step();
     }
     if (!input_ready) continue;  // the screen's size changed
-    notice.end(ed);
+    notice.end(ed.screen);
     act_on_input_state(ed);
     // A command that put cursor_x on a second byte (a line that came back
     // under a standing cursor) shows it on the lead byte: whatever looks at
     // the cursor column next sees that column, not the one before the key.
-    set_cursor_char_x(ed);
+    set_cursor_char_x(ed.text, ed.screen.geo);
     if (ed.after_each_key) ed.after_each_key(ed);
-  } while (ed.keyboard.key_code != 0 && !ed.pc.hung_up());
+  } while (ed.input.keyboard.key_code != 0 && !ed.pc.hung_up());
 }
 
 }  // namespace bom

@@ -12,7 +12,7 @@ namespace {
 void end_mouse_marking(Editor& ed) {
   if (!ed.mouse_marking) return;
   ed.mouse_marking = false;
-  ed.block.block_marking = 0;
+  ed.text.block.block_marking = 0;
 }
 
 void press(Editor& ed, const BomMouseEvent& event) {
@@ -36,7 +36,7 @@ void drag(Editor& ed, const BomMouseEvent& event) {
 }  // namespace
 
 void run_mouse_event(Editor& ed) {
-  const BomMouseEvent event = ed.keyboard.mouse;
+  const BomMouseEvent event = ed.input.keyboard.mouse;
   switch (event.action) {
     case MOUSE_PRESS:
       if (event.button == MOUSE_LEFT) press(ed, event);

@@ -10,12 +10,12 @@ namespace bom {
 // The hooks live in the editor's own prompt field, so the editor they
 // capture outlives them.
 void install_prompt_hooks(Editor& ed) {
-  PromptHooks& hooks = ed.prompt.hooks;
-  hooks.pick_symbol = [&ed](UiContext&) { return pick_symbol(ed); };
-  hooks.convert_hanja = [&ed](UiContext&, std::uint8_t* bytes, int column, int row) {
+  PromptHooks& hooks = ed.ui.prompt.hooks;
+  hooks.pick_symbol = [&ed]() { return pick_symbol(ed); };
+  hooks.convert_hanja = [&ed](std::uint8_t* bytes, int column, int row) {
     return convert_hanja_in_prompt(ed, bytes, column, row);
   };
-  hooks.show_hanja_entry = [&ed](UiContext&, std::uint16_t code) { show_hanja_entry(ed, code); };
+  hooks.show_hanja_entry = [&ed](std::uint16_t code) { show_hanja_entry(ed, code); };
 }
 
 }  // namespace bom

@@ -31,12 +31,12 @@ constexpr PullDownLayout kLayout{24, 1, 38, 7, kEntries};
 
 // Asks for the area by one key; 1, 2 or 3 switches, other keys do nothing.
 void choose_work_area(Editor& ed) {
-  open_message(ed, kWhichArea);
-  ed.keyboard.get_key();
-  ed.keyboard.give_back_text();  // text names no area: it enters as text after
-  ed.keyboard.check_hot_key();
-  close_window(ed);
-  const KeyCode key = ed.keyboard.key_code;
+  open_message(ed.screen, ed.input, ed.ui, kWhichArea);
+  ed.input.keyboard.get_key();
+  ed.input.keyboard.give_back_text();  // text names no area: it enters as text after
+  ed.input.keyboard.check_hot_key();
+  close_window(ed.text, ed.screen, ed.input, ed.ui);
+  const KeyCode key = ed.input.keyboard.key_code;
   if (key >= '1' && key <= '3') run_command(ed, Command::kSwitchArea, key - '1');
 }
 

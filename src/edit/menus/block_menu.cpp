@@ -106,23 +106,24 @@ constexpr auto kSendTo = "몇 번째 작업 마당으로 보낼까요? (1/2/3)"_
 
 // The kind sub-menu's choice, marked between two confirmed positions.
 void mark_block(Editor& ed, Command start) {
-  draw_status(ed);
-  draw_status_numbers(ed);
+  draw_status(ed.settings(), ed.text, ed.screen, ed.input);
+  draw_status_numbers(ed.text, ed.screen);
   if (!pick_position(ed, kMarkStart)) return;
   cancel_marking(ed);
   run_command(ed, start);
-  if (pick_position(ed, kMarkEnd)) ed.block.block_marking = 0;
+  if (pick_position(ed, kMarkEnd))
+    ed.text.block.block_marking = 0;
   else cancel_marking(ed);
 }
 
 // Shifts the block with Left and Right until Esc, Enter or a menu hot key.
 void shift_block(Editor& ed) {
-  show_hint(ed, kShiftKeys);
-  Keyboard& kb = ed.keyboard;
+  show_hint(ed.screen, kShiftKeys);
+  Keyboard& kb = ed.input.keyboard;
   for (;;) {
-    if (ed.redraw_all) redraw_window(ed);
-    set_cursor_char_x(ed);
-    kb.wait_key_cursor(ed.cursor.cursor_char_x - 1, ed.cursor.cursor_y - 1,
+    if (ed.text.redraw_all) redraw_window(ed.pc, ed.settings(), ed.text, ed.screen, ed.input, ed.ui);
+    set_cursor_char_x(ed.text, ed.screen.geo);
+    kb.wait_key_cursor(ed.text.cursor.cursor_char_x - 1, ed.text.cursor.cursor_y - 1,
                        kb.hangul_mode ? CursorShape::kHangul : CursorShape::kLatin, CursorSpan::kOneCell);
     kb.get_command_key();
     if (kb.check_hot_key()) break;
@@ -130,25 +131,25 @@ void shift_block(Editor& ed) {
     if (key == KEY_ESC || key == KEY_ENTER) break;
     if (key == KEY_RIGHT || key == KEY_CTRL_D) {
       run_command(ed, Command::kShiftBlockRight);
-      ed.redraw_all = true;
+      ed.text.redraw_all = true;
     } else if (key == KEY_LEFT || key == KEY_CTRL_S) {
       run_command(ed, Command::kShiftBlockLeft);
-      ed.redraw_all = true;
+      ed.text.redraw_all = true;
     }
   }
-  draw_status(ed);
+  draw_status(ed.settings(), ed.text, ed.screen, ed.input);
 }
 
 // One key names a work area; 1, 2 or 3 runs the command with it.
 void with_area_key(Editor& ed, std::string_view question, Command command) {
-  open_message(ed, question);
-  ed.keyboard.get_key();
-  ed.keyboard.give_back_text();  // text names no area: it enters as text after
-  ed.keyboard.check_hot_key();
-  close_window(ed);
-  const KeyCode key = ed.keyboard.key_code;
+  open_message(ed.screen, ed.input, ed.ui, question);
+  ed.input.keyboard.get_key();
+  ed.input.keyboard.give_back_text();  // text names no area: it enters as text after
+  ed.input.keyboard.check_hot_key();
+  close_window(ed.text, ed.screen, ed.input, ed.ui);
+  const KeyCode key = ed.input.keyboard.key_code;
   if (key >= '1' && key <= '3') run_command(ed, command, key - '1');
-  if (!ed.keyboard.menu_active) ed.keyboard.key_code = KEY_ENTER;
+  if (!ed.input.keyboard.menu_active) ed.input.keyboard.key_code = KEY_ENTER;
 }
 
 void at_picked_position(Editor& ed, std::string_view prompt, Command command) {
@@ -183,7 +184,8 @@ SubMenuEnd run_sub_menu(Editor& ed, const PullDownLayout& layout, PullDown which
     chosen = sub.item(index).command;
     return SubMenuEnd::kChosen;
   }
-  return ed.keyboard.key_code == KEY_ESC && !ed.keyboard.menu_active ? SubMenuEnd::kBack : SubMenuEnd::kLeft;
+  return ed.input.keyboard.key_code == KEY_ESC && !ed.input.keyboard.menu_active ? SubMenuEnd::kBack
+                                                                                 : SubMenuEnd::kLeft;
 }
 
 }  // namespace
@@ -204,7 +206,7 @@ void block_menu(Editor& ed) {
         menu.close();
         if (letter == 'K') {
           mark_block(ed, chosen);
-          if (ed.keyboard.menu_active) return;
+          if (ed.input.keyboard.menu_active) return;
           break;  // the Block menu opens again
         }
         mark_modified_before(ed, chosen);

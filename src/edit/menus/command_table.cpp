@@ -54,12 +54,12 @@ namespace {
 // The dictionary entry window opens on a Hanja; on anything else the
 // command only beeps.
 void show_hanja_entry_at_cursor(Editor& ed) {
-  const int column = ed.cursor.column();
-  const EditLine& line = ed.store.edit_line;
+  const int column = ed.text.cursor.column();
+  const EditLine& line = ed.text.store.edit_line;
   if (column >= 1 && column <= 254 && line.kind[column] == kLeadByte && is_hanja_lead(line.text[column]))
     show_hanja_entry(ed, pair_at(line, column));
   else
-    ed.keyboard.beep();
+    ed.input.keyboard.beep();
 }
 
 constexpr StoreFirst kNo = StoreFirst::kNo;
@@ -106,18 +106,30 @@ constexpr std::array<CommandInfo, static_cast<std::size_t>(Command::kCount)> kCo
     // Loading and a new document show a new window.
     {Command::kLoadDocument, "load_document", kAny, kNo, kNothing,
      [](Editor& ed, int) {
-       load_document(ed);
-       ed.redraw_all = true;
+       load_document(ed.pc, ed.settings(), ed.text, ed.screen, ed.input, ed.ui, ed.files, ed.io_buffer);
+       ed.text.redraw_all = true;
      }},
-    BOM_COMMAND(kPickRecentDocument, pick_recent_document, kAny, kAndReload, kNothing),
-    BOM_COMMAND(kSaveDocument, save_document, kAny, kAndReload, kNothing),
-    BOM_COMMAND(kSaveAllDocuments, save_all_documents, kAny, kAndReload, kNothing),
+    {Command::kPickRecentDocument, "pick_recent_document", kAny, kAndReload, kNothing,
+     [](Editor& ed, int) {
+       pick_recent_document(ed.pc, ed.settings(), ed.text, ed.screen, ed.input, ed.ui, ed.files, ed.io_buffer);
+     }},
+    {Command::kSaveDocument, "save_document", kAny, kAndReload, kNothing,
+     [](Editor& ed, int) {
+       save_document(ed.pc, ed.settings(), ed.text, ed.screen, ed.input, ed.ui, ed.files, ed.io_buffer);
+     }},
+    {Command::kSaveAllDocuments, "save_all_documents", kAny, kAndReload, kNothing,
+     [](Editor& ed, int) {
+       save_all_documents(ed.pc, ed.settings(), ed.text, ed.screen, ed.input, ed.ui, ed.files, ed.io_buffer);
+     }},
     {Command::kNewDocument, "new_document", kAny, kNo, kNothing,
      [](Editor& ed, int) {
-       new_document(ed);
-       ed.redraw_all = true;
+       new_document(ed.pc, ed.settings(), ed.text, ed.screen, ed.input, ed.ui, ed.files, ed.io_buffer);
+       ed.text.redraw_all = true;
      }},
-    BOM_COMMAND(kSaveDocumentAs, save_document_as, kAny, kAndReload, kNothing),
+    {Command::kSaveDocumentAs, "save_document_as", kAny, kAndReload, kNothing,
+     [](Editor& ed, int) {
+       save_document_as(ed.pc, ed.settings(), ed.text, ed.screen, ed.input, ed.ui, ed.files, ed.io_buffer);
+     }},
     BOM_COMMAND(kFileList, file_list, kAny, kNo, kNothing),
     BOM_COMMAND(kChangeDirectory, change_directory, kAny, kNo, kNothing),
     BOM_COMMAND(kPrintDocument, print_document, kAny, kNo, kNothing),
@@ -140,10 +152,14 @@ constexpr std::array<CommandInfo, static_cast<std::size_t>(Command::kCount)> kCo
     BOM_COMMAND(kCycleQuickUpdate, cycle_quick_update, kAny, kNo, kNothing),
     BOM_COMMAND(kSaveConfiguration, save_options, kAny, kNo, kNothing),
 
-    BOM_COMMAND_WITH(kSwitchArea, switch_area, kAny, kToLeave, kNothing),
-    BOM_COMMAND(kNextArea, next_area, kAny, kToLeave, kNothing),
-    BOM_COMMAND(kShowAreaStatus, show_area_status, kAny, kNo, kNothing),
-    BOM_COMMAND(kCompactArea, compact_area, kAny, kNo, kNothing),
+    {Command::kSwitchArea, "switch_area", kAny, kToLeave, kNothing,
+     [](Editor& ed, int area) { switch_area(ed.settings(), ed.text, ed.screen, ed.input, area); }},
+    {Command::kNextArea, "next_area", kAny, kToLeave, kNothing,
+     [](Editor& ed, int) { next_area(ed.settings(), ed.text, ed.screen, ed.input); }},
+    {Command::kShowAreaStatus, "show_area_status", kAny, kNo, kNothing,
+     [](Editor& ed, int) { show_area_status(ed.pc, ed.settings(), ed.text, ed.screen, ed.input, ed.ui, ed.files); }},
+    {Command::kCompactArea, "compact_area", kAny, kNo, kNothing,
+     [](Editor& ed, int) { compact_area(ed.pc, ed.settings(), ed.text, ed.screen, ed.input, ed.ui, ed.files); }},
 
     BOM_COMMAND(kStartCharBlock, start_char_block, kAny, kNo, kNothing),
     BOM_COMMAND(kStartColumnBlock, start_column_block, kAny, kNo, kNothing),
@@ -176,22 +192,27 @@ constexpr std::array<CommandInfo, static_cast<std::size_t>(Command::kCount)> kCo
     BOM_COMMAND(kInsertEmptyLine, insert_line_at_cursor, kAny, kNo, kBefore),
     BOM_COMMAND(kSplitLine, split_line_at_cursor, kAny, kNo, kBefore),
     {Command::kDeleteLine, "delete_line", kAny, kNo, kBefore,
-     [](Editor& ed, int) { ed.store.delete_line(ed.store.cur_line); }},
+     [](Editor& ed, int) { ed.text.store.delete_line(ed.text.store.cur_line); }},
     BOM_COMMAND(kDeleteToEol, delete_to_eol, kAny, kNo, kBefore),
     BOM_COMMAND(kDeleteChar, delete_char, kAny, kNo, kBefore),
     BOM_COMMAND(kDeleteWord, delete_word, kAny, kNo, kBefore),
-    {Command::kUndeleteLine, "undelete_line", kAny, kNo, kBefore, [](Editor& ed, int) { ed.store.undelete_line(); }},
+    {Command::kUndeleteLine, "undelete_line", kAny, kNo, kBefore,
+     [](Editor& ed, int) { ed.text.store.undelete_line(); }},
 
-    BOM_COMMAND(kToggleHangul, toggle_hangul, kAny, kNo, kNothing),
-    BOM_COMMAND(kToggleInsert, toggle_insert, kAny, kNo, kNothing),
-    BOM_COMMAND(kToggleIndent, toggle_indent, kAny, kNo, kNothing),
+    {Command::kToggleHangul, "toggle_hangul", kAny, kNo, kNothing,
+     [](Editor& ed, int) { toggle_hangul(ed.pc, ed.settings(), ed.text, ed.screen, ed.input); }},
+    {Command::kToggleInsert, "toggle_insert", kAny, kNo, kNothing,
+     [](Editor& ed, int) { toggle_insert(ed.settings(), ed.text, ed.screen, ed.input); }},
+    {Command::kToggleIndent, "toggle_indent", kAny, kNo, kNothing,
+     [](Editor& ed, int) { toggle_indent(ed.settings(), ed.text, ed.screen, ed.input); }},
     // The status line shows the switch, and the length limit it may end.
     {Command::kToggleLineProtect, "toggle_line_protect", kAny, kNo, kNothing,
      [](Editor& ed, int) {
-       toggle_line_protect(ed);
-       draw_status(ed);
+       toggle_line_protect(ed.settings());
+       draw_status(ed.settings(), ed.text, ed.screen, ed.input);
      }},
-    BOM_COMMAND(kToggleLengthLimit, toggle_length_limit, kAny, kNo, kNothing),
+    {Command::kToggleLengthLimit, "toggle_length_limit", kAny, kNo, kNothing,
+     [](Editor& ed, int) { toggle_length_limit(ed.settings(), ed.text, ed.screen, ed.input); }},
 
     BOM_COMMAND(kFindText, find_text, kAny, kNo, kNothing),
     BOM_COMMAND(kReplaceText, replace_text, kAny, kNo, kBefore),
@@ -209,7 +230,8 @@ constexpr std::array<CommandInfo, static_cast<std::size_t>(Command::kCount)> kCo
     BOM_COMMAND(kConvertHanjaInText, convert_hanja_in_text, kAny, kNo, kItself),
 
     BOM_COMMAND(kShowHanjaEntry, show_hanja_entry_at_cursor, kAny, kNo, kNothing),
-    BOM_COMMAND(kShowHelp, show_help, kAny, kNo, kNothing),
+    {Command::kShowHelp, "show_help", kAny, kNo, kNothing,
+     [](Editor& ed, int) { show_help(ed.pc, ed.settings(), ed.text, ed.screen, ed.input); }},
     BOM_COMMAND(kRunMenuBar, run_menu_bar, kAny, kNo, kNothing),
 }};
 
@@ -234,7 +256,7 @@ bool command_built(Command command) { return command_info(command).run != nullpt
 
 bool command_ready(Editor& ed, Command command) {
   if (command_built(command)) return true;
-  ed.keyboard.beep();
+  ed.input.keyboard.beep();
   return false;
 }
 
@@ -248,15 +270,15 @@ bool run_command(Editor& ed, Command command, int argument) {
   switch (info.store_first) {
     case StoreFirst::kNo: info.run(ed, argument); break;
     case StoreFirst::kAndReload:
-      if (!ed.store.store_edit_line()) break;
+      if (!ed.text.store.store_edit_line()) break;
       info.run(ed, argument);
-      ed.store.load_edit_line();
+      ed.text.store.load_edit_line();
       break;
     case StoreFirst::kToLeave:
-      if (ed.store.store_edit_line()) info.run(ed, argument);
+      if (ed.text.store.store_edit_line()) info.run(ed, argument);
       break;
     case StoreFirst::kAnyway:
-      ed.store.store_edit_line();
+      ed.text.store.store_edit_line();
       info.run(ed, argument);
       break;
   }

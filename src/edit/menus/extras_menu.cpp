@@ -64,23 +64,25 @@ void special_menu(Editor& ed) {
   const MenuEntry& chosen = menu.item(index);
   // Every item marks the document, where the keys leave it to the command
   // table (a restored line, a refused alignment mark nothing there).
-  ed.doc.modified = 1;
+  ed.text.doc.modified = 1;
   switch (chosen.hot_letter) {
     case 'D':
-      draw_status(ed);
-      draw_status_numbers(ed);
+      draw_status(ed.settings(), ed.text, ed.screen, ed.input);
+      draw_status_numbers(ed.text, ed.screen);
       run_command(ed, chosen.command);
       break;
     case 'O':
-      if (ed.block.block_shown) run_command(ed, chosen.command);
-      else show_message(ed, kNeedsColumnBlock);
+      if (ed.text.block.block_shown)
+        run_command(ed, chosen.command);
+      else
+        show_message(ed.text, ed.screen, ed.input, ed.ui, kNeedsColumnBlock);
       break;
     case 'H':
-      draw_status(ed);
-      draw_status_numbers(ed);
+      draw_status(ed.settings(), ed.text, ed.screen, ed.input);
+      draw_status_numbers(ed.text, ed.screen);
       while (pick_position(ed, kHanjaPrompt)) {
         run_command(ed, chosen.command);
-        ed.doc.modified = 1;
+        ed.text.doc.modified = 1;
       }
       break;
     default: run_command(ed, chosen.command); break;

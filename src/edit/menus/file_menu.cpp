@@ -64,7 +64,7 @@ int direct_item(KeyCode key) {
 }  // namespace
 
 void file_menu(Editor& ed) {
-  Keyboard& kb = ed.keyboard;
+  Keyboard& kb = ed.input.keyboard;
   OpenPullDown menu(ed, kLayout, PullDown::kFile);
   int index = -1;
   if (kb.menu_active && (index = direct_item(kb.key_code)) >= 0) {
@@ -74,8 +74,8 @@ void file_menu(Editor& ed) {
     index = menu.choose();
     if (index < 0) return;
   }
-  draw_status(ed);
-  draw_status_numbers(ed);
+  draw_status(ed.settings(), ed.text, ed.screen, ed.input);
+  draw_status_numbers(ed.text, ed.screen);
   run_command(ed, menu.item(index).command);
   menu.close();
   ed.menu_bar.menu_done = 1;

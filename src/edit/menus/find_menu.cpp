@@ -31,7 +31,7 @@ void find_menu(Editor& ed) {
   menu.close();
   // Every item marks the document, finding too (the keys mark only for
   // replacing, as the command table says).
-  ed.doc.modified = 1;
+  ed.text.doc.modified = 1;
   run_command(ed, menu.item(index).command);
   ed.menu_bar.menu_done = 1;
 }

@@ -28,7 +28,7 @@ constexpr int kPreviewCells = 12;
 
 // A terminal shows a picture only as a rough likeness (braille dots); its
 // rows name the fonts without previews.
-bool shows_previews(Editor& ed) { return std::string_view(ed.crt().name()) != "term"; }
+bool shows_previews(Editor& ed) { return std::string_view(ed.screen.crt().name()) != "term"; }
 
 // The picker's columns: the names, then the previews when they are shown.
 struct FontListColumns {
@@ -37,7 +37,7 @@ struct FontListColumns {
   int right;
 };
 FontListColumns font_list_columns(Editor& ed) {
-  const int right = ed.crt().last_col() - 22;
+  const int right = ed.screen.crt().last_col() - 22;
   if (!shows_previews(ed)) return {right - kNameCells + 1, -1, right};
   const int preview_left = right - kPreviewCells + 1;
   return {preview_left - 1 - kNameCells, preview_left, right};
@@ -46,10 +46,10 @@ FontListColumns font_list_columns(Editor& ed) {
 class FontList {
  public:
   FontList(Editor& ed, const FontLibrary& library)
-      : ed_(ed), lib_(library), columns_(font_list_columns(ed)), rows_(ed.crt().last_row() - 3) {}
+      : ed_(ed), lib_(library), columns_(font_list_columns(ed)), rows_(ed.screen.crt().last_row() - 3) {}
 
   int run(int* chosen) {
-    Keyboard& kb = ed_.keyboard;
+    Keyboard& kb = ed_.input.keyboard;
     draw_all();
     invert();
     for (;;) {
@@ -76,11 +76,11 @@ class FontList {
 
   void invert() {
     const int row = screen_row(selected_ - top_);
-    ed_.crt().drv_invert_area(columns_.left, row, columns_.right, row);
+    ed_.screen.crt().drv_invert_area(columns_.left, row, columns_.right, row);
   }
 
   void draw_all() {
-    CrtDriver& crt = ed_.crt();
+    CrtDriver& crt = ed_.screen.crt();
     for (int r = 0; r < rows_; ++r) {
       const int entry = top_ + r;
       const int row = screen_row(r);
@@ -97,7 +97,7 @@ class FontList {
   // Up on the first entry and down on the last only beep.
   void step(int by) {
     if ((by < 0 && selected_ == 0) || (by > 0 && selected_ == lib_.count - 1)) {
-      ed_.keyboard.beep();
+      ed_.input.keyboard.beep();
       return;
     }
     move_to(selected_ + by);
@@ -134,7 +134,7 @@ void choose_font(Editor& ed, FontKind kind) {
   FontLibrary library;
   DosError error = DosError::kNone;
   if (!read_font_library(ed.prog_dir + kLibraryName, kind, ed.io_buffer, library, &error)) {
-    show_error(ed, error);
+    show_error(ed.text, ed.screen, ed.input, ed.ui, error);
     return;
   }
   int chosen = 0;
@@ -142,10 +142,10 @@ void choose_font(Editor& ed, FontKind kind) {
   const std::string name = library.name(static_cast<std::size_t>(chosen));
   const std::string path = ed.prog_dir + name;
   const bool hangul = kind == FontKind::kHangul;
-  const int loaded = hangul ? load_hangul_font(path, ed.fonts.hangul_font(), &error)
-                            : load_english_font(path, ed.fonts.single_font(), &error);
+  const int loaded = hangul ? load_hangul_font(path, ed.screen.fonts.hangul_font(), &error)
+                            : load_english_font(path, ed.screen.fonts.single_font(), &error);
   if (!loaded) {
-    show_error(ed, error);
+    show_error(ed.text, ed.screen, ed.input, ed.ui, error);
     return;
   }
   set_text(hangul ? ed.settings().hangul_font_file : ed.settings().english_font_file, name);
@@ -157,21 +157,21 @@ void choose_font(Editor& ed, FontKind kind) {
 
 int pick_font(Editor& ed, const FontLibrary& library, int* chosen) {
   if (library.count == 0) {
-    show_message(ed, kEmptyLibrary);
+    show_message(ed.text, ed.screen, ed.input, ed.ui, kEmptyLibrary);
     return 0;
   }
-  push_reverse(ed);
-  ed.crt().set_reverse_video(1);
+  push_reverse(ed.screen);
+  ed.screen.crt().set_reverse_video(1);
   const FontListColumns columns = font_list_columns(ed);
-  open_window(ed, columns.left - 1, 1, columns.right + 1, ed.crt().last_row() - 1);
+  open_window(ed.screen, ed.input, ed.ui, columns.left - 1, 1, columns.right + 1, ed.screen.crt().last_row() - 1);
   if (!shows_previews(ed)) {
-    ed.crt().set_reverse_video(0);
-    show_hint(ed, kTerminalHint);
-    ed.crt().set_reverse_video(1);
+    ed.screen.crt().set_reverse_video(0);
+    show_hint(ed.screen, kTerminalHint);
+    ed.screen.crt().set_reverse_video(1);
   }
   const int result = FontList(ed, library).run(chosen);
-  close_window(ed);
-  pop_reverse(ed);
+  close_window(ed.text, ed.screen, ed.input, ed.ui);
+  pop_reverse(ed.screen);
   return result;
 }
 

@@ -63,22 +63,22 @@ std::string_view prompt_of(char letter) {
 }  // namespace
 
 void insert_line_at_cursor(Editor& ed) {
-  LineStore& store = ed.store;
+  LineStore& store = ed.text.store;
   if (!store.store_edit_line()) return;
   const std::uint16_t line = store.cur_line;
   if (store.insert_empty_line(static_cast<std::uint16_t>(line - 1)) == 1) {
-    BlockState& b = ed.block;
+    BlockState& b = ed.text.block;
     if (b.block_start_line != 0 && b.block_start_line >= line) ++b.block_start_line;
     if (b.block_end_line != 0 && b.block_end_line >= line) ++b.block_end_line;
     if (b.mark_anchor_line != 0 && b.mark_anchor_line >= line) ++b.mark_anchor_line;
   }
   store.load_edit_line();
-  ed.redraw_all = true;
+  ed.text.redraw_all = true;
 }
 
 void split_line_at_cursor(Editor& ed) {
-  ed.store.split_line(ed.store.cur_line, ed.cursor.column());
-  ed.redraw_all = true;
+  ed.text.store.split_line(ed.text.store.cur_line, ed.text.cursor.column());
+  ed.text.redraw_all = true;
 }
 
 void insert_menu(Editor& ed) {
@@ -88,11 +88,11 @@ void insert_menu(Editor& ed) {
   menu.close();
   const MenuEntry& chosen = menu.item(index);
   mark_modified_before(ed, chosen.command);
-  draw_status(ed);
-  draw_status_numbers(ed);
+  draw_status(ed.settings(), ed.text, ed.screen, ed.input);
+  draw_status_numbers(ed.text, ed.screen);
   while (pick_position(ed, prompt_of(chosen.hot_letter))) {
     run_command(ed, chosen.command);
-    draw_status_numbers(ed);
+    draw_status_numbers(ed.text, ed.screen);
   }
   ed.menu_bar.menu_done = 1;
 }

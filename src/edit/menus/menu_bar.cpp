@@ -40,7 +40,9 @@ constexpr int kEntryStep = 8;
 int entry_left(int entry) { return 1 + kEntryStep * entry; }
 int entry_right(int entry) { return entry == TITLE_ENTRY ? 78 : 8 + kEntryStep * entry; }
 
-void invert_entry(Editor& ed, int entry) { ed.crt().drv_invert_area(entry_left(entry), 0, entry_right(entry), 0); }
+void invert_entry(Editor& ed, int entry) {
+  ed.screen.crt().drv_invert_area(entry_left(entry), 0, entry_right(entry), 0);
+}
 
 // The entry a menu hot key opens; -1 for F10, which opens none.
 int entry_of_hot_key(KeyCode key) {
@@ -94,12 +96,12 @@ enum class Selection { kOpen, kLeave };
 // Moves the highlight over the bar until an entry is to open (kOpen, with
 // the key that opened it in key_code) or the bar is left (Esc, a hot key).
 Selection select_entry(Editor& ed) {
-  Keyboard& kb = ed.keyboard;
+  Keyboard& kb = ed.input.keyboard;
   std::uint16_t& entry = ed.menu_bar.menu_item;
   const MouseReader mouse(kb);
   for (;;) {
     invert_entry(ed, entry);
-    show_hint(ed, kEntryHints[entry]);
+    show_hint(ed.screen, kEntryHints[entry]);
     kb.get_command_key();
     kb.check_hot_key();
     invert_entry(ed, entry);
@@ -136,20 +138,20 @@ Selection select_entry(Editor& ed) {
 // The title entry: the title window when opened from the bar's selection,
 // else its hint until a key.
 void open_title_entry(Editor& ed, bool from_selection) {
-  Keyboard& kb = ed.keyboard;
+  Keyboard& kb = ed.input.keyboard;
   if (from_selection) {
-    show_title(ed);
+    show_title(ed.places, ed.text, ed.screen, ed.input, ed.ui, ed.io_buffer);
     ed.menu_bar.menu_done = 1;
     return;
   }
-  show_hint(ed, kTitleHint);
+  show_hint(ed.screen, kTitleHint);
   kb.get_command_key();
   kb.check_hot_key();
 }
 
 void open_entry(Editor& ed, int entry, bool from_selection) {
   invert_entry(ed, entry);
-  ed.menus.menu_bar_open = true;
+  ed.ui.menus.menu_bar_open = true;
   switch (entry) {
     case 0: file_menu(ed); break;
     case 1: run_menu(ed); break;
@@ -162,26 +164,26 @@ void open_entry(Editor& ed, int entry, bool from_selection) {
     case 8: special_menu(ed); break;
     default: open_title_entry(ed, from_selection); break;
   }
-  ed.menus.menu_bar_open = false;
-  draw_menu_bar(ed);
+  ed.ui.menus.menu_bar_open = false;
+  draw_menu_bar(ed.screen);
 }
 
 void leave_menu_bar(Editor& ed) {
   ed.menu_bar.menu_done = 0;
   if (ed.font_changed) {
     ed.font_changed = false;
-    place_cursor(ed, ed.cursor.column(), ed.store.cur_line);
-    draw_menu_bar(ed);
+    place_cursor(ed.text, ed.screen.geo, ed.text.cursor.column(), ed.text.store.cur_line);
+    draw_menu_bar(ed.screen);
   }
-  draw_status(ed);
-  draw_status_numbers(ed);
-  ed.redraw_all = true;
+  draw_status(ed.settings(), ed.text, ed.screen, ed.input);
+  draw_status_numbers(ed.text, ed.screen);
+  ed.text.redraw_all = true;
 }
 
 // From the selection, or with the highlighted entry opened at once; an
 // entry pressed with the mouse opens as if chosen in the selection.
 void run_bar(Editor& ed, bool open_now, bool pressed_first = false) {
-  Keyboard& kb = ed.keyboard;
+  Keyboard& kb = ed.input.keyboard;
   MenuBarState& bar = ed.menu_bar;
   bool from_selection = pressed_first;
   for (;;) {
@@ -238,7 +240,7 @@ void open_menu_bar_at(Editor& ed, int entry) {
 }
 
 void run_menu_bar(Editor& ed) {
-  Keyboard& kb = ed.keyboard;
+  Keyboard& kb = ed.input.keyboard;
   bool open_now = false;
   if (kb.menu_active) {
     const KeyCode key = kb.key_code;

@@ -122,14 +122,14 @@ template <typename Check>
 bool ask_number(Editor& ed, std::string_view question, long current, const Check& check, long& value) {
   char buffer[8];
   std::snprintf(buffer, sizeof buffer, "%ld", current);
-  if (!prompt_plain(ed, question, buffer, 5)) return false;
+  if (!prompt_plain(ed.text, ed.screen, ed.input, ed.ui, question, buffer, 5)) return false;
   if (!read_number(buffer, value)) {
-    show_message(ed, kNotANumber);
+    show_message(ed.text, ed.screen, ed.input, ed.ui, kNotANumber);
     return false;
   }
   const std::string_view refusal = check(value);
   if (!refusal.empty()) {
-    show_message(ed, refusal);
+    show_message(ed.text, ed.screen, ed.input, ed.ui, refusal);
     return false;
   }
   return true;
@@ -140,13 +140,13 @@ void ask_print_name(Editor& ed) {
   char buffer[80] = {};
   std::string& name = ed.config.print_target.name;
   std::copy_n(name.begin(), std::min<std::size_t>(name.size(), 79), buffer);
-  if (prompt_plain(ed, kAskPrintName, buffer, 79)) name = buffer;
+  if (prompt_plain(ed.text, ed.screen, ed.input, ed.ui, kAskPrintName, buffer, 79)) name = buffer;
 }
 
 void draw_number(Editor& ed, int column, int row, long value, const char* trailer) {
   char text[16];
   std::snprintf(text, sizeof text, "%ld%s", value, trailer);
-  draw_text(ed, column, row, text);
+  draw_text(ed.screen, column, row, text);
 }
 
 void draw_align_values(Editor& ed) {
@@ -157,7 +157,7 @@ void draw_align_values(Editor& ed) {
   draw_number(ed, kAlignValueColumn, row + 2, s.first_line_indent, "   ");
   draw_number(ed, kAlignValueColumn, row + 3, s.line_spacing, "   ");
   const std::string_view units[] = {kUnitChars, kUnitWords, kUnitCut};
-  draw_text(ed, kAlignValueColumn, row + 4, units[s.format_unit < 3 ? s.format_unit : 0]);
+  draw_text(ed.screen, kAlignValueColumn, row + 4, units[s.format_unit < 3 ? s.format_unit : 0]);
 }
 
 void draw_print_values(Editor& ed) {
@@ -165,28 +165,28 @@ void draw_print_values(Editor& ed) {
   const int row = kPrintDialog.top + 1;
   const long numbers[] = {s.print_left_col, s.paper_lines, s.first_print_line, s.last_print_line, s.line_gap};
   for (int i = 0; i < 5; ++i) {
-    ed.crt().drv_clear_area(kPrintValueColumn, row + i, kPrintValueColumn + 3, row + i);
+    ed.screen.crt().drv_clear_area(kPrintValueColumn, row + i, kPrintValueColumn + 3, row + i);
     draw_number(ed, kPrintValueColumn, row + i, numbers[i], "");
   }
   std::string_view label = PRINT_MODE_LABELS[s.print_mode < PRINT_MODE_COUNT ? s.print_mode : 0];
   if (!label.empty() && label.front() == ' ') label.remove_prefix(1);
-  draw_text(ed, kPrintValueColumn, row + 5, label);
-  ed.crt().drv_clear_area(kPrintValueColumn, row + 6, kPrintValueColumn + 3, row + 6);
+  draw_text(ed.screen, kPrintValueColumn, row + 5, label);
+  ed.screen.crt().drv_clear_area(kPrintValueColumn, row + 6, kPrintValueColumn + 3, row + 6);
   draw_number(ed, kPrintValueColumn, row + 6, s.printer_port, "");
   const PrintTarget& target = ed.config.print_target;
-  for (int i = 7; i < 10; ++i) ed.crt().drv_clear_area(kPrintValueColumn, row + i, kPrintValueEnd, row + i);
+  for (int i = 7; i < 10; ++i) ed.screen.crt().drv_clear_area(kPrintValueColumn, row + i, kPrintValueEnd, row + i);
   const std::string_view outputs[] = {kOutputPort, "PDF", "CUPS"};
-  draw_text(ed, kPrintValueColumn, row + 7, outputs[static_cast<int>(target.output)]);
-  draw_text(ed, kPrintValueColumn, row + 8, within_columns(target.name, kPrintValueEnd - kPrintValueColumn + 1));
-  draw_text(ed, kPrintValueColumn, row + 9, target.a4 ? "A4" : "Letter");
+  draw_text(ed.screen, kPrintValueColumn, row + 7, outputs[static_cast<int>(target.output)]);
+  draw_text(ed.screen, kPrintValueColumn, row + 8, within_columns(target.name, kPrintValueEnd - kPrintValueColumn + 1));
+  draw_text(ed.screen, kPrintValueColumn, row + 9, target.a4 ? "A4" : "Letter");
 }
 
 // The values drawn anew under the highlight.
 void redraw_under_highlight(Editor& ed, void (*draw)(Editor&)) {
-  const MenuItem highlighted = menu_item_at(ed, menu_selected(ed));
+  const MenuItem highlighted = menu_item_at(ed.ui, menu_selected(ed.ui));
   const auto invert = [&] {
-    ed.crt().drv_invert_area(highlighted.column, highlighted.row, highlighted.column + highlighted.span,
-                             highlighted.row);
+    ed.screen.crt().drv_invert_area(highlighted.column, highlighted.row, highlighted.column + highlighted.span,
+                                    highlighted.row);
   };
   invert();
   draw(ed);
@@ -195,7 +195,7 @@ void redraw_under_highlight(Editor& ed, void (*draw)(Editor&)) {
 
 // A dialog left by a key other than ESC closes the Options menu too.
 void end_dialog(Editor& ed) {
-  if (ed.keyboard.menu_active || ed.keyboard.key_code != KEY_ESC) ed.menu_bar.menu_done = 1;
+  if (ed.input.keyboard.menu_active || ed.input.keyboard.key_code != KEY_ESC) ed.menu_bar.menu_done = 1;
 }
 
 }  // namespace
@@ -238,7 +238,7 @@ void block_align_settings(Editor& ed) {
         break;
       default: s.format_unit = static_cast<std::uint16_t>((s.format_unit + 1) % 3); break;
     }
-    if (ed.keyboard.menu_active) break;
+    if (ed.input.keyboard.menu_active) break;
     redraw_under_highlight(ed, draw_align_values);
   }
   end_dialog(ed);
@@ -250,8 +250,8 @@ void choose_print_mode(Editor& ed) {
   const int chosen = menu.choose();
   if (chosen >= 0) {
     ed.settings().print_mode = static_cast<std::uint16_t>(chosen);
-  } else if (ed.keyboard.key_code == KEY_ESC) {
-    ed.keyboard.key_code = 0;
+  } else if (ed.input.keyboard.key_code == KEY_ESC) {
+    ed.input.keyboard.key_code = 0;
   }
 }
 
@@ -298,7 +298,7 @@ void print_settings(Editor& ed) {
       case 8: ask_print_name(ed); break;
       default: ed.config.print_target.a4 = !ed.config.print_target.a4; break;
     }
-    if (ed.keyboard.menu_active) break;
+    if (ed.input.keyboard.menu_active) break;
     redraw_under_highlight(ed, draw_print_values);
   }
   end_dialog(ed);
@@ -309,7 +309,7 @@ void edit_default_extensions(Editor& ed) {
   const std::string_view current = text_of(ed.settings().default_extensions);
   std::fill(std::begin(buffer), std::end(buffer), 0);
   std::copy(current.begin(), current.end(), buffer);
-  if (!prompt_plain(ed, kAskExtensions, buffer, 79)) return;
+  if (!prompt_plain(ed.text, ed.screen, ed.input, ed.ui, kAskExtensions, buffer, 79)) return;
   for (char* c = buffer; *c; ++c) *c = static_cast<char>(std::toupper(static_cast<unsigned char>(*c)));
   set_text(ed.settings().default_extensions, buffer);
 }

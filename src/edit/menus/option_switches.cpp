@@ -34,10 +34,10 @@ void cycle_quick_update(Editor& ed) {
 void save_options(Editor& ed) {
   int error = 0;
   if (!ed.config.save_configuration(ed.config_dir(), &error)) {
-    show_error(ed, dos_error_of_errno(error));
+    show_error(ed.text, ed.screen, ed.input, ed.ui, dos_error_of_errno(error));
     return;
   }
-  show_message(ed, kSaved);
+  show_message(ed.text, ed.screen, ed.input, ed.ui, kSaved);
   ed.menu_bar.menu_done = 1;
 }
 

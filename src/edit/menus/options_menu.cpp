@@ -77,15 +77,15 @@ std::string_view on_off(std::uint16_t value) { return value ? std::string_view(k
 // The current values beside their items, inverted against the window.
 void draw_values(Editor& ed) {
   const Settings& s = ed.settings();
-  const std::uint16_t saved = ed.crt().reverse_video();
-  ed.crt().set_reverse_video(0);
-  draw_text(ed, kValueColumn, 6, file_code_label(s.file_code));
-  draw_text(ed, kValueColumn, 11, on_off(s.auto_load_last));
-  draw_text(ed, kValueColumn, 12, on_off(s.backup_on_save));
-  draw_text(ed, kValueColumn, 13, on_off(s.save_before_shell));
+  const std::uint16_t saved = ed.screen.crt().reverse_video();
+  ed.screen.crt().set_reverse_video(0);
+  draw_text(ed.screen, kValueColumn, 6, file_code_label(s.file_code));
+  draw_text(ed.screen, kValueColumn, 11, on_off(s.auto_load_last));
+  draw_text(ed.screen, kValueColumn, 12, on_off(s.backup_on_save));
+  draw_text(ed.screen, kValueColumn, 13, on_off(s.save_before_shell));
   const std::string_view quick[] = {kQuickOff, kQuickOn, kQuickWait};
-  draw_text(ed, kValueColumn, 14, quick[s.quick_update < 3 ? s.quick_update : 0]);
-  ed.crt().set_reverse_video(saved);
+  draw_text(ed.screen, kValueColumn, 14, quick[s.quick_update < 3 ? s.quick_update : 0]);
+  ed.screen.crt().set_reverse_video(saved);
 }
 
 }  // namespace
@@ -96,12 +96,12 @@ void options_menu(Editor& ed) {
     const int index = menu.choose();
     if (index < 0) return;
     run_command(ed, menu.item(index).command);
-    if (ed.keyboard.menu_active || ed.menu_bar.menu_done) return;
+    if (ed.input.keyboard.menu_active || ed.menu_bar.menu_done) return;
     // The values are drawn anew with the highlight off for a moment.
-    const MenuItem highlighted = menu_item_at(ed, menu_selected(ed));
+    const MenuItem highlighted = menu_item_at(ed.ui, menu_selected(ed.ui));
     const auto invert = [&] {
-      ed.crt().drv_invert_area(highlighted.column, highlighted.row, highlighted.column + highlighted.span,
-                               highlighted.row);
+      ed.screen.crt().drv_invert_area(highlighted.column, highlighted.row, highlighted.column + highlighted.span,
+                                      highlighted.row);
     };
     invert();
     draw_values(ed);

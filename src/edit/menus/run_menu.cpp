@@ -35,28 +35,28 @@ int direct_item(KeyCode key) {
 void draw_items(Editor& ed) {
   for (int i = 0; i < USER_COMMANDS; ++i) {
     const int row = kTop + 1 + i;
-    draw_text(ed, kTitleColumn, row, text_of(ed.settings().user_command_titles[i]));
+    draw_text(ed.screen, kTitleColumn, row, text_of(ed.settings().user_command_titles[i]));
     char key[8];
     std::snprintf(key, sizeof key, i == 0 ? "   F%d" : "AltF%d", i == 0 ? 5 : 5 + i);
-    draw_text(ed, kKeyColumn, row, key);
+    draw_text(ed.screen, kKeyColumn, row, key);
   }
 }
 
 // The items in the menu's inverted colours.
 void show_items(Editor& ed) {
-  push_reverse(ed);
+  push_reverse(ed.screen);
   draw_items(ed);
-  pop_reverse(ed);
+  pop_reverse(ed.screen);
 }
 
 void invert_item(Editor& ed, int i) {
-  ed.crt().drv_invert_area(kHighlightLeft, kTop + 1 + i, kHighlightRight, kTop + 1 + i);
+  ed.screen.crt().drv_invert_area(kHighlightLeft, kTop + 1 + i, kHighlightRight, kTop + 1 + i);
 }
 
 }  // namespace
 
 void run_menu(Editor& ed) {
-  Keyboard& kb = ed.keyboard;
+  Keyboard& kb = ed.input.keyboard;
   int& current = ed.menu_bar.remembered_item(PullDown::kRun);
   if (kb.menu_active) {
     const int direct = direct_item(kb.key_code);
@@ -67,11 +67,11 @@ void run_menu(Editor& ed) {
       return;
     }
   }
-  push_reverse(ed);
-  open_window(ed, kLeft, kTop, kRight, kBottom);
+  push_reverse(ed.screen);
+  open_window(ed.screen, ed.input, ed.ui, kLeft, kTop, kRight, kBottom);
   draw_items(ed);
-  pop_reverse(ed);
-  show_hint(ed, kRunHint);
+  pop_reverse(ed.screen);
+  show_hint(ed.screen, kRunHint);
   if (current < 0 || current >= USER_COMMANDS) current = 0;
   bool run_chosen = false;
   for (;;) {
@@ -93,7 +93,7 @@ void run_menu(Editor& ed) {
       if (kb.menu_active) break;
       // The new title is shown at once.
       show_items(ed);
-      show_hint(ed, kRunHint);
+      show_hint(ed.screen, kRunHint);
     } else if (key == KEY_ENTER) {
       run_chosen = true;
       break;
@@ -101,7 +101,7 @@ void run_menu(Editor& ed) {
       break;
     }
   }
-  close_window(ed);
+  close_window(ed.text, ed.screen, ed.input, ed.ui);
   if (run_chosen) {
     ed.menu_bar.menu_done = 1;
     run_command(ed, Command::kRunUserCommand, current);

@@ -72,7 +72,7 @@ std::string sink_of(Editor& ed, const PrintTarget& target) {
   if (target.output == PrintOutput::kCups) return std::string(CUPS_PREFIX) + target.name;
   // A PDF file is named as documents are: a DOS path on the machine's
   // drives; with no name it goes beside the document.
-  const std::string name = target.name.empty() ? pdf_beside_document(ed.doc) : target.name;
+  const std::string name = target.name.empty() ? pdf_beside_document(ed.text.doc) : target.name;
   const auto located = ed.pc.paths().resolve(name);
   std::string host;
   if (located.ok()) host = located.value.host_path;
@@ -94,7 +94,7 @@ class JobPort {
       own_.set_program_directory(ed.places.lib_dir);
       port_ = &own_;
     }
-    job_.title = job_title(ed.doc);
+    job_.title = job_title(ed.text.doc);
     job_.a4 = target.a4;
     port_->set_job(job_);
   }
@@ -109,7 +109,7 @@ class JobPort {
     struct stat there;
     if (pdf.empty() || lstat(pdf.c_str(), &there) != 0) return true;
     int answer = 0;
-    if (ask_yes_no(ed, kFileExists, answer) != 1 || answer != 1) return false;
+    if (ask_yes_no(ed.text, ed.screen, ed.input, ed.ui, kFileExists, answer) != 1 || answer != 1) return false;
     job_.replace = true;
     port_->set_job(job_);
     return true;
@@ -121,7 +121,8 @@ class JobPort {
     const bool pdf = !port_->pdf_file().empty();
     const std::string text = std::string(pdf ? kPdfMade.view() : kQueueTook.view()) + johab_of_utf8(took);
     // A message window holds a line of the screen, less its frame.
-    show_message(ed, within_columns(text, static_cast<std::size_t>(ed.crt().last_col()) - 3));
+    show_message(ed.text, ed.screen, ed.input, ed.ui,
+                 within_columns(text, static_cast<std::size_t>(ed.screen.crt().last_col()) - 3));
   }
 
  private:
@@ -139,10 +140,10 @@ class EditorPrinter : public PrinterLink {
   std::uint8_t end_job() override { return port_.end_job(); }
   void abandon() override { port_.initialize(); }
   bool ask(std::string_view question, int& answer) override {
-    const std::size_t width = static_cast<std::size_t>(ed_.crt().last_col()) + 1;
-    if (!port_.trouble().empty()) show_hint(ed_, within_columns(johab_of_utf8(port_.trouble()), width));
-    const bool yes = ask_yes_no(ed_, question, answer) == 1 && answer == 1;
-    if (!port_.trouble().empty()) show_hint(ed_, kEscStops);
+    const std::size_t width = static_cast<std::size_t>(ed_.screen.crt().last_col()) + 1;
+    if (!port_.trouble().empty()) show_hint(ed_.screen, within_columns(johab_of_utf8(port_.trouble()), width));
+    const bool yes = ask_yes_no(ed_.text, ed_.screen, ed_.input, ed_.ui, question, answer) == 1 && answer == 1;
+    if (!port_.trouble().empty()) show_hint(ed_.screen, kEscStops);
     return yes;
   }
 
@@ -164,9 +165,9 @@ PrintSheet sheet_of(const Settings& s) {
 
 PrintGlyphs glyphs_of(Editor& ed) {
   PrintGlyphs glyphs;
-  glyphs.single_font = ed.fonts.single_font();
-  glyphs.two_byte.hangul_font = ed.fonts.hangul_font();
-  glyphs.two_byte.symbol_font = ed.fonts.symbol_font();
+  glyphs.single_font = ed.screen.fonts.single_font();
+  glyphs.two_byte.hangul_font = ed.screen.fonts.hangul_font();
+  glyphs.two_byte.symbol_font = ed.screen.fonts.symbol_font();
   if (ed.hanja_glyphs) {
     glyphs.two_byte.hanja_glyph_hook = &hanja_glyph;
     glyphs.two_byte.hanja_glyph_context = ed.hanja_glyphs.get();
@@ -176,21 +177,21 @@ PrintGlyphs glyphs_of(Editor& ed) {
 
 bool ask_first(Editor& ed, std::string_view question) {
   int answer = 0;
-  return ask_yes_no(ed, question, answer) == 1 && answer == 1;
+  return ask_yes_no(ed.text, ed.screen, ed.input, ed.ui, question, answer) == 1 && answer == 1;
 }
 
 void show_progress(Editor& ed, unsigned done, unsigned total) {
   char text[32];
   std::snprintf(text, sizeof text, "%4u/%4u", done, total);
-  draw_text(ed, PROGRESS_COL, ed.crt().last_row(), text);
+  draw_text(ed.screen, PROGRESS_COL, ed.screen.crt().last_row(), text);
 }
 
 // Esc or a menu hot key waiting between two lines stops the job.
 bool stop_requested(Editor& ed) {
-  if (!ed.keyboard.key_waiting()) return false;
-  const KeyCode key = ed.keyboard.get_command_key();
-  ed.keyboard.check_hot_key();
-  return key == KEY_ESC || ed.keyboard.menu_active;
+  if (!ed.input.keyboard.key_waiting()) return false;
+  const KeyCode key = ed.input.keyboard.get_command_key();
+  ed.input.keyboard.check_hot_key();
+  return key == KEY_ESC || ed.input.keyboard.menu_active;
 }
 
 std::span<std::uint8_t> io_buffer_of(Editor& ed) { return {ed.io_buffer, IO_BUFFER_SIZE}; }
@@ -207,9 +208,9 @@ bool print_lines(Editor& ed, PrinterJob& job, unsigned count, TextOf text_of) {
 }
 
 void restore_screen(Editor& ed) {
-  close_window(ed);
-  draw_status(ed);
-  draw_status_numbers(ed);
+  close_window(ed.text, ed.screen, ed.input, ed.ui);
+  draw_status(ed.settings(), ed.text, ed.screen, ed.input);
+  draw_status_numbers(ed.text, ed.screen);
 }
 
 }  // namespace
@@ -254,22 +255,22 @@ int print_document(Editor& ed) {
   EditorPrinter printer(ed, port.port());
   PrinterJob job(sheet_of(ed.settings()), glyphs_of(ed), io_buffer_of(ed), printer);
   job.printer_begin();
-  if (!ed.store.store_edit_line()) return 0;
-  open_message(ed, kPrintingDocument);
-  show_hint(ed, kEscStops);
-  const bool printed = print_lines(ed, job, ed.store.line_count,
-                                   [&](unsigned i) { return ed.store.line_text(static_cast<std::uint16_t>(i)); });
+  if (!ed.text.store.store_edit_line()) return 0;
+  open_message(ed.screen, ed.input, ed.ui, kPrintingDocument);
+  show_hint(ed.screen, kEscStops);
+  const bool printed = print_lines(ed, job, ed.text.store.line_count,
+                                   [&](unsigned i) { return ed.text.store.line_text(static_cast<std::uint16_t>(i)); });
   const bool ended = printed && job.printer_end();
   if (!ended) printer.abandon();
   restore_screen(ed);
-  ed.store.load_edit_line();
+  ed.text.store.load_edit_line();
   if (printed && ended) port.report(ed);
   return printed && ended ? 1 : 0;
 }
 
 int print_block(Editor& ed) {
-  if (!ed.block.block_shown) {
-    show_message(ed, kNeedBlock);
+  if (!ed.text.block.block_shown) {
+    show_message(ed.text, ed.screen, ed.input, ed.ui, kNeedBlock);
     return 0;
   }
   if (!ask_first(ed, kAskBlock)) return 0;
@@ -278,22 +279,22 @@ int print_block(Editor& ed) {
   EditorPrinter printer(ed, port.port());
   PrinterJob job(sheet_of(ed.settings()), glyphs_of(ed), io_buffer_of(ed), printer);
   job.printer_begin();
-  if (!ed.store.store_edit_line()) return 0;
-  open_message(ed, kPrintingBlock);
-  show_hint(ed, kEscStops);
-  const BlockState block = ed.block;
+  if (!ed.text.store.store_edit_line()) return 0;
+  open_message(ed.screen, ed.input, ed.ui, kPrintingBlock);
+  show_hint(ed.screen, kEscStops);
+  const BlockState block = ed.text.block;
   const unsigned first = block.block_start_line;
   const unsigned count = block.block_end_line >= first ? block.block_end_line - first + 1 : 0;
   std::string text;
   const bool printed = print_lines(ed, job, count, [&](unsigned i) {
-    text = block_print_text(ed.store, block, static_cast<std::uint16_t>(first + i - 1));
+    text = block_print_text(ed.text.store, block, static_cast<std::uint16_t>(first + i - 1));
     return std::string_view(text);
   });
   // The sheet is ejected even after a failure or Esc.
   const bool ended = job.printer_end();
   if (!ended) printer.abandon();
   restore_screen(ed);
-  ed.store.load_edit_line();
+  ed.text.store.load_edit_line();
   if (printed && ended) port.report(ed);
   return printed && ended ? 1 : 0;
 }

@@ -23,9 +23,10 @@ constexpr auto REPLACE_HINT = "G:전체  L:블럭  n:n번째  U:'A'='a'  N:묻�
 // The options prompt under its hint. The options are letters and digits, so
 // they are read without Hangul input.
 bool ask_options(Editor& ed, std::string_view hint) {
-  show_hint(ed, hint);
-  const int answered = prompt_plain(ed, OPTIONS_QUESTION, ed.search.search_options.data(), SEARCH_OPTION_CHARS);
-  draw_status(ed);
+  show_hint(ed.screen, hint);
+  const int answered = prompt_plain(ed.text, ed.screen, ed.input, ed.ui, OPTIONS_QUESTION,
+                                    ed.search.search_options.data(), SEARCH_OPTION_CHARS);
+  draw_status(ed.settings(), ed.text, ed.screen, ed.input);
   return answered == 1;
 }
 
@@ -45,7 +46,8 @@ bool settle_search(Editor& ed, SearchOp op) {
 void find_text(Editor& ed) {
   SearchState& s = ed.search;
   s.last_search_op = SEARCH_OP_NONE;
-  if (prompt_text(ed, SEARCH_QUESTION, s.search_text.data(), SEARCH_TEXT_BYTES) != 1) return;
+  if (prompt_text(ed.text, ed.screen, ed.input, ed.ui, SEARCH_QUESTION, s.search_text.data(), SEARCH_TEXT_BYTES) != 1)
+    return;
   if (!ask_options(ed, FIND_HINT)) return;
   if (settle_search(ed, SEARCH_OP_FIND)) run_find_loop(ed);
 }
@@ -53,8 +55,11 @@ void find_text(Editor& ed) {
 void replace_text(Editor& ed) {
   SearchState& s = ed.search;
   s.last_search_op = SEARCH_OP_NONE;
-  if (prompt_text(ed, SEARCH_QUESTION, s.search_text.data(), SEARCH_TEXT_BYTES) != 1) return;
-  if (prompt_text(ed, REPLACEMENT_QUESTION, s.replacement_text.data(), SEARCH_TEXT_BYTES) != 1) return;
+  if (prompt_text(ed.text, ed.screen, ed.input, ed.ui, SEARCH_QUESTION, s.search_text.data(), SEARCH_TEXT_BYTES) != 1)
+    return;
+  if (prompt_text(ed.text, ed.screen, ed.input, ed.ui, REPLACEMENT_QUESTION, s.replacement_text.data(),
+                  SEARCH_TEXT_BYTES) != 1)
+    return;
   if (!ask_options(ed, REPLACE_HINT)) return;
   if (settle_search(ed, SEARCH_OP_REPLACE)) run_replace_loop(ed);
 }
@@ -63,9 +68,9 @@ void repeat_search(Editor& ed) {
   SearchState& s = ed.search;
   if (s.last_search_op == SEARCH_OP_NONE) return;
   s.occurrence_count = 1;
-  s.search_col = ed.cursor.column();
-  s.search_line = ed.store.cur_line;
-  s.search_last_line = ed.store.line_count;
+  s.search_col = ed.text.cursor.column();
+  s.search_line = ed.text.store.cur_line;
+  s.search_last_line = ed.text.store.line_count;
   s.after_match = false;
   if (s.last_search_op == SEARCH_OP_FIND) {
     run_find_loop(ed);

@@ -24,27 +24,27 @@ constexpr auto REPLACE_QUESTION = "새 문자열로 바꿀까요 (Y/N) ?"_j;
 // Puts the cursor just after the match that find_next reported.
 void place_after_match(Editor& ed) {
   const SearchState& s = ed.search;
-  place_cursor(ed, static_cast<std::uint16_t>(s.search_col + 1), s.search_line);
+  place_cursor(ed.text, ed.screen.geo, static_cast<std::uint16_t>(s.search_col + 1), s.search_line);
 }
 
 // Inverts the match's cells on the cursor row (as far as they are on screen).
 void invert_match(Editor& ed) {
   const SearchState& s = ed.search;
-  const int first = s.search_col - s.search_length + 1 - ed.cursor.view_col;
-  const int last = s.search_col - ed.cursor.view_col;
-  const int x1 = std::max(first, 0), x2 = std::min(last, ed.geo.win_right);
+  const int first = s.search_col - s.search_length + 1 - ed.text.cursor.view_col;
+  const int last = s.search_col - ed.text.cursor.view_col;
+  const int x1 = std::max(first, 0), x2 = std::min(last, ed.screen.geo.win_right);
   if (x1 > x2) return;
-  const int row = ed.cursor.cursor_y - 1;
-  ed.crt().drv_invert_area(x1, row, x2, row);
+  const int row = ed.text.cursor.cursor_y - 1;
+  ed.screen.crt().drv_invert_area(x1, row, x2, row);
 }
 
 enum class Answer { kReplace, kSkip, kStop };
 
 Answer ask_replace(Editor& ed) {
   invert_match(ed);
-  const int hot_key = bottom_message(ed, REPLACE_QUESTION);
+  const int hot_key = bottom_message(ed.text, ed.screen, ed.input, ed.ui, REPLACE_QUESTION);
   invert_match(ed);
-  const KeyCode key = ed.keyboard.key_code;
+  const KeyCode key = ed.input.keyboard.key_code;
   if (hot_key || key == KEY_ESC) return Answer::kStop;
   if (key == 'N' || key == 'n' || key == KEY_CTRL_N) return Answer::kSkip;
   return Answer::kReplace;
@@ -54,7 +54,7 @@ Answer ask_replace(Editor& ed) {
 // their kinds.
 void write_replacement(Editor& ed, int first) {
   const SearchState& s = ed.search;
-  EditLine& line = ed.store.edit_line;
+  EditLine& line = ed.text.store.edit_line;
   const auto* text = reinterpret_cast<const std::uint8_t*>(s.replacement_text.data());
   for (int i = 0; i < s.replacement_length; ++i) {
     line.text[first + i] = text[i];
@@ -74,23 +74,23 @@ void write_replacement(Editor& ed, int first) {
 // the line then stays as it was.
 bool replace_match(Editor& ed) {
   SearchState& s = ed.search;
-  LineStore& store = ed.store;
+  LineStore& store = ed.text.store;
   const int m = s.search_length, r = s.replacement_length;
   const int first = s.search_col - m + 1;
   const int length = static_cast<int>(store.line_text(s.search_line).size());
   if (std::max(length, static_cast<int>(s.search_col)) - m + r > LINE_COLUMNS) {
-    show_message(ed, LINE_TOO_LONG);
+    show_message(ed.text, ed.screen, ed.input, ed.ui, LINE_TOO_LONG);
     return false;
   }
   store.load_edit_line();
   const EditLine before = store.edit_line;
-  const BlockState block_before = ed.block;
+  const BlockState block_before = ed.text.block;
   const bool movable = limit_column(ed, first) > s.search_col;
   delete_columns(ed, first, s.search_col + 1);
   if (!movable || (r > 0 && open_columns(ed, first, r) != 1)) {
     store.edit_line = before;
-    ed.block = block_before;
-    show_message(ed, LINE_TOO_LONG);
+    ed.text.block = block_before;
+    show_message(ed.text, ed.screen, ed.input, ed.ui, LINE_TOO_LONG);
     return false;
   }
   write_replacement(ed, first);
@@ -98,10 +98,10 @@ bool replace_match(Editor& ed) {
   mark_modified(ed);
   if (store.store_edit_line() != 1) return false;
   store.load_edit_line();
-  move_cursor_to(ed, static_cast<std::uint16_t>(first + r), s.search_line);
+  move_cursor_to(ed.text, ed.screen.geo, static_cast<std::uint16_t>(first + r), s.search_line);
   s.search_col = static_cast<std::uint16_t>(first + r);
   s.after_match = false;
-  ed.redraw_all = true;
+  ed.text.redraw_all = true;
   return true;
 }
 
@@ -124,11 +124,11 @@ int find_next_in_text(SearchState& s, const LineStore& store) {
 
 void run_find_loop(Editor& ed) {
   SearchState& s = ed.search;
-  if (ed.store.store_edit_line() != 1) return;
+  if (ed.text.store.store_edit_line() != 1) return;
   if (s.occurrence_count == 0) s.occurrence_count = 1;
   while (true) {
-    if (find_next(s, ed.store) != 1) {
-      show_message(ed, NOT_FOUND);
+    if (find_next(s, ed.text.store) != 1) {
+      show_message(ed.text, ed.screen, ed.input, ed.ui, NOT_FOUND);
       return;
     }
     if (--s.occurrence_count == 0) {
@@ -140,20 +140,20 @@ void run_find_loop(Editor& ed) {
 
 void run_replace_loop(Editor& ed) {
   SearchState& s = ed.search;
-  if (ed.store.store_edit_line() != 1) return;
+  if (ed.text.store.store_edit_line() != 1) return;
   if (s.occurrence_count == 0) s.occurrence_count = 1;
   const bool all = s.has(SEARCH_REPLACE_ALL);
   bool matched = false;
   while (true) {
-    if (find_next_in_text(s, ed.store) != 1) {
-      if (!(all && matched)) show_message(ed, NOT_FOUND);
+    if (find_next_in_text(s, ed.text.store) != 1) {
+      if (!(all && matched)) show_message(ed.text, ed.screen, ed.input, ed.ui, NOT_FOUND);
       return;
     }
     matched = true;
     --s.occurrence_count;
     if (s.occurrence_count > 0 && !all) continue;
     place_after_match(ed);
-    if (ed.redraw_all && !all) redraw_window(ed);
+    if (ed.text.redraw_all && !all) redraw_window(ed.pc, ed.settings(), ed.text, ed.screen, ed.input, ed.ui);
     if (!s.has(SEARCH_NO_ASK) && !all) {
       const Answer answer = ask_replace(ed);
       if (answer == Answer::kStop) return;

@@ -83,17 +83,17 @@ void parse_search_options(Editor& ed) {
   s.search_flags = static_cast<std::uint8_t>((s.search_flags & ~0x3F) | read.flags);
   s.occurrence_count = read.occurrence;
 
-  s.search_col = ed.cursor.column();
-  s.search_line = ed.store.cur_line;
-  s.search_last_line = ed.store.line_count;
+  s.search_col = ed.text.cursor.column();
+  s.search_line = ed.text.store.cur_line;
+  s.search_last_line = ed.text.store.line_count;
   if (s.has(SEARCH_GLOBAL)) {
     s.search_col = 1;
     s.search_line = 1;
   }
-  if (s.has(SEARCH_IN_BLOCK) && ed.block.block_shown) {
+  if (s.has(SEARCH_IN_BLOCK) && ed.text.block.block_shown) {
     s.search_col = 1;
-    s.search_line = ed.block.block_start_line;
-    s.search_last_line = ed.block.block_end_line;
+    s.search_line = ed.text.block.block_start_line;
+    s.search_last_line = ed.text.block.block_end_line;
   }
   make_search_pattern(s);
   s.search_col = static_cast<std::uint16_t>(s.search_col + s.lead_skip);

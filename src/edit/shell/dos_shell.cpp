@@ -21,18 +21,18 @@ constexpr auto kSaveFirst = "화일들을 일단 모두 저장해 놓을까요?"
 constexpr std::string_view kBanner = "Type 'Exit' to return to BOM.";
 
 // The terminal driver hands the user's terminal over for text mode.
-bool driver_has_terminal(Editor& ed) { return std::string_view(ed.crt().name()) == "term"; }
+bool driver_has_terminal(Editor& ed) { return std::string_view(ed.screen.crt().name()) == "term"; }
 
 int run_on_terminal(Editor& ed, const std::string& interpreter) {
   std::string directory;
   if (const int error = command_directory(ed, directory); error != 0) return error;
-  ed.crt().drv_graphics_off();
+  ed.screen.crt().drv_graphics_off();
   std::string banner = "\x1B[H\x1B[2J";
   banner += kBanner;
   banner += "\r\n";
   (void)!write(STDOUT_FILENO, banner.data(), banner.size());
   const int error = run_interpreter_on_terminal(interpreter, "", directory);
-  ed.crt().drv_graphics_on();
+  ed.screen.crt().drv_graphics_on();
   return error;
 }
 
@@ -41,23 +41,26 @@ int run_on_terminal(Editor& ed, const std::string& interpreter) {
 int dos_shell(Editor& ed) {
   if (ed.settings().save_before_shell) {
     int answer = 1;
-    if (!ask_yes_no(ed, kSaveFirst, answer)) return 0;
-    if (answer == 1 && (!ed.store.store_edit_line() || !save_all_documents(ed))) return 0;
+    if (!ask_yes_no(ed.text, ed.screen, ed.input, ed.ui, kSaveFirst, answer)) return 0;
+    if (answer == 1 &&
+        (!ed.text.store.store_edit_line() ||
+         !save_all_documents(ed.pc, ed.settings(), ed.text, ed.screen, ed.input, ed.ui, ed.files, ed.io_buffer)))
+      return 0;
   }
-  if (!ed.store.store_edit_line()) return 0;
+  if (!ed.text.store.store_edit_line()) return 0;
   const std::string interpreter = command_interpreter();
   std::string banner(kBanner);
   banner += "\r\n";
   const int error = driver_has_terminal(ed) ? run_on_terminal(ed, interpreter)
                                             : run_in_shell_window(ed, interpreter, "", banner);
-  ed.crt().set_reverse_video(0);
-  if (error != 0) show_error(ed, dos_error_of_errno(error));
-  ed.crt().drv_clear_screen();
-  draw_menu_bar(ed);
-  draw_status(ed);
-  draw_status_numbers(ed);
-  ed.redraw_all = true;
-  ed.store.load_edit_line();
+  ed.screen.crt().set_reverse_video(0);
+  if (error != 0) show_error(ed.text, ed.screen, ed.input, ed.ui, dos_error_of_errno(error));
+  ed.screen.crt().drv_clear_screen();
+  draw_menu_bar(ed.screen);
+  draw_status(ed.settings(), ed.text, ed.screen, ed.input);
+  draw_status_numbers(ed.text, ed.screen);
+  ed.text.redraw_all = true;
+  ed.text.store.load_edit_line();
   return error == 0 ? 1 : 0;
 }
 

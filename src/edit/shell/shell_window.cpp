@@ -26,15 +26,15 @@ class ShellWindow {
 
   // Output drawn, keys passed on, until the command's side closes.
   void run() {
-    Keyboard& kb = ed_.keyboard;
-    const auto draw = [this](const TerminalCell& cell) { draw_terminal_cell(ed_.crt(), cell); };
+    Keyboard& kb = ed_.input.keyboard;
+    const auto draw = [this](const TerminalCell& cell) { draw_terminal_cell(ed_.screen.crt(), cell); };
     bool open = true;
     while (open) {
       hide_cursor();
       open = runner_.pump(0, draw);
       show_composing();
       show_cursor();
-      ed_.crt().present();
+      ed_.screen.crt().present();
       // SIGTERM or SIGHUP (the drivers without handlers of their own): the
       // command is hung up and the editor goes on to rescue the work.
       ed_.pc.serve_termination();
@@ -49,7 +49,7 @@ class ShellWindow {
       }
       // Sleeps in the driver until a key arrives, then in the terminal
       // until output arrives: an idle shell costs no processor time.
-      ed_.crt().wait_events(kOutputWaitMs);
+      ed_.screen.crt().wait_events(kOutputWaitMs);
       if (!kb.key_waiting()) {
         hide_cursor();
         open = runner_.pump(kOutputWaitMs, draw);
@@ -62,8 +62,8 @@ class ShellWindow {
   // The syllable in progress, drawn over the two cells at the cursor.
   void show_composing() {
     if (!composing_) return;
-    ed_.crt().set_reverse_video(0);
-    ed_.crt().drv_put_wide_char(runner_.cursor_column(), runner_.cursor_row(), ed_.hangul.hangul_code);
+    ed_.screen.crt().set_reverse_video(0);
+    ed_.screen.crt().drv_put_wide_char(runner_.cursor_column(), runner_.cursor_row(), ed_.input.hangul.hangul_code);
   }
 
   void end_composing() {
@@ -71,12 +71,12 @@ class ShellWindow {
     composing_ = false;
     const int column = runner_.cursor_column();
     runner_.draw_row(runner_.cursor_row(), column, column + 1,
-                     [this](const TerminalCell& cell) { draw_terminal_cell(ed_.crt(), cell); });
+                     [this](const TerminalCell& cell) { draw_terminal_cell(ed_.screen.crt(), cell); });
   }
 
   void send_syllable() {
     std::string bytes;
-    append_pair(bytes, ed_.hangul.hangul_code);
+    append_pair(bytes, ed_.input.hangul.hangul_code);
     end_composing();
     runner_.feed(bytes);
   }
@@ -87,7 +87,7 @@ class ShellWindow {
   }
 
   void send_key() {
-    Keyboard& kb = ed_.keyboard;
+    Keyboard& kb = ed_.input.keyboard;
     if (kb.key_code == KEY_TEXT) {
       // Pasted or committed text goes to the program as the UTF-8 it came
       // as, a character without a Johab form too; a line end goes as Enter
@@ -109,7 +109,7 @@ class ShellWindow {
   }
 
   void take_key() {
-    HangulInput& h = ed_.hangul;
+    HangulInput& h = ed_.input.hangul;
     do {
       h.hangul_step();
       switch (h.input_state) {
@@ -126,7 +126,7 @@ class ShellWindow {
   }
 
   void toggle_cursor() {
-    ed_.crt().drv_cursor_latin(cursor_column_, cursor_row_);
+    ed_.screen.crt().drv_cursor_latin(cursor_column_, cursor_row_);
     cursor_on_ = !cursor_on_;
   }
   void show_cursor() {
@@ -158,7 +158,7 @@ int command_directory(Editor& ed, std::string& directory) {
 
 int run_in_shell_window(Editor& ed, const std::string& interpreter, const std::string& command_line,
                         std::string_view banner, const CommandEnvironment& environment) {
-  CrtDriver& crt = ed.crt();
+  CrtDriver& crt = ed.screen.crt();
   crt.set_reverse_video(0);
   crt.drv_clear_screen();
   std::string directory;
@@ -167,10 +167,10 @@ int run_in_shell_window(Editor& ed, const std::string& interpreter, const std::s
   runner.show(banner);
   const int error = runner.start(interpreter, command_line, directory, environment);
   if (error != 0) return error;
-  const std::uint16_t input_state = ed.hangul.input_state;
-  ed.hangul.input_state = 2;
+  const std::uint16_t input_state = ed.input.hangul.input_state;
+  ed.input.hangul.input_state = 2;
   ShellWindow(ed, runner).run();
-  ed.hangul.input_state = input_state;
+  ed.input.hangul.input_state = input_state;
   runner.hang_up();
   runner.wait_or_kill(kHangUpGraceMs);
   return 0;

@@ -28,12 +28,12 @@ constexpr std::string_view kPressAKey = "\r\nPress a Key ...";
 constexpr int kTitleLength = 18;
 constexpr int kCommandLength = 79;
 
-bool driver_has_terminal(Editor& ed) { return std::string_view(ed.crt().name()) == "term"; }
+bool driver_has_terminal(Editor& ed) { return std::string_view(ed.screen.crt().name()) == "term"; }
 
 // The command as the user sees it before it runs: the drive, ">" and the line.
 std::string command_banner(Editor& ed, const std::string& line) {
   std::string banner;
-  banner += ed.doc.doc_named ? ed.doc.doc_name[0] : ed.pc.paths().current_drive();
+  banner += ed.text.doc.doc_named ? ed.text.doc.doc_name[0] : ed.pc.paths().current_drive();
   banner += '>';
   banner += line;
   return banner;
@@ -42,7 +42,7 @@ std::string command_banner(Editor& ed, const std::string& line) {
 int run_on_terminal(Editor& ed, const std::string& interpreter, const ExpandedCommand& command) {
   std::string directory;
   if (const int error = command_directory(ed, directory); error != 0) return error;
-  ed.crt().drv_graphics_off();
+  ed.screen.crt().drv_graphics_off();
   std::string banner = "\x1B[H\x1B[2J" + command_banner(ed, command.shown) + "\r\n";
   (void)!write(STDOUT_FILENO, banner.data(), banner.size());
   const int error = run_interpreter_on_terminal(interpreter, command.line, directory, command.environment);
@@ -50,7 +50,7 @@ int run_on_terminal(Editor& ed, const std::string& interpreter, const ExpandedCo
     (void)!write(STDOUT_FILENO, kPressAKey.data(), kPressAKey.size());
     wait_terminal_key();
   }
-  ed.crt().drv_graphics_on();
+  ed.screen.crt().drv_graphics_on();
   return error;
 }
 
@@ -220,8 +220,8 @@ ExpandedCommand host_command(std::string_view johab_line, const DocumentPathPart
 
 DocumentPathParts document_path_parts(Editor& ed) {
   DocumentPathParts parts;
-  if (!ed.doc.doc_named) return parts;
-  const auto where = ed.pc.paths().resolve(ed.doc.doc_name.data());
+  if (!ed.text.doc.doc_named) return parts;
+  const auto where = ed.pc.paths().resolve(ed.text.doc.doc_name.data());
   if (!where.ok()) return parts;
   const std::string& host = where.value.host_path;
   const std::size_t slash = host.rfind('/');
@@ -239,10 +239,10 @@ DocumentPathParts document_path_parts(Editor& ed) {
 
 void run_user_command(Editor& ed, int item) {
   if (item < 0 || item >= USER_COMMANDS) return;
-  if (!ed.store.store_edit_line()) return;
+  if (!ed.text.store.store_edit_line()) return;
   const ExpandedCommand command = host_command(text_of(ed.settings().user_commands[item]), document_path_parts(ed));
   const std::string interpreter = command_interpreter();
-  CrtDriver& crt = ed.crt();
+  CrtDriver& crt = ed.screen.crt();
   int error = 0;
   if (command.text_mode && driver_has_terminal(ed)) {
     error = run_on_terminal(ed, interpreter, command);
@@ -251,15 +251,15 @@ void run_user_command(Editor& ed, int item) {
     error = run_in_shell_window(ed, interpreter, command.line, command_banner(ed, command.shown) + "\n\r\n",
                                 command.environment);
     crt.set_reverse_video(0);
-    if (error == 0) bottom_message(ed, kPressAnyKey);
+    if (error == 0) bottom_message(ed.text, ed.screen, ed.input, ed.ui, kPressAnyKey);
   }
-  if (error != 0) show_error(ed, dos_error_of_errno(error));
+  if (error != 0) show_error(ed.text, ed.screen, ed.input, ed.ui, dos_error_of_errno(error));
   crt.drv_clear_screen();
-  draw_menu_bar(ed);
-  draw_status(ed);
-  draw_status_numbers(ed);
-  ed.redraw_all = true;
-  ed.store.load_edit_line();
+  draw_menu_bar(ed.screen);
+  draw_status(ed.settings(), ed.text, ed.screen, ed.input);
+  draw_status_numbers(ed.text, ed.screen);
+  ed.text.redraw_all = true;
+  ed.text.store.load_edit_line();
 }
 
 void edit_user_command(Editor& ed, int item) {
@@ -269,15 +269,15 @@ void edit_user_command(Editor& ed, int item) {
   std::string_view current = text_of(s.user_command_titles[item]);
   while (!current.empty() && current.back() == ' ') current.remove_suffix(1);
   std::copy(current.begin(), current.begin() + std::min<std::size_t>(current.size(), kTitleLength), title);
-  if (!prompt_text(ed, kAskTitle, title, kTitleLength)) return;
+  if (!prompt_text(ed.text, ed.screen, ed.input, ed.ui, kAskTitle, title, kTitleLength)) return;
   std::string padded(title);
   padded.resize(kTitleLength, ' ');
   set_text(s.user_command_titles[item], padded);
-  show_hint(ed, kPlaceholders);
+  show_hint(ed.screen, kPlaceholders);
   char line[kCommandLength + 1] = {};
   const std::string_view command = text_of(s.user_commands[item]);
   std::copy(command.begin(), command.begin() + std::min<std::size_t>(command.size(), kCommandLength), line);
-  if (!prompt_plain(ed, kAskCommand, line, kCommandLength)) return;
+  if (!prompt_plain(ed.text, ed.screen, ed.input, ed.ui, kAskCommand, line, kCommandLength)) return;
   set_text(s.user_commands[item], line);
 }
 

@@ -51,7 +51,7 @@ std::uint16_t expanded_column(std::string_view text, std::uint16_t c) {
 // A character block's marks (and the anchor of one being marked) on line i
 // move with the text a TAB expansion pushed on.
 void follow_expansion(Editor& ed, std::uint16_t i, std::string_view text) {
-  BlockState& b = ed.block;
+  BlockState& b = ed.text.block;
   if (b.block_kind != BLOCK_CHAR) return;
   auto follow = [&](std::uint16_t line, std::uint16_t& col) {
     if (line == i && col != 0 && col != BLOCK_END_OF_LINE) col = expanded_column(text, col);
@@ -64,13 +64,13 @@ void follow_expansion(Editor& ed, std::uint16_t i, std::string_view text) {
 }  // namespace
 
 void restore_line(Editor& ed) {
-  ed.store.edit_line = ed.store.saved_line;
+  ed.text.store.edit_line = ed.text.store.saved_line;
   keep_block_marks_on_lead(ed);
-  settle_cursor_column(ed);
+  settle_cursor_column(ed.text, ed.screen.geo);
 }
 
 void expand_tabs(Editor& ed) {
-  LineStore& store = ed.store;
+  LineStore& store = ed.text.store;
   if (store.store_edit_line() != 1) return;
   std::string expanded;
   for (std::uint16_t i = 1; i <= store.line_count; ++i) {
@@ -82,8 +82,8 @@ void expand_tabs(Editor& ed) {
     follow_expansion(ed, i, before);
   }
   store.load_edit_line();
-  settle_cursor_column(ed);
-  ed.redraw_all = true;
+  settle_cursor_column(ed.text, ed.screen.geo);
+  ed.text.redraw_all = true;
 }
 
 }  // namespace bom

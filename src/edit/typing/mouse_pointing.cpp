@@ -12,22 +12,22 @@ namespace bom {
 constexpr int WHEEL_ROWS = 3;
 
 TextPosition text_at(const Editor& ed, int x, int y) {
-  const ScreenGeometry& g = ed.geo;
+  const ScreenGeometry& g = ed.screen.geo;
   const int row = std::clamp(y + 1, g.win_top - 1, g.win_bottom + 1);  // window rows are 1-based
-  const int line = ed.cursor.view_top + row - g.win_top;
-  const int column = ed.cursor.view_col + std::clamp(x, 0, g.win_width - 1);
+  const int line = ed.text.cursor.view_top + row - g.win_top;
+  const int column = ed.text.cursor.view_col + std::clamp(x, 0, g.win_width - 1);
   return {std::clamp(column, 1, static_cast<int>(LINE_COLUMNS)), std::max(line, 1)};
 }
 
 void move_onto(Editor& ed, TextPosition at) {
-  move_cursor_to(ed, static_cast<std::uint16_t>(at.column), static_cast<std::uint16_t>(at.line));
+  move_cursor_to(ed.text, ed.screen.geo, static_cast<std::uint16_t>(at.column), static_cast<std::uint16_t>(at.line));
   // The column under cursor_x itself (cursor_char_x already shows the lead).
-  const int column = ed.cursor.view_col + ed.cursor.cursor_x - 1;
-  if (column > 1 && column <= LINE_COLUMNS && ed.store.edit_line.kind[column] == kSecondByte)
-    move_cursor_to(ed, static_cast<std::uint16_t>(column - 1), ed.store.cur_line);
+  const int column = ed.text.cursor.view_col + ed.text.cursor.cursor_x - 1;
+  if (column > 1 && column <= LINE_COLUMNS && ed.text.store.edit_line.kind[column] == kSecondByte)
+    move_cursor_to(ed.text, ed.screen.geo, static_cast<std::uint16_t>(column - 1), ed.text.store.cur_line);
 }
 
-bool in_document(const Editor& ed, int y) { return y >= ed.geo.win_top - 1 && y <= ed.geo.win_bottom; }
+bool in_document(const Editor& ed, int y) { return y >= ed.screen.geo.win_top - 1 && y <= ed.screen.geo.win_bottom; }
 
 void scroll_wheel(Editor& ed, std::uint8_t action) {
   for (int i = 0; i < WHEEL_ROWS; ++i) {
@@ -37,7 +37,7 @@ void scroll_wheel(Editor& ed, std::uint8_t action) {
 }
 
 void point_with_mouse(Editor& ed) {
-  const BomMouseEvent event = ed.keyboard.mouse;
+  const BomMouseEvent event = ed.input.keyboard.mouse;
   switch (event.action) {
     case MOUSE_PRESS:
     case MOUSE_DRAG:

@@ -24,23 +24,26 @@ KeyCode as_control_code(KeyCode key) {
 }
 
 void wait_with_cursor(Editor& ed) {
-  if (ed.redraw_all) redraw_window(ed);
-  else draw_doc_row(ed, ed.cursor.cursor_y, ed.store.edit_line.text.data() + 1, ed.store.edit_line.kind.data() + 1);
-  set_cursor_char_x(ed);
-  const int column = ed.cursor.column();
-  const bool on_lead = column >= 1 && column <= LINE_COLUMNS && ed.store.edit_line.kind[column] == kLeadByte;
-  const CursorShape shape = ed.keyboard.hangul_mode ? CursorShape::kHangul : CursorShape::kLatin;
-  ed.keyboard.wait_key_cursor(ed.cursor.cursor_char_x - 1, ed.cursor.cursor_y - 1, shape,
-                              on_lead ? CursorSpan::kTwoCells : CursorSpan::kOneCell);
+  if (ed.text.redraw_all)
+    redraw_window(ed.pc, ed.settings(), ed.text, ed.screen, ed.input, ed.ui);
+  else
+    draw_doc_row(ed.text, ed.screen, ed.text.cursor.cursor_y, ed.text.store.edit_line.text.data() + 1,
+                 ed.text.store.edit_line.kind.data() + 1);
+  set_cursor_char_x(ed.text, ed.screen.geo);
+  const int column = ed.text.cursor.column();
+  const bool on_lead = column >= 1 && column <= LINE_COLUMNS && ed.text.store.edit_line.kind[column] == kLeadByte;
+  const CursorShape shape = ed.input.keyboard.hangul_mode ? CursorShape::kHangul : CursorShape::kLatin;
+  ed.input.keyboard.wait_key_cursor(ed.text.cursor.cursor_char_x - 1, ed.text.cursor.cursor_y - 1, shape,
+                                    on_lead ? CursorSpan::kTwoCells : CursorSpan::kOneCell);
 }
 
 // ^Q and its second key.
 void quick_move(Editor& ed) {
-  const int status_row = ed.crt().last_row();
-  draw_text(ed, 0, status_row, "^Q");
-  KeyCode second = as_control_code(ed.keyboard.get_key());
-  if (ed.keyboard.give_back_text()) second = KEY_NONE;  // text is no second key
-  draw_text(ed, 0, status_row, "  ");
+  const int status_row = ed.screen.crt().last_row();
+  draw_text(ed.screen, 0, status_row, "^Q");
+  KeyCode second = as_control_code(ed.input.keyboard.get_key());
+  if (ed.input.keyboard.give_back_text()) second = KEY_NONE;  // text is no second key
+  draw_text(ed.screen, 0, status_row, "  ");
   switch (second) {
     case ctrl_key('C'): doc_end(ed); break;
     case ctrl_key('D'): line_end(ed); break;
@@ -49,7 +52,9 @@ void quick_move(Editor& ed) {
     case ctrl_key('R'): doc_start(ed); break;
     case ctrl_key('S'): line_start(ed); break;
     case ctrl_key('X'): window_bottom(ed); break;
-    default: ed.keyboard.check_hot_key(); break;
+    default:
+      ed.input.keyboard.check_hot_key();
+      break;
   }
 }
 
@@ -72,14 +77,16 @@ void run_movement_key(Editor& ed, KeyCode key) {
     case KEY_CTRL_PGDN: doc_end(ed); break;
     case KEY_CTRL_HOME: window_top(ed); break;
     case KEY_CTRL_PGUP: doc_start(ed); break;
-    default: ed.keyboard.check_hot_key(); break;
+    default:
+      ed.input.keyboard.check_hot_key();
+      break;
   }
 }
 
 }  // namespace
 
 void sample_position(Editor& ed) {
-  CursorState& c = ed.cursor;
+  CursorState& c = ed.text.cursor;
   if (c.view_col == c.last_view_col && c.view_top == c.last_view_top && c.cursor_x == c.last_cursor_x &&
       c.cursor_y == c.last_cursor_y) {
     return;
@@ -95,20 +102,20 @@ void sample_position(Editor& ed) {
 }
 
 int pick_position(Editor& ed, std::string_view prompt) {
-  const int last_col = ed.crt().last_col();
-  open_plain_window(ed, 0, 0, last_col, 0);
-  center_text(ed, 0, prompt);
+  const int last_col = ed.screen.crt().last_col();
+  open_plain_window(ed.screen, ed.input, ed.ui, 0, 0, last_col, 0);
+  center_text(ed.screen, 0, prompt);
 
   int confirmed = 0;
   for (;;) {
     sample_position(ed);
-    draw_status_numbers(ed);
+    draw_status_numbers(ed.text, ed.screen);
     KeyCode key;
     {
       // The mouse points at the position too.
-      const MouseReader mouse(ed.keyboard);
+      const MouseReader mouse(ed.input.keyboard);
       wait_with_cursor(ed);
-      key = ed.keyboard.get_command_key();
+      key = ed.input.keyboard.get_command_key();
     }
     if (key == KEY_MOUSE) {
       point_with_mouse(ed);
@@ -120,9 +127,9 @@ int pick_position(Editor& ed, std::string_view prompt) {
     }
     if (key == KEY_ESC) break;
     run_movement_key(ed, key);
-    if (ed.keyboard.menu_active == 1) break;
+    if (ed.input.keyboard.menu_active == 1) break;
   }
-  close_plain_window(ed);
+  close_plain_window(ed.text, ed.screen, ed.input, ed.ui);
   return confirmed;
 }
 

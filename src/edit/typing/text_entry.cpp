@@ -28,13 +28,13 @@ void enter_line_end(Editor& ed) {
 }  // namespace
 
 void enter_text_key(Editor& ed) {
-  Keyboard& kb = ed.keyboard;
+  Keyboard& kb = ed.input.keyboard;
   mark_modified(ed);
-  const int c = ed.cursor.column();
+  const int c = ed.text.cursor.column();
   if (kb.key_text_bytes == 2) {
     if (make_room(ed, c, 2) == 1) {
       put_pair(ed, c, kb.key_text);
-      move_cursor_to(ed, u16(c + 2), ed.store.cur_line);
+      move_cursor_to(ed.text, ed.screen.geo, u16(c + 2), ed.text.store.cur_line);
     } else {
       ++kb.unplaced_characters;
     }
@@ -47,7 +47,7 @@ void enter_text_key(Editor& ed) {
   }
   if (make_room(ed, c, 1) == 1) {
     put_single_byte(ed, c, static_cast<std::uint8_t>(kb.key_text));
-    move_cursor_to(ed, u16(c + 1), ed.store.cur_line);
+    move_cursor_to(ed.text, ed.screen.geo, u16(c + 1), ed.text.store.cur_line);
   } else {
     ++kb.unplaced_characters;
   }

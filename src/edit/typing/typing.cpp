@@ -18,43 +18,44 @@ namespace {
 int make_room(Editor& ed, int c, int n) {
   const int made = ed.settings().insert_mode == 1 ? open_columns(ed, c, n) : prepare_overwrite(ed, c, n);
   // A full line refuses silently; this refusal has a reason the user cannot see.
-  if (made != 1 && after_lone_byte(ed.store.edit_line, c)) show_message(ed, AFTER_LONE_BYTE.view());
+  if (made != 1 && after_lone_byte(ed.text.store.edit_line, c))
+    show_message(ed.text, ed.screen, ed.input, ed.ui, AFTER_LONE_BYTE.view());
   return made;
 }
 
 // Writes a single byte at the cursor and moves after it; 0 when there is no room.
 int write_byte_at_cursor(Editor& ed, std::uint8_t byte) {
-  const int c = ed.cursor.column();
+  const int c = ed.text.cursor.column();
   if (make_room(ed, c, 1) != 1) return 0;
   put_single_byte(ed, c, byte);
-  move_cursor_to(ed, u16(c + 1), ed.store.cur_line);
+  move_cursor_to(ed.text, ed.screen.geo, u16(c + 1), ed.text.store.cur_line);
   return 1;
 }
 
 }  // namespace
 
 void mark_modified(Editor& ed) {
-  if (ed.doc.modified == 1) return;
-  ed.doc.modified = 1;
-  draw_status(ed);
+  if (ed.text.doc.modified == 1) return;
+  ed.text.doc.modified = 1;
+  draw_status(ed.settings(), ed.text, ed.screen, ed.input);
 }
 
 void type_char(Editor& ed) {
-  write_byte_at_cursor(ed, static_cast<std::uint8_t>(ed.keyboard.key_char));
+  write_byte_at_cursor(ed, static_cast<std::uint8_t>(ed.input.keyboard.key_char));
   wrap_limit_check(ed);
 }
 
 void enter_literal(Editor& ed) {
-  const int status_row = ed.crt().last_row();
-  draw_text(ed, 0, status_row, "^B");
-  ed.keyboard.get_key();
-  draw_text(ed, 0, status_row, "  ");
-  if (ed.keyboard.key_code == KEY_TEXT) {
+  const int status_row = ed.screen.crt().last_row();
+  draw_text(ed.screen, 0, status_row, "^B");
+  ed.input.keyboard.get_key();
+  draw_text(ed.screen, 0, status_row, "  ");
+  if (ed.input.keyboard.key_code == KEY_TEXT) {
     enter_text_key(ed);
     return;
   }
-  if (ed.keyboard.key_extended != 0) return;
-  enter_literal_byte(ed, static_cast<std::uint8_t>(ed.keyboard.key_char));
+  if (ed.input.keyboard.key_extended != 0) return;
+  enter_literal_byte(ed, static_cast<std::uint8_t>(ed.input.keyboard.key_char));
 }
 
 void enter_literal_byte(Editor& ed, std::uint8_t byte) {
@@ -63,22 +64,22 @@ void enter_literal_byte(Editor& ed, std::uint8_t byte) {
   // alone.
   if (byte == 0) return;
   if (is_lead_byte(byte)) {
-    ed.keyboard.beep();
+    ed.input.keyboard.beep();
     return;
   }
   write_byte_at_cursor(ed, byte);
 }
 
 int place_syllable_start(Editor& ed) {
-  const int c = ed.cursor.column();
+  const int c = ed.text.cursor.column();
   const bool placed = make_room(ed, c, 2) == 1;
   if (placed) {
-    put_pair(ed, c, ed.hangul.hangul_code);
+    put_pair(ed, c, ed.input.hangul.hangul_code);
     // In the window's last column the syllable would be cut while it is composed.
-    settle_cursor_on(ed, u16(c));
+    settle_cursor_on(ed.text, ed.screen.geo, u16(c));
     mark_modified(ed);
   } else {
-    ed.hangul.input_state = INPUT_FRESH;
+    ed.input.hangul.input_state = INPUT_FRESH;
   }
   wrap_limit_check(ed);
   return placed ? 1 : 0;
@@ -90,9 +91,9 @@ namespace {
 // else it would split the pairs around it, so it is only ever written over
 // its own two columns.
 void rewrite_syllable_at(Editor& ed, int c) {
-  const EditLine& line = ed.store.edit_line;
+  const EditLine& line = ed.text.store.edit_line;
   if (kind_at(line, c) != kLeadByte || kind_at(line, c + 1) != kSecondByte) return;
-  const std::uint16_t code = ed.hangul.hangul_code;
+  const std::uint16_t code = ed.input.hangul.hangul_code;
   const bool changes = line.text[c] != (code & 0xFF) || line.text[c + 1] != (code >> 8);
   put_pair(ed, c, code);
   // The document may have been saved since the syllable was begun (F2 while
@@ -102,20 +103,20 @@ void rewrite_syllable_at(Editor& ed, int c) {
 
 }  // namespace
 
-void store_syllable(Editor& ed) { rewrite_syllable_at(ed, ed.cursor.column()); }
+void store_syllable(Editor& ed) { rewrite_syllable_at(ed, ed.text.cursor.column()); }
 
 void store_syllable_and_advance(Editor& ed) {
-  const int c = ed.cursor.column();
+  const int c = ed.text.cursor.column();
   rewrite_syllable_at(ed, c);
-  move_cursor_to(ed, u16(c + 2), ed.store.cur_line);
+  move_cursor_to(ed.text, ed.screen.geo, u16(c + 2), ed.text.store.cur_line);
 }
 
 void delete_syllable(Editor& ed) {
-  const int c = ed.cursor.column();
+  const int c = ed.text.cursor.column();
   // As when it changes: the document may have been saved since it was begun.
-  if (kind_at(ed.store.edit_line, c) == kLeadByte) mark_modified(ed);
+  if (kind_at(ed.text.store.edit_line, c) == kLeadByte) mark_modified(ed);
   delete_columns(ed, c, c + 2);
-  settle_cursor_on(ed, u16(c));
+  settle_cursor_on(ed.text, ed.screen.geo, u16(c));
 }
 
 }  // namespace bom

@@ -31,7 +31,7 @@ int find_break(const EditLine& line, int left, int right) {
 // An empty or blank line separates paragraphs: wrapped text is not merged into it.
 bool is_blank_text(std::string_view text) { return text.find_first_not_of(' ') == std::string_view::npos; }
 
-std::string stored_string(const Editor& ed, std::uint16_t i) { return std::string(ed.store.line_text(i)); }
+std::string stored_string(const Editor& ed, std::uint16_t i) { return std::string(ed.text.store.line_text(i)); }
 
 }  // namespace
 
@@ -40,8 +40,8 @@ void wrap_limit_check(Editor& ed) {
 }
 
 void wrap_word(Editor& ed) {
-  LineStore& store = ed.store;
-  BlockState& block = ed.block;
+  LineStore& store = ed.text.store;
+  BlockState& block = ed.text.block;
   block.block_start_line = block.block_start_col = 0;
   block.block_end_line = block.block_end_col = 0;
   block.block_shown = 0;
@@ -51,7 +51,7 @@ void wrap_word(Editor& ed) {
   const int left = std::max<int>(ed.settings().left_margin, 1);
   const int right = std::min<int>(ed.settings().right_margin, LINE_COLUMNS);
   const EditLine& line = store.edit_line;
-  const int c = ed.cursor.column();
+  const int c = ed.text.cursor.column();
 
   const int s = find_break(line, left, right);
   if (s == 0) return;
@@ -86,7 +86,7 @@ void wrap_word(Editor& ed) {
     // progress under it must still be there when the split fails (too many
     // lines, no memory).
     if (store.split_line(cur, u16(w + 1)) != 1) return;
-    ed.redraw_all = false;
+    ed.text.redraw_all = false;
     indented = moved.size() + indent.size() < 255;
     if (indented && !indent.empty() && store.set_line_text(u16(cur + 1), indent + moved) != 1) indented = false;
   }
@@ -103,8 +103,8 @@ void wrap_word(Editor& ed) {
     column = indented ? left : 1;
   }
   store.load_edit_line();
-  move_cursor_to(ed, u16(column), target);
-  ed.redraw_all = true;
+  move_cursor_to(ed.text, ed.screen.geo, u16(column), target);
+  ed.text.redraw_all = true;
 }
 
 }  // namespace bom

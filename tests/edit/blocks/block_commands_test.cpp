@@ -12,7 +12,7 @@ namespace {
 class MarkingTest : public BlockTest {
  protected:
   void shift_select() {
-    ed.keyboard.shift_marking = 1;
+    ed.input.keyboard.shift_marking = 1;
     start_shift_selection(ed);
   }
 };
@@ -20,10 +20,10 @@ class MarkingTest : public BlockTest {
 TEST_F(MarkingTest, ThreeShiftRightsFromColumnOneMarkColumnsOneToThree) {
   doc({"abcdef"});
   shift_select();
-  EXPECT_EQ(ed.block.block_shown, 0);
+  EXPECT_EQ(ed.text.block.block_shown, 0);
   for (int i = 0; i < 3; ++i) char_right(ed);
   EXPECT_EQ(marks(), (Marks{BLOCK_CHAR, 1, 1, 1, 3}));
-  EXPECT_EQ(ed.block.block_shown, 1);
+  EXPECT_EQ(ed.text.block.block_shown, 1);
 }
 
 TEST_F(MarkingTest, ThreeShiftLeftsFromColumnFourMarkColumnsOneToThree) {
@@ -32,7 +32,7 @@ TEST_F(MarkingTest, ThreeShiftLeftsFromColumnFourMarkColumnsOneToThree) {
   shift_select();
   for (int i = 0; i < 3; ++i) char_left(ed);
   EXPECT_EQ(marks(), (Marks{BLOCK_CHAR, 1, 1, 1, 3}));
-  EXPECT_EQ(ed.block.block_shown, 1);
+  EXPECT_EQ(ed.text.block.block_shown, 1);
 }
 
 TEST_F(MarkingTest, BackOnTheAnchorNothingIsMarked) {
@@ -41,11 +41,11 @@ TEST_F(MarkingTest, BackOnTheAnchorNothingIsMarked) {
   shift_select();
   char_right(ed);
   char_left(ed);
-  EXPECT_EQ(ed.block.block_shown, 0);
-  EXPECT_EQ(ed.block.block_marking, 1);
+  EXPECT_EQ(ed.text.block.block_shown, 0);
+  EXPECT_EQ(ed.text.block.block_marking, 1);
   char_left(ed);
   EXPECT_EQ(marks(), (Marks{BLOCK_CHAR, 1, 2, 1, 2}));
-  EXPECT_EQ(ed.block.block_shown, 1);
+  EXPECT_EQ(ed.text.block.block_shown, 1);
 }
 
 TEST_F(MarkingTest, APairBeforeTheCursorEndsTheSelectionOnItsLeadByte) {
@@ -76,7 +76,7 @@ TEST_F(MarkingTest, AltMarkingKeepsTheCursorsCharacterInside) {
   for (int i = 0; i < 3; ++i) char_right(ed);
   EXPECT_EQ(marks(), (Marks{BLOCK_CHAR, 1, 1, 1, 4}));
   start_char_block(ed);  // the same key again stops marking
-  EXPECT_EQ(ed.block.block_marking, 0);
+  EXPECT_EQ(ed.text.block.block_marking, 0);
   start_column_block(ed);
   line_down(ed);
   EXPECT_EQ(marks(), (Marks{BLOCK_COLUMN, 1, 4, 2, 4}));

@@ -27,7 +27,7 @@ TEST_P(CopyBlock, InsertsTheCopyAndMarksIt) {
   ASSERT_EQ(copy_block(ed), 1);
   EXPECT_EQ(text(), p.want);
   EXPECT_EQ(marks(), p.want_block);
-  EXPECT_EQ(ed.block.block_shown, 1);
+  EXPECT_EQ(ed.text.block.block_shown, 1);
   EXPECT_EQ(col(), p.col);
   EXPECT_EQ(line(), p.line);
   EXPECT_TRUE(pairs_whole());
@@ -91,7 +91,7 @@ class CopyRefused : public BlockTest, public testing::WithParamInterface<CopyRef
 TEST_P(CopyRefused, ChangesNothingAndSaysWhy) {
   const CopyRefusal& p = GetParam();
   doc(p.lines);
-  ed.store.max_lines = static_cast<std::uint16_t>(p.max_lines);
+  ed.text.store.max_lines = static_cast<std::uint16_t>(p.max_lines);
   at(p.col, p.line);
   const auto [kind, sl, sc, el, ec] = p.block;
   mark(kind, sl, sc, el, ec);
@@ -167,7 +167,7 @@ TEST_F(BlockTest, NoCopyPutsTextAfterALoneLeadByte) {
 TEST_F(BlockTest, NoShownBlockNoCopy) {
   doc({"abc"});
   mark(BLOCK_CHAR, 1, 1, 1, 2);
-  ed.block.block_shown = 0;
+  ed.text.block.block_shown = 0;
   EXPECT_EQ(refused(copy_block), "");
 }
 
@@ -178,7 +178,7 @@ TEST_F(BlockTest, RepeatedCopiesCopyTheCopy) {
   ASSERT_EQ(copy_block(ed), 1);
   ASSERT_EQ(copy_block(ed), 1);
   EXPECT_EQ(text(), (std::vector<std::string>{"ab", "abab"}));
-  EXPECT_EQ(ed.block.block_marking, 0);
+  EXPECT_EQ(ed.text.block.block_marking, 0);
 }
 
 }  // namespace

@@ -36,9 +36,9 @@ TEST_P(CutBlock, RemovesTheTextAndKeepsItForUndelete) {
   EXPECT_EQ(text(), p.want);
   EXPECT_EQ(col(), p.want_col);
   EXPECT_EQ(line(), p.want_line);
-  EXPECT_EQ(ed.block.block_shown, 0);
-  EXPECT_EQ(ed.block.block_start_line, 0);
-  EXPECT_EQ(ring_of(ed.store.undelete_ring), p.ring);
+  EXPECT_EQ(ed.text.block.block_shown, 0);
+  EXPECT_EQ(ed.text.block.block_start_line, 0);
+  EXPECT_EQ(ring_of(ed.text.store.undelete_ring), p.ring);
   EXPECT_TRUE(pairs_whole());
 }
 
@@ -71,7 +71,7 @@ TEST_F(BlockTest, UndeleteBringsACutBackInOrder) {
   mark(BLOCK_LINE, 1, 0, 3, 0);
   ASSERT_EQ(cut_block(ed), 1);
   EXPECT_EQ(text(), std::vector<std::string>{"end"});
-  for (int i = 0; i < 3; ++i) ASSERT_EQ(ed.store.undelete_line(), 1);
+  for (int i = 0; i < 3; ++i) ASSERT_EQ(ed.text.store.undelete_line(), 1);
   EXPECT_EQ(text(), (std::vector<std::string>{"abcd", "efgh", "ijkl", "end"}));
 }
 
@@ -80,7 +80,7 @@ TEST_F(BlockTest, ACharCutWhoseJoinedLineIsTooLongIsRefused) {
   at(1, 1);
   mark(BLOCK_CHAR, 1, 200, 2, 1);
   EXPECT_NE(refused(cut_block).find("너무 긴 줄이 생깁니다."), std::string::npos);
-  EXPECT_TRUE(ed.store.undelete_ring.empty());
+  EXPECT_TRUE(ed.text.store.undelete_ring.empty());
 }
 
 // A cut whose start line ends in a lone lead byte before the block would
@@ -97,7 +97,7 @@ TEST_F(BlockTest, NoCutJoinsTextToALoneLeadByte) {
 TEST_F(BlockTest, CutWithoutAShownBlockDoesNothing) {
   doc({"abc"});
   mark(BLOCK_LINE, 1, 0, 1, 0);
-  ed.block.block_shown = 0;
+  ed.text.block.block_shown = 0;
   EXPECT_EQ(refused(cut_block), "");
 }
 

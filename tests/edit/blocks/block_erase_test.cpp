@@ -29,8 +29,8 @@ TEST_P(EraseBlock, BlanksWhatItShould) {
   mark(kind, sl, sc, el, ec);
   ASSERT_EQ(p.command(ed), 1);
   EXPECT_EQ(text(), p.want);
-  EXPECT_EQ(ed.store.undelete_ring.size(), p.pushed);
-  EXPECT_EQ(ed.block.block_shown, p.block_stays ? 1 : 0);
+  EXPECT_EQ(ed.text.store.undelete_ring.size(), p.pushed);
+  EXPECT_EQ(ed.text.block.block_shown, p.block_stays ? 1 : 0);
   if (p.block_stays) {
     EXPECT_EQ(marks(), p.block);
   }
@@ -66,8 +66,8 @@ TEST_F(BlockTest, UndeleteBringsBackErasedColumnPieces) {
   at(1, 3);
   mark(BLOCK_COLUMN, 1, 2, 2, 3);
   ASSERT_EQ(erase_block(ed), 1);
-  ASSERT_EQ(ed.store.undelete_line(), 1);
-  ASSERT_EQ(ed.store.undelete_line(), 1);
+  ASSERT_EQ(ed.text.store.undelete_line(), 1);
+  ASSERT_EQ(ed.text.store.undelete_line(), 1);
   EXPECT_EQ(text(), (std::vector<std::string>{"a  def", "g  jkl", "bc", "hi", "end"}));
 }
 

@@ -17,7 +17,7 @@ using Marks = std::tuple<int, int, int, int, int>;
 class BlockTest : public EditTest {
  protected:
   void mark(int kind, int start_line, int start_col, int end_line, int end_col) {
-    BlockState& b = ed.block;
+    BlockState& b = ed.text.block;
     b.block_kind = static_cast<std::uint16_t>(kind);
     b.block_start_line = static_cast<std::uint16_t>(start_line);
     b.block_start_col = static_cast<std::uint16_t>(start_col);
@@ -27,7 +27,7 @@ class BlockTest : public EditTest {
     b.block_marking = 0;
   }
   Marks marks() const {
-    const BlockState& b = ed.block;
+    const BlockState& b = ed.text.block;
     return {b.block_kind, b.block_start_line, b.block_start_col, b.block_end_line, b.block_end_col};
   }
 
@@ -42,7 +42,8 @@ class BlockTest : public EditTest {
     bool operator==(const Snapshot&) const = default;
   };
   Snapshot snapshot() {
-    return {text(), marks(), ed.block.block_shown, ed.doc.modified, pc.far_heap().free_bytes(), line(), col()};
+    return {text(), marks(), ed.text.block.block_shown, ed.text.doc.modified, pc.far_heap().free_bytes(),
+            line(), col()};
   }
   // Runs the command expecting a refusal; returns what the screen showed
   // while a message waited for its key (empty when none did).

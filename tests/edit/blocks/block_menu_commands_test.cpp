@@ -24,8 +24,8 @@ TEST_F(BlockMenuTest, MarkingAColumnBlockWithTheTwoPrompts) {
   keys({KW_RIGHT, KW_ENTER, KW_DOWN, KW_RIGHT, KW_ENTER});
   ASSERT_EQ(mark_block_from_menu(ed, BLOCK_COLUMN), 1);
   EXPECT_EQ(marks(), (Marks{BLOCK_COLUMN, 1, 2, 2, 3}));
-  EXPECT_EQ(ed.block.block_shown, 1);
-  EXPECT_EQ(ed.block.block_marking, 0);
+  EXPECT_EQ(ed.text.block.block_shown, 1);
+  EXPECT_EQ(ed.text.block.block_marking, 0);
 }
 
 TEST_F(BlockMenuTest, MarkingStartsAnewEvenWhileTheSameKindIsMarked) {
@@ -42,11 +42,11 @@ TEST_F(BlockMenuTest, EscapeAtTheStartChangesNothingAndAtTheEndRemovesTheBlock) 
   keys({KW_RIGHT, KW_ESC});
   EXPECT_EQ(mark_block_from_menu(ed, BLOCK_CHAR), 0);
   EXPECT_EQ(marks(), (Marks{BLOCK_LINE, 1, 0, 1, 0}));
-  EXPECT_EQ(ed.block.block_shown, 1);
+  EXPECT_EQ(ed.text.block.block_shown, 1);
   keys({KW_ENTER, KW_RIGHT, KW_ESC});
   EXPECT_EQ(mark_block_from_menu(ed, BLOCK_CHAR), 0);
-  EXPECT_EQ(ed.block.block_shown, 0);
-  EXPECT_EQ(ed.block.block_start_line, 0);
+  EXPECT_EQ(ed.text.block.block_shown, 0);
+  EXPECT_EQ(ed.text.block.block_start_line, 0);
 }
 
 TEST_F(BlockMenuTest, CopyGoesWhereThePromptLeftTheCursor) {

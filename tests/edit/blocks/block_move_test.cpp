@@ -30,7 +30,7 @@ TEST_P(MoveBlock, MovesTheTextAndMarksIt) {
   ASSERT_EQ(move_block(ed), 1);
   EXPECT_EQ(text(), p.want);
   EXPECT_EQ(marks(), p.want_block);
-  EXPECT_EQ(ed.block.block_shown, 1);
+  EXPECT_EQ(ed.text.block.block_shown, 1);
   EXPECT_EQ(col(), p.want_col);
   EXPECT_EQ(line(), p.want_line);
   EXPECT_TRUE(pairs_whole());
@@ -117,7 +117,7 @@ TEST_F(BlockTest, ALineMoveRotatesPointersOnly) {
     at(1, to);
     mark(BLOCK_LINE, first, 0, last, 0);
     std::vector<const std::uint8_t*> records;
-    for (int i = 1; i <= 80; ++i) records.push_back(ed.store.line_record(static_cast<std::uint16_t>(i)));
+    for (int i = 1; i <= 80; ++i) records.push_back(ed.text.store.line_record(static_cast<std::uint16_t>(i)));
     const std::size_t allocations = pc.far_heap().allocation_count();
     ASSERT_EQ(move_block(ed), 1);
     EXPECT_EQ(pc.far_heap().allocation_count(), allocations) << "a line move allocated";
@@ -125,7 +125,7 @@ TEST_F(BlockTest, ALineMoveRotatesPointersOnly) {
     if (to < first) std::rotate(want.begin() + to, want.begin() + first - 1, want.begin() + last);
     else std::rotate(want.begin() + first - 1, want.begin() + last, want.begin() + to);
     std::vector<const std::uint8_t*> got;
-    for (int i = 1; i <= 80; ++i) got.push_back(ed.store.line_record(static_cast<std::uint16_t>(i)));
+    for (int i = 1; i <= 80; ++i) got.push_back(ed.text.store.line_record(static_cast<std::uint16_t>(i)));
     EXPECT_TRUE(got == want) << first << ".." << last << " after " << to;
   }
 }

@@ -62,11 +62,11 @@ TEST_F(BlockRandomTest, EveryCommandKeepsTheDocumentSound) {
   for (int round = 0; round < 3000; ++round) {
     // The ring would fill the small heap with long lines; a record lost by a
     // command shows as free memory that does not come back.
-    ed.store.undelete_ring.clear();
+    ed.text.store.undelete_ring.clear();
     doc({""});
-    for (std::uint16_t i = 2; i <= ed.store.max_lines; ++i) {
-      pc.far_heap().free(ed.store.line_table.get(i));
-      ed.store.line_table.set(i, nullptr);
+    for (std::uint16_t i = 2; i <= ed.text.store.max_lines; ++i) {
+      pc.far_heap().free(ed.text.store.line_table.get(i));
+      ed.text.store.line_table.set(i, nullptr);
     }
     if (round == 0) free_at_start = pc.far_heap().free_bytes();
     // Free blocks each keep a header, so the figure moves a little with the
@@ -96,10 +96,10 @@ TEST_F(BlockRandomTest, EveryCommandKeepsTheDocumentSound) {
       ASSERT_TRUE(whole(l)) << "round " << round << " command " << which << " kind " << kind << " block " << sl
                             << ":" << sc << ".." << el << ":" << ec;
     }
-    const BlockState& b = ed.block;
+    const BlockState& b = ed.text.block;
     if (b.block_shown) {
       ASSERT_LE(b.block_start_line, b.block_end_line) << "round " << round;
-      ASSERT_LE(b.block_end_line, ed.store.line_count) << "round " << round << " command " << which;
+      ASSERT_LE(b.block_end_line, ed.text.store.line_count) << "round " << round << " command " << which;
     }
   }
 }

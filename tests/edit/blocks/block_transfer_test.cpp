@@ -15,25 +15,25 @@ class TransferTest : public BlockTest {
     BlockTest::SetUp();
     for (int i = 0; i < WORK_AREAS; ++i) {
       ed.settings().area_max_lines[i] = 300;
-      ed.area_tables[i] = LineTable::allocate(pc.far_heap(), 301);
+      ed.text.area_tables[i] = LineTable::allocate(pc.far_heap(), 301);
     }
-    init_work_areas(ed);
-    restore_area_state(ed, 0);
+    init_work_areas(ed.pc, ed.settings(), ed.text, ed.screen.geo);
+    restore_area_state(ed.settings(), ed.text, ed.screen, ed.input, 0);
   }
   // Area i active with these lines and block.
   void area(int i, const std::vector<std::string>& lines, Marks block) {
-    ASSERT_EQ(ed.store.store_edit_line(), 1);
-    switch_area(ed, i);
+    ASSERT_EQ(ed.text.store.store_edit_line(), 1);
+    switch_area(ed.settings(), ed.text, ed.screen, ed.input, i);
     doc(lines);
     const auto [kind, sl, sc, el, ec] = block;
     mark(kind, sl, sc, el, ec);
   }
   std::vector<std::string> text_of(int i) {
-    EXPECT_EQ(ed.store.store_edit_line(), 1);
-    const int active = ed.cur_area;
-    switch_area(ed, i);
+    EXPECT_EQ(ed.text.store.store_edit_line(), 1);
+    const int active = ed.text.cur_area;
+    switch_area(ed.settings(), ed.text, ed.screen, ed.input, i);
     std::vector<std::string> lines = text();
-    switch_area(ed, active);
+    switch_area(ed.settings(), ed.text, ed.screen, ed.input, active);
     return lines;
   }
 };
@@ -54,14 +54,14 @@ TEST_P(GetBlock, CopiesTheOtherAreasBlockToTheCursor) {
   const GetCase& p = GetParam();
   area(1, p.source, p.source_block);
   area(0, p.target, {BLOCK_CHAR, 0, 0, 0, 0});
-  ed.block.block_shown = 0;
+  ed.text.block.block_shown = 0;
   at(p.col, p.line);
   ASSERT_EQ(get_block_from_area(ed, 1), 1);
   EXPECT_EQ(text(), p.want);
   EXPECT_EQ(marks(), p.want_block);
-  EXPECT_EQ(ed.block.block_shown, 1);
+  EXPECT_EQ(ed.text.block.block_shown, 1);
   EXPECT_EQ(text_of(1), p.source);
-  EXPECT_EQ(ed.work_areas[1].block.block_start_line, std::get<1>(p.source_block));
+  EXPECT_EQ(ed.text.work_areas[1].block.block_start_line, std::get<1>(p.source_block));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -87,7 +87,7 @@ TEST_F(TransferTest, GettingFromTheActiveAreaIsACopy) {
 
 TEST_F(TransferTest, NoBlockThereNothingHappens) {
   area(1, {"abc"}, {BLOCK_CHAR, 1, 1, 1, 2});
-  ed.block.block_shown = 0;
+  ed.text.block.block_shown = 0;
   area(0, {"xyz"}, {BLOCK_LINE, 1, 0, 1, 0});
   EXPECT_EQ(refused([](Editor& e) { return get_block_from_area(e, 1); }), "");
 }
@@ -102,17 +102,17 @@ TEST_F(TransferTest, ARefusedGetChangesNeitherArea) {
 
 TEST_F(TransferTest, SendingAppendsTheBlockToTheOtherAreasEnd) {
   area(2, {"one", "two"}, {BLOCK_CHAR, 0, 0, 0, 0});
-  ed.block.block_shown = 0;
+  ed.text.block.block_shown = 0;
   area(0, {"abc", "def", "ghi"}, {BLOCK_LINE, 2, 0, 3, 0});
   at(2, 1);
   ASSERT_EQ(send_block_to_area(ed, 2), 1);
-  EXPECT_EQ(ed.cur_area, 0);
+  EXPECT_EQ(ed.text.cur_area, 0);
   EXPECT_EQ(text(), (std::vector<std::string>{"abc", "def", "ghi"}));
   EXPECT_EQ(marks(), (Marks{BLOCK_LINE, 2, 0, 3, 0}));
   EXPECT_EQ(line(), 1);
   EXPECT_EQ(col(), 2);
   EXPECT_EQ(text_of(2), (std::vector<std::string>{"one", "two", "def", "ghi", ""}));
-  const WorkArea& target = ed.work_areas[2];
+  const WorkArea& target = ed.text.work_areas[2];
   EXPECT_EQ(target.doc.modified, 1);
   EXPECT_EQ(target.block.block_shown, 1);
   EXPECT_EQ(target.block.block_start_line, 3);
@@ -121,7 +121,7 @@ TEST_F(TransferTest, SendingAppendsTheBlockToTheOtherAreasEnd) {
 
 TEST_F(TransferTest, SendingACharBlockPutsItOnTheNewLastLine) {
   area(1, {"one"}, {BLOCK_CHAR, 0, 0, 0, 0});
-  ed.block.block_shown = 0;
+  ed.text.block.block_shown = 0;
   area(0, {"abcdef"}, {BLOCK_CHAR, 1, 2, 1, 4});
   ASSERT_EQ(send_block_to_area(ed, 1), 1);
   EXPECT_EQ(text_of(1), (std::vector<std::string>{"one", "bcd"}));

@@ -23,12 +23,12 @@ namespace {
 class MarksOnLeadTest : public BlockTest {
  protected:
   void shift_select() {
-    ed.keyboard.shift_marking = 1;
+    ed.input.keyboard.shift_marking = 1;
     start_shift_selection(ed);
   }
   // Neither mark nor the anchor stands on a second byte of its line.
   testing::AssertionResult marks_on_leads() const {
-    const BlockState& b = ed.block;
+    const BlockState& b = ed.text.block;
     const struct {
       const char* name;
       std::uint16_t line, col;
@@ -54,11 +54,11 @@ TEST_F(MarksOnLeadTest, ASyllableTypedInsideAShiftSelectionMovesItsAnchor) {
   at(4, 1);
   shift_select();
   char_left(ed);  // anchor on 'd' at 4, the cursor on 'c' at 3
-  ed.hangul.hangul_code = code_of(GA);
+  ed.input.hangul.hangul_code = code_of(GA);
   ASSERT_EQ(place_syllable_start(ed), 1);  // 가 at 3..4 pushes 'c' and 'd' on
   store_syllable_and_advance(ed);          // the cursor to 'c' at 5: the block follows it
   EXPECT_EQ(cur_text(), "ab" + GA + "cdef");
-  EXPECT_EQ(ed.block.mark_anchor_col, 6);
+  EXPECT_EQ(ed.text.block.mark_anchor_col, 6);
   EXPECT_EQ(marks(), (Marks{BLOCK_CHAR, 1, 5, 1, 5}));
   EXPECT_TRUE(marks_on_leads());
 }
@@ -68,7 +68,7 @@ TEST_F(MarksOnLeadTest, ColumnsDeletedBeforeTheAnchorTakeItAlong) {
   at(6, 1);
   start_char_block(ed);  // anchored on 'd'
   ASSERT_EQ(delete_columns(ed, 3, 5), 1);  // 가 goes
-  EXPECT_EQ(ed.block.mark_anchor_col, 4);
+  EXPECT_EQ(ed.text.block.mark_anchor_col, 4);
   char_right(ed);  // from column 6 (now 'f' of "abcdef") past the end
   EXPECT_EQ(marks(), (Marks{BLOCK_CHAR, 1, 4, 1, 7}));
 }
@@ -79,8 +79,8 @@ TEST_F(MarksOnLeadTest, ALineSplitBeforeTheAnchorTakesItToTheNewLine) {
   start_char_block(ed);  // anchored on 'e'
   at(3, 1);
   new_line(ed);  // "ab" / "cdef": 'e' is now at 3 of line 2
-  EXPECT_EQ(ed.block.mark_anchor_line, 2);
-  EXPECT_EQ(ed.block.mark_anchor_col, 3);
+  EXPECT_EQ(ed.text.block.mark_anchor_line, 2);
+  EXPECT_EQ(ed.text.block.mark_anchor_col, 3);
   EXPECT_TRUE(marks_on_leads());
 }
 
@@ -93,16 +93,16 @@ TEST_F(MarksOnLeadTest, LinesDrawnOverABlockBeingMarkedLeaveItsMarksOnLeadBytes)
   mem->queue_key(KW_ESC, 0);
   line_drawing_mode(ed);
   EXPECT_TRUE(marks_on_leads());
-  EXPECT_EQ(ed.block.block_start_col, 3);
+  EXPECT_EQ(ed.text.block.block_start_col, 3);
 }
 
 TEST_F(MarksOnLeadTest, AnUndeletedLineAboveTheAnchorTakesItDown) {
   doc({"gone", "ab" + GA + "cd"});
-  ASSERT_EQ(ed.store.delete_line(1), 1);  // "gone" to the undelete ring
+  ASSERT_EQ(ed.text.store.delete_line(1), 1);  // "gone" to the undelete ring
   at(5, 1);
   start_char_block(ed);  // anchored on 'c' of line 1
-  ASSERT_EQ(ed.store.undelete_line(), 1);  // "gone" comes back above it
-  EXPECT_EQ(ed.block.mark_anchor_line, 2);
+  ASSERT_EQ(ed.text.store.undelete_line(), 1);  // "gone" comes back above it
+  EXPECT_EQ(ed.text.block.mark_anchor_line, 2);
   at(1, 2);
   EXPECT_EQ(marks(), (Marks{BLOCK_CHAR, 2, 1, 2, 5}));
   EXPECT_TRUE(marks_on_leads());
@@ -124,11 +124,11 @@ TEST_F(MarksOnLeadTest, AJoinedLineTakesTheAnchorAlong) {
     start_char_block(ed);  // anchored on 'c' of line 2
     at(c.cursor_col, c.cursor_line);
     c.join(ed);  // "ab" + GA + "cd" / GA + GA
-    EXPECT_EQ(ed.block.mark_anchor_line, 1);
-    EXPECT_EQ(ed.block.mark_anchor_col, 5);
+    EXPECT_EQ(ed.text.block.mark_anchor_line, 1);
+    EXPECT_EQ(ed.text.block.mark_anchor_col, 5);
     char_right(ed);
     EXPECT_TRUE(marks_on_leads());
-    EXPECT_EQ(ed.block.block_end_line, 1);
+    EXPECT_EQ(ed.text.block.block_end_line, 1);
   }
 }
 
@@ -146,15 +146,15 @@ TEST_F(MarksOnLeadTest, ExpandedTabsTakeTheMarksAlongWithTheirText) {
 TEST_F(MarksOnLeadTest, ABackwardsBlockIsNeitherShownNorActedOn) {
   doc({GA + "{"});
   mark(BLOCK_CHAR, 1, 3, 1, 1);
-  ed.block.block_shown = 0;
+  ed.text.block.block_shown = 0;
   toggle_block_display(ed);
-  EXPECT_EQ(ed.block.block_shown, 0);
-  ed.block.block_shown = 1;
+  EXPECT_EQ(ed.text.block.block_shown, 0);
+  ed.text.block.block_shown = 1;
   EXPECT_FALSE(block_command_ready(ed));
   mark(BLOCK_CHAR, 1, 1, 1, 3);
-  ed.block.block_shown = 0;
+  ed.text.block.block_shown = 0;
   toggle_block_display(ed);
-  EXPECT_EQ(ed.block.block_shown, 1);
+  EXPECT_EQ(ed.text.block.block_shown, 1);
   EXPECT_TRUE(block_command_ready(ed));
 }
 

@@ -16,13 +16,13 @@ namespace {
 class BlockBorderTest : public EditTest {
  protected:
   void column_block(int start_line, int start_col, int end_line, int end_col) {
-    ed.block = BlockState{};
-    ed.block.block_kind = BLOCK_COLUMN;
-    ed.block.block_start_line = static_cast<std::uint16_t>(start_line);
-    ed.block.block_start_col = static_cast<std::uint16_t>(start_col);
-    ed.block.block_end_line = static_cast<std::uint16_t>(end_line);
-    ed.block.block_end_col = static_cast<std::uint16_t>(end_col);
-    ed.block.block_shown = 1;
+    ed.text.block = BlockState{};
+    ed.text.block.block_kind = BLOCK_COLUMN;
+    ed.text.block.block_start_line = static_cast<std::uint16_t>(start_line);
+    ed.text.block.block_start_col = static_cast<std::uint16_t>(start_col);
+    ed.text.block.block_end_line = static_cast<std::uint16_t>(end_line);
+    ed.text.block.block_end_col = static_cast<std::uint16_t>(end_col);
+    ed.text.block.block_shown = 1;
   }
   // Runs the command with the keys; returns the screen as it stood when
   // they ran out (a message still open).
@@ -49,8 +49,8 @@ TEST_F(BlockBorderTest, ADoubleBorderRoundLinesThreeToFive) {
   EXPECT_EQ(shown(text()[2]), "  ║" + std::string("abcd") + "║");
   EXPECT_EQ(shown(text()[4]), "  ║ijkl║");
   EXPECT_EQ(shown(text()[5]), "  ╚══╝");
-  EXPECT_EQ(ed.block.block_marking, 0);
-  EXPECT_TRUE(ed.redraw_all);
+  EXPECT_EQ(ed.text.block.block_marking, 0);
+  EXPECT_TRUE(ed.text.redraw_all);
 }
 
 TEST_F(BlockBorderTest, AnOddWidthPutsTheRightSideOneColumnFurther) {
@@ -157,11 +157,11 @@ TEST_F(BlockBorderTest, TheRightBorderNeverPassesTheLineEnd) {
 TEST_F(BlockBorderTest, NothingWithoutAColumnBlockOrWithAnotherKey) {
   doc({"", "    ab", ""});
   column_block(2, 5, 2, 6);
-  ed.block.block_kind = BLOCK_CHAR;
+  ed.text.block.block_kind = BLOCK_CHAR;
   border({kw_char('1')});
   EXPECT_EQ(mem->pending_keys(), 1u);  // not even asked
   mem->reset();
-  ed.block.block_kind = BLOCK_COLUMN;
+  ed.text.block.block_kind = BLOCK_COLUMN;
   border({kw_char('x')});
   EXPECT_EQ(text(), (std::vector<std::string>{"", "    ab", ""}));
   border({KW_ESC});

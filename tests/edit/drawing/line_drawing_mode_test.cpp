@@ -35,7 +35,7 @@ TEST_F(LineDrawingTest, ALineTurnsACornerAndTheCornerJoins) {
   ASSERT_EQ(text().size(), 2u);  // moving below the last line added one
   EXPECT_EQ(shown(text()[0]), "───┐");
   EXPECT_EQ(shown(text()[1]), "      │");
-  EXPECT_EQ(ed.doc.modified, 1);
+  EXPECT_EQ(ed.text.doc.modified, 1);
 }
 
 TEST_F(LineDrawingTest, DOnAnEmptyPlaceShowsTheNoArmsEntry) {
@@ -104,7 +104,7 @@ TEST_F(LineDrawingTest, ErasingAGraphicCharacterBlanksIt) {
   doc({"\xD9\x41\xD4\x81z"});
   draw({kw_char('e'), KW_RIGHT});
   EXPECT_EQ(text()[0], "    z");
-  EXPECT_EQ(ed.doc.modified, 1);
+  EXPECT_EQ(ed.text.doc.modified, 1);
 }
 
 TEST_F(LineDrawingTest, TheCursorKeepsToOddColumnsAndWritesRepairPairs) {
@@ -143,7 +143,7 @@ TEST_F(LineDrawingTest, MoveModeChangesNothingAndTheModeLineShowsTheSubMode) {
   for (std::uint16_t w : {KW_RIGHT, KW_DOWN, KW_LEFT}) mem->queue_key(w, 0);
   line_drawing_mode(ed);
   EXPECT_EQ(text(), (std::vector<std::string>{"abcd"}));
-  EXPECT_EQ(ed.doc.modified, 0);
+  EXPECT_EQ(ed.text.doc.modified, 0);
   EXPECT_NE(row0.find("[D]그리기"), std::string::npos) << row0;
   // Move mode's label is inverted, the others are not.
   EXPECT_TRUE(move_label.attributes & BOM_MEM_ATTR_INVERTED);
@@ -161,7 +161,7 @@ TEST_F(LineDrawingTest, AMenuHotKeyEndsTheModeAlsoFromThePicker) {
   doc({""});
   for (std::uint16_t w : {kw_char('g'), std::uint16_t{0x2D00}, kw_char('d')}) mem->queue_key(w, 0);  // Alt+X in the picker
   line_drawing_mode(ed);
-  EXPECT_EQ(ed.keyboard.menu_active, 1);
+  EXPECT_EQ(ed.input.keyboard.menu_active, 1);
   EXPECT_EQ(mem->pending_keys(), 1u);  // the d after it is not the mode's
   EXPECT_EQ(text(), (std::vector<std::string>{""}));
 }

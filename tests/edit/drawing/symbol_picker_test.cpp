@@ -74,11 +74,11 @@ class SymbolPickerTest : public EditTest {
     for (std::uint16_t w : words) mem->queue_key(w, 0);
     const std::uint16_t result = pick_symbol(ed);
     EXPECT_EQ(mem->pending_keys(), 0u);
-    EXPECT_EQ(ed.windows.open_count(), 0);
+    EXPECT_EQ(ed.ui.windows.open_count(), 0);
     return result;
   }
   std::string collected() const {
-    return std::string(reinterpret_cast<const char*>(ed.store.work_line.text.data() + 1),
+    return std::string(reinterpret_cast<const char*>(ed.text.store.work_line.text.data() + 1),
                        static_cast<std::size_t>(collected_symbol_bytes(ed)));
   }
 };
@@ -100,7 +100,7 @@ TEST_F(SymbolPickerTest, EscAndAHotKeyChooseNothing) {
   EXPECT_EQ(pick({KW_SPACE, KW_ESC}), 0);
   EXPECT_EQ(collected().size(), 2u);  // the collected line is left even so
   EXPECT_EQ(pick({0x2D00}), 0);       // Alt+X
-  EXPECT_EQ(ed.keyboard.menu_active, 1);
+  EXPECT_EQ(ed.input.keyboard.menu_active, 1);
 }
 
 TEST_F(SymbolPickerTest, SpaceOnTheLastCellOfARowGoesToTheNextRow) {
@@ -126,7 +126,7 @@ TEST_F(SymbolPickerTest, NoMoreThan126AreCollected) {
   mem->queue_key(KW_ENTER, 0);
   pick_symbol(ed);
   EXPECT_EQ(collected_symbol_bytes(ed), 252);
-  EXPECT_EQ(ed.store.work_line.text[253], 0);
+  EXPECT_EQ(ed.text.store.work_line.text[253], 0);
 }
 
 TEST_F(SymbolPickerTest, ThreeCollectedSymbolsAreInserted) {
@@ -141,7 +141,7 @@ TEST_F(SymbolPickerTest, ThreeCollectedSymbolsAreInserted) {
                             pair_text(symbol_code_at(1, 3, 10));
   EXPECT_EQ(cur_text(), "a" + three + "b");
   EXPECT_EQ(col(), 2);  // the cursor stays
-  EXPECT_EQ(ed.doc.modified, 1);
+  EXPECT_EQ(ed.text.doc.modified, 1);
   EXPECT_TRUE(pairs_whole());
 }
 
@@ -173,7 +173,7 @@ TEST_F(SymbolPickerTest, F4InAPromptInsertsTheChosenSymbol) {
   // Right keeps the offered text; F4 opens the picker; Space collects (not
   // used in a prompt), Enter chooses the next cell.
   for (std::uint16_t w : {KW_RIGHT, KW_F4, KW_ENTER, KW_ENTER}) mem->queue_key(w, 0);
-  EXPECT_EQ(prompt_text(ed, "?", buffer, 80), 1);
+  EXPECT_EQ(prompt_text(ed.text, ed.screen, ed.input, ed.ui, "?", buffer, 80), 1);
   EXPECT_EQ(std::string(buffer), "ab\xD9\x68");
 }
 

@@ -109,7 +109,7 @@ class HanjaTest : public EditTest {
     when_keys_run_out([&] { screen = screen_text(); });
     for (std::uint16_t w : words) mem->queue_key(w, 0);
     convert_hanja_in_text(ed);
-    EXPECT_EQ(ed.windows.open_count(), 0);
+    EXPECT_EQ(ed.ui.windows.open_count(), 0);
     return screen;
   }
   int beeps() const {
@@ -127,13 +127,13 @@ TEST_F(HanjaTest, F9OnGaChoosesTheFirstAndF9TurnsItBack) {
   at(2, 1);
   f9({KW_ENTER});
   EXPECT_EQ(cur_text(), "x\xE0\x31y");
-  EXPECT_EQ(ed.doc.modified, 1);
+  EXPECT_EQ(ed.text.doc.modified, 1);
   EXPECT_EQ(col(), 4);
   at(2, 1);
-  ed.doc.modified = 0;
+  ed.text.doc.modified = 0;
   f9({});
   EXPECT_EQ(cur_text(), "x" + pair_text(GA) + "y");
-  EXPECT_EQ(ed.doc.modified, 1);
+  EXPECT_EQ(ed.text.doc.modified, 1);
   EXPECT_EQ(col(), 4);
 }
 
@@ -210,11 +210,11 @@ TEST_F(HanjaTest, F9InAPrompt) {
   // Right keeps the text, Left goes onto 가, F9 opens the choice, Enter
   // takes the first, x goes after it.
   for (std::uint16_t w : {KW_RIGHT, KW_LEFT, KW_F9, KW_ENTER, kw_char('x'), KW_ENTER}) mem->queue_key(w, 0);
-  EXPECT_EQ(prompt_text(ed, "?", buffer, 80), 1);
+  EXPECT_EQ(prompt_text(ed.text, ed.screen, ed.input, ed.ui, "?", buffer, 80), 1);
   EXPECT_EQ(std::string(buffer), "a\xE0\x31x");
   // And back.
   for (std::uint16_t w : {KW_RIGHT, KW_LEFT, KW_LEFT, KW_F9, KW_ENTER}) mem->queue_key(w, 0);
-  EXPECT_EQ(prompt_text(ed, "?", buffer, 80), 1);
+  EXPECT_EQ(prompt_text(ed.text, ed.screen, ed.input, ed.ui, "?", buffer, 80), 1);
   EXPECT_EQ(std::string(buffer), "a\x88\x61x");
 }
 
@@ -222,13 +222,13 @@ TEST_F(HanjaTest, TheDictionaryEntryWindow) {
   dictionary(100);
   std::string screen;
   when_keys_run_out([&] { screen = screen_text(); });
-  ed.keyboard.key_code = 1234;
+  ed.input.keyboard.key_code = 1234;
   show_hanja_entry(ed, code(0xE0, 0x7E));  // number 78, record 77
   EXPECT_NE(screen.find(" 78,156,-78"), std::string::npos) << screen;
   EXPECT_NE(screen.find("first 78"), std::string::npos) << screen;
   EXPECT_NE(screen.find("second 78"), std::string::npos) << screen;
-  EXPECT_EQ(ed.keyboard.key_code, 1234);
-  EXPECT_EQ(ed.windows.open_count(), 0);
+  EXPECT_EQ(ed.input.keyboard.key_code, 1234);
+  EXPECT_EQ(ed.ui.windows.open_count(), 0);
 }
 
 TEST_F(HanjaTest, ShiftF9InsideTheChoiceWindowShowsTheHighlightedEntry) {
@@ -239,7 +239,7 @@ TEST_F(HanjaTest, ShiftF9InsideTheChoiceWindowShowsTheHighlightedEntry) {
   for (std::uint16_t w : {KW_RIGHT, KW_SHIFT_F9}) mem->queue_key(w, 0);
   convert_hanja_in_text(ed);
   EXPECT_NE(screen.find("first 2"), std::string::npos) << screen;
-  EXPECT_EQ(ed.windows.open_count(), 0);
+  EXPECT_EQ(ed.ui.windows.open_count(), 0);
 }
 
 TEST_F(HanjaTest, AMissingDictionaryBeepsAndADamagedOneSaysSo) {
@@ -251,7 +251,7 @@ TEST_F(HanjaTest, AMissingDictionaryBeepsAndADamagedOneSaysSo) {
   when_keys_run_out([&] { screen = screen_text(); });
   show_hanja_entry(ed, code(0xE0, 0x7E));
   EXPECT_NE(screen.find(shown(johab("한자 사전에서 이 글자를 읽을 수 없습니다."_j))), std::string::npos) << screen;
-  EXPECT_EQ(ed.windows.open_count(), 0);
+  EXPECT_EQ(ed.ui.windows.open_count(), 0);
 }
 
 TEST(HanjaDictionary, RecordsAreReadAtTheirNumber) {

@@ -25,7 +25,7 @@ TEST_P(AlignLine, BetweenTheMargins) {
   c.align(ed);
   EXPECT_EQ(cur_text(), c.want);
   EXPECT_TRUE(pairs_whole());
-  EXPECT_EQ(ed.doc.modified, c.want != before ? 1 : 0);
+  EXPECT_EQ(ed.text.doc.modified, c.want != before ? 1 : 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -50,29 +50,29 @@ using LineAlignTest = EditTest;
 
 TEST_F(LineAlignTest, BlockMarksOnTheLineMoveWithTheText) {
   doc({"abcdef"});
-  ed.block = BlockState{BLOCK_CHAR, 1, 2, 1, 4, 0, 0, 1, 0};
+  ed.text.block = BlockState{BLOCK_CHAR, 1, 2, 1, 4, 0, 0, 1, 0};
   align_line_left(ed);
   EXPECT_EQ(cur_text(), "   abcdef");
-  EXPECT_EQ(ed.block.block_start_col, 5);
-  EXPECT_EQ(ed.block.block_end_col, 7);
+  EXPECT_EQ(ed.text.block.block_start_col, 5);
+  EXPECT_EQ(ed.text.block.block_end_col, 7);
 }
 
 TEST_F(LineAlignTest, ALineWithoutRoomStaysExactlyAsItWas) {
   const std::string full = "  " + std::string(252, 'x');
   doc({full});
-  ed.block = BlockState{BLOCK_CHAR, 1, 5, 1, 9, 0, 0, 1, 0};
+  ed.text.block = BlockState{BLOCK_CHAR, 1, 5, 1, 9, 0, 0, 1, 0};
   ed.settings().left_margin = 10;
   align_line_left(ed);
   EXPECT_EQ(cur_text(), full);
-  EXPECT_EQ(ed.block.block_start_col, 5);
-  EXPECT_EQ(ed.doc.modified, 0);
+  EXPECT_EQ(ed.text.block.block_start_col, 5);
+  EXPECT_EQ(ed.text.doc.modified, 0);
 }
 
 TEST_F(LineAlignTest, TheCursorNeverStandsOnASecondByte) {
   doc({"x" + HAN});
   at(3, 1);  // on 한's second byte's column: the cursor sits on its lead
   align_line_right(ed);
-  EXPECT_NE(ed.store.edit_line.kind[col()], kSecondByte);
+  EXPECT_NE(ed.text.store.edit_line.kind[col()], kSecondByte);
 }
 
 }  // namespace

@@ -21,7 +21,8 @@ class ParagraphTest : public EditTest {
     s.line_spacing = static_cast<std::uint16_t>(spacing);
   }
   void line_block(int first, int last) {
-    ed.block = BlockState{BLOCK_LINE, static_cast<std::uint16_t>(first), 0, static_cast<std::uint16_t>(last), 0, 0, 0, 1, 0};
+    ed.text.block =
+        BlockState{BLOCK_LINE, static_cast<std::uint16_t>(first), 0, static_cast<std::uint16_t>(last), 0, 0, 0, 1, 0};
   }
   // Every line's display width (columns).
   static int width(const std::string& s) { return static_cast<int>(s.size()); }
@@ -40,12 +41,12 @@ TEST_F(ParagraphTest, DefaultsIndentTheFirstLineAndJustifyTheOthers) {
   for (std::size_t i = 1; i < out.size(); ++i) EXPECT_EQ(out[i].find_first_not_of(' '), 3u) << i;
   for (std::size_t i = 0; i + 1 < out.size(); ++i) EXPECT_EQ(width(out[i]), 75) << out[i];
   EXPECT_LE(width(out.back()), 75);
-  EXPECT_EQ(ed.block.block_start_line, 1);
-  EXPECT_EQ(ed.block.block_end_line, out.size());
-  EXPECT_EQ(ed.block.block_kind, BLOCK_LINE);
+  EXPECT_EQ(ed.text.block.block_start_line, 1);
+  EXPECT_EQ(ed.text.block.block_end_line, out.size());
+  EXPECT_EQ(ed.text.block.block_kind, BLOCK_LINE);
   EXPECT_EQ(line(), 1);
   EXPECT_EQ(col(), 6);
-  EXPECT_EQ(ed.doc.modified, 1);
+  EXPECT_EQ(ed.text.doc.modified, 1);
 }
 
 // A line ending in a lone lead byte would get the next line's text after
@@ -174,13 +175,13 @@ TEST_F(ParagraphTest, NegativeIndentBeyondTheMarginStartsAtColumnOne) {
 }
 
 TEST_F(ParagraphTest, TooManyLinesLeavesEverythingAsItWas) {
-  std::vector<std::string> lines(ed.store.max_lines - 2, "x");
+  std::vector<std::string> lines(ed.text.store.max_lines - 2, "x");
   lines[0] = std::string(200, 'a');
   doc(lines);
   at(2, 5);
   margins(1, 10, 0);
   line_block(1, 1);
-  const BlockState block = ed.block;
+  const BlockState block = ed.text.block;
   std::string seen;
   when_keys_run_out([&] {
     if (seen.empty()) seen = screen_text();
@@ -188,13 +189,13 @@ TEST_F(ParagraphTest, TooManyLinesLeavesEverythingAsItWas) {
   format_paragraph(ed);
   EXPECT_NE(seen.find("너무 많은 행이 있는 문서네요."), std::string::npos) << seen;
   EXPECT_EQ(text(), lines);
-  EXPECT_EQ(ed.store.line_count, lines.size());
-  EXPECT_EQ(ed.store.line_table.get(lines.size() + 1u), nullptr);
-  EXPECT_EQ(ed.block.block_start_line, block.block_start_line);
-  EXPECT_EQ(ed.block.block_shown, 1);
+  EXPECT_EQ(ed.text.store.line_count, lines.size());
+  EXPECT_EQ(ed.text.store.line_table.get(lines.size() + 1u), nullptr);
+  EXPECT_EQ(ed.text.block.block_start_line, block.block_start_line);
+  EXPECT_EQ(ed.text.block.block_shown, 1);
   EXPECT_EQ(line(), 5);
   EXPECT_EQ(col(), 2);
-  EXPECT_EQ(ed.doc.modified, 0);
+  EXPECT_EQ(ed.text.doc.modified, 0);
 }
 
 TEST_F(ParagraphTest, UndeleteBringsTheOldLinesBack) {
@@ -203,28 +204,28 @@ TEST_F(ParagraphTest, UndeleteBringsTheOldLinesBack) {
   line_block(1, 2);
   format_paragraph(ed);
   ASSERT_EQ(text(), (std::vector<std::string>{"aa bb cc", "end"}));
-  ed.store.undelete_line();
-  ed.store.undelete_line();
+  ed.text.store.undelete_line();
+  ed.text.store.undelete_line();
   EXPECT_EQ(text(), (std::vector<std::string>{"aa bb", "cc", "aa bb cc", "end"}));
 }
 
 TEST_F(ParagraphTest, BlockMenuTurnsTheBlockIntoLinesAndTakesTheKey) {
   doc({"abc", "de"});
-  ed.block = BlockState{BLOCK_CHAR, 1, 2, 2, 1, 0, 0, 1, 0};
+  ed.text.block = BlockState{BLOCK_CHAR, 1, 2, 2, 1, 0, 0, 1, 0};
   mem->queue_key(0x1372, 0);  // r
   align_block_menu(ed);
-  EXPECT_EQ(ed.block.block_kind, BLOCK_LINE);
+  EXPECT_EQ(ed.text.block.block_kind, BLOCK_LINE);
   EXPECT_EQ(text(), (std::vector<std::string>{std::string(72, ' ') + "abc", std::string(73, ' ') + "de"}));
 }
 
 TEST_F(ParagraphTest, BlockMenuOtherKeyDoesNothingButKeepsTheLineBlock) {
   doc({"abc"});
-  ed.block = BlockState{BLOCK_CHAR, 1, 1, 1, 2, 0, 0, 1, 0};
+  ed.text.block = BlockState{BLOCK_CHAR, 1, 1, 1, 2, 0, 0, 1, 0};
   mem->queue_key(0x2D78, 0);  // x
   align_block_menu(ed);
-  EXPECT_EQ(ed.block.block_kind, BLOCK_LINE);
+  EXPECT_EQ(ed.text.block.block_kind, BLOCK_LINE);
   EXPECT_EQ(text(), (std::vector<std::string>{"abc"}));
-  EXPECT_EQ(ed.doc.modified, 0);
+  EXPECT_EQ(ed.text.doc.modified, 0);
 }
 
 struct BlockAlignCase {
@@ -265,13 +266,13 @@ TEST_F(ParagraphTest, MoveLinesAboveRotatesTheBlockUpOrDown) {
   line_block(4, 5);
   move_lines_above(ed, 2);
   EXPECT_EQ(text(), (std::vector<std::string>{"1", "4", "5", "2", "3"}));
-  EXPECT_EQ(ed.block.block_start_line, 2);
-  EXPECT_EQ(ed.block.block_end_line, 3);
+  EXPECT_EQ(ed.text.block.block_start_line, 2);
+  EXPECT_EQ(ed.text.block.block_end_line, 3);
   EXPECT_EQ(line(), 2);
-  ed.store.store_edit_line();
+  ed.text.store.store_edit_line();
   move_lines_above(ed, 6);
   EXPECT_EQ(text(), (std::vector<std::string>{"1", "2", "3", "4", "5"}));
-  EXPECT_EQ(ed.block.block_start_line, 4);
+  EXPECT_EQ(ed.text.block.block_start_line, 4);
   move_lines_above(ed, 5);  // already there
   EXPECT_EQ(text(), (std::vector<std::string>{"1", "2", "3", "4", "5"}));
 }

@@ -10,16 +10,16 @@ namespace {
 class PrintBlockText : public EditTest {
  protected:
   std::vector<std::string> printed(std::uint16_t kind, int start_line, int start_col, int end_line, int end_col) {
-    ed.block.block_kind = kind;
-    ed.block.block_start_line = static_cast<std::uint16_t>(start_line);
-    ed.block.block_start_col = static_cast<std::uint16_t>(start_col);
-    ed.block.block_end_line = static_cast<std::uint16_t>(end_line);
-    ed.block.block_end_col = static_cast<std::uint16_t>(end_col);
-    ed.block.block_shown = 1;
-    EXPECT_EQ(ed.store.store_edit_line(), 1);
+    ed.text.block.block_kind = kind;
+    ed.text.block.block_start_line = static_cast<std::uint16_t>(start_line);
+    ed.text.block.block_start_col = static_cast<std::uint16_t>(start_col);
+    ed.text.block.block_end_line = static_cast<std::uint16_t>(end_line);
+    ed.text.block.block_end_col = static_cast<std::uint16_t>(end_col);
+    ed.text.block.block_shown = 1;
+    EXPECT_EQ(ed.text.store.store_edit_line(), 1);
     std::vector<std::string> out;
     for (int i = start_line; i <= end_line; ++i)
-      out.push_back(block_print_text(ed.store, ed.block, static_cast<std::uint16_t>(i)));
+      out.push_back(block_print_text(ed.text.store, ed.text.block, static_cast<std::uint16_t>(i)));
     return out;
   }
 };

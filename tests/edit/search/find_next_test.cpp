@@ -83,26 +83,26 @@ using FindNextTest = SearchTest;
 TEST_F(FindNextTest, GoesLineByLineAndReportsTheLastByte) {
   doc({"abc", "xx" + HAN, HAN});
   search_for(HAN);
-  ASSERT_EQ(find_next(ed.search, ed.store), 1);
+  ASSERT_EQ(find_next(ed.search, ed.text.store), 1);
   EXPECT_EQ(ed.search.search_line, 2);
   EXPECT_EQ(ed.search.search_col, 4);
-  ASSERT_EQ(find_next(ed.search, ed.store), 1);  // from its last byte: the next line
+  ASSERT_EQ(find_next(ed.search, ed.text.store), 1);  // from its last byte: the next line
   EXPECT_EQ(ed.search.search_line, 3);
   EXPECT_EQ(ed.search.search_col, 2);
-  EXPECT_EQ(find_next(ed.search, ed.store), 0);
+  EXPECT_EQ(find_next(ed.search, ed.text.store), 0);
 }
 
 TEST_F(FindNextTest, AMatchNeverSpansTwoLines) {
   doc({"ab", "cd"});
   search_for("bc");
-  EXPECT_EQ(find_next(ed.search, ed.store), 0);
+  EXPECT_EQ(find_next(ed.search, ed.text.store), 0);
 }
 
 TEST_F(FindNextTest, StopsAtTheLastLineOfTheRange) {
   doc({"a", "b", "x"});
   search_for("x");
   ed.search.search_last_line = 2;
-  EXPECT_EQ(find_next(ed.search, ed.store), 0);
+  EXPECT_EQ(find_next(ed.search, ed.text.store), 0);
 }
 
 }  // namespace

@@ -58,7 +58,7 @@ TEST_F(FindLoopTest, MissingTextIsReportedAndTheCursorStays) {
 
 TEST_F(FindLoopTest, BlockOnlyStopsAtTheBlocksLastLine) {
   doc({"x", "a", "b", "x"});
-  ed.block = BlockState{BLOCK_LINE, 2, 0, 3, 0, 0, 0, 1, 0};
+  ed.text.block = BlockState{BLOCK_LINE, 2, 0, 3, 0, 0, 0, 1, 0};
   search_for("x", "l");
   keep_screen_at_wait();
   run_find_loop(ed);
@@ -109,7 +109,7 @@ TEST_P(ReplaceAll, EveryOccurrence) {
   run_replace_loop(ed);
   EXPECT_EQ(text(), c.want);
   EXPECT_TRUE(pairs_whole());
-  EXPECT_EQ(ed.doc.modified, 1);
+  EXPECT_EQ(ed.text.doc.modified, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -155,7 +155,7 @@ TEST_F(ReplaceLoopTest, ReplaceAllStopsAtALineThatWouldPass254Columns) {
 
 TEST_F(ReplaceLoopTest, OnlyInsideTheBlock) {
   doc({"cat", "cat cat", "cat", "cat"});
-  ed.block = BlockState{BLOCK_CHAR, 2, 5, 3, 1, 0, 0, 1, 0};
+  ed.text.block = BlockState{BLOCK_CHAR, 2, 5, 3, 1, 0, 0, 1, 0};
   search_for("cat", "lan", "dog");
   run_replace_loop(ed);
   EXPECT_EQ(text(), (std::vector<std::string>{"cat", "dog dog", "dog", "cat"}));
@@ -178,7 +178,7 @@ TEST_F(ReplaceLoopTest, ConfirmationShowsTheQuestionAndTheMatchInverted) {
   when_keys_run_out([&] {
     if (!shown.empty()) return;
     shown = screen_text();
-    const int row = ed.cursor.cursor_y - 1;
+    const int row = ed.text.cursor.cursor_y - 1;
     for (int x = 0; x < 10; ++x) {
       BomMemCell cell{};
       mem->read_cell(x, row, &cell);
@@ -197,7 +197,7 @@ TEST_F(ReplaceLoopTest, EscAtTheConfirmationKeepsEarlierReplacements) {
   search_for("a", "", "b");
   run_replace_loop(ed);
   EXPECT_EQ(cur_text(), "a a a");
-  EXPECT_EQ(ed.doc.modified, 0);
+  EXPECT_EQ(ed.text.doc.modified, 0);
 }
 
 TEST_F(ReplaceLoopTest, NthOccurrenceWithoutAsking) {
@@ -264,7 +264,7 @@ TEST_F(ReplaceLoopTest, AllBlanksReplacedFromPastTheLineEndEnds) {
     keep_screen_at_wait();
     run_replace_loop(ed);
     EXPECT_EQ(text(), std::vector<std::string>{""}) << column;
-    EXPECT_EQ(ed.doc.modified, 0) << column;
+    EXPECT_EQ(ed.text.doc.modified, 0) << column;
   }
 }
 

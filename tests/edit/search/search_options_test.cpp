@@ -59,12 +59,12 @@ TEST_F(ParseOptionsTest, GlobalStartsAtTheTop) {
 TEST_F(ParseOptionsTest, BlockOnlyTakesTheBlocksWholeLinesAfterGlobal) {
   doc({"one", "two", "three", "four"});
   at(2, 4);
-  ed.block.block_kind = BLOCK_CHAR;
-  ed.block.block_start_line = 2;
-  ed.block.block_start_col = 3;
-  ed.block.block_end_line = 3;
-  ed.block.block_end_col = 2;
-  ed.block.block_shown = 1;
+  ed.text.block.block_kind = BLOCK_CHAR;
+  ed.text.block.block_start_line = 2;
+  ed.text.block.block_start_col = 3;
+  ed.text.block.block_end_line = 3;
+  ed.text.block.block_end_col = 2;
+  ed.text.block.block_shown = 1;
   search_for("o", "gl");
   EXPECT_EQ(ed.search.search_line, 2);
   EXPECT_EQ(ed.search.search_col, 1);

@@ -60,7 +60,7 @@ TEST_F(ShellStartFaults, AnInterpreterThatCannotStartIsReportedAndNothingChanges
     for (bool run_menu : {false, true}) {
       const std::string at = std::string(c.why) + (run_menu ? ", Run menu" : ", File menu shell");
       doc({"first line", "second line"});
-      ed.doc.modified = 0;
+      ed.text.doc.modified = 0;
       ed.settings().save_before_shell = 0;
       set_text(ed.settings().user_commands[0], "echo hello");
       mem->reset();
@@ -72,7 +72,7 @@ TEST_F(ShellStartFaults, AnInterpreterThatCannotStartIsReportedAndNothingChanges
       }
       EXPECT_EQ(mem->pending_keys(), 2u) << at << ": the failure was not shown (or waited for more)";
       EXPECT_EQ(text(), (std::vector<std::string>{"first line", "second line"})) << at;
-      EXPECT_EQ(ed.doc.modified, 0) << at;
+      EXPECT_EQ(ed.text.doc.modified, 0) << at;
       ++tried;
     }
   }

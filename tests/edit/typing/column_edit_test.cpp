@@ -20,7 +20,7 @@ TEST_F(ColumnEditTest, InsertingIntoAFullLineDoesNothing) {
   EXPECT_EQ(cur_text(), full);
   EXPECT_EQ(col(), 1);
   EXPECT_EQ(type_syllable(HAN), 0);
-  EXPECT_EQ(ed.hangul.input_state, 2);
+  EXPECT_EQ(ed.input.hangul.input_state, 2);
   EXPECT_EQ(cur_text(), full);
 }
 
@@ -28,7 +28,7 @@ TEST_F(ColumnEditTest, ColumnTwoFiftyFourTakesOnlySingleBytes) {
   doc({std::string(253, 'x')});
   at(254, 1);
   EXPECT_EQ(type_syllable(HAN), 0);  // a pair would pass the line's end
-  EXPECT_EQ(ed.hangul.input_state, 2);
+  EXPECT_EQ(ed.input.hangul.input_state, 2);
   type("a");
   EXPECT_EQ(cur_text(), std::string(253, 'x') + "a");
   EXPECT_EQ(col(), 254);
@@ -47,16 +47,16 @@ TEST_F(ColumnEditTest, ColumnTwoFiftyFourTakesOnlySingleBytes) {
 
 TEST_F(ColumnEditTest, InsertingPushesTheTextAndTheMarksItCarries) {
   doc({"ab" + GA + "cd"});
-  ed.block.block_kind = BLOCK_CHAR;
-  ed.block.block_start_line = ed.block.block_end_line = 1;
-  ed.block.block_start_col = 3;  // 가
-  ed.block.block_end_col = 6;    // d
+  ed.text.block.block_kind = BLOCK_CHAR;
+  ed.text.block.block_start_line = ed.text.block.block_end_line = 1;
+  ed.text.block.block_start_col = 3;  // 가
+  ed.text.block.block_end_col = 6;    // d
   at(2, 1);
   EXPECT_EQ(type_syllable(HAN), 1);
   EXPECT_EQ(cur_text(), "a" + HAN + "b" + GA + "cd");
   EXPECT_EQ(col(), 4);
-  EXPECT_EQ(ed.block.block_start_col, 5);
-  EXPECT_EQ(ed.block.block_end_col, 8);
+  EXPECT_EQ(ed.text.block.block_start_col, 5);
+  EXPECT_EQ(ed.text.block.block_end_col, 8);
   EXPECT_TRUE(pairs_whole());
 }
 
@@ -64,10 +64,10 @@ TEST_F(ColumnEditTest, APushedLoneByteKeepsItsByteInTheLastColumn) {
   // A line read from a file may end in a lead byte without its second byte:
   // a one-byte character, pushed like one, never dropped.
   doc({std::string(252, 'x') + "\xB0"});
-  ASSERT_EQ(ed.store.edit_line.kind[253], kSingleByte);
+  ASSERT_EQ(ed.text.store.edit_line.kind[253], kSingleByte);
   type("a");
   EXPECT_EQ(cur_text(), "a" + std::string(252, 'x') + "\xB0");
-  EXPECT_EQ(ed.store.edit_line.kind[254], kSingleByte);
+  EXPECT_EQ(ed.text.store.edit_line.kind[254], kSingleByte);
   EXPECT_TRUE(pairs_whole());
 }
 
@@ -88,12 +88,12 @@ TEST_F(ColumnEditTest, OverwritingALeadByteBlanksItsSecondByte) {
 TEST_F(ColumnEditTest, OverwriteMovesAMarkOffTheNewSecondByte) {
   ed.settings().insert_mode = 0;
   doc({"abcd"});
-  ed.block.block_kind = BLOCK_CHAR;
-  ed.block.block_start_line = ed.block.block_end_line = 1;
-  ed.block.block_start_col = 1;
-  ed.block.block_end_col = 2;
+  ed.text.block.block_kind = BLOCK_CHAR;
+  ed.text.block.block_start_line = ed.text.block.block_end_line = 1;
+  ed.text.block.block_start_col = 1;
+  ed.text.block.block_end_col = 2;
   EXPECT_EQ(type_syllable(HAN), 1);
-  EXPECT_EQ(ed.block.block_end_col, 1);
+  EXPECT_EQ(ed.text.block.block_end_col, 1);
 }
 
 TEST_F(ColumnEditTest, LineProtectionKeepsLineCharactersInTheirColumns) {
@@ -139,7 +139,7 @@ TEST_P(DeleteColumnsMarks, MarksFollowTheirText) {
   const DeleteCase& p = GetParam();
   doc({"zero", "abcdefghij"});
   at(1, 2);
-  BlockState& b = ed.block;
+  BlockState& b = ed.text.block;
   b.block_kind = BLOCK_CHAR;
   b.block_start_line = 1;
   b.block_end_line = 2;

@@ -24,19 +24,20 @@ std::vector<std::string> numbered_lines(int n) {
 // keeps the screen column, and the window shows other lines' cut pairs as
 // blanks).
 testing::AssertionResult cursor_shown_whole(const Editor& ed, bool after_horizontal_move = true) {
-  const EditLine& line = ed.store.edit_line;
-  const int view = ed.cursor.view_col;
-  const int c = ed.cursor.column();
-  const int last_shown = view + ed.geo.win_width - 1;
+  const EditLine& line = ed.text.store.edit_line;
+  const int view = ed.text.cursor.view_col;
+  const int c = ed.text.cursor.column();
+  const int last_shown = view + ed.screen.geo.win_width - 1;
   const int char_end = kind_at(line, c) == kLeadByte ? c + 1 : c;
   if (after_horizontal_move && kind_at(line, view) == kSecondByte) return testing::AssertionFailure() << "view_col " << view << " is a second byte";
-  if (ed.cursor.cursor_char_x < ed.geo.win_left) return testing::AssertionFailure() << "cursor_char_x " << ed.cursor.cursor_char_x;
+  if (ed.text.cursor.cursor_char_x < ed.screen.geo.win_left)
+    return testing::AssertionFailure() << "cursor_char_x " << ed.text.cursor.cursor_char_x;
   if (kind_at(line, c) == kSecondByte) return testing::AssertionFailure() << "cursor column " << c << " is a second byte";
   if (c < view || char_end > last_shown) {
     return testing::AssertionFailure() << "column " << c << ".." << char_end << " outside " << view << ".." << last_shown;
   }
-  if (ed.cursor.cursor_x < ed.geo.win_left || ed.cursor.cursor_x > ed.geo.win_right) {
-    return testing::AssertionFailure() << "cursor_x " << ed.cursor.cursor_x;
+  if (ed.text.cursor.cursor_x < ed.screen.geo.win_left || ed.text.cursor.cursor_x > ed.screen.geo.win_right) {
+    return testing::AssertionFailure() << "cursor_x " << ed.text.cursor.cursor_x;
   }
   return testing::AssertionSuccess();
 }
@@ -52,7 +53,7 @@ TEST_F(CursorMotionTest, MovesPastTheEndsStayPut) {
   EXPECT_EQ(col(), 254);
   line_down(ed);
   EXPECT_EQ(line(), 2);
-  EXPECT_EQ(ed.cursor.cursor_y, ed.geo.win_top + 1);
+  EXPECT_EQ(ed.text.cursor.cursor_y, ed.screen.geo.win_top + 1);
 }
 
 TEST_F(CursorMotionTest, CharMovesStepOverPairs) {
@@ -85,16 +86,16 @@ TEST_P(PageMoves, KeepTheCursorRowWhenTheLineCanStandThere) {
   const PageCase& p = GetParam();
   doc(numbered_lines(60));
   window_height(20);
-  ed.cursor.view_top = static_cast<std::uint16_t>(p.view_top);
-  ed.cursor.cursor_y = static_cast<std::uint16_t>(ed.geo.win_top);
+  ed.text.cursor.view_top = static_cast<std::uint16_t>(p.view_top);
+  ed.text.cursor.cursor_y = static_cast<std::uint16_t>(ed.screen.geo.win_top);
   at(1, p.cursor_line);
-  ASSERT_EQ(ed.cursor.view_top, p.view_top);
+  ASSERT_EQ(ed.text.cursor.view_top, p.view_top);
   if (p.up) page_up(ed);
   else page_down(ed);
   EXPECT_EQ(line(), p.want_line);
-  EXPECT_EQ(ed.cursor.view_top, p.want_view_top);
-  EXPECT_EQ(ed.cursor.cursor_y, ed.geo.win_top + p.want_row);
-  EXPECT_EQ(ed.cursor.cursor_y, line() - ed.cursor.view_top + ed.geo.win_top);
+  EXPECT_EQ(ed.text.cursor.view_top, p.want_view_top);
+  EXPECT_EQ(ed.text.cursor.cursor_y, ed.screen.geo.win_top + p.want_row);
+  EXPECT_EQ(ed.text.cursor.cursor_y, line() - ed.text.cursor.view_top + ed.screen.geo.win_top);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -114,8 +115,8 @@ TEST_F(CursorMotionTest, VerticalMovesKeepTheScreenColumn) {
   at(4, 2);
   line_up(ed);  // column 4 is the second byte of 나: the cursor shows on 나
   EXPECT_EQ(col(), 3);
-  EXPECT_EQ(ed.cursor.cursor_x, 4);
-  EXPECT_EQ(ed.cursor.cursor_char_x, 3);
+  EXPECT_EQ(ed.text.cursor.cursor_x, 4);
+  EXPECT_EQ(ed.text.cursor.cursor_char_x, 3);
   line_down(ed);
   EXPECT_EQ(col(), 4);
   line_down(ed);
@@ -151,7 +152,7 @@ TEST_P(HorizontalScroll, NeverCutsAPairAtEitherEdge) {
       char_left(ed);
       ASSERT_TRUE(cursor_shown_whole(ed)) << "line " << l << " left to " << col();
     }
-    EXPECT_EQ(ed.cursor.view_col, 1);
+    EXPECT_EQ(ed.text.cursor.view_col, 1);
   }
 }
 
@@ -178,21 +179,21 @@ TEST_F(CursorMotionTest, LeadByteInTheLastColumnScrollsOneMore) {
   // a at 1, pairs at 2, 4, 6, 8, 10: with ten columns, 10 is a lead byte in the last one.
   doc({"a" + johab("가나다라마바"_j)});
   window_width(10);
-  ASSERT_EQ(move_cursor_to(ed, 10, 1), 1);
-  EXPECT_EQ(ed.cursor.view_col, 2);
-  EXPECT_EQ(ed.cursor.cursor_x, 9);
-  EXPECT_TRUE(ed.redraw_all);
+  ASSERT_EQ(move_cursor_to(ed.text, ed.screen.geo, 10, 1), 1);
+  EXPECT_EQ(ed.text.cursor.view_col, 2);
+  EXPECT_EQ(ed.text.cursor.cursor_x, 9);
+  EXPECT_TRUE(ed.text.redraw_all);
 }
 
 TEST_F(CursorMotionTest, LeftEdgeOnASecondByteStartsOneColumnEarlier) {
   doc({johab("가나다라마바사아"_j)});
   window_width(8);
   at(16, 1);
-  ASSERT_EQ(ed.cursor.view_col, 9);
+  ASSERT_EQ(ed.text.cursor.view_col, 9);
   // Column 6 is the second byte of 다: the window starts on its lead byte.
-  ASSERT_EQ(move_cursor_to(ed, 6, 1), 1);
-  EXPECT_EQ(ed.cursor.view_col, 5);
-  EXPECT_EQ(ed.cursor.cursor_x, 2);
+  ASSERT_EQ(move_cursor_to(ed.text, ed.screen.geo, 6, 1), 1);
+  EXPECT_EQ(ed.text.cursor.view_col, 5);
+  EXPECT_EQ(ed.text.cursor.cursor_x, 2);
   EXPECT_EQ(col(), 5);
 }
 
@@ -201,11 +202,11 @@ TEST_F(CursorMotionTest, ANewLineUnderTheLeftEdgeDoesNotCutTheCursorCharacter) {
   window_width(6);
   at(20, 1);
   at(9, 1);
-  ASSERT_EQ(ed.cursor.view_col, 9);
-  ASSERT_EQ(ed.cursor.cursor_x, 1);
+  ASSERT_EQ(ed.text.cursor.view_col, 9);
+  ASSERT_EQ(ed.text.cursor.cursor_x, 1);
   // On line 2 column 9 is the second byte of 라.
   line_down(ed);
-  EXPECT_EQ(ed.cursor.view_col, 8);
+  EXPECT_EQ(ed.text.cursor.view_col, 8);
   EXPECT_EQ(col(), 8);
   EXPECT_TRUE(cursor_shown_whole(ed, false));
 }
@@ -213,13 +214,13 @@ TEST_F(CursorMotionTest, ANewLineUnderTheLeftEdgeDoesNotCutTheCursorCharacter) {
 TEST_F(CursorMotionTest, NegativeTargetsCountAsTheStart) {
   doc(numbered_lines(10));
   at(5, 5);
-  EXPECT_EQ(move_cursor_to(ed, u16(5 - 20), u16(5 - 20)), 1);
+  EXPECT_EQ(move_cursor_to(ed.text, ed.screen.geo, u16(5 - 20), u16(5 - 20)), 1);
   EXPECT_EQ(line(), 1);
   EXPECT_EQ(col(), 1);
   at(3, 3);
-  EXPECT_EQ(place_cursor(ed, u16(-2), 1), 1);
+  EXPECT_EQ(place_cursor(ed.text, ed.screen.geo, u16(-2), 1), 1);
   EXPECT_EQ(col(), 1);
-  EXPECT_EQ(move_cursor_to(ed, 400, 400), 1);
+  EXPECT_EQ(move_cursor_to(ed.text, ed.screen.geo, 400, 400), 1);
   EXPECT_EQ(line(), 10);
   EXPECT_EQ(col(), 254);
 }
@@ -227,22 +228,22 @@ TEST_F(CursorMotionTest, NegativeTargetsCountAsTheStart) {
 TEST_F(CursorMotionTest, PlaceCursorShowsALineBelowTheWindowOnTheBottomRow) {
   doc(numbered_lines(100));
   window_height(10);
-  ASSERT_EQ(place_cursor(ed, 3, 50), 1);
-  EXPECT_EQ(ed.cursor.cursor_y, ed.geo.win_bottom);
-  EXPECT_EQ(ed.cursor.view_top, 41);
+  ASSERT_EQ(place_cursor(ed.text, ed.screen.geo, 3, 50), 1);
+  EXPECT_EQ(ed.text.cursor.cursor_y, ed.screen.geo.win_bottom);
+  EXPECT_EQ(ed.text.cursor.view_top, 41);
   at(1, 1);
-  ASSERT_EQ(move_cursor_to(ed, 3, 50), 1);
-  EXPECT_EQ(ed.cursor.cursor_y, ed.geo.win_top);
-  EXPECT_EQ(ed.cursor.view_top, 50);
+  ASSERT_EQ(move_cursor_to(ed.text, ed.screen.geo, 3, 50), 1);
+  EXPECT_EQ(ed.text.cursor.cursor_y, ed.screen.geo.win_top);
+  EXPECT_EQ(ed.text.cursor.view_top, 50);
 }
 
 TEST_F(CursorMotionTest, MovingOffALineStoresItAndLoadsTheNext) {
   doc({"first", "second"});
   type("X");
   at(3, 2);
-  EXPECT_EQ(ed.store.line_text(1), "Xfirst");
+  EXPECT_EQ(ed.text.store.line_text(1), "Xfirst");
   EXPECT_EQ(cur_text(), "second");
-  EXPECT_EQ(std::string(reinterpret_cast<const char*>(ed.store.saved_line.text.data() + 1), 6), "second");
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(ed.text.store.saved_line.text.data() + 1), 6), "second");
 }
 
 TEST_F(CursorMotionTest, LineStartEndAndDocumentEnds) {
@@ -274,10 +275,10 @@ TEST_F(CursorMotionTest, WindowTopAndBottom) {
   at(2, 18);
   window_bottom(ed);
   EXPECT_EQ(line(), 24);
-  EXPECT_EQ(ed.cursor.cursor_y, ed.geo.win_bottom);
+  EXPECT_EQ(ed.text.cursor.cursor_y, ed.screen.geo.win_bottom);
   window_top(ed);
   EXPECT_EQ(line(), 15);
-  EXPECT_EQ(ed.cursor.cursor_y, ed.geo.win_top);
+  EXPECT_EQ(ed.text.cursor.cursor_y, ed.screen.geo.win_top);
   doc(numbered_lines(4));
   window_bottom(ed);
   EXPECT_EQ(line(), 4);
@@ -286,10 +287,10 @@ TEST_F(CursorMotionTest, WindowTopAndBottom) {
 TEST_F(CursorMotionTest, GotoPrevPositionReturnsToTheRecordedPlace) {
   doc(numbered_lines(50));
   window_height(10);
-  CursorState& cur = ed.cursor;
+  CursorState& cur = ed.text.cursor;
   cur.prev_view_top = 20;
   cur.prev_view_col = 1;
-  cur.prev_cursor_y = static_cast<std::uint16_t>(ed.geo.win_top + 3);
+  cur.prev_cursor_y = static_cast<std::uint16_t>(ed.screen.geo.win_top + 3);
   cur.prev_cursor_x = 5;
   goto_prev_position(ed);
   EXPECT_EQ(line(), 23);
@@ -300,28 +301,28 @@ TEST_F(CursorMotionTest, ScrollingKeepsTheCursorOnItsLineUntilItsRowIsTheEdge) {
   doc(numbered_lines(30));
   window_height(5);
   at(1, 10);  // below the first window: view_top 10, cursor on the top row
-  ASSERT_EQ(ed.cursor.view_top, 10);
+  ASSERT_EQ(ed.text.cursor.view_top, 10);
   scroll_up(ed);
   EXPECT_EQ(line(), 10);
-  EXPECT_EQ(ed.cursor.view_top, 9);
-  EXPECT_EQ(ed.cursor.cursor_y, ed.geo.win_top + 1);
+  EXPECT_EQ(ed.text.cursor.view_top, 9);
+  EXPECT_EQ(ed.text.cursor.cursor_y, ed.screen.geo.win_top + 1);
   scroll_down(ed);
   scroll_down(ed);  // the cursor was on the top row: it moves with the text
   EXPECT_EQ(line(), 11);
-  EXPECT_EQ(ed.cursor.view_top, 11);
-  EXPECT_EQ(ed.cursor.cursor_y, ed.geo.win_top);
-  EXPECT_TRUE(ed.redraw_all);
+  EXPECT_EQ(ed.text.cursor.view_top, 11);
+  EXPECT_EQ(ed.text.cursor.cursor_y, ed.screen.geo.win_top);
+  EXPECT_TRUE(ed.text.redraw_all);
 
   at(1, 30);
-  while (ed.cursor.cursor_y > ed.geo.win_top) scroll_down(ed);
-  const std::uint16_t view = ed.cursor.view_top;
+  while (ed.text.cursor.cursor_y > ed.screen.geo.win_top) scroll_down(ed);
+  const std::uint16_t view = ed.text.cursor.view_top;
   scroll_down(ed);  // the last line on the top row: nothing more
-  EXPECT_EQ(ed.cursor.view_top, view);
+  EXPECT_EQ(ed.text.cursor.view_top, view);
   EXPECT_EQ(line(), 30);
 
   at(1, 1);
   scroll_up(ed);
-  EXPECT_EQ(ed.cursor.view_top, 1);
+  EXPECT_EQ(ed.text.cursor.view_top, 1);
   EXPECT_EQ(line(), 1);
 }
 
@@ -330,17 +331,17 @@ TEST_F(CursorMotionTest, ScrollUpOnTheBottomRowTakesTheLineAbove) {
   window_height(5);
   at(1, 10);
   at(1, 14);
-  ASSERT_EQ(ed.cursor.cursor_y, ed.geo.win_bottom);
+  ASSERT_EQ(ed.text.cursor.cursor_y, ed.screen.geo.win_bottom);
   scroll_up(ed);
   EXPECT_EQ(line(), 13);
-  EXPECT_EQ(ed.cursor.view_top, 9);
+  EXPECT_EQ(ed.text.cursor.view_top, 9);
   EXPECT_EQ(cur_text(), "line 13");
 }
 
 TEST_F(CursorMotionTest, MarkingBlocksFollowTheCursor) {
   doc({"abcdef", "ghijkl", "mnopqr"});
   at(3, 2);
-  BlockState& b = ed.block;
+  BlockState& b = ed.text.block;
   b.block_kind = BLOCK_CHAR;
   b.block_marking = 1;
   b.block_shown = 1;

@@ -48,19 +48,19 @@ TEST_F(DeletingTest, HangulSecondByteMayLookLikeADelimiter) { ASSERT_EQ(GAT[1], 
 TEST_F(DeletingTest, DeleteWordAtTheEndJoinsTheNextLineAtTheCursor) {
   doc({"abc", "def", "ghi"});
   at(6, 1);
-  ed.block.block_kind = BLOCK_CHAR;
-  ed.block.block_start_line = 2;
-  ed.block.block_start_col = 2;
-  ed.block.block_end_line = 3;
-  ed.block.block_end_col = 2;
+  ed.text.block.block_kind = BLOCK_CHAR;
+  ed.text.block.block_start_line = 2;
+  ed.text.block.block_start_col = 2;
+  ed.text.block.block_end_line = 3;
+  ed.text.block.block_end_col = 2;
   delete_word(ed);
   EXPECT_EQ(text(), (std::vector<std::string>{"abc  def", "ghi"}));
   EXPECT_EQ(col(), 6);
-  EXPECT_EQ(ed.block.block_start_line, 1);  // on "e", which moved up behind the cursor
-  EXPECT_EQ(ed.block.block_start_col, 7);
-  EXPECT_EQ(ed.block.block_end_line, 2);
-  EXPECT_TRUE(ed.redraw_all);
-  EXPECT_TRUE(ed.store.undelete_ring.empty());  // the joined line is not an undeletable line
+  EXPECT_EQ(ed.text.block.block_start_line, 1);  // on "e", which moved up behind the cursor
+  EXPECT_EQ(ed.text.block.block_start_col, 7);
+  EXPECT_EQ(ed.text.block.block_end_line, 2);
+  EXPECT_TRUE(ed.text.redraw_all);
+  EXPECT_TRUE(ed.text.store.undelete_ring.empty());  // the joined line is not an undeletable line
 }
 
 TEST_F(DeletingTest, JoiningAMuchTooLongLineIsRefusedWithAMessage) {
@@ -155,19 +155,19 @@ TEST_F(DeletingTest, BackspaceInLeadingBlanksOutdentsToALineAbove) {
 TEST_F(DeletingTest, BackspaceInColumnOneJoinsTheLineAbove) {
   doc({"abc", "def", "ghi"});
   at(1, 2);
-  ed.block.block_kind = BLOCK_CHAR;
-  ed.block.block_start_line = 2;
-  ed.block.block_start_col = 2;
-  ed.block.block_end_line = 3;
-  ed.block.block_end_col = 1;
+  ed.text.block.block_kind = BLOCK_CHAR;
+  ed.text.block.block_start_line = 2;
+  ed.text.block.block_start_col = 2;
+  ed.text.block.block_end_line = 3;
+  ed.text.block.block_end_col = 1;
   delete_left(ed);
   EXPECT_EQ(text(), (std::vector<std::string>{"abcdef", "ghi"}));
   EXPECT_EQ(line(), 1);
   EXPECT_EQ(col(), 4);
-  EXPECT_EQ(ed.block.block_start_line, 1);
-  EXPECT_EQ(ed.block.block_start_col, 5);
-  EXPECT_EQ(ed.block.block_end_line, 2);
-  EXPECT_TRUE(ed.store.undelete_ring.empty());
+  EXPECT_EQ(ed.text.block.block_start_line, 1);
+  EXPECT_EQ(ed.text.block.block_start_col, 5);
+  EXPECT_EQ(ed.text.block.block_end_line, 2);
+  EXPECT_TRUE(ed.text.store.undelete_ring.empty());
 
   at(1, 1);
   delete_left(ed);  // line 1: nothing to join

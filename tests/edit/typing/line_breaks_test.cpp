@@ -15,7 +15,7 @@ TEST_F(LineBreaksTest, EnterSplitsTheLineInInsertMode) {
   EXPECT_EQ(text(), (std::vector<std::string>{"abc", "def", "last"}));
   EXPECT_EQ(line(), 2);
   EXPECT_EQ(col(), 1);
-  EXPECT_TRUE(ed.redraw_all);
+  EXPECT_TRUE(ed.text.redraw_all);
 }
 
 TEST_F(LineBreaksTest, EnterWithAutoIndentIndentsLikeTheTextAbove) {

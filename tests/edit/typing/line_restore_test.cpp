@@ -20,16 +20,16 @@ TEST_F(LineRestoreTest, RestoreLineTakesBackTheEditsOfTheCurrentLine) {
 
 TEST_F(LineRestoreTest, RestoreLineMovesAMarkOffASecondByte) {
   doc({johab("한글"_j)});
-  const EditLine hangul = ed.store.saved_line;
+  const EditLine hangul = ed.text.store.saved_line;
   doc({"abcd"});
-  ed.store.saved_line = hangul;  // as if the line had been "한글" on arrival
-  ed.block.block_kind = BLOCK_CHAR;
-  ed.block.block_start_line = ed.block.block_end_line = 1;
-  ed.block.block_start_col = 1;
-  ed.block.block_end_col = 2;
+  ed.text.store.saved_line = hangul;  // as if the line had been "한글" on arrival
+  ed.text.block.block_kind = BLOCK_CHAR;
+  ed.text.block.block_start_line = ed.text.block.block_end_line = 1;
+  ed.text.block.block_start_col = 1;
+  ed.text.block.block_end_col = 2;
   restore_line(ed);
   EXPECT_EQ(cur_text(), johab("한글"_j));
-  EXPECT_EQ(ed.block.block_end_col, 1);
+  EXPECT_EQ(ed.text.block.block_end_col, 1);
 }
 
 struct TabCase {
@@ -45,7 +45,7 @@ TEST_P(ExpandTabs, FillToTheNextTabStop) {
   doc({"first", p.line});
   expand_tabs(ed);
   EXPECT_EQ(text()[1], p.want);
-  EXPECT_TRUE(ed.redraw_all);
+  EXPECT_TRUE(ed.text.redraw_all);
 }
 
 INSTANTIATE_TEST_SUITE_P(

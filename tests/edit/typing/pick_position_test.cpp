@@ -25,7 +25,7 @@ constexpr std::uint16_t KW_X = 0x2D78;
 
 TEST_F(PickPositionTest, EnterConfirmsThePlaceTheCursorWasMovedTo) {
   doc({"abcdef", "ghijklmnop"});
-  draw_text(ed, 0, 0, "menu bar");
+  draw_text(ed.screen, 0, 0, "menu bar");
   keys({KW_RIGHT, KW_RIGHT, KW_X, KW_DOWN, KW_CTRL_Q, KW_D, KW_ENTER});
   EXPECT_EQ(pick_position(ed, "Where?"), 1);
   EXPECT_EQ(line(), 2);
@@ -41,7 +41,7 @@ TEST_F(PickPositionTest, EscAndMenuHotKeysCancel) {
   EXPECT_EQ(col(), 2);  // the cursor stays where it was moved
   keys({KW_ALT_F});
   EXPECT_EQ(pick_position(ed, "Where?"), 0);
-  EXPECT_EQ(ed.keyboard.menu_active, 1);
+  EXPECT_EQ(ed.input.keyboard.menu_active, 1);
 }
 
 TEST_F(PickPositionTest, ThePromptStandsOnRowZeroWhileWaiting) {

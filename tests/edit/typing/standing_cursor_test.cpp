@@ -25,11 +25,12 @@ const std::string NA = johab("나"_j);
 
 // The cursor's character lies whole inside the window.
 testing::AssertionResult shown_whole(const Editor& ed) {
-  const int c = ed.cursor.column();
-  const int end = kind_at(ed.store.edit_line, c) == kLeadByte ? c + 1 : c;
-  const int last = ed.cursor.view_col + ed.geo.win_width - 1;
-  if (c < ed.cursor.view_col || end > last) {
-    return testing::AssertionFailure() << "columns " << c << ".." << end << " outside " << ed.cursor.view_col << ".." << last;
+  const int c = ed.text.cursor.column();
+  const int end = kind_at(ed.text.store.edit_line, c) == kLeadByte ? c + 1 : c;
+  const int last = ed.text.cursor.view_col + ed.screen.geo.win_width - 1;
+  if (c < ed.text.cursor.view_col || end > last) {
+    return testing::AssertionFailure() << "columns " << c << ".." << end << " outside " << ed.text.cursor.view_col
+                                       << ".." << last;
   }
   return testing::AssertionSuccess();
 }
@@ -40,10 +41,10 @@ class StandingCursorTest : public EditTest {
   // cursor shows on its lead byte), the window's last column being 10.
   void stand_on_second_byte() {
     window_width(10);
-    ASSERT_EQ(move_cursor_to(ed, 10, 2), 1);
+    ASSERT_EQ(move_cursor_to(ed.text, ed.screen.geo, 10, 2), 1);
     line_up(ed);
     ASSERT_EQ(col(), 9);
-    ASSERT_EQ(ed.cursor.cursor_x, 10);
+    ASSERT_EQ(ed.text.cursor.cursor_x, 10);
   }
 };
 
@@ -59,7 +60,7 @@ TEST_F(StandingCursorTest, ASyllableBegunInTheLastColumnIsShownWhole) {
   doc({"abcdefghi"});
   window_width(10);
   at(10, 1);
-  ed.hangul.hangul_code = code_of(GA);
+  ed.input.hangul.hangul_code = code_of(GA);
   ASSERT_EQ(place_syllable_start(ed), 1);
   EXPECT_EQ(col(), 10);
   EXPECT_TRUE(shown_whole(ed));
@@ -90,7 +91,7 @@ TEST_P(StandingDeletes, KeepTheCursorOnItsColumn) {
   }
   const int before = col();
   p.command(ed);
-  set_cursor_char_x(ed);  // as the main loop does before it waits
+  set_cursor_char_x(ed.text, ed.screen.geo);  // as the main loop does before it waits
   EXPECT_EQ(cur_text(), p.want);
   EXPECT_EQ(col(), before);
   EXPECT_TRUE(shown_whole(ed));
@@ -110,35 +111,35 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(StandingCursorTest, JoiningAtTheCursorKeepsAStartMarkInTheLine) {
   doc({"abc", "de"});
   at(100, 1);
-  ed.block.block_kind = BLOCK_CHAR;
-  ed.block.block_start_line = 2;
-  ed.block.block_start_col = 200;  // past the end of "de"
-  ed.block.block_end_line = 2;
-  ed.block.block_end_col = 254;
-  ed.block.block_shown = 1;
+  ed.text.block.block_kind = BLOCK_CHAR;
+  ed.text.block.block_start_line = 2;
+  ed.text.block.block_start_col = 200;  // past the end of "de"
+  ed.text.block.block_end_line = 2;
+  ed.text.block.block_end_col = 254;
+  ed.text.block.block_shown = 1;
   delete_word(ed);
   EXPECT_EQ(line(), 1);
-  EXPECT_EQ(ed.store.line_count, 1);
-  EXPECT_EQ(ed.block.block_start_line, 1);
-  EXPECT_LE(ed.block.block_start_col, LINE_COLUMNS);
-  EXPECT_EQ(ed.block.block_end_col, LINE_COLUMNS);
+  EXPECT_EQ(ed.text.store.line_count, 1);
+  EXPECT_EQ(ed.text.block.block_start_line, 1);
+  EXPECT_LE(ed.text.block.block_start_col, LINE_COLUMNS);
+  EXPECT_EQ(ed.text.block.block_end_col, LINE_COLUMNS);
 }
 
 void char_block(Editor& ed, int start_line, int start_col, int end_line, int end_col) {
-  ed.block.block_kind = BLOCK_CHAR;
-  ed.block.block_start_line = u16(start_line);
-  ed.block.block_start_col = u16(start_col);
-  ed.block.block_end_line = u16(end_line);
-  ed.block.block_end_col = u16(end_col);
-  ed.block.block_shown = 1;
+  ed.text.block.block_kind = BLOCK_CHAR;
+  ed.text.block.block_start_line = u16(start_line);
+  ed.text.block.block_start_col = u16(start_col);
+  ed.text.block.block_end_line = u16(end_line);
+  ed.text.block.block_end_col = u16(end_col);
+  ed.text.block.block_shown = 1;
 }
 
 TEST_F(StandingCursorTest, AMarkHeldAtTheLineEndIsNotLeftOnASecondByte) {
   doc({std::string(250, 'a') + GA});  // 가 at 251..252
   char_block(ed, 1, 1, 1, 253);
   ASSERT_EQ(open_columns(ed, 1, 2), 1);  // 가 goes to 253..254; the end stops at 254
-  EXPECT_EQ(ed.block.block_end_col, 253);
-  EXPECT_EQ(ed.block.block_start_col, 3);
+  EXPECT_EQ(ed.text.block.block_end_col, 253);
+  EXPECT_EQ(ed.text.block.block_start_col, 3);
 }
 
 TEST_F(StandingCursorTest, BackspaceJoinDoesNotLeaveAMarkOnASecondByte) {
@@ -147,9 +148,9 @@ TEST_F(StandingCursorTest, BackspaceJoinDoesNotLeaveAMarkOnASecondByte) {
   at(1, 2);
   delete_left(ed);
   ASSERT_EQ(text(), (std::vector<std::string>{"Vx" + GA}));
-  EXPECT_EQ(ed.block.block_start_col, 3);  // 가 at 3..4
-  EXPECT_EQ(ed.block.block_end_line, 1);
-  EXPECT_EQ(ed.block.block_end_col, 3);
+  EXPECT_EQ(ed.text.block.block_start_col, 3);  // 가 at 3..4
+  EXPECT_EQ(ed.text.block.block_end_line, 1);
+  EXPECT_EQ(ed.text.block.block_end_col, 3);
 }
 
 // Random runs of editing and movement keys in small windows, in every mode:
@@ -179,7 +180,9 @@ TEST_F(StandingCursorTest, EditingKeepsPairsCursorAndMarksSound) {
         case 4: delete_left(ed); break;
         case 5: delete_word(ed); break;
         case 6: delete_to_eol(ed); break;
-        case 7: if (ed.store.line_count < 60) new_line(ed); break;
+        case 7:
+          if (ed.text.store.line_count < 60) new_line(ed);
+          break;
         case 8: follow_upper_line(ed); break;
         case 9: char_left(ed); break;
         case 10: char_right(ed); break;
@@ -194,28 +197,30 @@ TEST_F(StandingCursorTest, EditingKeepsPairsCursorAndMarksSound) {
         case 19: enter_literal_byte(ed, static_cast<std::uint8_t>(1 + rng() % 127)); break;
         case 20: {
           int end = static_cast<int>(1 + rng() % LINE_COLUMNS);
-          if (kind_at(ed.store.edit_line, end) == kSecondByte) --end;
+          if (kind_at(ed.text.store.edit_line, end) == kSecondByte) --end;
           char_block(ed, line(), col(), line(), end);
           break;
         }
-        case 21: at(static_cast<int>(1 + rng() % LINE_COLUMNS), static_cast<int>(1 + rng() % ed.store.line_count)); break;
+        case 21:
+          at(static_cast<int>(1 + rng() % LINE_COLUMNS), static_cast<int>(1 + rng() % ed.text.store.line_count));
+          break;
         case 22: page_down(ed); break;
         case 23: page_up(ed); break;
       }
       const std::string where = "round " + std::to_string(round) + " step " + std::to_string(step) + " key " + std::to_string(key);
       ASSERT_TRUE(pairs_whole()) << where;
       ASSERT_TRUE(shown_whole(ed)) << where;
-      ASSERT_NE(kind_at(ed.store.edit_line, col()), kSecondByte) << where;
-      ASSERT_EQ(ed.cursor.cursor_y, line() - ed.cursor.view_top + ed.geo.win_top) << where;
-      ASSERT_LE(ed.cursor.cursor_y, ed.geo.win_bottom) << where;
-      const BlockState& b = ed.block;
+      ASSERT_NE(kind_at(ed.text.store.edit_line, col()), kSecondByte) << where;
+      ASSERT_EQ(ed.text.cursor.cursor_y, line() - ed.text.cursor.view_top + ed.screen.geo.win_top) << where;
+      ASSERT_LE(ed.text.cursor.cursor_y, ed.screen.geo.win_bottom) << where;
+      const BlockState& b = ed.text.block;
       ASSERT_LE(b.block_start_col, LINE_COLUMNS) << where;
       ASSERT_LE(b.block_end_col, LINE_COLUMNS) << where;
       if (b.block_kind == BLOCK_CHAR && b.block_start_line == line()) {
-        ASSERT_NE(kind_at(ed.store.edit_line, b.block_start_col), kSecondByte) << where;
+        ASSERT_NE(kind_at(ed.text.store.edit_line, b.block_start_col), kSecondByte) << where;
       }
       if (b.block_kind == BLOCK_CHAR && b.block_end_line == line()) {
-        ASSERT_NE(kind_at(ed.store.edit_line, b.block_end_col), kSecondByte) << where;
+        ASSERT_NE(kind_at(ed.text.store.edit_line, b.block_end_col), kSecondByte) << where;
       }
     }
   }

@@ -28,11 +28,11 @@ TEST_F(TypingTest, TypedCharactersGoInAtTheCursorOrOverIt) {
 TEST_F(TypingTest, TheSyllableStaysUnderTheCursorUntilItIsComplete) {
   doc({"ab"});
   at(2, 1);
-  ed.hangul.hangul_code = code_of(johab("하"_j));
+  ed.input.hangul.hangul_code = code_of(johab("하"_j));
   ASSERT_EQ(place_syllable_start(ed), 1);
   EXPECT_EQ(col(), 2);
   EXPECT_EQ(cur_text(), "a" + johab("하"_j) + "b");
-  ed.hangul.hangul_code = code_of(HAN);
+  ed.input.hangul.hangul_code = code_of(HAN);
   store_syllable(ed);
   EXPECT_EQ(cur_text(), "a" + HAN + "b");
   EXPECT_EQ(col(), 2);
@@ -44,7 +44,7 @@ TEST_F(TypingTest, TheSyllableStaysUnderTheCursorUntilItIsComplete) {
 TEST_F(TypingTest, BackspaceEmptyingTheSyllableRemovesItsColumns) {
   doc({"ab"});
   at(2, 1);
-  ed.hangul.hangul_code = code_of(HAN);
+  ed.input.hangul.hangul_code = code_of(HAN);
   ASSERT_EQ(place_syllable_start(ed), 1);
   delete_syllable(ed);
   EXPECT_EQ(cur_text(), "ab");
@@ -57,30 +57,30 @@ TEST_F(TypingTest, BackspaceEmptyingTheSyllableRemovesItsColumns) {
 TEST_F(TypingTest, ASyllableChangedAfterASaveMarksTheDocumentModified) {
   doc({"ab"});
   at(3, 1);
-  ed.hangul.hangul_code = code_of(johab("ㅊ"_j));
+  ed.input.hangul.hangul_code = code_of(johab("ㅊ"_j));
   ASSERT_EQ(place_syllable_start(ed), 1);
-  ed.doc.modified = 0;  // as a save leaves it
-  ed.hangul.hangul_code = code_of(johab("채"_j));
+  ed.text.doc.modified = 0;  // as a save leaves it
+  ed.input.hangul.hangul_code = code_of(johab("채"_j));
   store_syllable(ed);
   EXPECT_EQ(cur_text(), "ab" + johab("채"_j));
-  EXPECT_EQ(ed.doc.modified, 1);
-  ed.doc.modified = 0;
+  EXPECT_EQ(ed.text.doc.modified, 1);
+  ed.text.doc.modified = 0;
   store_syllable(ed);  // the same syllable again changes nothing
-  EXPECT_EQ(ed.doc.modified, 0);
+  EXPECT_EQ(ed.text.doc.modified, 0);
   // Its last jamo taken back with Backspace, it goes, and so the document
   // is modified too.
   delete_syllable(ed);
   EXPECT_EQ(cur_text(), "ab");
-  EXPECT_EQ(ed.doc.modified, 1);
+  EXPECT_EQ(ed.text.doc.modified, 1);
 }
 
 TEST_F(TypingTest, ASyllableMarksTheDocumentModifiedOnTheStatusLine) {
   doc({""});
-  ASSERT_EQ(ed.doc.modified, 0);
+  ASSERT_EQ(ed.text.doc.modified, 0);
   EXPECT_EQ(type_syllable(HAN), 1);
-  EXPECT_EQ(ed.doc.modified, 1);
+  EXPECT_EQ(ed.text.doc.modified, 1);
   BomMemCell star{};
-  ASSERT_EQ(mem->read_cell(60, ed.crt().last_row(), &star), 1);
+  ASSERT_EQ(mem->read_cell(60, ed.screen.crt().last_row(), &star), 1);
   EXPECT_EQ(star.code, '*');
 }
 
@@ -107,7 +107,7 @@ TEST_F(TypingTest, LiteralBytesAreEnteredAsTheyAre) {
   enter_literal_byte(ed, 0x01);
   EXPECT_EQ(cur_text(), std::string("a\x01" "b"));
   EXPECT_EQ(col(), 3);
-  EXPECT_EQ(ed.store.edit_line.kind[2], kSingleByte);
+  EXPECT_EQ(ed.text.store.edit_line.kind[2], kSingleByte);
 }
 
 TEST_F(TypingTest, LiteralEntryReadsOneKeyAndIgnoresKeysWithoutACharacter) {
@@ -154,8 +154,8 @@ TEST_F(TypingTest, NothingIsWrittenAfterALoneLeadByte) {
       EXPECT_EQ(type_syllable(johab("한"_j)), 0) << insert;
       EXPECT_EQ(cur_text(), "ab\x84") << insert << column;
       // The line reads back as it stands (the lone lead is the last byte).
-      EXPECT_TRUE(bom::pairs_whole(ed.store.edit_line)) << insert << column;
-      EXPECT_EQ(ed.store.store_edit_line(), 1);
+      EXPECT_TRUE(bom::pairs_whole(ed.text.store.edit_line)) << insert << column;
+      EXPECT_EQ(ed.text.store.store_edit_line(), 1);
       EXPECT_EQ(text()[0], "ab\x84");
     }
   }
@@ -163,7 +163,7 @@ TEST_F(TypingTest, NothingIsWrittenAfterALoneLeadByte) {
   at(1, 1);
   type("z");
   EXPECT_EQ(cur_text(), "zab\x84");
-  EXPECT_EQ(ed.store.edit_line.kind[4], kSingleByte);
+  EXPECT_EQ(ed.text.store.edit_line.kind[4], kSingleByte);
   ed.settings().insert_mode = 0;
   at(4, 1);
   type("y");
@@ -179,19 +179,19 @@ TEST_F(TypingTest, NothingIsWrittenAfterALoneLeadByte) {
 // it leaves its text; one typed elsewhere marks it.
 TEST_F(TypingTest, AKeyRefusedAfterALoneLeadByteLeavesTheDocumentUnmodified) {
   doc({"ab\x84"});
-  ed.doc.modified = 0;
+  ed.text.doc.modified = 0;
   at(4, 1);
-  ed.keyboard.key_char = 'x';
-  ed.keyboard.key_code = 'x';
+  ed.input.keyboard.key_char = 'x';
+  ed.input.keyboard.key_code = 'x';
   dispatch_key(ed);
   EXPECT_EQ(cur_text(), "ab\x84");
-  EXPECT_EQ(ed.doc.modified, 0);
+  EXPECT_EQ(ed.text.doc.modified, 0);
   at(1, 1);
-  ed.keyboard.key_char = 'x';
-  ed.keyboard.key_code = 'x';
+  ed.input.keyboard.key_char = 'x';
+  ed.input.keyboard.key_code = 'x';
   dispatch_key(ed);
   EXPECT_EQ(cur_text(), "xab\x84");
-  EXPECT_EQ(ed.doc.modified, 1);
+  EXPECT_EQ(ed.text.doc.modified, 1);
 }
 
 // The syllable in progress is rewritten only over its own pair: with the
@@ -199,7 +199,7 @@ TEST_F(TypingTest, AKeyRefusedAfterALoneLeadByteLeavesTheDocumentUnmodified) {
 TEST_F(TypingTest, ASyllableIsNeverWrittenOverOtherColumns) {
   doc({"abcdef"});
   at(3, 1);
-  ed.hangul.hangul_code = code_of(johab("한"_j));
+  ed.input.hangul.hangul_code = code_of(johab("한"_j));
   store_syllable(ed);
   EXPECT_EQ(cur_text(), "abcdef");
   store_syllable_and_advance(ed);

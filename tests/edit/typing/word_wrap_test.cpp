@@ -21,7 +21,7 @@ TEST_F(WordWrapTest, TypingPastTheMarginMovesTheWordToANewLine) {
   EXPECT_EQ(text(), (std::vector<std::string>{"aaaa bbbb cccc", "ddddeee"}));
   EXPECT_EQ(line(), 2);
   EXPECT_EQ(col(), 8);  // after the e just typed
-  EXPECT_TRUE(ed.redraw_all);
+  EXPECT_TRUE(ed.text.redraw_all);
 }
 
 TEST_F(WordWrapTest, TheNewLineIsIndentedToTheLeftMargin) {
@@ -83,15 +83,15 @@ TEST_F(WordWrapTest, OneWordWiderThanTheMarginsBreaksAfterIt) {
 
 TEST_F(WordWrapTest, WrappingDropsTheBlock) {
   doc({"aaaa bbbb cccc ddddd"});
-  ed.block.block_kind = BLOCK_CHAR;
-  ed.block.block_start_line = ed.block.block_end_line = 1;
-  ed.block.block_start_col = 1;
-  ed.block.block_end_col = 3;
-  ed.block.block_shown = 1;
+  ed.text.block.block_kind = BLOCK_CHAR;
+  ed.text.block.block_start_line = ed.text.block.block_end_line = 1;
+  ed.text.block.block_start_col = 1;
+  ed.text.block.block_end_col = 3;
+  ed.text.block.block_shown = 1;
   at(21, 1);
   type("x");
-  EXPECT_EQ(ed.block.block_start_line, 0);
-  EXPECT_EQ(ed.block.block_shown, 0);
+  EXPECT_EQ(ed.text.block.block_start_line, 0);
+  EXPECT_EQ(ed.text.block.block_shown, 0);
 }
 
 TEST_F(WordWrapTest, HangulWordsWrapWhole) {

@@ -1,26 +1,26 @@
 #pragma once
-// The text context and what drawing needs: the bound screen driver, the
-// fonts it draws with, the help text and the reverse-video stack.
+// The screen part of the editor: the bound screen driver, the fonts it draws
+// with, the help text, the reverse-video stack and the document window's
+// geometry.
 #include <memory>
 
 #include "screen/crt_driver.h"
 #include "screen/fonts.h"
 #include "screen/help_text.h"
 #include "screen/reverse_stack.h"
-#include "text/text_context.h"
+#include "text/cursor_state.h"
 
 namespace bom {
 
-class ScreenContext : public TextContext {
+class Screen {
  public:
-  using TextContext::TextContext;
-
   CrtDriver& crt() { return *crt_driver; }
 
   std::unique_ptr<CrtDriver> crt_driver;
   FontBuffers fonts;
   HelpText help;
   ReverseStack reverse_stack;
+  ScreenGeometry geo;
 };
 
 }  // namespace bom

@@ -1,21 +1,20 @@
 #pragma once
-// The dialogs' context and what the document and path operations keep
-// between calls.
-#include <cstdint>
-
+// The files' part of the editor: what the document and path operations keep
+// between calls, and the recent list's far buffer.
 #include <array>
+#include <cstddef>
+#include <cstdint>
 
 #include "files/paths.h"
 #include "pc/dos_file_stamp.h"
 #include "text/work_areas.h"
-#include "ui/ui_context.h"
 
 namespace bom {
 
-class FilesContext : public UiContext {
- public:
-  using UiContext::UiContext;
+inline constexpr std::size_t RECENT_LIST_BYTES = 1530;
 
+class Files {
+ public:
   // The extensions of the last directory browser call.
   ExtensionList extension_list;
   std::uint32_t core_at_start = 0;  // free far heap before the main loop
@@ -24,6 +23,7 @@ class FilesContext : public UiContext {
   // unknown for an area whose document never met its file.
   std::array<FileStamp, WORK_AREAS> disk_stamps{};
   std::array<bool, WORK_AREAS> disk_stamp_known{};
+  std::uint8_t* recent_buffer = nullptr;  // RECENT_LIST_BYTES of far heap
 };
 
 }  // namespace bom
