@@ -75,7 +75,7 @@ enum class Marks : std::uint8_t {
 
 struct CommandInfo {
   Command command;
-  std::string_view name;  // the command's function, as help and tests name it
+  std::string_view name;  // the function it runs, by which the tests name it
   bool needs_block;       // a menu item refuses it with a message while no block is shown
   StoreFirst store_first;
   Marks marks;
