@@ -1,6 +1,8 @@
 #include "edit/menus/command_table.h"
 
 #include <array>
+#include <cstdint>
+#include <type_traits>
 
 #include "chars/johab_chars.h"
 #include "edit/blocks/block_clipboard.h"
@@ -72,12 +74,37 @@ constexpr Marks kItself = Marks::kItself;
 constexpr bool kBlock = true;
 constexpr bool kAny = false;
 
-// A command that takes no argument.
-#define BOM_COMMAND(id, fn, block, store, marks) \
-  {Command::id, #fn, block, store, marks, [](Editor& ed, int) { fn(ed); }}
-// A command that takes the argument: an area or a Run menu item.
-#define BOM_COMMAND_WITH(id, fn, block, store, marks) \
-  {Command::id, #fn, block, store, marks, [](Editor& ed, int argument) { fn(ed, argument); }}
+// A command's function is handed what its parameters ask for, found by
+// their types: the editor, one of its parts, or (an int) the command's
+// argument, an area or a Run menu item. So each function may take the
+// narrowest parts it uses, and its entry below stays one line.
+template <typename T>
+struct Want {};
+inline Editor& part(Editor& ed, int, Want<Editor>) { return ed; }
+inline Pc& part(Editor& ed, int, Want<Pc>) { return ed.pc; }
+inline ProgramPlaces& part(Editor& ed, int, Want<ProgramPlaces>) { return ed.places; }
+inline ConfigFile& part(Editor& ed, int, Want<ConfigFile>) { return ed.config; }
+inline Settings& part(Editor& ed, int, Want<Settings>) { return ed.settings(); }
+inline Text& part(Editor& ed, int, Want<Text>) { return ed.text; }
+inline ScreenGeometry& part(Editor& ed, int, Want<ScreenGeometry>) { return ed.screen.geo; }
+inline Screen& part(Editor& ed, int, Want<Screen>) { return ed.screen; }
+inline Input& part(Editor& ed, int, Want<Input>) { return ed.input; }
+inline Ui& part(Editor& ed, int, Want<Ui>) { return ed.ui; }
+inline Files& part(Editor& ed, int, Want<Files>) { return ed.files; }
+inline std::uint8_t* part(Editor& ed, int, Want<std::uint8_t*>) { return ed.io_buffer; }
+inline DrawingState& part(Editor& ed, int, Want<DrawingState>) { return ed.drawing; }
+inline SearchState& part(Editor& ed, int, Want<SearchState>) { return ed.search; }
+inline MenuBarState& part(Editor& ed, int, Want<MenuBarState>) { return ed.menu_bar; }
+inline int part(Editor&, int argument, Want<int>) { return argument; }
+
+template <typename Result, typename... Params>
+void call_with_parts(Result (*function)(Params...), Editor& ed, int argument) {
+  function(part(ed, argument, Want<std::remove_cvref_t<Params>>{})...);
+}
+
+#define BOM_COMMAND(id, function, block, store, marks) \
+  {Command::id, #function, block, store, marks,       \
+   [](Editor& ed, int argument) { call_with_parts(&function, ed, argument); }}
 
 // Every command in the order of Command.
 constexpr std::array<CommandInfo, static_cast<std::size_t>(Command::kCount)> kCommands{{
@@ -105,39 +132,27 @@ constexpr std::array<CommandInfo, static_cast<std::size_t>(Command::kCount)> kCo
 
     // Loading and a new document show a new window.
     {Command::kLoadDocument, "load_document", kAny, kNo, kNothing,
-     [](Editor& ed, int) {
-       load_document(ed.pc, ed.settings(), ed.text, ed.screen, ed.input, ed.ui, ed.files, ed.io_buffer);
+     [](Editor& ed, int argument) {
+       call_with_parts(&load_document, ed, argument);
        ed.text.redraw_all = true;
      }},
-    {Command::kPickRecentDocument, "pick_recent_document", kAny, kAndReload, kNothing,
-     [](Editor& ed, int) {
-       pick_recent_document(ed.pc, ed.settings(), ed.text, ed.screen, ed.input, ed.ui, ed.files, ed.io_buffer);
-     }},
-    {Command::kSaveDocument, "save_document", kAny, kAndReload, kNothing,
-     [](Editor& ed, int) {
-       save_document(ed.pc, ed.settings(), ed.text, ed.screen, ed.input, ed.ui, ed.files, ed.io_buffer);
-     }},
-    {Command::kSaveAllDocuments, "save_all_documents", kAny, kAndReload, kNothing,
-     [](Editor& ed, int) {
-       save_all_documents(ed.pc, ed.settings(), ed.text, ed.screen, ed.input, ed.ui, ed.files, ed.io_buffer);
-     }},
+    BOM_COMMAND(kPickRecentDocument, pick_recent_document, kAny, kAndReload, kNothing),
+    BOM_COMMAND(kSaveDocument, save_document, kAny, kAndReload, kNothing),
+    BOM_COMMAND(kSaveAllDocuments, save_all_documents, kAny, kAndReload, kNothing),
     {Command::kNewDocument, "new_document", kAny, kNo, kNothing,
-     [](Editor& ed, int) {
-       new_document(ed.pc, ed.settings(), ed.text, ed.screen, ed.input, ed.ui, ed.files, ed.io_buffer);
+     [](Editor& ed, int argument) {
+       call_with_parts(&new_document, ed, argument);
        ed.text.redraw_all = true;
      }},
-    {Command::kSaveDocumentAs, "save_document_as", kAny, kAndReload, kNothing,
-     [](Editor& ed, int) {
-       save_document_as(ed.pc, ed.settings(), ed.text, ed.screen, ed.input, ed.ui, ed.files, ed.io_buffer);
-     }},
+    BOM_COMMAND(kSaveDocumentAs, save_document_as, kAny, kAndReload, kNothing),
     BOM_COMMAND(kFileList, file_list, kAny, kNo, kNothing),
     BOM_COMMAND(kChangeDirectory, change_directory, kAny, kNo, kNothing),
     BOM_COMMAND(kPrintDocument, print_document, kAny, kNo, kNothing),
     BOM_COMMAND(kDosShell, dos_shell, kAny, kNo, kNothing),
     BOM_COMMAND(kQuitEditor, quit_editor, kAny, kAnyway, kNothing),
 
-    BOM_COMMAND_WITH(kRunUserCommand, run_user_command, kAny, kNo, kNothing),
-    BOM_COMMAND_WITH(kEditUserCommand, edit_user_command, kAny, kNo, kNothing),
+    BOM_COMMAND(kRunUserCommand, run_user_command, kAny, kNo, kNothing),
+    BOM_COMMAND(kEditUserCommand, edit_user_command, kAny, kNo, kNothing),
 
     BOM_COMMAND(kChooseHangulFont, choose_hangul_font, kAny, kNo, kNothing),
     BOM_COMMAND(kChooseEnglishFont, choose_english_font, kAny, kNo, kNothing),
@@ -152,14 +167,10 @@ constexpr std::array<CommandInfo, static_cast<std::size_t>(Command::kCount)> kCo
     BOM_COMMAND(kCycleQuickUpdate, cycle_quick_update, kAny, kNo, kNothing),
     BOM_COMMAND(kSaveConfiguration, save_options, kAny, kNo, kNothing),
 
-    {Command::kSwitchArea, "switch_area", kAny, kToLeave, kNothing,
-     [](Editor& ed, int area) { switch_area(ed.settings(), ed.text, ed.screen, ed.input, area); }},
-    {Command::kNextArea, "next_area", kAny, kToLeave, kNothing,
-     [](Editor& ed, int) { next_area(ed.settings(), ed.text, ed.screen, ed.input); }},
-    {Command::kShowAreaStatus, "show_area_status", kAny, kNo, kNothing,
-     [](Editor& ed, int) { show_area_status(ed.pc, ed.settings(), ed.text, ed.screen, ed.input, ed.ui, ed.files); }},
-    {Command::kCompactArea, "compact_area", kAny, kNo, kNothing,
-     [](Editor& ed, int) { compact_area(ed.pc, ed.settings(), ed.text, ed.screen, ed.input, ed.ui, ed.files); }},
+    BOM_COMMAND(kSwitchArea, switch_area, kAny, kToLeave, kNothing),
+    BOM_COMMAND(kNextArea, next_area, kAny, kToLeave, kNothing),
+    BOM_COMMAND(kShowAreaStatus, show_area_status, kAny, kNo, kNothing),
+    BOM_COMMAND(kCompactArea, compact_area, kAny, kNo, kNothing),
 
     BOM_COMMAND(kStartCharBlock, start_char_block, kAny, kNo, kNothing),
     BOM_COMMAND(kStartColumnBlock, start_column_block, kAny, kNo, kNothing),
@@ -180,9 +191,9 @@ constexpr std::array<CommandInfo, static_cast<std::size_t>(Command::kCount)> kCo
     BOM_COMMAND(kShiftBlockRight, shift_block_right, kBlock, kNo, kBefore),
     BOM_COMMAND(kShiftBlockLeft, shift_block_left, kBlock, kNo, kBefore),
     BOM_COMMAND(kAlignBlockMenu, align_block_menu, kBlock, kNo, kItself),
-    BOM_COMMAND_WITH(kGetBlockFromArea, get_block_from_area, kAny, kNo, kBefore),
+    BOM_COMMAND(kGetBlockFromArea, get_block_from_area, kAny, kNo, kBefore),
     // It marks the area it sends to.
-    BOM_COMMAND_WITH(kSendBlockToArea, send_block_to_area, kBlock, kNo, kItself),
+    BOM_COMMAND(kSendBlockToArea, send_block_to_area, kBlock, kNo, kItself),
     BOM_COMMAND(kReadBlockFile, read_block_file, kAny, kNo, kBefore),
     BOM_COMMAND(kWriteBlockFile, write_block_file, kBlock, kNo, kNothing),
     BOM_COMMAND(kAppendBlockFile, append_block_file, kBlock, kNo, kNothing),
@@ -199,20 +210,16 @@ constexpr std::array<CommandInfo, static_cast<std::size_t>(Command::kCount)> kCo
     {Command::kUndeleteLine, "undelete_line", kAny, kNo, kBefore,
      [](Editor& ed, int) { ed.text.store.undelete_line(); }},
 
-    {Command::kToggleHangul, "toggle_hangul", kAny, kNo, kNothing,
-     [](Editor& ed, int) { toggle_hangul(ed.pc, ed.settings(), ed.text, ed.screen, ed.input); }},
-    {Command::kToggleInsert, "toggle_insert", kAny, kNo, kNothing,
-     [](Editor& ed, int) { toggle_insert(ed.settings(), ed.text, ed.screen, ed.input); }},
-    {Command::kToggleIndent, "toggle_indent", kAny, kNo, kNothing,
-     [](Editor& ed, int) { toggle_indent(ed.settings(), ed.text, ed.screen, ed.input); }},
+    BOM_COMMAND(kToggleHangul, toggle_hangul, kAny, kNo, kNothing),
+    BOM_COMMAND(kToggleInsert, toggle_insert, kAny, kNo, kNothing),
+    BOM_COMMAND(kToggleIndent, toggle_indent, kAny, kNo, kNothing),
     // The status line shows the switch, and the length limit it may end.
     {Command::kToggleLineProtect, "toggle_line_protect", kAny, kNo, kNothing,
-     [](Editor& ed, int) {
-       toggle_line_protect(ed.settings());
-       draw_status(ed.settings(), ed.text, ed.screen, ed.input);
+     [](Editor& ed, int argument) {
+       call_with_parts(&toggle_line_protect, ed, argument);
+       call_with_parts(&draw_status, ed, argument);
      }},
-    {Command::kToggleLengthLimit, "toggle_length_limit", kAny, kNo, kNothing,
-     [](Editor& ed, int) { toggle_length_limit(ed.settings(), ed.text, ed.screen, ed.input); }},
+    BOM_COMMAND(kToggleLengthLimit, toggle_length_limit, kAny, kNo, kNothing),
 
     BOM_COMMAND(kFindText, find_text, kAny, kNo, kNothing),
     BOM_COMMAND(kReplaceText, replace_text, kAny, kNo, kBefore),
@@ -230,13 +237,11 @@ constexpr std::array<CommandInfo, static_cast<std::size_t>(Command::kCount)> kCo
     BOM_COMMAND(kConvertHanjaInText, convert_hanja_in_text, kAny, kNo, kItself),
 
     BOM_COMMAND(kShowHanjaEntry, show_hanja_entry_at_cursor, kAny, kNo, kNothing),
-    {Command::kShowHelp, "show_help", kAny, kNo, kNothing,
-     [](Editor& ed, int) { show_help(ed.pc, ed.settings(), ed.text, ed.screen, ed.input); }},
+    BOM_COMMAND(kShowHelp, show_help, kAny, kNo, kNothing),
     BOM_COMMAND(kRunMenuBar, run_menu_bar, kAny, kNo, kNothing),
 }};
 
 #undef BOM_COMMAND
-#undef BOM_COMMAND_WITH
 
 constexpr bool table_in_order() {
   for (std::size_t i = 0; i < kCommands.size(); ++i) {
