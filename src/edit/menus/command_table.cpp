@@ -266,7 +266,8 @@ bool command_ready(Editor& ed, Command command) {
 }
 
 void mark_modified_before(Editor& ed, Command command) {
-  if (command != Command::kCount && command_info(command).marks == Marks::kBefore) mark_modified(ed);
+  if (command != Command::kCount && command_info(command).marks == Marks::kBefore)
+    call_with_parts(&mark_modified, ed, 0);
 }
 
 bool run_command(Editor& ed, Command command, int argument) {
