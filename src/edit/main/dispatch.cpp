@@ -1,46 +1,21 @@
 #include "edit/main/main_loop.h"
 
-#include "chars/johab_chars.h"
-#include "edit/blocks/block_clipboard.h"
+#include <span>
+
 #include "edit/blocks/block_commands.h"
-#include "edit/documents/quit_editor.h"
-#include "edit/drawing/block_border.h"
-#include "edit/drawing/graphic_insert.h"
-#include "edit/drawing/line_drawing_mode.h"
-#include "edit/drawing/line_writing.h"
 #include "edit/editor/editor.h"
-#include "edit/hanja/hanja_conversion.h"
-#include "edit/hanja/hanja_entry.h"
-#include "edit/layout/block_align.h"
-#include "edit/layout/line_align.h"
-#include "edit/main/block_keys.h"
+#include "edit/main/key_bindings.h"
 #include "edit/main/mouse_commands.h"
-#include "edit/menus/document_code_commands.h"
+#include "edit/menus/command_table.h"
 #include "edit/menus/menu_bar.h"
-#include "edit/printing/print_commands.h"
-#include "edit/search/search_commands.h"
-#include "edit/typing/cursor_commands.h"
-#include "edit/typing/deleting.h"
-#include "edit/typing/line_breaks.h"
 #include "edit/typing/line_editing.h"
-#include "edit/typing/line_restore.h"
 #include "edit/typing/pick_position.h"
-#include "edit/typing/scrolling.h"
 #include "edit/typing/text_entry.h"
 #include "edit/typing/typing.h"
-#include "edit/typing/undo_commands.h"
-#include "edit/typing/word_motion.h"
-#include "files/area_status.h"
-#include "files/document_load.h"
-#include "files/document_save.h"
-#include "files/recent_pick.h"
-#include "files/work_area_switch.h"
 #include "input/key_codes.h"
 #include "screen/drawing.h"
 #include "text/cursor_motion.h"
-#include "text/work_areas.h"
 #include "ui/doc_window.h"
-#include "ui/help.h"
 #include "ui/status_line.h"
 
 namespace bom {
@@ -78,16 +53,6 @@ KeyCode unshifted_cursor_key(std::uint16_t key_raw) {
   }
 }
 
-// Runs command after storing the edit line, and reloads it afterwards. When
-// the line cannot be stored the command is skipped and the edit line kept:
-// reloading it would drop the changes that could not be stored.
-template <typename Command>
-void with_stored_line(Editor& ed, Command command) {
-  if (!ed.text.store.store_edit_line()) return;
-  command(ed);
-  ed.text.store.load_edit_line();
-}
-
 // The status row shows a prefix while its second key is awaited. A letter
 // becomes its control code, so that B, b and ^B are the same second key;
 // digits stay. (^O upper-cases its key as well, which changes nothing once
@@ -103,229 +68,33 @@ Key read_prefix_key(Editor& ed, std::string_view prefix) {
   return read.with_code(key);
 }
 
-// The ^K second keys whose commands change the text: the document is marked
-// modified before the command runs, bound or not. Alignment (L) marks it
-// itself once it has changed something, so that a refused one leaves the
-// flag alone.
-bool ctrl_k_marks_modified(KeyCode key) {
-  switch (key) {
-    case KEY_CTRL_C: case KEY_CTRL_D: case KEY_CTRL_E: case KEY_CTRL_I: case KEY_CTRL_R:
-    case KEY_CTRL_U: case KEY_CTRL_V: case KEY_CTRL_X: case KEY_CTRL_Y: case KEY_CTRL_Z:
-    case '1': case '2': case '3':
-      return true;
-    default:
-      return false;
-  }
+// A key's command; a key without one may open the menu bar.
+void run_bound(Editor& ed, const Key& key, const KeyBinding* binding) {
+  if (binding) run_command(ed, binding->command, binding->argument);
+  else ed.input.keyboard.check_hot_key(key);
 }
 
-void end_prefix(Editor& ed) { draw_text(ed.screen, 0, ed.screen.crt().last_row(), "  "); }
-
-// Each prefix command returns true when text ended its prefix.
-bool ctrl_k_command(Editor& ed) {
-  const Key second = read_prefix_key(ed, "^K");
-  const KeyCode key = second.code;
-  if (ctrl_k_marks_modified(key)) mark_modified(ed);
-  switch (key) {
-    case KEY_CTRL_B: mark_block_begin(ed); break;
-    case KEY_CTRL_D: draw_block_border(ed); break;
-    case KEY_CTRL_F: copy_block_to_clipboard(ed); break;
-    case KEY_CTRL_H: toggle_block_display(ed); break;
-    case KEY_CTRL_K: mark_block_end(ed); break;
-    case KEY_CTRL_P: print_block(ed); break;
-    case KEY_CTRL_L: align_block_menu(ed); break;
-    case KEY_CTRL_Q: run_menu_bar(ed); break;
-    case KEY_CTRL_S:
-      with_stored_line(ed, [](Editor& e) {
-        return save_document(e.pc, e.settings(), e.text, e.screen, e.input, e.ui, e.files, e.io_buffer);
-      });
-      break;
-    case KEY_CTRL_T: mark_current_line(ed); break;
-    default:
-      if (!run_block_ctrl_k(ed, key)) ed.input.keyboard.check_hot_key(second);
-      break;
-  }
-  end_prefix(ed);
+// Reads the second key of a prefix and runs its command, the document
+// marked first when the command asks for it. True when text ended the
+// prefix.
+bool prefix_command(Editor& ed, std::string_view prefix, std::span<const KeyBinding> table) {
+  const Key second = read_prefix_key(ed, prefix);
+  const KeyBinding* binding = find_binding(table, second.code);
+  if (binding) mark_modified_before(ed, binding->command);
+  run_bound(ed, second, binding);
+  draw_text(ed.screen, 0, ed.screen.crt().last_row(), "  ");
   return second.is_none();
 }
 
-bool ctrl_q_command(Editor& ed) {
-  const Key second = read_prefix_key(ed, "^Q");
-  const KeyCode key = second.code;
-  // Replacing (A) and deleting to the line's end (Y) change the text.
-  if (key == KEY_CTRL_A || key == KEY_CTRL_Y) mark_modified(ed);
-  switch (key) {
-    case KEY_CTRL_B: goto_block_start(ed); break;
-    case KEY_CTRL_A: replace_text(ed); break;
-    case KEY_CTRL_C: doc_end(ed); break;
-    case KEY_CTRL_D: line_end(ed); break;
-    case KEY_CTRL_E: window_top(ed); break;
-    case KEY_CTRL_F: find_text(ed); break;
-    case KEY_CTRL_I:
-      toggle_indent(ed.settings(), ed.text, ed.screen, ed.input);
-      break;
-    case KEY_CTRL_K: goto_block_end(ed); break;
-    case KEY_CTRL_L: restore_line(ed); break;
-    case KEY_CTRL_P: goto_prev_position(ed); break;
-    case KEY_CTRL_R: doc_start(ed); break;
-    case KEY_CTRL_S: line_start(ed); break;
-    case KEY_CTRL_X: window_bottom(ed); break;
-    case KEY_CTRL_Y: delete_to_eol(ed); break;
-    default:
-      if (!run_block_ctrl_q(ed, key)) ed.input.keyboard.check_hot_key(second);
-      break;
-  }
-  end_prefix(ed);
-  return second.is_none();
-}
-
-bool ctrl_o_command(Editor& ed) {
-  const Key second = read_prefix_key(ed, "^O");
-  switch (second.code) {
-    case KEY_CTRL_I:
-      toggle_indent(ed.settings(), ed.text, ed.screen, ed.input);
-      break;
-    case KEY_CTRL_K:
-      toggle_length_limit(ed.settings(), ed.text, ed.screen, ed.input);
-      break;
-    case KEY_CTRL_L:
-      toggle_line_protect(ed.settings());
-      draw_status(ed.settings(), ed.text, ed.screen, ed.input);
-      break;
-    default:
-      ed.input.keyboard.check_hot_key(second);
-      break;
-  }
-  end_prefix(ed);
-  return second.is_none();
-}
-
-bool cursor_on_hanja(Editor& ed) {
-  const int column = ed.text.cursor.column();
-  const EditLine& line = ed.text.store.edit_line;
-  return column >= 1 && column <= 254 && line.kind[column] == kLeadByte && is_hanja_lead(line.text[column]);
-}
-
-// The commands of single keys; an unbound key may open the menu bar. True
-// when the key was a prefix that text ended.
-bool run_bound_command(Editor& ed, const Key& key) {
+// The command of a single key (the document already marked when the
+// command asks for it), or a prefix. True when the key was a prefix that
+// text ended.
+bool run_bound_command(Editor& ed, const Key& key, const KeyBinding* binding) {
   switch (key.code) {
-    case KEY_CTRL_A: case KEY_CTRL_LEFT: word_left(ed); break;
-    case KEY_CTRL_B: enter_literal(ed); break;
-    case KEY_CTRL_C: case KEY_PGDN: page_down(ed); break;
-    case KEY_CTRL_D: case KEY_RIGHT: char_right(ed); break;
-    case KEY_CTRL_E: case KEY_UP: line_up(ed); break;
-    case KEY_CTRL_F: case KEY_CTRL_RIGHT: word_right(ed); break;
-    case KEY_CTRL_G: case KEY_DEL: delete_char(ed); break;
-    case KEY_BACKSPACE: delete_left(ed); break;
-    case KEY_TAB: follow_upper_line(ed); break;
-    case KEY_CTRL_K: return ctrl_k_command(ed);
-    case KEY_CTRL_L: repeat_search(ed); break;
-    case KEY_ENTER: new_line(ed); break;
-    case KEY_CTRL_N:
-      ed.text.store.split_line(ed.text.store.cur_line, ed.text.cursor.column());
-      ed.text.redraw_all = true;
-      break;
-    case KEY_CTRL_O: return ctrl_o_command(ed);
-    case KEY_CTRL_Q: return ctrl_q_command(ed);
-    case KEY_CTRL_R: case KEY_PGUP: page_up(ed); break;
-    case KEY_CTRL_S: case KEY_LEFT: char_left(ed); break;
-    case KEY_CTRL_T: delete_word(ed); break;
-    case KEY_CTRL_U: undelete_line(ed); break;
-    case KEY_CTRL_V:
-    case KEY_INS:
-      toggle_insert(ed.settings(), ed.text, ed.screen, ed.input);
-      break;
-    case KEY_CTRL_W: scroll_up(ed); break;
-    case KEY_CTRL_X: case KEY_DOWN: line_down(ed); break;
-    case KEY_CTRL_Y:
-      ed.text.store.delete_line(ed.text.store.cur_line);
-      break;
-    case KEY_CTRL_Z: scroll_down(ed); break;
-    case KEY_ESC: cancel_marking(ed); break;
-    case KEY_ALT_W:
-      with_stored_line(ed, [](Editor& e) {
-        return save_document_as(e.pc, e.settings(), e.text, e.screen, e.input, e.ui, e.files, e.io_buffer);
-      });
-      break;
-    case KEY_ALT_R:
-      compact_area(ed.pc, ed.settings(), ed.text, ed.screen, ed.input, ed.ui, ed.files);
-      break;
-    case KEY_ALT_T: expand_tabs(ed); break;
-    case KEY_ALT_Z: undo_command(ed); break;
-    case KEY_ALT_Q: redo_command(ed); break;
-    case KEY_ALT_U: toggle_block_display(ed); break;
-    case KEY_ALT_A: start_char_block(ed); break;
-    case KEY_ALT_S:
-      show_area_status(ed.pc, ed.settings(), ed.text, ed.screen, ed.input, ed.ui, ed.files);
-      break;
-    case KEY_ALT_J: read_document_again(ed); break;
-    case KEY_ALT_D: line_drawing_mode(ed); break;
-    case KEY_ALT_G: case KEY_F4: insert_graphic_char(ed); break;
-    case KEY_F9: convert_hanja_in_text(ed); break;
-    case KEY_ALT_K: start_column_block(ed); break;
-    case KEY_ALT_L: start_line_block(ed); break;
-    case KEY_ALT_X:
-      ed.text.store.store_edit_line();
-      quit_editor(ed);
-      break;
-    case KEY_ALT_N:
-      if (ed.text.store.store_edit_line()) next_area(ed.settings(), ed.text, ed.screen, ed.input);
-      break;
-    case KEY_F1:
-      show_help(ed.pc, ed.settings(), ed.text, ed.screen, ed.input);
-      break;
-    case KEY_F2:
-      with_stored_line(ed, [](Editor& e) {
-        return save_document(e.pc, e.settings(), e.text, e.screen, e.input, e.ui, e.files, e.io_buffer);
-      });
-      break;
-    case KEY_F3:
-      load_document(ed.pc, ed.settings(), ed.text, ed.screen, ed.input, ed.ui, ed.files, ed.io_buffer);
-      ed.text.redraw_all = true;
-      break;
-    case KEY_F6: align_line_left(ed); break;
-    case KEY_F7: align_line_center(ed); break;
-    case KEY_F8: align_line_right(ed); break;
-    case KEY_HOME: line_start(ed); break;
-    case KEY_END: line_end(ed); break;
-    case KEY_ALT_F3:
-      with_stored_line(ed, [](Editor& e) {
-        return pick_recent_document(e.pc, e.settings(), e.text, e.screen, e.input, e.ui, e.files, e.io_buffer);
-      });
-      break;
-    case KEY_CTRL_END: window_bottom(ed); break;
-    case KEY_CTRL_PGDN: doc_end(ed); break;
-    case KEY_CTRL_HOME: window_top(ed); break;
-    case KEY_ALT_1: case KEY_ALT_2: case KEY_ALT_3:
-      if (ed.text.store.store_edit_line())
-        switch_area(ed.settings(), ed.text, ed.screen, ed.input, key.code - KEY_ALT_1);
-      break;
-    case KEY_CTRL_PGUP: doc_start(ed); break;
-    case KEY_SHIFT_F9:
-    case KEY_CTRL_F9:
-      // The dictionary entry window opens on a Hanja; on anything else the
-      // key only beeps.
-      if (cursor_on_hanja(ed))
-        show_hanja_entry(ed, pair_at(ed.text.store.edit_line, ed.text.cursor.column()));
-      else
-        ed.input.keyboard.beep();
-      break;
-    default:
-      ed.input.keyboard.check_hot_key(key);
-      break;
-  }
-  return false;
-}
-
-// Keys whose commands change the text, marked before they run. The line
-// alignments (F6, F7, F8) mark the document themselves when they move text.
-bool marks_modified(KeyCode key) {
-  switch (key) {
-    case KEY_CTRL_B: case KEY_CTRL_G: case KEY_BACKSPACE: case KEY_TAB: case KEY_ENTER: case KEY_CTRL_N:
-    case KEY_CTRL_T: case KEY_CTRL_U: case KEY_CTRL_Y: case KEY_ALT_T: case KEY_DEL:
-      return true;
-    default:
-      return false;
+    case KEY_CTRL_K: return prefix_command(ed, "^K", ctrl_k_keys());
+    case KEY_CTRL_Q: return prefix_command(ed, "^Q", ctrl_q_keys());
+    case KEY_CTRL_O: return prefix_command(ed, "^O", ctrl_o_keys());
+    default: run_bound(ed, key, binding); return false;
   }
 }
 
@@ -386,7 +155,7 @@ void dispatch_key(Editor& ed, const Key& typed) {
     return;
   }
   if (key.character == ' ' && kb.shift_held()) {
-    toggle_hangul(ed.pc, ed.settings(), ed.text, ed.screen, ed.input);
+    run_command(ed, Command::kToggleHangul);
     return;
   }
   if (key.code >= 32 && key.code <= 127) {
@@ -400,11 +169,12 @@ void dispatch_key(Editor& ed, const Key& typed) {
     }
     return;
   }
-  if (marks_modified(key.code)) mark_modified(ed);
+  const KeyBinding* binding = find_binding(plain_keys(), key.code);
+  if (binding) mark_modified_before(ed, binding->command);
   const bool syllable_done = ed.input.hangul.input_state == INPUT_SYLLABLE_DONE;
   const int column_after_syllable = ed.text.cursor.column();
   if (syllable_done) step_back_onto_syllable(ed, key);
-  const bool prefix_ended_by_text = run_bound_command(ed, key);
+  const bool prefix_ended_by_text = run_bound_command(ed, key, binding);
   // A prefix that text ended did nothing: the text follows the syllable.
   if (syllable_done && prefix_ended_by_text && kb.text_given_back())
     move_cursor_to(ed.text, ed.screen.geo, column_after_syllable, ed.text.store.cur_line);

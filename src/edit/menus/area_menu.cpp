@@ -1,7 +1,7 @@
 #include "chars/korean_literal.h"
 #include "edit/editor/editor.h"
 #include "edit/menus/command_menus.h"
-#include "edit/menus/menu_commands.h"
+#include "edit/menus/command_table.h"
 #include "edit/menus/pull_down.h"
 #include "ui/messages.h"
 #include "ui/window_stack.h"
@@ -21,11 +21,11 @@ constexpr auto kCompactHint = "마당을 내부 적으로 정리 합니다.  약
 constexpr auto kWhichArea = " 어느 마당으로 이동할까요? (1/2/3) "_j;
 
 constexpr MenuEntry kEntries[] = {
-    item('W', kWorkLabel, kWorkHint, MenuCommand::kSwitchArea),
-    item('N', kNextLabel, kNextHint, MenuCommand::kNextArea),
+    item('W', kWorkLabel, kWorkHint, Command::kSwitchArea),
+    item('N', kNextLabel, kNextHint, Command::kNextArea),
     SEPARATOR,
-    item('S', kStatusLabel, kStatusHint, MenuCommand::kShowAreaStatus),
-    item('R', kCompactLabel, kCompactHint, MenuCommand::kCompactArea),
+    item('S', kStatusLabel, kStatusHint, Command::kShowAreaStatus),
+    item('R', kCompactLabel, kCompactHint, Command::kCompactArea),
 };
 constexpr PullDownLayout kLayout{24, 1, 38, 7, kEntries};
 
@@ -37,8 +37,7 @@ void choose_work_area(Editor& ed) {
   ed.input.keyboard.check_hot_key(read);
   close_window(ed.text, ed.screen, ed.input, ed.ui);
   const KeyCode key = read.code;
-  if (key < '1' || key > '3') return;
-  if (ed.text.store.store_edit_line()) run_menu_command(ed, MenuCommand::kSwitchArea, key - '1');
+  if (key >= '1' && key <= '3') run_command(ed, Command::kSwitchArea, key - '1');
 }
 
 }  // namespace
@@ -50,11 +49,9 @@ Key area_menu(Editor& ed) {
   menu.close();
   switch (menu.item(chosen).hot_letter) {
     case 'W': choose_work_area(ed); break;
-    case 'N':
-      if (ed.text.store.store_edit_line()) run_menu_command(ed, MenuCommand::kNextArea);
-      break;
-    case 'S': run_menu_command(ed, MenuCommand::kShowAreaStatus); break;
-    case 'R': run_menu_command(ed, MenuCommand::kCompactArea); break;
+    case 'N': run_command(ed, Command::kNextArea); break;
+    case 'S': run_command(ed, Command::kShowAreaStatus); break;
+    case 'R': run_command(ed, Command::kCompactArea); break;
     default: break;
   }
   ed.menu_bar.menu_done = 1;

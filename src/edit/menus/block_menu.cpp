@@ -2,7 +2,7 @@
 #include "edit/blocks/block_commands.h"
 #include "edit/editor/editor.h"
 #include "edit/menus/command_menus.h"
-#include "edit/menus/menu_commands.h"
+#include "edit/menus/command_table.h"
 #include "edit/menus/pull_down.h"
 #include "edit/typing/pick_position.h"
 #include "edit/typing/typing.h"
@@ -46,22 +46,22 @@ constexpr auto kClipboardHint = "블럭을 클립보드에 복사해 다른 프�
 
 constexpr MenuEntry kEntries[] = {
     item('K', kMarkLabel, kMarkHint),
-    item('H', kShowLabel, kShowHint, MenuCommand::kToggleBlockDisplay),
+    item('H', kShowLabel, kShowHint, Command::kToggleBlockDisplay),
     SEPARATOR,
-    block_item('C', kCopyLabel, kCopyHint, MenuCommand::kCopyBlock),
-    block_item('M', kMoveLabel, kMoveHint, MenuCommand::kMoveBlock),
+    item('C', kCopyLabel, kCopyHint, Command::kCopyBlock),
+    item('M', kMoveLabel, kMoveHint, Command::kMoveBlock),
     block_item('D', kDeleteLabel, kDeleteHint),
     SEPARATOR,
-    block_item('I', kShiftLabel, kShiftHint, MenuCommand::kShiftBlockRight),
-    block_item('O', kAlignLabel, kAlignHint, MenuCommand::kAlignBlockMenu),
+    item('I', kShiftLabel, kShiftHint, Command::kShiftBlockRight),
+    item('O', kAlignLabel, kAlignHint, Command::kAlignBlockMenu),
     SEPARATOR,
-    item('G', kGetLabel, kGetHint, MenuCommand::kGetBlockFromArea),
-    block_item('S', kSendLabel, kSendHint, MenuCommand::kSendBlockToArea),
+    item('G', kGetLabel, kGetHint, Command::kGetBlockFromArea),
+    item('S', kSendLabel, kSendHint, Command::kSendBlockToArea),
     SEPARATOR,
-    item('R', kReadLabel, kReadHint, MenuCommand::kReadBlockFile),
-    block_item('W', kWriteLabel, kWriteHint, MenuCommand::kWriteBlockFile),
-    block_item('P', kPrintLabel, kPrintHint, MenuCommand::kPrintBlock),
-    block_item('F', kClipboardLabel, kClipboardHint, MenuCommand::kCopyBlockToClipboard),
+    item('R', kReadLabel, kReadHint, Command::kReadBlockFile),
+    item('W', kWriteLabel, kWriteHint, Command::kWriteBlockFile),
+    item('P', kPrintLabel, kPrintHint, Command::kPrintBlock),
+    item('F', kClipboardLabel, kClipboardHint, Command::kCopyBlockToClipboard),
 };
 constexpr PullDownLayout kLayout{32, 1, 46, 19, kEntries};
 
@@ -81,17 +81,17 @@ constexpr auto kEraseTextLabel = " X 글자 지움"_j;
 constexpr auto kEraseTextHint = "블럭 영역중 선문자를 제외한 모든 문자를 지웁니다."_j;
 
 constexpr MenuEntry kKindEntries[] = {
-    item('A', kCharBlockLabel, kCharBlockHint, MenuCommand::kStartCharBlock),
-    item('K', kColumnBlockLabel, kColumnBlockHint, MenuCommand::kStartColumnBlock),
-    item('L', kLineBlockLabel, kLineBlockHint, MenuCommand::kStartLineBlock),
+    item('A', kCharBlockLabel, kCharBlockHint, Command::kStartCharBlock),
+    item('K', kColumnBlockLabel, kColumnBlockHint, Command::kStartColumnBlock),
+    item('L', kLineBlockLabel, kLineBlockHint, Command::kStartLineBlock),
 };
 constexpr PullDownLayout kKindLayout{33, 3, 47, 7, kKindEntries};
 
 constexpr MenuEntry kDeleteEntries[] = {
-    item('Y', kCutLabel, kCutHint, MenuCommand::kCutBlock),
-    item('E', kEraseLabel, kEraseHint, MenuCommand::kEraseBlock),
-    item('Z', kEraseLinesLabel, kEraseLinesHint, MenuCommand::kEraseLineChars),
-    item('X', kEraseTextLabel, kEraseTextHint, MenuCommand::kEraseTextChars),
+    item('Y', kCutLabel, kCutHint, Command::kCutBlock),
+    item('E', kEraseLabel, kEraseHint, Command::kEraseBlock),
+    item('Z', kEraseLinesLabel, kEraseLinesHint, Command::kEraseLineChars),
+    item('X', kEraseTextLabel, kEraseTextHint, Command::kEraseTextChars),
 };
 constexpr PullDownLayout kDeleteLayout{33, 8, 47, 13, kDeleteEntries};
 
@@ -104,20 +104,13 @@ constexpr auto kShiftKeys = "좌우 화살표 글쇠를 이용하세요."_j;
 constexpr auto kGetFrom = "몇 번째 작업 마당에서 읽어 올까요? (1/2/3)"_j;
 constexpr auto kSendTo = "몇 번째 작업 마당으로 보낼까요? (1/2/3)"_j;
 
-bool sets_modified(char letter) {
-  switch (letter) {
-    case 'C': case 'M': case 'D': case 'I': case 'O': case 'G': case 'R': return true;
-    default: return false;
-  }
-}
-
 // The kind sub-menu's choice, marked between two confirmed positions.
-void mark_block(Editor& ed, MenuCommand start) {
+void mark_block(Editor& ed, Command start) {
   draw_status(ed.settings(), ed.text, ed.screen, ed.input);
   draw_status_numbers(ed.text, ed.screen);
   if (!pick_position(ed, kMarkStart)) return;
   cancel_marking(ed);
-  run_menu_command(ed, start);
+  run_command(ed, start);
   if (pick_position(ed, kMarkEnd))
     ed.text.block.block_marking = 0;
   else cancel_marking(ed);
@@ -137,10 +130,10 @@ void shift_block(Editor& ed) {
     const KeyCode key = read.code;
     if (key == KEY_ESC || key == KEY_ENTER) break;
     if (key == KEY_RIGHT || key == KEY_CTRL_D) {
-      run_menu_command(ed, MenuCommand::kShiftBlockRight);
+      run_command(ed, Command::kShiftBlockRight);
       ed.text.redraw_all = true;
     } else if (key == KEY_LEFT || key == KEY_CTRL_S) {
-      run_menu_command(ed, MenuCommand::kShiftBlockLeft);
+      run_command(ed, Command::kShiftBlockLeft);
       ed.text.redraw_all = true;
     }
   }
@@ -148,33 +141,33 @@ void shift_block(Editor& ed) {
 }
 
 // One key names a work area; 1, 2 or 3 runs the command with it.
-void with_area_key(Editor& ed, std::string_view question, MenuCommand command) {
+void with_area_key(Editor& ed, std::string_view question, Command command) {
   open_message(ed.screen, ed.input, ed.ui, question);
   const Key read = ed.input.keyboard.get_key();
   ed.input.keyboard.give_back_text();  // text names no area: it enters as text after
   ed.input.keyboard.check_hot_key(read);
   close_window(ed.text, ed.screen, ed.input, ed.ui);
   const KeyCode key = read.code;
-  if (key >= '1' && key <= '3') run_menu_command(ed, command, key - '1');
+  if (key >= '1' && key <= '3') run_command(ed, command, key - '1');
 }
 
-void at_picked_position(Editor& ed, std::string_view prompt, MenuCommand command) {
-  if (pick_position(ed, prompt)) run_menu_command(ed, command);
+void at_picked_position(Editor& ed, std::string_view prompt, Command command) {
+  if (pick_position(ed, prompt)) run_command(ed, command);
 }
 
 void run_item(Editor& ed, char letter) {
   switch (letter) {
-    case 'H': run_menu_command(ed, MenuCommand::kToggleBlockDisplay); break;
-    case 'C': at_picked_position(ed, kCopyWhere, MenuCommand::kCopyBlock); break;
-    case 'M': at_picked_position(ed, kMoveWhere, MenuCommand::kMoveBlock); break;
+    case 'H': run_command(ed, Command::kToggleBlockDisplay); break;
+    case 'C': at_picked_position(ed, kCopyWhere, Command::kCopyBlock); break;
+    case 'M': at_picked_position(ed, kMoveWhere, Command::kMoveBlock); break;
     case 'I': shift_block(ed); break;
-    case 'O': run_menu_command(ed, MenuCommand::kAlignBlockMenu); break;
-    case 'G': with_area_key(ed, kGetFrom, MenuCommand::kGetBlockFromArea); break;
-    case 'S': with_area_key(ed, kSendTo, MenuCommand::kSendBlockToArea); break;
-    case 'R': at_picked_position(ed, kReadWhere, MenuCommand::kReadBlockFile); break;
-    case 'W': run_menu_command(ed, MenuCommand::kWriteBlockFile); break;
-    case 'P': run_menu_command(ed, MenuCommand::kPrintBlock); break;
-    case 'F': run_menu_command(ed, MenuCommand::kCopyBlockToClipboard); break;
+    case 'O': run_command(ed, Command::kAlignBlockMenu); break;
+    case 'G': with_area_key(ed, kGetFrom, Command::kGetBlockFromArea); break;
+    case 'S': with_area_key(ed, kSendTo, Command::kSendBlockToArea); break;
+    case 'R': at_picked_position(ed, kReadWhere, Command::kReadBlockFile); break;
+    case 'W': run_command(ed, Command::kWriteBlockFile); break;
+    case 'P': run_command(ed, Command::kPrintBlock); break;
+    case 'F': run_command(ed, Command::kCopyBlockToClipboard); break;
     default: break;
   }
 }
@@ -184,7 +177,7 @@ enum class SubMenuEnd { kChosen, kBack, kLeft };
 // A sub-menu on top of the Block menu: its choice, or Esc back to the Block
 // menu, or another key that leaves the menu bar's pull-down altogether.
 // left_by is the key that left it.
-SubMenuEnd run_sub_menu(Editor& ed, const PullDownLayout& layout, PullDown which, MenuCommand& chosen, Key& left_by) {
+SubMenuEnd run_sub_menu(Editor& ed, const PullDownLayout& layout, PullDown which, Command& chosen, Key& left_by) {
   OpenPullDown sub(ed, layout, which);
   const int index = sub.choose();
   if (index >= 0) {
@@ -205,7 +198,7 @@ Key block_menu(Editor& ed) {
       if (index < 0) return menu.left_by();
       const char letter = menu.item(index).hot_letter;
       if (letter == 'K' || letter == 'D') {
-        MenuCommand chosen = MenuCommand::kCount;
+        Command chosen = Command::kCount;
         Key left_by;
         const SubMenuEnd end = letter == 'K' ? run_sub_menu(ed, kKindLayout, PullDown::kBlockKind, chosen, left_by)
                                              : run_sub_menu(ed, kDeleteLayout, PullDown::kBlockDelete, chosen, left_by);
@@ -217,13 +210,17 @@ Key block_menu(Editor& ed) {
           if (ed.input.keyboard.hot_key_pending()) return {};
           break;  // the Block menu opens again
         }
-        mark_modified(ed);
-        run_menu_command(ed, chosen);
+        mark_modified_before(ed, chosen);
+        run_command(ed, chosen);
         ed.menu_bar.menu_done = 1;
         return {};
       }
       menu.close();
-      if (sets_modified(letter)) mark_modified(ed);
+      const Command command = menu.item(index).command;
+      // The menu's alignment marks the document before it runs; ^K L leaves
+      // that to the alignment, which marks it once it has changed something.
+      if (command == Command::kAlignBlockMenu) mark_modified(ed);
+      else mark_modified_before(ed, command);
       run_item(ed, letter);
       ed.menu_bar.menu_done = 1;
       return {};

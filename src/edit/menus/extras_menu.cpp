@@ -3,7 +3,7 @@
 #include "chars/korean_literal.h"
 #include "edit/editor/editor.h"
 #include "edit/menus/command_menus.h"
-#include "edit/menus/menu_commands.h"
+#include "edit/menus/command_table.h"
 #include "edit/menus/pull_down.h"
 #include "edit/typing/pick_position.h"
 #include "ui/messages.h"
@@ -38,19 +38,19 @@ constexpr auto kNeedsColumnBlock = " 먼저 컬럼 블럭을 설정해 주세요
 constexpr auto kHanjaPrompt = "바꿀 한글은요?"_j;
 
 constexpr MenuEntry kEntries[] = {
-    item('I', kFollowLabel, kFollowHint, MenuCommand::kFollowUpperLine),
-    item('Q', kRestoreLabel, kRestoreHint, MenuCommand::kRestoreLine),
+    item('I', kFollowLabel, kFollowHint, Command::kFollowUpperLine),
+    item('Q', kRestoreLabel, kRestoreHint, Command::kRestoreLine),
     SEPARATOR,
-    item('G', kGraphicLabel, kGraphicHint, MenuCommand::kInsertGraphicChar),
-    item('D', kDrawLabel, kDrawHint, MenuCommand::kLineDrawingMode),
-    item('O', kBorderLabel, kBorderHint, MenuCommand::kDrawBlockBorder),
+    item('G', kGraphicLabel, kGraphicHint, Command::kInsertGraphicChar),
+    item('D', kDrawLabel, kDrawHint, Command::kLineDrawingMode),
+    item('O', kBorderLabel, kBorderHint, Command::kDrawBlockBorder),
     SEPARATOR,
-    item('L', kLeftLabel, kLeftHint, MenuCommand::kAlignLineLeft),
-    item('C', kCenterLabel, kCenterHint, MenuCommand::kAlignLineCenter),
-    item('R', kRightLabel, kRightHint, MenuCommand::kAlignLineRight),
+    item('L', kLeftLabel, kLeftHint, Command::kAlignLineLeft),
+    item('C', kCenterLabel, kCenterHint, Command::kAlignLineCenter),
+    item('R', kRightLabel, kRightHint, Command::kAlignLineRight),
     SEPARATOR,
-    item('T', kTabLabel, kTabHint, MenuCommand::kExpandTabs),
-    item('H', kHanjaLabel, kHanjaHint, MenuCommand::kConvertHanjaInText),
+    item('T', kTabLabel, kTabHint, Command::kExpandTabs),
+    item('H', kHanjaLabel, kHanjaHint, Command::kConvertHanjaInText),
 };
 constexpr PullDownLayout kLayout{64, 1, 78, 15, kEntries};
 
@@ -62,16 +62,18 @@ Key special_menu(Editor& ed) {
   if (index < 0) return menu.left_by();
   menu.close();
   const MenuEntry& chosen = menu.item(index);
+  // Every item marks the document, where the keys leave it to the command
+  // table (a restored line, a refused alignment mark nothing there).
   ed.text.doc.modified = 1;
   switch (chosen.hot_letter) {
     case 'D':
       draw_status(ed.settings(), ed.text, ed.screen, ed.input);
       draw_status_numbers(ed.text, ed.screen);
-      run_menu_command(ed, chosen.command);
+      run_command(ed, chosen.command);
       break;
     case 'O':
       if (ed.text.block.block_shown)
-        run_menu_command(ed, chosen.command);
+        run_command(ed, chosen.command);
       else
         show_message(ed.text, ed.screen, ed.input, ed.ui, kNeedsColumnBlock);
       break;
@@ -79,11 +81,11 @@ Key special_menu(Editor& ed) {
       draw_status(ed.settings(), ed.text, ed.screen, ed.input);
       draw_status_numbers(ed.text, ed.screen);
       while (pick_position(ed, kHanjaPrompt)) {
-        run_menu_command(ed, chosen.command);
+        run_command(ed, chosen.command);
         ed.text.doc.modified = 1;
       }
       break;
-    default: run_menu_command(ed, chosen.command); break;
+    default: run_command(ed, chosen.command); break;
   }
   ed.menu_bar.menu_done = 1;
   return {};

@@ -1,7 +1,7 @@
 #include "chars/korean_literal.h"
 #include "edit/editor/editor.h"
 #include "edit/menus/command_menus.h"
-#include "edit/menus/menu_commands.h"
+#include "edit/menus/command_table.h"
 #include "edit/menus/pull_down.h"
 #include "input/key_codes.h"
 #include "ui/status_line.h"
@@ -38,20 +38,20 @@ constexpr auto kQuitLabel = " Q 작업 종료 A-X"_j;
 constexpr auto kQuitHint = "모든 작업을 끝냅니다. 저장하지 않으신 문서가 존재하면 확인하게 됩니다."_j;
 
 constexpr MenuEntry kEntries[] = {
-    item('L', kLoadLabel, kLoadHint, MenuCommand::kLoadDocument),
-    item('P', kRecentLabel, kRecentHint, MenuCommand::kPickRecentDocument),
-    item('S', kSaveLabel, kSaveHint, MenuCommand::kSaveDocument),
-    item('A', kSaveAllLabel, kSaveAllHint, MenuCommand::kSaveAllDocuments),
-    item('N', kNewLabel, kNewHint, MenuCommand::kNewDocument),
-    item('W', kSaveAsLabel, kSaveAsHint, MenuCommand::kSaveDocumentAs),
-    item('R', kReadAgainLabel, kReadAgainHint, MenuCommand::kReadDocumentAgain),
-    item('K', kSaveCodeLabel, kSaveCodeHint, MenuCommand::kChooseDocumentCode),
+    item('L', kLoadLabel, kLoadHint, Command::kLoadDocument),
+    item('P', kRecentLabel, kRecentHint, Command::kPickRecentDocument),
+    item('S', kSaveLabel, kSaveHint, Command::kSaveDocument),
+    item('A', kSaveAllLabel, kSaveAllHint, Command::kSaveAllDocuments),
+    item('N', kNewLabel, kNewHint, Command::kNewDocument),
+    item('W', kSaveAsLabel, kSaveAsHint, Command::kSaveDocumentAs),
+    item('R', kReadAgainLabel, kReadAgainHint, Command::kReadDocumentAgain),
+    item('K', kSaveCodeLabel, kSaveCodeHint, Command::kChooseDocumentCode),
     SEPARATOR,
-    item('V', kListLabel, kListHint, MenuCommand::kFileList),
-    item('C', kChdirLabel, kChdirHint, MenuCommand::kChangeDirectory),
-    item('I', kPrintLabel, kPrintHint, MenuCommand::kPrintDocument),
-    item('D', kShellLabel, kShellHint, MenuCommand::kDosShell),
-    item('Q', kQuitLabel, kQuitHint, MenuCommand::kQuitEditor),
+    item('V', kListLabel, kListHint, Command::kFileList),
+    item('C', kChdirLabel, kChdirHint, Command::kChangeDirectory),
+    item('I', kPrintLabel, kPrintHint, Command::kPrintDocument),
+    item('D', kShellLabel, kShellHint, Command::kDosShell),
+    item('Q', kQuitLabel, kQuitHint, Command::kQuitEditor),
 };
 constexpr PullDownLayout kLayout{0, 1, 19, 16, kEntries};
 
@@ -65,28 +65,6 @@ int direct_item(KeyCode key) {
     case KEY_ALT_X: return 12;
     default: return -1;
   }
-}
-
-// The commands that work on the stored document: the edit line is stored
-// first (a failure skips the command) and loaded again afterwards.
-bool works_on_stored_lines(char letter) { return letter == 'P' || letter == 'S' || letter == 'A' || letter == 'W'; }
-
-void run_item(Editor& ed, const MenuEntry& chosen) {
-  const char letter = chosen.hot_letter;
-  if (letter == 'Q') {
-    // Quitting asks about every area, whether the line could be stored or not.
-    ed.text.store.store_edit_line();
-    run_menu_command(ed, chosen.command);
-    return;
-  }
-  if (works_on_stored_lines(letter)) {
-    if (!ed.text.store.store_edit_line()) return;
-    run_menu_command(ed, chosen.command);
-    ed.text.store.load_edit_line();
-    return;
-  }
-  run_menu_command(ed, chosen.command);
-  if (letter == 'N' || letter == 'L' || letter == 'R') ed.text.redraw_all = true;
 }
 
 }  // namespace
@@ -104,7 +82,9 @@ Key file_menu(Editor& ed) {
   }
   draw_status(ed.settings(), ed.text, ed.screen, ed.input);
   draw_status_numbers(ed.text, ed.screen);
-  run_item(ed, menu.item(index));
+  run_command(ed, menu.item(index).command);
+  // Reading again draws the window anew even when it was left (as loading does).
+  if (menu.item(index).hot_letter == 'R') ed.text.redraw_all = true;
   menu.close();
   ed.menu_bar.menu_done = 1;
   return {};

@@ -1,7 +1,7 @@
 #include "chars/korean_literal.h"
 #include "edit/editor/editor.h"
 #include "edit/menus/command_menus.h"
-#include "edit/menus/menu_commands.h"
+#include "edit/menus/command_table.h"
 #include "edit/menus/pull_down.h"
 
 namespace bom {
@@ -16,9 +16,9 @@ constexpr auto kRepeatLabel = " L 반복   작업"_j;
 constexpr auto kRepeatHint = "최근 검색, 치환 작업을 반복합니다."_j;
 
 constexpr MenuEntry kFindEntries[] = {
-    item('F', kFindLabel, kFindHint, MenuCommand::kFindText),
-    item('A', kReplaceLabel, kReplaceHint, MenuCommand::kReplaceText),
-    item('L', kRepeatLabel, kRepeatHint, MenuCommand::kRepeatSearch),
+    item('F', kFindLabel, kFindHint, Command::kFindText),
+    item('A', kReplaceLabel, kReplaceHint, Command::kReplaceText),
+    item('L', kRepeatLabel, kRepeatHint, Command::kRepeatSearch),
 };
 constexpr PullDownLayout kFindLayout{56, 1, 72, 5, kFindEntries};
 
@@ -29,8 +29,10 @@ Key find_menu(Editor& ed) {
   const int index = menu.choose();
   if (index < 0) return menu.left_by();
   menu.close();
+  // Every item marks the document, finding too (the keys mark only for
+  // replacing, as the command table says).
   ed.text.doc.modified = 1;
-  run_menu_command(ed, menu.item(index).command);
+  run_command(ed, menu.item(index).command);
   ed.menu_bar.menu_done = 1;
   return {};
 }

@@ -1,7 +1,7 @@
 #include "chars/korean_literal.h"
 #include "edit/editor/editor.h"
 #include "edit/menus/command_menus.h"
-#include "edit/menus/menu_commands.h"
+#include "edit/menus/command_table.h"
 #include "edit/menus/pull_down.h"
 
 namespace bom {
@@ -20,11 +20,11 @@ constexpr auto kLimitLabel = " K 길이제한 켬끔"_j;
 constexpr auto kLimitHint = "길이 제한 입력 기능을 켜고 끕니다."_j;
 
 constexpr MenuEntry kEntries[] = {
-    item('E', kHangulLabel, kHangulHint, MenuCommand::kToggleHangul),
-    item('I', kInsertLabel, kInsertHint, MenuCommand::kToggleInsert),
-    item('N', kIndentLabel, kIndentHint, MenuCommand::kToggleIndent),
-    item('L', kProtectLabel, kProtectHint, MenuCommand::kToggleLineProtect),
-    item('K', kLimitLabel, kLimitHint, MenuCommand::kToggleLengthLimit),
+    item('E', kHangulLabel, kHangulHint, Command::kToggleHangul),
+    item('I', kInsertLabel, kInsertHint, Command::kToggleInsert),
+    item('N', kIndentLabel, kIndentHint, Command::kToggleIndent),
+    item('L', kProtectLabel, kProtectHint, Command::kToggleLineProtect),
+    item('K', kLimitLabel, kLimitHint, Command::kToggleLengthLimit),
 };
 constexpr PullDownLayout kLayout{48, 1, 66, 7, kEntries};
 
@@ -35,7 +35,7 @@ Key input_menu(Editor& ed) {
   const int index = menu.choose();
   if (index < 0) return menu.left_by();
   menu.close();
-  run_menu_command(ed, menu.item(index).command);
+  run_command(ed, menu.item(index).command);
   ed.menu_bar.menu_done = 1;
   return {};
 }

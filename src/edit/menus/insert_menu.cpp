@@ -3,7 +3,7 @@
 #include "chars/korean_literal.h"
 #include "edit/editor/editor.h"
 #include "edit/menus/command_menus.h"
-#include "edit/menus/menu_commands.h"
+#include "edit/menus/command_table.h"
 #include "edit/menus/pull_down.h"
 #include "edit/typing/pick_position.h"
 #include "edit/typing/typing.h"
@@ -40,18 +40,18 @@ constexpr auto kRedoLabel = " J 다시 하기"_j;
 constexpr auto kRedoHint = "되돌린 것을 다시 고칩니다. (Alt-Q)"_j;
 
 constexpr MenuEntry kEntries[] = {
-    item('I', kInsertLabel, kInsertHint, MenuCommand::kInsertEmptyLine),
-    item('N', kSplitLabel, kSplitHint, MenuCommand::kSplitLine),
+    item('I', kInsertLabel, kInsertHint, Command::kInsertEmptyLine),
+    item('N', kSplitLabel, kSplitHint, Command::kSplitLine),
     SEPARATOR,
-    item('Y', kDeleteLineLabel, kDeleteLineHint, MenuCommand::kDeleteLine),
-    item('Q', kDeleteEolLabel, kDeleteEolHint, MenuCommand::kDeleteToEol),
-    item('G', kDeleteCharLabel, kDeleteCharHint, MenuCommand::kDeleteChar),
-    item('T', kDeleteWordLabel, kDeleteWordHint, MenuCommand::kDeleteWord),
+    item('Y', kDeleteLineLabel, kDeleteLineHint, Command::kDeleteLine),
+    item('Q', kDeleteEolLabel, kDeleteEolHint, Command::kDeleteToEol),
+    item('G', kDeleteCharLabel, kDeleteCharHint, Command::kDeleteChar),
+    item('T', kDeleteWordLabel, kDeleteWordHint, Command::kDeleteWord),
     SEPARATOR,
-    item('U', kUndeleteLabel, kUndeleteHint, MenuCommand::kUndeleteLine),
+    item('U', kUndeleteLabel, kUndeleteHint, Command::kUndeleteLine),
     SEPARATOR,
-    item('Z', kUndoLabel, kUndoHint, MenuCommand::kUndo),
-    item('J', kRedoLabel, kRedoHint, MenuCommand::kRedo),
+    item('Z', kUndoLabel, kUndoHint, Command::kUndo),
+    item('J', kRedoLabel, kRedoHint, Command::kRedo),
 };
 constexpr PullDownLayout kLayout{40, 1, 54, 14, kEntries};
 
@@ -99,15 +99,15 @@ Key insert_menu(Editor& ed) {
   menu.close();
   const MenuEntry& chosen = menu.item(index);
   if (runs_at_once(chosen.hot_letter)) {
-    run_menu_command(ed, chosen.command);
+    run_command(ed, chosen.command);
     ed.menu_bar.menu_done = 1;
     return {};
   }
-  mark_modified(ed);
+  mark_modified_before(ed, chosen.command);
   draw_status(ed.settings(), ed.text, ed.screen, ed.input);
   draw_status_numbers(ed.text, ed.screen);
   while (pick_position(ed, prompt_of(chosen.hot_letter))) {
-    run_menu_command(ed, chosen.command);
+    run_command(ed, chosen.command);
     draw_status_numbers(ed.text, ed.screen);
   }
   ed.menu_bar.menu_done = 1;

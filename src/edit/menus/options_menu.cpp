@@ -1,7 +1,7 @@
 #include "chars/korean_literal.h"
 #include "edit/editor/editor.h"
 #include "edit/menus/command_menus.h"
-#include "edit/menus/menu_commands.h"
+#include "edit/menus/command_table.h"
 #include "edit/menus/pull_down.h"
 #include "files/code_names.h"
 #include "screen/drawing.h"
@@ -44,21 +44,21 @@ constexpr auto kQuickOn = "켬 "_j;
 constexpr auto kQuickWait = "켬'"_j;
 
 constexpr MenuEntry kEntries[] = {
-    item('H', kHangulFontLabel, kHangulFontHint, MenuCommand::kChooseHangulFont),
-    item('F', kEnglishFontLabel, kEnglishFontHint, MenuCommand::kChooseEnglishFont),
+    item('H', kHangulFontLabel, kHangulFontHint, Command::kChooseHangulFont),
+    item('F', kEnglishFontLabel, kEnglishFontHint, Command::kChooseEnglishFont),
     SEPARATOR,
-    item('K', kKeyboardLabel, kKeyboardHint, MenuCommand::kChooseKeyboardLayout),
-    item('C', kCodeLabel, kCodeHint, MenuCommand::kToggleFileCode),
-    item('B', kAlignLabel, kAlignHint, MenuCommand::kBlockAlignSettings),
-    item('I', kPrintLabel, kPrintHint, MenuCommand::kPrintSettings),
-    item('E', kExtensionLabel, kExtensionHint, MenuCommand::kEditDefaultExtensions),
+    item('K', kKeyboardLabel, kKeyboardHint, Command::kChooseKeyboardLayout),
+    item('C', kCodeLabel, kCodeHint, Command::kToggleFileCode),
+    item('B', kAlignLabel, kAlignHint, Command::kBlockAlignSettings),
+    item('I', kPrintLabel, kPrintHint, Command::kPrintSettings),
+    item('E', kExtensionLabel, kExtensionHint, Command::kEditDefaultExtensions),
     SEPARATOR,
-    item('P', kAutoLoadLabel, kAutoLoadHint, MenuCommand::kToggleAutoLoadLast),
-    item('M', kBackupLabel, kBackupHint, MenuCommand::kToggleBackupOnSave),
-    item('A', kShellSaveLabel, kShellSaveHint, MenuCommand::kToggleSaveBeforeShell),
-    item('Q', kQuickLabel, kQuickHint, MenuCommand::kCycleQuickUpdate),
+    item('P', kAutoLoadLabel, kAutoLoadHint, Command::kToggleAutoLoadLast),
+    item('M', kBackupLabel, kBackupHint, Command::kToggleBackupOnSave),
+    item('A', kShellSaveLabel, kShellSaveHint, Command::kToggleSaveBeforeShell),
+    item('Q', kQuickLabel, kQuickHint, Command::kCycleQuickUpdate),
     SEPARATOR,
-    item('S', kSaveLabel, kSaveHint, MenuCommand::kSaveConfiguration),
+    item('S', kSaveLabel, kSaveHint, Command::kSaveConfiguration),
 };
 constexpr PullDownLayout kLayout{16, 1, 36, 17, kEntries};
 constexpr int kValueColumn = 31;
@@ -95,7 +95,7 @@ Key options_menu(Editor& ed) {
   for (;;) {
     const int index = menu.choose();
     if (index < 0) return menu.left_by();
-    run_menu_command(ed, menu.item(index).command);
+    run_command(ed, menu.item(index).command);
     if (ed.input.keyboard.hot_key_pending() || ed.menu_bar.menu_done) return {};
     // The values are drawn anew with the highlight off for a moment.
     const MenuItem highlighted = menu_item_at(ed.ui, menu_selected(ed.ui));

@@ -62,7 +62,9 @@ int OpenPullDown::choose() {
     }
     const int index = ed_.ui.menus.menu_choice;
     const MenuEntry& entry = *items_[index];
-    if (entry.needs_block && !ed_.text.block.block_shown) {
+    const bool has_command = entry.command != Command::kCount;
+    const bool needs_block = entry.needs_block || (has_command && command_info(entry.command).needs_block);
+    if (needs_block && !ed_.text.block.block_shown) {
       show_message(ed_.text, ed_.screen, ed_.input, ed_.ui, kNeedsBlock);
       if (ed_.input.keyboard.hot_key_pending()) {
         left_by_ = ed_.input.keyboard.hot_key();
@@ -70,7 +72,7 @@ int OpenPullDown::choose() {
       }
       continue;
     }
-    if (entry.command != MenuCommand::kCount && !menu_command_ready(ed_, entry.command)) continue;
+    if (has_command && !command_ready(ed_, entry.command)) continue;
     ed_.menu_bar.remembered_item(which_) = index;
     return index;
   }

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "edit/editor/menu_state.h"
-#include "edit/menus/menu_commands.h"
+#include "edit/menus/command_table.h"
 #include "ui/menu_engine.h"
 
 namespace bom {
@@ -15,14 +15,15 @@ namespace bom {
 class Editor;
 
 // One row of a pull-down: an item, or a separator when hot_letter is 0.
-// `command` is what the item runs (kCount: a sub-menu or glue of the
-// menu's own); an item whose command is not built only beeps. An item that
-// needs a block says so, instead, while no block is shown.
+// `command` is the entry of the command table the item runs (kCount: a
+// sub-menu or glue of the menu's own); an item whose command is not built
+// only beeps. An item whose command needs a block, or a sub-menu item made
+// with block_item, says so instead while no block is shown.
 struct MenuEntry {
   char hot_letter = 0;
   std::string_view label;
   std::string_view hint;
-  MenuCommand command = MenuCommand::kCount;
+  Command command = Command::kCount;
   bool needs_block = false;
 };
 
@@ -69,11 +70,11 @@ class OpenPullDown {
 
 // An entry of a menu, for the tables: an item or a separator.
 constexpr MenuEntry item(char hot_letter, std::string_view label, std::string_view hint,
-                         MenuCommand command = MenuCommand::kCount) {
+                         Command command = Command::kCount) {
   return {hot_letter, label, hint, command, false};
 }
 constexpr MenuEntry block_item(char hot_letter, std::string_view label, std::string_view hint,
-                               MenuCommand command = MenuCommand::kCount) {
+                               Command command = Command::kCount) {
   return {hot_letter, label, hint, command, true};
 }
 inline constexpr MenuEntry SEPARATOR{};

@@ -3,7 +3,7 @@
 #include "chars/korean_literal.h"
 #include "edit/editor/editor.h"
 #include "edit/menus/command_menus.h"
-#include "edit/menus/menu_commands.h"
+#include "edit/menus/command_table.h"
 #include "input/key_codes.h"
 #include "screen/drawing.h"
 #include "screen/reverse_stack.h"
@@ -63,7 +63,7 @@ Key run_menu(Editor& ed) {
     if (direct >= 0) {
       kb.take_hot_key();
       ed.menu_bar.menu_done = 1;
-      run_menu_command(ed, MenuCommand::kRunUserCommand, direct);
+      run_command(ed, Command::kRunUserCommand, direct);
       return {};
     }
   }
@@ -90,7 +90,7 @@ Key run_menu(Editor& ed) {
     } else if (key == KEY_END || key == KEY_PGDN || key == KEY_CTRL_C) {
       current = USER_COMMANDS - 1;
     } else if (key == 'E' || key == 'e') {
-      run_menu_command(ed, MenuCommand::kEditUserCommand, current);
+      run_command(ed, Command::kEditUserCommand, current);
       if (kb.hot_key_pending()) break;
       // The new title is shown at once.
       show_items(ed);
@@ -105,7 +105,7 @@ Key run_menu(Editor& ed) {
   close_window(ed.text, ed.screen, ed.input, ed.ui);
   if (run_chosen) {
     ed.menu_bar.menu_done = 1;
-    run_menu_command(ed, MenuCommand::kRunUserCommand, current);
+    run_command(ed, Command::kRunUserCommand, current);
   }
   return read;
 }
