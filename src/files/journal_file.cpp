@@ -167,7 +167,7 @@ void remove_left_scratch_files(const std::string& dir, const std::string& key) {
     if (pid.empty() || pid.size() > 9 || !std::all_of(pid.begin(), pid.end(), [](char c) { return c >= '0' && c <= '9'; }))
       continue;
     // (A live process of that number may be writing it now.)
-    if (::kill(static_cast<pid_t>(std::stoi(pid)), 0) == 0 || errno != ESRCH) continue;
+    if (process_running(static_cast<std::uint32_t>(std::stoi(pid)))) continue;
     names.push_back(name);
   }
   ::closedir(d);
@@ -185,25 +185,44 @@ std::string this_host_name() {
   return name;
 }
 
-std::uint64_t process_start_of(std::uint32_t pid) {
+namespace {
+
+// Field `number` (3 or more: those after the name) of /proc/PID/stat, or empty.
+std::string process_stat_field(std::uint32_t pid, int number) {
   std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
   std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   // The name in parentheses may hold blanks: the fields are counted after it.
   const std::size_t name_end = stat.rfind(')');
-  if (name_end == std::string::npos) return 0;
+  if (name_end == std::string::npos) return {};
   std::istringstream fields(stat.substr(name_end + 1));
   std::string field;
-  // Fields 3..22 follow the name; the start time is field 22.
-  for (int i = 3; i <= 22; ++i)
-    if (!(fields >> field)) return 0;
-  return std::strtoull(field.c_str(), nullptr, 10);
+  for (int i = 3; i <= number; ++i)
+    if (!(fields >> field)) return {};
+  return field;
+}
+
+}  // namespace
+
+std::uint64_t process_start_of(std::uint32_t pid) {
+  // The start time is field 22.
+  return std::strtoull(process_stat_field(pid, 22).c_str(), nullptr, 10);
+}
+
+bool process_running(std::uint32_t pid) {
+  if (pid == 0 || pid > static_cast<std::uint32_t>(INT_MAX)) return false;
+  // Another user's process of that number answers EPERM: it is there.
+  if (::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH) return false;
+  // A process that has ended but whose parent has not yet waited for it (a
+  // zombie, as when its parent was killed with it) runs no more.
+  const std::string state = process_stat_field(pid, 3);
+  return state != "Z" && state != "X";
 }
 
 bool journal_owner_alive(const JournalHeader& header) {
   if (header.pid == 0 || header.pid > static_cast<std::uint32_t>(INT_MAX)) return false;
   if (header.uid != ::geteuid() || header.host != this_host_name()) return false;
   // Another user's process of that number answers EPERM: not this user's editor.
-  if (::kill(static_cast<pid_t>(header.pid), 0) != 0) return false;
+  if (::kill(static_cast<pid_t>(header.pid), 0) != 0 || !process_running(header.pid)) return false;
   return header.process_start == 0 || process_start_of(header.pid) == header.process_start;
 }
 

@@ -57,6 +57,9 @@ void remove_left_scratch_files(const std::string& dir, const std::string& key);
 bool journal_owner_alive(const JournalHeader& header);
 // When process pid started (clock ticks since boot); 0 when unknown.
 std::uint64_t process_start_of(std::uint32_t pid);
+// The process runs (it may be another user's); an ended one not yet waited
+// for does not.
+bool process_running(std::uint32_t pid);
 // This host's name.
 std::string this_host_name();
 

@@ -442,6 +442,29 @@ TEST_F(Journal, AProcessNumberUsedAgainIsNoLiveEditor) {
   EXPECT_EQ(ed->text.doc.modified, 1);
 }
 
+// An editor killed with its parent stays a zombie until someone waits for
+// it: it is no live editor, and its journal is offered.
+TEST_F(Journal, AnEndedEditorNotYetWaitedForIsNoLiveEditor) {
+  dir.write("DOC.TXT", "on disk\r\n\x1a");
+  const pid_t child = fork();
+  if (child == 0) _exit(0);
+  // Waited for until it has ended, but left a zombie (WNOWAIT).
+  siginfo_t info{};
+  ASSERT_EQ(waitid(P_PID, static_cast<id_t>(child), &info, WEXITED | WNOWAIT), 0);
+  const auto pid = static_cast<std::uint32_t>(child);
+  EXPECT_FALSE(process_running(pid));
+  const std::string path = foreign_journal(pid, "C:\\DOC.TXT", FILE_CODE_JOHAB, {"its typing"});
+  fs::last_write_time(path, fs::last_write_time(host("DOC.TXT")) + std::chrono::seconds(2));
+  keys({K_ENTER});
+  name_document("C:\\DOC.TXT");
+  ed->text.doc_files.load_from_pick = 1;
+  ASSERT_EQ(load_document(ed->pc, ed->settings(), ed->text, ed->screen, ed->input, ed->ui, ed->files,
+                          ed->io_buffer),
+            1);
+  EXPECT_EQ(lines(), std::vector<std::string>{"its typing"});
+  waitpid(child, nullptr, 0);
+}
+
 TEST_F(Journal, AnUnnamedDocumentsJournalIsOfferedAtStart) {
   const std::string path = foreign_journal(ended_process(), "", FILE_CODE_UTF8, {"unnamed", "text"});
   keys({K_ENTER});
