@@ -139,11 +139,14 @@ int cut_column_block(Editor& ed) {
 }
 
 int cut_block(Editor& ed) {
-  if (!block_command_ready(ed)) return 0;
+  if (!block_command_ready(ed.text)) return 0;
   switch (ed.text.block.block_kind) {
-    case BLOCK_LINE: return cut_line_block(ed);
-    case BLOCK_COLUMN: return cut_column_block(ed);
-    default: return cut_char_block(ed);
+    case BLOCK_LINE:
+      return cut_line_block(ed.pc, ed.text, ed.screen.geo);
+    case BLOCK_COLUMN:
+      return cut_column_block(ed.pc, ed.text, ed.screen.geo);
+    default:
+      return cut_char_block(ed.pc, ed.text, ed.screen, ed.input, ed.ui);
   }
 }
 

@@ -95,7 +95,7 @@ int erase_chars(Editor& ed, Pick pick) {
 }  // namespace
 
 int erase_block(Editor& ed) {
-  if (!block_command_ready(ed)) return 0;
+  if (!block_command_ready(ed.text)) return 0;
   BlockState& b = ed.text.block;
   BlockRegion region(ed, b.block_start_line, b.block_end_line);
   std::vector<std::string> pushed;
@@ -118,21 +118,21 @@ int erase_block(Editor& ed) {
       }
     }
   } else {
-    erase_char_block(ed, region, pushed);
+    erase_char_block(ed.text, region, pushed);
   }
   if (region.commit() != RegionFault::kNone) return 0;
-  push_undelete_texts(ed, pushed);
+  push_undelete_texts(ed.text, pushed);
   clear_block(b, ed.text.redraw_all);
-  end_block_command(ed, ed.text.cursor.column(), ed.text.store.cur_line);
+  end_block_command(ed.text, ed.screen.geo, ed.text.cursor.column(), ed.text.store.cur_line);
   return 1;
 }
 
 int erase_line_chars(Editor& ed) {
-  return erase_chars(ed, [](bool, bool line_char) { return line_char; });
+  return erase_chars(ed.text, [](bool, bool line_char) { return line_char; });
 }
 
 int erase_text_chars(Editor& ed) {
-  return erase_chars(ed, [](bool, bool line_char) { return !line_char; });
+  return erase_chars(ed.text, [](bool, bool line_char) { return !line_char; });
 }
 
 }  // namespace bom

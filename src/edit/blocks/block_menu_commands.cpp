@@ -61,27 +61,33 @@ int read_block_file_at_picked(Editor& ed) {
 }
 
 int get_block_from_asked_area(Editor& ed) {
-  const int area = ask_area(ed, AREA_TO_GET.view());
+  const int area = ask_area(ed.text, ed.screen, ed.input, ed.ui, AREA_TO_GET.view());
   return area < 0 ? 0 : get_block_from_area(ed, area);
 }
 
 int send_block_to_asked_area(Editor& ed) {
-  const int area = ask_area(ed, AREA_TO_SEND.view());
+  const int area = ask_area(ed.text, ed.screen, ed.input, ed.ui, AREA_TO_SEND.view());
   return area < 0 ? 0 : send_block_to_area(ed, area);
 }
 
 int mark_block_from_menu(Editor& ed, BlockKind kind) {
   if (!pick_position(ed, GO_TO_START.view())) return 0;
-  cancel_marking(ed);
+  cancel_marking(ed.text);
   // A new marking always: a marking of the same kind in progress would stop instead.
   ed.text.block.block_marking = 0;
   switch (kind) {
-    case BLOCK_LINE: start_line_block(ed); break;
-    case BLOCK_COLUMN: start_column_block(ed); break;
-    default: start_char_block(ed); break;
+    case BLOCK_LINE:
+      start_line_block(ed.text);
+      break;
+    case BLOCK_COLUMN:
+      start_column_block(ed.text);
+      break;
+    default:
+      start_char_block(ed.text);
+      break;
   }
   if (!pick_position(ed, MARKING_DONE.view())) {
-    cancel_marking(ed);
+    cancel_marking(ed.text);
     return 0;
   }
   ed.text.block.block_marking = 0;

@@ -167,16 +167,22 @@ int get_block_from_area(Editor& ed, int n) {
   ForeignCarry carry{area.foreign_chars, foreign_chars_to_fill(ed.settings(), ed.text)};
   int done = 0;
   switch (from.block_kind) {
-    case BLOCK_LINE: done = get_line_block(ed, source, carry); break;
-    case BLOCK_COLUMN: done = get_column_block(ed, source, carry); break;
-    default: done = get_char_block(ed, source, carry); break;
+    case BLOCK_LINE:
+      done = get_line_block(ed.pc, ed.text, ed.screen, ed.input, ed.ui, source, carry);
+      break;
+    case BLOCK_COLUMN:
+      done = get_column_block(ed.pc, ed.text, ed.screen, ed.input, ed.ui, source, carry);
+      break;
+    default:
+      done = get_char_block(ed.pc, ed.text, ed.screen, ed.input, ed.ui, source, carry);
+      break;
   }
   if (!done) return 0;
   if (carry.stand_ins > 0) show_message(ed.text, ed.screen, ed.input, ed.ui, moved_stand_ins_notice(carry.stand_ins));
   ed.text.block.block_kind = from.block_kind;
   ed.text.block.block_shown = 1;
   if (from.block_kind == BLOCK_LINE) ed.text.block.block_start_col = ed.text.block.block_end_col = 0;
-  end_block_command(ed, ed.text.cursor.column(), ed.text.store.cur_line);
+  end_block_command(ed.text, ed.screen.geo, ed.text.cursor.column(), ed.text.store.cur_line);
   return 1;
 }
 

@@ -60,9 +60,9 @@ void align_block(Editor& ed, Side side) {
 
 }  // namespace
 
-void align_block_right(Editor& ed) { align_block(ed, Side::kRight); }
-void align_block_left(Editor& ed) { align_block(ed, Side::kLeft); }
-void align_block_center(Editor& ed) { align_block(ed, Side::kCenter); }
+void align_block_right(Editor& ed) { align_block(ed.pc, ed.settings(), ed.text, ed.screen, ed.input, Side::kRight); }
+void align_block_left(Editor& ed) { align_block(ed.pc, ed.settings(), ed.text, ed.screen, ed.input, Side::kLeft); }
+void align_block_center(Editor& ed) { align_block(ed.pc, ed.settings(), ed.text, ed.screen, ed.input, Side::kCenter); }
 
 void align_block_menu(Editor& ed) {
   BlockState& block = ed.text.block;
@@ -78,7 +78,11 @@ void align_block_menu(Editor& ed) {
     case 'R': case 'r': case KEY_CTRL_R: align_block_right(ed); break;
     case 'L': case 'l': case KEY_CTRL_L: align_block_left(ed); break;
     case 'C': case 'c': case KEY_CTRL_C: align_block_center(ed); break;
-    case 'S': case 's': case KEY_CTRL_S: format_paragraph(ed); break;
+    case 'S':
+    case 's':
+    case KEY_CTRL_S:
+      format_paragraph(ed.pc, ed.settings(), ed.text, ed.screen, ed.input, ed.ui);
+      break;
     default: break;
   }
 }

@@ -41,24 +41,24 @@ void indent_text(Editor& ed, int first, int blanks) {
 void align_line_left(Editor& ed) {
   const int i = first_text_col(ed.text.store.edit_line);
   if (i == 0) return;
-  indent_text(ed, i, ed.settings().left_margin - 1);
+  indent_text(ed.settings(), ed.text, ed.screen, ed.input, i, ed.settings().left_margin - 1);
 }
 
 void align_line_center(Editor& ed) {
   const int i = first_text_col(ed.text.store.edit_line);
   if (i == 0) return;
-  const int j = last_nonblank_col(ed);
+  const int j = last_nonblank_col(ed.text);
   const int left = ed.settings().left_margin, right = ed.settings().right_margin;
   const int blanks = right - left < j - i ? left - 1 : (right + i - left - j) / 2 + left - 1;
-  indent_text(ed, i, blanks);
+  indent_text(ed.settings(), ed.text, ed.screen, ed.input, i, blanks);
 }
 
 void align_line_right(Editor& ed) {
   const int i = first_text_col(ed.text.store.edit_line);
   if (i == 0) return;
-  const int w = last_nonblank_col(ed) - i + 1;
+  const int w = last_nonblank_col(ed.text) - i + 1;
   const int right = ed.settings().right_margin;
-  indent_text(ed, i, w < right ? right - w : 0);
+  indent_text(ed.settings(), ed.text, ed.screen, ed.input, i, w < right ? right - w : 0);
 }
 
 }  // namespace bom

@@ -143,17 +143,17 @@ CommandKind kind_of_command(const Key& typed, InputState state) {
 void act_on_input_state(Editor& ed, const Key& key) {
   switch (ed.input.hangul.input_state) {
     case INPUT_SYLLABLE_BEGUN:
-      place_syllable_start(ed);
+      place_syllable_start(ed.settings(), ed.text, ed.screen, ed.input, ed.ui);
       break;
     case INPUT_SYLLABLE_CHANGED:
-      store_syllable(ed);
+      store_syllable(ed.settings(), ed.text, ed.screen, ed.input);
       break;
     case INPUT_FRESH:
     case INPUT_SYLLABLE_CARRIED:
-      store_syllable_and_advance(ed);
+      store_syllable_and_advance(ed.settings(), ed.text, ed.screen, ed.input);
       break;
     case INPUT_SYLLABLE_DONE:
-      store_syllable_and_advance(ed);
+      store_syllable_and_advance(ed.settings(), ed.text, ed.screen, ed.input);
       dispatch_key(ed, key);
       break;
     case INPUT_ORDINARY_KEY:
@@ -182,7 +182,7 @@ void editor_main_loop(Editor& ed) {
   prepare_load_pattern(ed.settings(), ed.text);
   ed.text.store.undelete_ring.clear();
   activate_first_area(ed.settings(), ed.text, ed.screen, ed.input);
-  first_document(ed);
+  first_document(ed.pc, ed.places, ed.settings(), ed.text, ed.screen, ed.input, ed.ui, ed.files, ed.io_buffer);
   ed.input.hangul.input_state = INPUT_ORDINARY_KEY;
 
   TextNotice notice;
@@ -195,9 +195,9 @@ void editor_main_loop(Editor& ed) {
     if (ed.pc.hung_up()) break;
     // What the last key or menu command changed is journalled.
     journal_after_key(ed.pc, ed.text, ed.screen, ed.input, ed.ui, ed.files);
-    follow_screen_size(ed);
+    follow_screen_size(ed.settings(), ed.text, ed.screen, ed.input);
     draw_status_numbers(ed.text, ed.screen);
-    refresh_window(ed);
+    refresh_window(ed.pc, ed.settings(), ed.text, ed.screen, ed.input, ed.ui);
     set_cursor_char_x(ed.text, ed.screen.geo);
     if (ed.input.keyboard.hot_key_pending()) {
       // The automaton read no key for this: its last report is not acted on again.
@@ -215,7 +215,7 @@ void editor_main_loop(Editor& ed) {
       const MouseReader mouse(ed.input.keyboard);
       if (ed.input.hangul.input_state != INPUT_SYLLABLE_CARRIED) {
         ed.files.journals.main_loop_waiting = true;
-        wait_for_key(ed);
+        wait_for_key(ed.text, ed.screen, ed.input);
         ed.files.journals.main_loop_waiting = false;
         input_ready = ed.input.keyboard.key_waiting() || ed.input.keyboard.mouse_waiting();
       }

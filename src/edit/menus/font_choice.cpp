@@ -46,7 +46,7 @@ FontListColumns font_list_columns(Editor& ed) {
 class FontList {
  public:
   FontList(Editor& ed, const FontLibrary& library)
-      : ed_(ed), lib_(library), columns_(font_list_columns(ed)), rows_(ed.screen.crt().last_row() - 3) {}
+      : ed_(ed), lib_(library), columns_(font_list_columns(ed.screen)), rows_(ed.screen.crt().last_row() - 3) {}
 
   int run(int* chosen) {
     Keyboard& kb = ed_.input.keyboard;
@@ -138,7 +138,7 @@ void choose_font(Editor& ed, FontKind kind) {
     return;
   }
   int chosen = 0;
-  if (!pick_font(ed, library, &chosen)) return;
+  if (!pick_font(ed.text, ed.screen, ed.input, ed.ui, library, &chosen)) return;
   const std::string name = library.name(static_cast<std::size_t>(chosen));
   const std::string path = ed.prog_dir + name;
   const bool hangul = kind == FontKind::kHangul;

@@ -148,7 +148,7 @@ Key open_title_entry(Editor& ed, bool from_selection) {
 
 // The key that left the entry's menu (none when an item has run).
 Key open_entry(Editor& ed, int entry, bool from_selection) {
-  invert_entry(ed, entry);
+  invert_entry(ed.screen, entry);
   ed.ui.menus.menu_bar_open = true;
   Key left_by;
   switch (entry) {
@@ -161,7 +161,10 @@ Key open_entry(Editor& ed, int entry, bool from_selection) {
     case 6: left_by = input_menu(ed); break;
     case 7: left_by = find_menu(ed); break;
     case 8: left_by = special_menu(ed); break;
-    default: left_by = open_title_entry(ed, from_selection); break;
+    default:
+      left_by =
+          open_title_entry(ed.places, ed.text, ed.screen, ed.input, ed.ui, ed.io_buffer, ed.menu_bar, from_selection);
+      break;
   }
   ed.ui.menus.menu_bar_open = false;
   draw_menu_bar(ed.screen);
@@ -188,7 +191,7 @@ void run_bar(Editor& ed, bool open_now, bool pressed_first = false) {
   bool from_selection = pressed_first;
   for (;;) {
     if (!open_now) {
-      if (select_entry(ed) == Selection::kLeave) break;
+      if (select_entry(ed.screen, ed.input, ed.menu_bar) == Selection::kLeave) break;
       from_selection = true;
     }
     const Key left_by = open_entry(ed, bar.menu_item, from_selection);

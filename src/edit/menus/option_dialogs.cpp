@@ -152,10 +152,10 @@ void draw_number(Editor& ed, int column, int row, long value, const char* traile
 void draw_align_values(Editor& ed) {
   const Settings& s = ed.settings();
   const int row = kAlignDialog.top + 1;
-  draw_number(ed, kAlignValueColumn, row, s.left_margin, "   ");
-  draw_number(ed, kAlignValueColumn, row + 1, s.right_margin, "   ");
-  draw_number(ed, kAlignValueColumn, row + 2, s.first_line_indent, "   ");
-  draw_number(ed, kAlignValueColumn, row + 3, s.line_spacing, "   ");
+  draw_number(ed.screen, kAlignValueColumn, row, s.left_margin, "   ");
+  draw_number(ed.screen, kAlignValueColumn, row + 1, s.right_margin, "   ");
+  draw_number(ed.screen, kAlignValueColumn, row + 2, s.first_line_indent, "   ");
+  draw_number(ed.screen, kAlignValueColumn, row + 3, s.line_spacing, "   ");
   const std::string_view units[] = {kUnitChars, kUnitWords, kUnitCut};
   draw_text(ed.screen, kAlignValueColumn, row + 4, units[s.format_unit < 3 ? s.format_unit : 0]);
 }
@@ -166,13 +166,13 @@ void draw_print_values(Editor& ed) {
   const long numbers[] = {s.print_left_col, s.paper_lines, s.first_print_line, s.last_print_line, s.line_gap};
   for (int i = 0; i < 5; ++i) {
     ed.screen.crt().drv_clear_area(kPrintValueColumn, row + i, kPrintValueColumn + 3, row + i);
-    draw_number(ed, kPrintValueColumn, row + i, numbers[i], "");
+    draw_number(ed.screen, kPrintValueColumn, row + i, numbers[i], "");
   }
   std::string_view label = PRINT_MODE_LABELS[s.print_mode < PRINT_MODE_COUNT ? s.print_mode : 0];
   if (!label.empty() && label.front() == ' ') label.remove_prefix(1);
   draw_text(ed.screen, kPrintValueColumn, row + 5, label);
   ed.screen.crt().drv_clear_area(kPrintValueColumn, row + 6, kPrintValueColumn + 3, row + 6);
-  draw_number(ed, kPrintValueColumn, row + 6, s.printer_port, "");
+  draw_number(ed.screen, kPrintValueColumn, row + 6, s.printer_port, "");
   const PrintTarget& target = ed.config.print_target;
   for (int i = 7; i < 10; ++i) ed.screen.crt().drv_clear_area(kPrintValueColumn, row + i, kPrintValueEnd, row + i);
   const std::string_view outputs[] = {kOutputPort, "PDF", "CUPS"};
@@ -221,19 +221,22 @@ void block_align_settings(Editor& ed) {
     };
     switch (chosen) {
       case 0:
-        if (ask_number(ed, kAskLeft, s.left_margin, check(AlignField::kLeftMargin), v))
+        if (ask_number(ed.text, ed.screen, ed.input, ed.ui, kAskLeft, s.left_margin, check(AlignField::kLeftMargin), v))
           s.left_margin = static_cast<std::uint16_t>(v);
         break;
       case 1:
-        if (ask_number(ed, kAskRight, s.right_margin, check(AlignField::kRightMargin), v))
+        if (ask_number(ed.text, ed.screen, ed.input, ed.ui, kAskRight, s.right_margin, check(AlignField::kRightMargin),
+                       v))
           s.right_margin = static_cast<std::uint16_t>(v);
         break;
       case 2:
-        if (ask_number(ed, kAskIndent, s.first_line_indent, check(AlignField::kFirstLineIndent), v))
+        if (ask_number(ed.text, ed.screen, ed.input, ed.ui, kAskIndent, s.first_line_indent,
+                       check(AlignField::kFirstLineIndent), v))
           s.first_line_indent = static_cast<std::int16_t>(v);
         break;
       case 3:
-        if (ask_number(ed, kAskSpacing, s.line_spacing, check(AlignField::kLineSpacing), v))
+        if (ask_number(ed.text, ed.screen, ed.input, ed.ui, kAskSpacing, s.line_spacing,
+                       check(AlignField::kLineSpacing), v))
           s.line_spacing = static_cast<std::uint16_t>(v);
         break;
       default: s.format_unit = static_cast<std::uint16_t>((s.format_unit + 1) % 3); break;
@@ -241,7 +244,7 @@ void block_align_settings(Editor& ed) {
     if (ed.input.keyboard.hot_key_pending()) break;
     redraw_under_highlight(ed, draw_align_values);
   }
-  end_dialog(ed, menu.left_by());
+  end_dialog(ed.input, ed.menu_bar, menu.left_by());
 }
 
 void choose_print_mode(Editor& ed) {
@@ -263,23 +266,27 @@ void print_settings(Editor& ed) {
     };
     switch (chosen) {
       case 0:
-        if (ask_number(ed, kAskPrintLeft, s.print_left_col, check(PrintField::kLeftColumn), v))
+        if (ask_number(ed.text, ed.screen, ed.input, ed.ui, kAskPrintLeft, s.print_left_col,
+                       check(PrintField::kLeftColumn), v))
           s.print_left_col = static_cast<std::uint16_t>(v);
         break;
       case 1:
-        if (ask_number(ed, kAskPaper, s.paper_lines, check(PrintField::kPaperLines), v))
+        if (ask_number(ed.text, ed.screen, ed.input, ed.ui, kAskPaper, s.paper_lines, check(PrintField::kPaperLines),
+                       v))
           s.paper_lines = static_cast<std::uint16_t>(v);
         break;
       case 2:
-        if (ask_number(ed, kAskFirst, s.first_print_line, check(PrintField::kFirstLine), v))
+        if (ask_number(ed.text, ed.screen, ed.input, ed.ui, kAskFirst, s.first_print_line,
+                       check(PrintField::kFirstLine), v))
           s.first_print_line = static_cast<std::uint16_t>(v);
         break;
       case 3:
-        if (ask_number(ed, kAskLast, s.last_print_line, check(PrintField::kLastLine), v))
+        if (ask_number(ed.text, ed.screen, ed.input, ed.ui, kAskLast, s.last_print_line, check(PrintField::kLastLine),
+                       v))
           s.last_print_line = static_cast<std::uint16_t>(v);
         break;
       case 4:
-        if (ask_number(ed, kAskGap, s.line_gap, check(PrintField::kLineGap), v))
+        if (ask_number(ed.text, ed.screen, ed.input, ed.ui, kAskGap, s.line_gap, check(PrintField::kLineGap), v))
           s.line_gap = static_cast<std::uint16_t>(v);
         break;
       case 5: choose_print_mode(ed); break;
@@ -291,13 +298,15 @@ void print_settings(Editor& ed) {
                                                : PrintOutput::kPort;
         break;
       }
-      case 8: ask_print_name(ed); break;
+      case 8:
+        ask_print_name(ed.config, ed.text, ed.screen, ed.input, ed.ui);
+        break;
       default: ed.config.print_target.a4 = !ed.config.print_target.a4; break;
     }
     if (ed.input.keyboard.hot_key_pending()) break;
     redraw_under_highlight(ed, draw_print_values);
   }
-  end_dialog(ed, menu.left_by());
+  end_dialog(ed.input, ed.menu_bar, menu.left_by());
 }
 
 void edit_default_extensions(Editor& ed) {

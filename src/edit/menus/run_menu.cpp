@@ -69,16 +69,16 @@ Key run_menu(Editor& ed) {
   }
   push_reverse(ed.screen);
   open_window(ed.screen, ed.input, ed.ui, kLeft, kTop, kRight, kBottom);
-  draw_items(ed);
+  draw_items(ed.settings(), ed.screen);
   pop_reverse(ed.screen);
   show_hint(ed.screen, kRunHint);
   if (current < 0 || current >= USER_COMMANDS) current = 0;
   bool run_chosen = false;
   Key read;
   for (;;) {
-    invert_item(ed, current);
+    invert_item(ed.screen, current);
     read = kb.get_command_key();
-    invert_item(ed, current);
+    invert_item(ed.screen, current);
     if (kb.check_hot_key(read)) break;
     const KeyCode key = read.code;
     if (key == KEY_DOWN || key == KEY_CTRL_X || key == KEY_SPACE) {
@@ -93,7 +93,7 @@ Key run_menu(Editor& ed) {
       run_command(ed, Command::kEditUserCommand, current);
       if (kb.hot_key_pending()) break;
       // The new title is shown at once.
-      show_items(ed);
+      show_items(ed.settings(), ed.screen);
       show_hint(ed.screen, kRunHint);
     } else if (key == KEY_ENTER) {
       run_chosen = true;

@@ -90,7 +90,7 @@ class JobPort {
     if (target.output == PrintOutput::kPort) {
       port_ = &ed.pc.printer(ed.settings().printer_port == 2 ? 1 : 0);
     } else {
-      own_.set_sink(sink_of(ed, target));
+      own_.set_sink(sink_of(ed.pc, ed.text, target));
       own_.set_program_directory(ed.places.lib_dir);
       port_ = &own_;
     }
@@ -250,20 +250,20 @@ std::string block_print_text(const LineStore& store, const BlockState& block, st
 }
 
 int print_document(Editor& ed) {
-  if (!ask_first(ed, kAskDocument)) return 0;
+  if (!ask_first(ed.text, ed.screen, ed.input, ed.ui, kAskDocument)) return 0;
   JobPort port(ed);
   if (!port.may_write(ed)) return 0;
   EditorPrinter printer(ed, port.port());
-  PrinterJob job(sheet_of(ed.settings()), glyphs_of(ed), io_buffer_of(ed), printer);
+  PrinterJob job(sheet_of(ed.settings()), glyphs_of(ed), io_buffer_of(ed.io_buffer), printer);
   job.printer_begin();
   if (!ed.text.store.store_edit_line()) return 0;
   open_message(ed.screen, ed.input, ed.ui, kPrintingDocument);
   show_hint(ed.screen, kEscStops);
-  const bool printed = print_lines(ed, job, ed.text.store.line_count,
+  const bool printed = print_lines(ed.screen, ed.input, job, ed.text.store.line_count,
                                    [&](unsigned i) { return ed.text.store.line_text(static_cast<std::uint16_t>(i)); });
   const bool ended = printed && job.printer_end();
   if (!ended) printer.abandon();
-  restore_screen(ed);
+  restore_screen(ed.settings(), ed.text, ed.screen, ed.input, ed.ui);
   ed.text.store.load_edit_line();
   if (printed && ended) port.report(ed);
   return printed && ended ? 1 : 0;
@@ -274,11 +274,11 @@ int print_block(Editor& ed) {
     show_message(ed.text, ed.screen, ed.input, ed.ui, kNeedBlock);
     return 0;
   }
-  if (!ask_first(ed, kAskBlock)) return 0;
+  if (!ask_first(ed.text, ed.screen, ed.input, ed.ui, kAskBlock)) return 0;
   JobPort port(ed);
   if (!port.may_write(ed)) return 0;
   EditorPrinter printer(ed, port.port());
-  PrinterJob job(sheet_of(ed.settings()), glyphs_of(ed), io_buffer_of(ed), printer);
+  PrinterJob job(sheet_of(ed.settings()), glyphs_of(ed), io_buffer_of(ed.io_buffer), printer);
   job.printer_begin();
   if (!ed.text.store.store_edit_line()) return 0;
   open_message(ed.screen, ed.input, ed.ui, kPrintingBlock);
@@ -287,14 +287,14 @@ int print_block(Editor& ed) {
   const unsigned first = block.block_start_line;
   const unsigned count = block.block_end_line >= first ? block.block_end_line - first + 1 : 0;
   std::string text;
-  const bool printed = print_lines(ed, job, count, [&](unsigned i) {
+  const bool printed = print_lines(ed.screen, ed.input, job, count, [&](unsigned i) {
     text = block_print_text(ed.text.store, block, static_cast<std::uint16_t>(first + i - 1));
     return std::string_view(text);
   });
   // The sheet is ejected even after a failure or Esc.
   const bool ended = job.printer_end();
   if (!ended) printer.abandon();
-  restore_screen(ed);
+  restore_screen(ed.settings(), ed.text, ed.screen, ed.input, ed.ui);
   ed.text.store.load_edit_line();
   if (printed && ended) port.report(ed);
   return printed && ended ? 1 : 0;

@@ -41,7 +41,7 @@ void page_up(Editor& ed) {
 void page_down(Editor& ed) {
   move_cursor_to(ed.text, ed.screen.geo, u16(x_of(ed)), u16(line_of(ed) + ed.screen.geo.win_height));
 }
-void line_start(Editor& ed) { move_cursor_to(ed.text, ed.screen.geo, 1, u16(line_of(ed))); }
+void line_start(Editor& ed) { move_cursor_to(ed.text, ed.screen.geo, 1, u16(line_of(ed.text))); }
 
 void line_end(Editor& ed) {
   const int length = edit_line_length(ed.text.store.edit_line);

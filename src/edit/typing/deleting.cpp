@@ -143,13 +143,13 @@ void delete_char(Editor& ed) {
     delete_word(ed);
     return;
   }
-  delete_columns(ed, c, line.kind[c] == kLeadByte ? c + 2 : c + 1);
+  delete_columns(ed.settings(), ed.text, c, line.kind[c] == kLeadByte ? c + 2 : c + 1);
   settle_cursor_on(ed.text, ed.screen.geo, u16(c));
 }
 
 void delete_to_eol(Editor& ed) {
   const int c = ed.text.cursor.column();
-  delete_columns(ed, c, PAST_LINE);
+  delete_columns(ed.settings(), ed.text, c, PAST_LINE);
   settle_cursor_on(ed.text, ed.screen.geo, u16(c));
 }
 
@@ -158,14 +158,14 @@ void delete_word(Editor& ed) {
   const int c = ed.text.cursor.column();
   if (!rest_is_blank(line_bytes(line), c)) {
     if (line.kind[c] == kSingleByte && is_word_delimiter(line.text[c])) {
-      delete_columns(ed, c, c + 1);
+      delete_columns(ed.settings(), ed.text, c, c + 1);
     } else {
-      delete_columns(ed, c, word_end(line, c));
+      delete_columns(ed.settings(), ed.text, c, word_end(line, c));
     }
   } else if (ed.text.store.cur_line == ed.text.store.line_count) {
-    delete_columns(ed, c, PAST_LINE);
+    delete_columns(ed.settings(), ed.text, c, PAST_LINE);
   } else {
-    join_next_line(ed, c);
+    join_next_line(ed.text, ed.screen, ed.input, ed.ui, c);
   }
   settle_cursor_on(ed.text, ed.screen.geo, u16(c));
 }
@@ -174,7 +174,7 @@ void delete_left(Editor& ed) {
   const EditLine& line = ed.text.store.edit_line;
   const int c = ed.text.cursor.column();
   if (c == 1) {
-    join_with_line_above(ed);
+    join_with_line_above(ed.text, ed.screen, ed.input, ed.ui);
     return;
   }
   bool blanks_before = true;
@@ -183,12 +183,12 @@ void delete_left(Editor& ed) {
   if ((blanks_before && line.text[c] != ' ') || line_blank) {
     // Out to the indentation of a line above.
     const int d = indent_below(stored_lines(ed.text), c, ed.text.store.cur_line);
-    delete_columns(ed, d, c);
+    delete_columns(ed.settings(), ed.text, d, c);
     move_cursor_to(ed.text, ed.screen.geo, u16(d), ed.text.store.cur_line);
     return;
   }
   const int from = kind_at(line, c - 1) == kSecondByte ? c - 2 : c - 1;
-  delete_columns(ed, from, c);
+  delete_columns(ed.settings(), ed.text, from, c);
   move_cursor_to(ed.text, ed.screen.geo, u16(from), ed.text.store.cur_line);
 }
 

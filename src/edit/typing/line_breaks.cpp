@@ -29,13 +29,13 @@ bool keeps_line_chars_whole(const Editor& ed, int c) {
 void new_line(Editor& ed) {
   LineStore& store = ed.text.store;
   const int c = ed.text.cursor.column();
-  if (keeps_line_chars_whole(ed, c)) {
-    if (ensure_line_below(ed) != 1) return;
+  if (keeps_line_chars_whole(ed.settings(), ed.text, c)) {
+    if (ensure_line_below(ed.text) != 1) return;
     move_cursor_to(ed.text, ed.screen.geo, column_under_cursor(ed.text, ed.screen.geo), u16(store.cur_line + 1));
     return;
   }
   if (ed.settings().insert_mode != 1) {
-    if (ensure_line_below(ed) != 1) return;
+    if (ensure_line_below(ed.text) != 1) return;
     const std::uint16_t next = u16(store.cur_line + 1);
     const int column = ed.settings().auto_indent == 1 ? first_nonblank_col(stored_text(ed.text, next)) : 1;
     move_cursor_to(ed.text, ed.screen.geo, u16(column), next);
@@ -52,7 +52,7 @@ void new_line(Editor& ed) {
   const int length = static_cast<int>(store.line_text(next).size());
   if (indent + length - 1 > LINE_COLUMNS) indent = LINE_COLUMNS + 1 - length;
   if (move_cursor_to(ed.text, ed.screen.geo, u16(indent), next) != 1) return;
-  open_columns(ed, 1, indent - 1);
+  open_columns(ed.settings(), ed.text, 1, indent - 1);
   settle_cursor_column(ed.text, ed.screen.geo);
 }
 

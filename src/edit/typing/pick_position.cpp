@@ -46,13 +46,25 @@ void quick_move(Editor& ed) {
   if (ed.input.keyboard.give_back_text()) second = KEY_NONE;  // text is no second key
   draw_text(ed.screen, 0, status_row, "  ");
   switch (second) {
-    case ctrl_key('C'): doc_end(ed); break;
-    case ctrl_key('D'): line_end(ed); break;
-    case ctrl_key('E'): window_top(ed); break;
-    case ctrl_key('P'): goto_prev_position(ed); break;
-    case ctrl_key('R'): doc_start(ed); break;
+    case ctrl_key('C'):
+      doc_end(ed.text, ed.screen.geo);
+      break;
+    case ctrl_key('D'):
+      line_end(ed.text, ed.screen.geo);
+      break;
+    case ctrl_key('E'):
+      window_top(ed.text, ed.screen.geo);
+      break;
+    case ctrl_key('P'):
+      goto_prev_position(ed.text, ed.screen.geo);
+      break;
+    case ctrl_key('R'):
+      doc_start(ed.text, ed.screen.geo);
+      break;
     case ctrl_key('S'): line_start(ed); break;
-    case ctrl_key('X'): window_bottom(ed); break;
+    case ctrl_key('X'):
+      window_bottom(ed.text, ed.screen.geo);
+      break;
     default:
       ed.input.keyboard.check_hot_key(read);
       break;
@@ -61,23 +73,61 @@ void quick_move(Editor& ed) {
 
 void run_movement_key(Editor& ed, const Key& key) {
   switch (key.code) {
-    case KEY_CTRL_A: case KEY_CTRL_LEFT: word_left(ed); break;
-    case KEY_CTRL_C: case KEY_PGDN: page_down(ed); break;
-    case KEY_CTRL_D: case KEY_RIGHT: char_right(ed); break;
-    case KEY_CTRL_E: case KEY_UP: line_up(ed); break;
-    case KEY_CTRL_F: case KEY_CTRL_RIGHT: word_right(ed); break;
+    case KEY_CTRL_A:
+    case KEY_CTRL_LEFT:
+      word_left(ed.text, ed.screen.geo);
+      break;
+    case KEY_CTRL_C:
+    case KEY_PGDN:
+      page_down(ed.text, ed.screen.geo);
+      break;
+    case KEY_CTRL_D:
+    case KEY_RIGHT:
+      char_right(ed.text, ed.screen.geo);
+      break;
+    case KEY_CTRL_E:
+    case KEY_UP:
+      line_up(ed.text, ed.screen.geo);
+      break;
+    case KEY_CTRL_F:
+    case KEY_CTRL_RIGHT:
+      word_right(ed.text, ed.screen.geo);
+      break;
     case KEY_CTRL_Q: quick_move(ed); break;
-    case KEY_CTRL_R: case KEY_PGUP: page_up(ed); break;
-    case KEY_CTRL_S: case KEY_LEFT: char_left(ed); break;
-    case KEY_CTRL_W: scroll_up(ed); break;
-    case KEY_CTRL_X: case KEY_DOWN: line_down(ed); break;
-    case KEY_CTRL_Z: scroll_down(ed); break;
+    case KEY_CTRL_R:
+    case KEY_PGUP:
+      page_up(ed.text, ed.screen.geo);
+      break;
+    case KEY_CTRL_S:
+    case KEY_LEFT:
+      char_left(ed.text, ed.screen.geo);
+      break;
+    case KEY_CTRL_W:
+      scroll_up(ed.text, ed.screen.geo);
+      break;
+    case KEY_CTRL_X:
+    case KEY_DOWN:
+      line_down(ed.text, ed.screen.geo);
+      break;
+    case KEY_CTRL_Z:
+      scroll_down(ed.text, ed.screen.geo);
+      break;
     case KEY_HOME: line_start(ed); break;
-    case KEY_END: line_end(ed); break;
-    case KEY_CTRL_END: window_bottom(ed); break;
-    case KEY_CTRL_PGDN: doc_end(ed); break;
-    case KEY_CTRL_HOME: window_top(ed); break;
-    case KEY_CTRL_PGUP: doc_start(ed); break;
+    case KEY_END:
+      line_end(ed.text, ed.screen.geo);
+      break;
+    case KEY_CTRL_END:
+      window_bottom(ed.text, ed.screen.geo);
+      break;
+    case KEY_CTRL_PGDN:
+      doc_end(ed.text, ed.screen.geo);
+      break;
+    case KEY_CTRL_HOME:
+      window_top(ed.text, ed.screen.geo);
+      break;
+    case KEY_CTRL_PGUP:
+      doc_start(ed.text, ed.screen.geo);
+      break;
     default:
       ed.input.keyboard.check_hot_key(key);
       break;
@@ -109,17 +159,17 @@ int pick_position(Editor& ed, std::string_view prompt) {
 
   int confirmed = 0;
   for (;;) {
-    sample_position(ed);
+    sample_position(ed.text);
     draw_status_numbers(ed.text, ed.screen);
     Key key;
     {
       // The mouse points at the position too.
       const MouseReader mouse(ed.input.keyboard);
-      wait_with_cursor(ed);
+      wait_with_cursor(ed.pc, ed.settings(), ed.text, ed.screen, ed.input, ed.ui);
       key = ed.input.keyboard.get_command_key();
     }
     if (key.is_mouse()) {
-      point_with_mouse(ed, key.mouse);
+      point_with_mouse(ed.text, ed.screen.geo, ed.input, key.mouse);
       continue;
     }
     if (key.is(KEY_ENTER)) {

@@ -55,7 +55,7 @@ void enter_literal(Editor& ed) {
     return;
   }
   if (key.extended) return;
-  enter_literal_byte(ed, static_cast<std::uint8_t>(key.character));
+  enter_literal_byte(ed.settings(), ed.text, ed.screen, ed.input, ed.ui, static_cast<std::uint8_t>(key.character));
 }
 
 void enter_literal_byte(Editor& ed, std::uint8_t byte) {
@@ -114,8 +114,8 @@ void store_syllable_and_advance(Editor& ed) {
 void delete_syllable(Editor& ed) {
   const int c = ed.text.cursor.column();
   // As when it changes: the document may have been saved since it was begun.
-  if (kind_at(ed.text.store.edit_line, c) == kLeadByte) mark_modified(ed);
-  delete_columns(ed, c, c + 2);
+  if (kind_at(ed.text.store.edit_line, c) == kLeadByte) mark_modified(ed.settings(), ed.text, ed.screen, ed.input);
+  delete_columns(ed.settings(), ed.text, c, c + 2);
   settle_cursor_on(ed.text, ed.screen.geo, u16(c));
 }
 
