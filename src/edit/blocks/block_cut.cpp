@@ -52,7 +52,7 @@ int cut_char_block(Editor& ed) {
     region.edit(0) = joined(start, sc - 1, rest);
     region.lines.resize(1);
     if (region.check() != RegionFault::kNone) {
-      report_fault(ed, region.check(), {});
+      report_fault(ed.text, ed.screen, ed.input, ed.ui, region.check(), {});
       return 0;
     }
     pushed.push_back(std::string(from_column(start, sc)));
@@ -70,9 +70,9 @@ int cut_char_block(Editor& ed) {
       to_col = sc;
     }
   }
-  push_undelete_texts(ed, pushed);
+  push_undelete_texts(ed.text, pushed);
   clear_block(b, ed.text.redraw_all);
-  end_block_command(ed, static_cast<std::uint16_t>(to_col), to_line);
+  end_block_command(ed.text, ed.screen.geo, static_cast<std::uint16_t>(to_col), to_line);
   return 1;
 }
 
@@ -83,7 +83,7 @@ int cut_line_block(Editor& ed) {
   const std::uint16_t L = store.cur_line;
   const std::uint16_t bs = b.block_start_line;
   const std::uint16_t be = b.block_end_line;
-  const std::uint16_t n = block_lines(ed);
+  const std::uint16_t n = block_lines(ed.text);
   // A document cut down to nothing keeps one empty line: its record first.
   std::uint8_t* empty = nullptr;
   if (n == store.line_count) {
@@ -109,7 +109,7 @@ int cut_line_block(Editor& ed) {
   if (L > be) to_line = static_cast<std::uint16_t>(L - n);
   else if (L >= bs) to_line = std::min(bs, store.line_count);
   clear_block(b, ed.text.redraw_all);
-  end_block_command(ed, ed.text.cursor.column(), to_line);
+  end_block_command(ed.text, ed.screen.geo, ed.text.cursor.column(), to_line);
   return 1;
 }
 
@@ -132,14 +132,14 @@ int cut_column_block(Editor& ed) {
     }
   }
   if (region.commit() != RegionFault::kNone) return 0;
-  push_undelete_texts(ed, pushed);
+  push_undelete_texts(ed.text, pushed);
   clear_block(b, ed.text.redraw_all);
-  end_block_command(ed, ed.text.cursor.column(), ed.text.store.cur_line);
+  end_block_command(ed.text, ed.screen.geo, ed.text.cursor.column(), ed.text.store.cur_line);
   return 1;
 }
 
 int cut_block(Editor& ed) {
-  if (!block_command_ready(ed)) return 0;
+  if (!block_command_ready(ed.text)) return 0;
   switch (ed.text.block.block_kind) {
     case BLOCK_LINE: return cut_line_block(ed);
     case BLOCK_COLUMN: return cut_column_block(ed);

@@ -6,17 +6,19 @@
 namespace bom {
 
 class Editor;
+class Text;
+struct ScreenGeometry;
 
 int move_block(Editor& ed);
 int move_char_block(Editor& ed);
 // Rotates the block's line pointers behind the cursor line; no text is
 // copied and nothing is allocated.
-int move_line_block(Editor& ed);
+int move_line_block(Text& text, ScreenGeometry& geo);
 int move_column_block(Editor& ed);
 
 // The pointer rotation of the line move: lines first..first + count - 1
 // go to just after line after (after < first - 1 or after > the block's
 // last line), at most 20 pointers at a time.
-void rotate_line_pointers(Editor& ed, std::uint16_t first, std::uint16_t count, std::uint16_t after);
+void rotate_line_pointers(Text& text, std::uint16_t first, std::uint16_t count, std::uint16_t after);
 
 }  // namespace bom

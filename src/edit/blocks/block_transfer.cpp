@@ -55,7 +55,7 @@ int get_char_block(Editor& ed, const BlockSource& source) {
   insert_piece(region, 0, c, std::move(piece));
   const RegionFault fault = region.commit();
   if (fault != RegionFault::kNone) {
-    report_fault(ed, fault, DOCUMENT_TOO_LONG.view());
+    report_fault(ed.text, ed.screen, ed.input, ed.ui, fault, DOCUMENT_TOO_LONG.view());
     return 0;
   }
   BlockState& b = ed.text.block;
@@ -92,7 +92,7 @@ int get_line_block(Editor& ed, const BlockSource& source) {
   if (!memory_for_copy(ed, estimate)) return 0;
   const RegionFault fault = region.commit();
   if (fault != RegionFault::kNone) {
-    report_fault(ed, fault, DOCUMENT_TOO_LONG.view());
+    report_fault(ed.text, ed.screen, ed.input, ed.ui, fault, DOCUMENT_TOO_LONG.view());
     return 0;
   }
   ed.text.block.block_start_line = L;
@@ -126,7 +126,7 @@ int get_column_block(Editor& ed, const BlockSource& source) {
   insert_column_pieces(region, 0, c, pieces);
   const RegionFault fault = region.commit();
   if (fault != RegionFault::kNone) {
-    report_fault(ed, fault, WORK_AREA_SHORT.view());
+    report_fault(ed.text, ed.screen, ed.input, ed.ui, fault, WORK_AREA_SHORT.view());
     return 0;
   }
   BlockState& b = ed.text.block;
@@ -159,7 +159,7 @@ int get_block_from_area(Editor& ed, int n) {
   ed.text.block.block_kind = from.block_kind;
   ed.text.block.block_shown = 1;
   if (from.block_kind == BLOCK_LINE) ed.text.block.block_start_col = ed.text.block.block_end_col = 0;
-  end_block_command(ed, ed.text.cursor.column(), ed.text.store.cur_line);
+  end_block_command(ed.text, ed.screen.geo, ed.text.cursor.column(), ed.text.store.cur_line);
   return 1;
 }
 

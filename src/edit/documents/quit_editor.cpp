@@ -8,18 +8,15 @@
 
 namespace bom {
 
-void quit_editor(Editor& ed) {
-  ed.input.keyboard.menu_active = 0;
-  if (ed.text.doc.modified || any_area_modified(ed.text)) {
+void quit_editor(Pc& pc, Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui, Files& files,
+                 std::uint8_t* io_buffer) {
+  input.keyboard.menu_active = 0;
+  if (text.doc.modified || any_area_modified(text)) {
     int answer = 1;
-    if (!ask_yes_no(ed.text, ed.screen, ed.input, ed.ui, "저장되지 않은 문서가 존재 합니다. 모두 저장할까요?"_j,
-                    answer))
-      return;
-    if (answer == 1 &&
-        !save_all_documents(ed.pc, ed.settings(), ed.text, ed.screen, ed.input, ed.ui, ed.files, ed.io_buffer))
-      return;
+    if (!ask_yes_no(text, screen, input, ui, "저장되지 않은 문서가 존재 합니다. 모두 저장할까요?"_j, answer)) return;
+    if (answer == 1 && !save_all_documents(pc, settings, text, screen, input, ui, files, io_buffer)) return;
   }
-  ed.input.keyboard.key_code = 0;
+  input.keyboard.key_code = 0;
 }
 
 }  // namespace bom

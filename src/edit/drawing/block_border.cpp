@@ -44,20 +44,20 @@ bool enough_memory(Editor& ed) {
   return false;
 }
 
-bool has_long_line(Editor& ed) {
-  for (int i = ed.text.block.block_start_line; i <= ed.text.block.block_end_line; ++i)
-    if (ed.text.store.line_text(static_cast<std::uint16_t>(i)).size() > LONGEST_BORDERED_LINE) return true;
+bool has_long_line(Text& text) {
+  for (int i = text.block.block_start_line; i <= text.block.block_end_line; ++i)
+    if (text.store.line_text(static_cast<std::uint16_t>(i)).size() > LONGEST_BORDERED_LINE) return true;
   return false;
 }
 
 // The columns of the border, or nothing when it has no room. An edge of the
 // block that cuts a two-byte character moves out by one column.
-std::optional<Geometry> border_geometry(Editor& ed) {
-  const BlockState& b = ed.text.block;
+std::optional<Geometry> border_geometry(Text& text) {
+  const BlockState& b = text.block;
   int cut_left = 0, cut_right = 0;
   for (int i = b.block_start_line; i <= b.block_end_line; ++i) {
-    ed.text.store.load_work_line(static_cast<std::uint16_t>(i));
-    const EditLine& line = ed.text.store.work_line;
+    text.store.load_work_line(static_cast<std::uint16_t>(i));
+    const EditLine& line = text.store.work_line;
     if (b.block_start_col >= 1 && b.block_start_col <= LINE_COLUMNS && line.kind[b.block_start_col] == kSecondByte)
       cut_left = 1;
     if (b.block_end_col >= 1 && b.block_end_col <= LINE_COLUMNS && line.kind[b.block_end_col] == kLeadByte)
@@ -86,7 +86,7 @@ std::optional<BorderStyle> ask_style(Editor& ed) {
     if (style.graphic == 0) return std::nullopt;
   } else if (key == 'l' || key == 'L') {
     const std::uint16_t kept = ed.drawing.line_kind;
-    if (!pick_line_kind(ed)) return std::nullopt;
+    if (!pick_line_kind(ed.text, ed.screen, ed.input, ed.ui, ed.drawing)) return std::nullopt;
     style.kind = ed.drawing.line_kind;
     ed.drawing.line_kind = kept;
   } else if (key >= '1' && key <= '8') {
@@ -102,8 +102,8 @@ std::uint16_t piece(const BorderStyle& style, int which) {
 }
 
 // Draws the border's part on line i and stores the line without trailing blanks.
-bool draw_on_line(Editor& ed, int i, const Geometry& g, const BorderStyle& style) {
-  LineStore& store = ed.text.store;
+bool draw_on_line(Text& text_part, int i, const Geometry& g, const BorderStyle& style) {
+  LineStore& store = text_part.store;
   store.load_work_line(static_cast<std::uint16_t>(i));
   EditLine& line = store.work_line;
   if (i == g.top || i == g.bottom) {
@@ -126,11 +126,11 @@ void draw_border(Editor& ed) {
   LineStore& store = ed.text.store;
   if (b.block_end_line == store.line_count) store.insert_empty_line(store.line_count);
   if (!enough_memory(ed)) return;
-  if (has_long_line(ed)) {
+  if (has_long_line(ed.text)) {
     show_message(ed.text, ed.screen, ed.input, ed.ui, LINE_TOO_LONG.view());
     return;
   }
-  const std::optional<Geometry> g = border_geometry(ed);
+  const std::optional<Geometry> g = border_geometry(ed.text);
   if (!g) {
     show_message(ed.text, ed.screen, ed.input, ed.ui, NO_ROOM_FOR_BORDER.view());
     return;
@@ -138,7 +138,7 @@ void draw_border(Editor& ed) {
   const std::optional<BorderStyle> style = ask_style(ed);
   if (!style) return;
   for (int i = g->top; i <= g->bottom; ++i)
-    if (!draw_on_line(ed, i, *g, *style)) break;
+    if (!draw_on_line(ed.text, i, *g, *style)) break;
 }
 
 }  // namespace

@@ -95,13 +95,14 @@ void LineDrawing::set_mode(std::uint16_t mode) {
 // A pair written over a character block's mark (or the anchor of one being
 // marked) leaves it on the pair's lead byte.
 void LineDrawing::write(int c, std::uint16_t code) {
-  if (write_line_pair(ed_.text.store.edit_line, c, code)) mark_modified(ed_);
-  keep_block_marks_on_lead(ed_);
+  if (write_line_pair(ed_.text.store.edit_line, c, code))
+    mark_modified(ed_.settings(), ed_.text, ed_.screen, ed_.input);
+  keep_block_marks_on_lead(ed_.text);
 }
 
 void LineDrawing::blank(int c) {
-  if (write_line_blanks(ed_.text.store.edit_line, c)) mark_modified(ed_);
-  keep_block_marks_on_lead(ed_);
+  if (write_line_blanks(ed_.text.store.edit_line, c)) mark_modified(ed_.settings(), ed_.text, ed_.screen, ed_.input);
+  keep_block_marks_on_lead(ed_.text);
 }
 
 void LineDrawing::act_here() {
@@ -110,7 +111,7 @@ void LineDrawing::act_here() {
   const int kind = d_.line_kind;
   switch (d_.draw_mode) {
     case DRAW_LINES:
-      weights_ = neighbour_weights(ed_, col_, kind);
+      weights_ = neighbour_weights(ed_.text, col_, kind);
       write(col_, line_table_char(kind, weights_));
       break;
     case DRAW_GRAPHIC:
@@ -121,7 +122,7 @@ void LineDrawing::act_here() {
       else if (on_line_char_) {
         // A piece that no line around joins any more goes: otherwise the
         // last piece of an erased line would stay as the no-arms entry.
-        const LineArms w = neighbour_weights(ed_, col_, kind);
+        const LineArms w = neighbour_weights(ed_.text, col_, kind);
         if (w.empty()) blank(col_);
         else write(col_, line_table_char(kind, w));
       }
@@ -253,7 +254,7 @@ bool LineDrawing::interpret_key() {
     case 'E': case 'e': set_mode_and_saved(DRAW_ERASE); break;
     case 'F': case 'f': case 'M': case 'm': set_mode(DRAW_MOVE); break;
     case 'L': case 'l': case 'S': case 's':
-      pick_line_kind(ed_);
+      pick_line_kind(ed_.text, ed_.screen, ed_.input, ed_.ui, ed_.drawing);
       set_mode_and_saved(DRAW_LINES);
       break;
     case 'D': case 'd': set_mode_and_saved(DRAW_LINES); break;
@@ -281,7 +282,8 @@ void LineDrawing::run() {
     draw_status_numbers(ed_.text, ed_.screen);
     col_ = ed_.text.cursor.column();
     line_ = store.cur_line;
-    if (d_.draw_mode == DRAW_LINES || d_.draw_mode == DRAW_GRAPHIC) mark_modified(ed_);
+    if (d_.draw_mode == DRAW_LINES || d_.draw_mode == DRAW_GRAPHIC)
+      mark_modified(ed_.settings(), ed_.text, ed_.screen, ed_.input);
     act_here();
     wait_key();
     if (ed_.input.keyboard.check_hot_key()) break;

@@ -68,9 +68,9 @@ void draw_symbol_grid(Editor& ed) {
     for (int c = 0; c < SYMBOL_COLS; ++c) crt.drv_put_wide_char(GRID_COL + 2 * c, GRID_ROW + r, symbol_code_at(page, r, c));
 }
 
-void invert_page_name(Editor& ed) {
-  const int row = NAME_ROW + ed.drawing.symbol_page;
-  ed.screen.crt().drv_invert_area(NAME_COL, row, NAME_LAST_COL, row);
+void invert_page_name(Screen& screen, DrawingState& drawing) {
+  const int row = NAME_ROW + drawing.symbol_page;
+  screen.crt().drv_invert_area(NAME_COL, row, NAME_LAST_COL, row);
 }
 
 // The collected line lives in work_line from column 1 on.
@@ -125,9 +125,9 @@ void move_cell(DrawingState& d, int row, int col) {
 }
 
 void turn_page(Editor& ed, int step) {
-  invert_page_name(ed);
+  invert_page_name(ed.screen, ed.drawing);
   ed.drawing.symbol_page = static_cast<std::uint16_t>((ed.drawing.symbol_page + SYMBOL_PAGES + step) % SYMBOL_PAGES);
-  invert_page_name(ed);
+  invert_page_name(ed.screen, ed.drawing);
   draw_symbol_grid(ed);
 }
 
@@ -143,13 +143,13 @@ void open_picker(Editor& ed) {
   for (int page = 0; page < SYMBOL_PAGES; ++page) draw_text(ed.screen, NAME_COL, NAME_ROW + page, page_name(page));
   draw_symbol_grid(ed);
   if (std::optional<std::uint16_t> v = ed.screen.reverse_stack.pop()) crt.set_reverse_video(*v);
-  invert_page_name(ed);
+  invert_page_name(ed.screen, ed.drawing);
 }
 
 }  // namespace
 
-int collected_symbol_bytes(const Editor& ed) {
-  const EditLine& line = ed.text.store.work_line;
+int collected_symbol_bytes(const Text& text) {
+  const EditLine& line = text.store.work_line;
   int n = 0;
   while (n < 2 * MAX_COLLECTED_SYMBOLS && line.text[1 + n] != 0 && line.kind[1 + n] == kLeadByte) n += 2;
   return n;

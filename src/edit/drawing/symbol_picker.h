@@ -6,6 +6,7 @@
 namespace bom {
 
 class Editor;
+class Text;
 
 // At most this many symbols are collected.
 inline constexpr int MAX_COLLECTED_SYMBOLS = 126;
@@ -18,6 +19,6 @@ inline constexpr int MAX_COLLECTED_SYMBOLS = 126;
 std::uint16_t pick_symbol(Editor& ed);
 
 // The number of bytes collected in work_line (0 when nothing was collected).
-int collected_symbol_bytes(const Editor& ed);
+int collected_symbol_bytes(const Text& text);
 
 }  // namespace bom

@@ -51,7 +51,7 @@ void align_block(Editor& ed, Side side) {
     line.assign(static_cast<std::size_t>(start - 1), ' ');
     line += rest;
     if (store.set_line_text(i, line) != 1) break;
-    mark_modified(ed);
+    mark_modified(ed.settings(), ed.text, ed.screen, ed.input);
   }
   ed.text.redraw_all = true;
   store.load_edit_line();

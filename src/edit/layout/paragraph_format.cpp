@@ -280,7 +280,7 @@ void format_paragraph(Editor& ed) {
   // become the block and move up into their place.
   const std::uint16_t first_new = builder.first_new();
   const std::uint16_t old_count = static_cast<std::uint16_t>(last - first + 1);
-  cut_lines_to_undelete(ed, first, last);
+  cut_lines_to_undelete(ed.pc, ed.text, first, last);
   block.block_kind = BLOCK_LINE;
   block.block_shown = 1;
   block.block_marking = 0;
@@ -288,13 +288,13 @@ void format_paragraph(Editor& ed) {
   block.block_start_line = static_cast<std::uint16_t>(first_new - old_count);
   block.block_end_line = store.line_count;
   store.cur_line = std::min(store.cur_line, store.line_count);
-  move_lines_above(ed, first);
+  move_lines_above(ed.text, ed.screen.geo, first);
   store.cur_line = first;
   store.load_edit_line();
   const int column = std::max(1, ed.settings().left_margin + ed.settings().first_line_indent);
   place_cursor(ed.text, ed.screen.geo, static_cast<std::uint16_t>(column), first);
   ed.text.redraw_all = true;
-  mark_modified(ed);
+  mark_modified(ed.settings(), ed.text, ed.screen, ed.input);
 }
 
 }  // namespace bom

@@ -92,12 +92,12 @@ void with_stored_line(Editor& ed, Command command) {
 // every letter is a control code.) Text (a paste, an input method) is no
 // second key: the prefix ends as for an unknown key and the text is read
 // again as text.
-KeyCode read_prefix_key(Editor& ed, std::string_view prefix) {
-  draw_text(ed.screen, 0, ed.screen.crt().last_row(), prefix);
-  KeyCode key = ed.input.keyboard.get_key();
-  if (ed.input.keyboard.give_back_text()) key = KEY_NONE;
+KeyCode read_prefix_key(Screen& screen, Input& input, std::string_view prefix) {
+  draw_text(screen, 0, screen.crt().last_row(), prefix);
+  KeyCode key = input.keyboard.get_key();
+  if (input.keyboard.give_back_text()) key = KEY_NONE;
   if ((key >= 'A' && key <= 'Z') || (key >= 'a' && key <= 'z')) key = static_cast<KeyCode>(key & 0x1F);
-  ed.input.keyboard.key_code = key;
+  input.keyboard.key_code = key;
   return key;
 }
 
@@ -116,16 +116,20 @@ bool ctrl_k_marks_modified(KeyCode key) {
   }
 }
 
-void end_prefix(Editor& ed) { draw_text(ed.screen, 0, ed.screen.crt().last_row(), "  "); }
+void end_prefix(Screen& screen) { draw_text(screen, 0, screen.crt().last_row(), "  "); }
 
 void ctrl_k_command(Editor& ed) {
-  const KeyCode key = read_prefix_key(ed, "^K");
-  if (ctrl_k_marks_modified(key)) mark_modified(ed);
+  const KeyCode key = read_prefix_key(ed.screen, ed.input, "^K");
+  if (ctrl_k_marks_modified(key)) mark_modified(ed.settings(), ed.text, ed.screen, ed.input);
   switch (key) {
     case KEY_CTRL_B: mark_block_begin(ed); break;
     case KEY_CTRL_D: draw_block_border(ed); break;
-    case KEY_CTRL_F: copy_block_to_clipboard(ed); break;
-    case KEY_CTRL_H: toggle_block_display(ed); break;
+    case KEY_CTRL_F:
+      copy_block_to_clipboard(ed.text, ed.screen, ed.input, ed.ui);
+      break;
+    case KEY_CTRL_H:
+      toggle_block_display(ed.text);
+      break;
     case KEY_CTRL_K: mark_block_end(ed); break;
     case KEY_CTRL_P: print_block(ed); break;
     case KEY_CTRL_L: align_block_menu(ed); break;
@@ -135,91 +139,142 @@ void ctrl_k_command(Editor& ed) {
         return save_document(e.pc, e.settings(), e.text, e.screen, e.input, e.ui, e.files, e.io_buffer);
       });
       break;
-    case KEY_CTRL_T: mark_current_line(ed); break;
+    case KEY_CTRL_T:
+      mark_current_line(ed.text);
+      break;
     default:
       if (!run_block_ctrl_k(ed, key)) ed.input.keyboard.check_hot_key();
       break;
   }
-  end_prefix(ed);
+  end_prefix(ed.screen);
 }
 
 void ctrl_q_command(Editor& ed) {
-  const KeyCode key = read_prefix_key(ed, "^Q");
+  const KeyCode key = read_prefix_key(ed.screen, ed.input, "^Q");
   // Replacing (A) and deleting to the line's end (Y) change the text.
-  if (key == KEY_CTRL_A || key == KEY_CTRL_Y) mark_modified(ed);
+  if (key == KEY_CTRL_A || key == KEY_CTRL_Y) mark_modified(ed.settings(), ed.text, ed.screen, ed.input);
   switch (key) {
-    case KEY_CTRL_B: goto_block_start(ed); break;
-    case KEY_CTRL_A: replace_text(ed); break;
-    case KEY_CTRL_C: doc_end(ed); break;
-    case KEY_CTRL_D: line_end(ed); break;
-    case KEY_CTRL_E: window_top(ed); break;
-    case KEY_CTRL_F: find_text(ed); break;
+    case KEY_CTRL_B:
+      goto_block_start(ed.text, ed.screen.geo);
+      break;
+    case KEY_CTRL_A:
+      replace_text(ed.pc, ed.settings(), ed.text, ed.screen, ed.input, ed.ui, ed.search);
+      break;
+    case KEY_CTRL_C:
+      doc_end(ed.text, ed.screen.geo);
+      break;
+    case KEY_CTRL_D:
+      line_end(ed.text, ed.screen.geo);
+      break;
+    case KEY_CTRL_E:
+      window_top(ed.text, ed.screen.geo);
+      break;
+    case KEY_CTRL_F:
+      find_text(ed.settings(), ed.text, ed.screen, ed.input, ed.ui, ed.search);
+      break;
     case KEY_CTRL_I:
       toggle_indent(ed.settings(), ed.text, ed.screen, ed.input);
       break;
-    case KEY_CTRL_K: goto_block_end(ed); break;
-    case KEY_CTRL_L: restore_line(ed); break;
-    case KEY_CTRL_P: goto_prev_position(ed); break;
-    case KEY_CTRL_R: doc_start(ed); break;
+    case KEY_CTRL_K:
+      goto_block_end(ed.text, ed.screen.geo);
+      break;
+    case KEY_CTRL_L:
+      restore_line(ed.text, ed.screen.geo);
+      break;
+    case KEY_CTRL_P:
+      goto_prev_position(ed.text, ed.screen.geo);
+      break;
+    case KEY_CTRL_R:
+      doc_start(ed.text, ed.screen.geo);
+      break;
     case KEY_CTRL_S: line_start(ed); break;
-    case KEY_CTRL_X: window_bottom(ed); break;
+    case KEY_CTRL_X:
+      window_bottom(ed.text, ed.screen.geo);
+      break;
     case KEY_CTRL_Y: delete_to_eol(ed); break;
     default:
       if (!run_block_ctrl_q(ed, key)) ed.input.keyboard.check_hot_key();
       break;
   }
-  end_prefix(ed);
+  end_prefix(ed.screen);
 }
 
-void ctrl_o_command(Editor& ed) {
-  const KeyCode key = read_prefix_key(ed, "^O");
+void ctrl_o_command(Settings& settings, Text& text, Screen& screen, Input& input) {
+  const KeyCode key = read_prefix_key(screen, input, "^O");
   switch (key) {
     case KEY_CTRL_I:
-      toggle_indent(ed.settings(), ed.text, ed.screen, ed.input);
+      toggle_indent(settings, text, screen, input);
       break;
     case KEY_CTRL_K:
-      toggle_length_limit(ed.settings(), ed.text, ed.screen, ed.input);
+      toggle_length_limit(settings, text, screen, input);
       break;
     case KEY_CTRL_L:
-      toggle_line_protect(ed.settings());
-      draw_status(ed.settings(), ed.text, ed.screen, ed.input);
+      toggle_line_protect(settings);
+      draw_status(settings, text, screen, input);
       break;
     default:
-      ed.input.keyboard.check_hot_key();
+      input.keyboard.check_hot_key();
       break;
   }
-  end_prefix(ed);
+  end_prefix(screen);
 }
 
-bool cursor_on_hanja(Editor& ed) {
-  const int column = ed.text.cursor.column();
-  const EditLine& line = ed.text.store.edit_line;
+bool cursor_on_hanja(Text& text) {
+  const int column = text.cursor.column();
+  const EditLine& line = text.store.edit_line;
   return column >= 1 && column <= 254 && line.kind[column] == kLeadByte && is_hanja_lead(line.text[column]);
 }
 
 // The commands of single keys; an unbound key may open the menu bar.
 void run_bound_command(Editor& ed) {
   switch (ed.input.keyboard.key_code) {
-    case KEY_CTRL_A: case KEY_CTRL_LEFT: word_left(ed); break;
+    case KEY_CTRL_A:
+    case KEY_CTRL_LEFT:
+      word_left(ed.text, ed.screen.geo);
+      break;
     case KEY_CTRL_B: enter_literal(ed); break;
-    case KEY_CTRL_C: case KEY_PGDN: page_down(ed); break;
-    case KEY_CTRL_D: case KEY_RIGHT: char_right(ed); break;
-    case KEY_CTRL_E: case KEY_UP: line_up(ed); break;
-    case KEY_CTRL_F: case KEY_CTRL_RIGHT: word_right(ed); break;
+    case KEY_CTRL_C:
+    case KEY_PGDN:
+      page_down(ed.text, ed.screen.geo);
+      break;
+    case KEY_CTRL_D:
+    case KEY_RIGHT:
+      char_right(ed.text, ed.screen.geo);
+      break;
+    case KEY_CTRL_E:
+    case KEY_UP:
+      line_up(ed.text, ed.screen.geo);
+      break;
+    case KEY_CTRL_F:
+    case KEY_CTRL_RIGHT:
+      word_right(ed.text, ed.screen.geo);
+      break;
     case KEY_CTRL_G: case KEY_DEL: delete_char(ed); break;
     case KEY_BACKSPACE: delete_left(ed); break;
-    case KEY_TAB: follow_upper_line(ed); break;
+    case KEY_TAB:
+      follow_upper_line(ed.settings(), ed.text, ed.screen.geo);
+      break;
     case KEY_CTRL_K: ctrl_k_command(ed); break;
-    case KEY_CTRL_L: repeat_search(ed); break;
+    case KEY_CTRL_L:
+      repeat_search(ed.pc, ed.settings(), ed.text, ed.screen, ed.input, ed.ui, ed.search);
+      break;
     case KEY_ENTER: new_line(ed); break;
     case KEY_CTRL_N:
       ed.text.store.split_line(ed.text.store.cur_line, ed.text.cursor.column());
       ed.text.redraw_all = true;
       break;
-    case KEY_CTRL_O: ctrl_o_command(ed); break;
+    case KEY_CTRL_O:
+      ctrl_o_command(ed.settings(), ed.text, ed.screen, ed.input);
+      break;
     case KEY_CTRL_Q: ctrl_q_command(ed); break;
-    case KEY_CTRL_R: case KEY_PGUP: page_up(ed); break;
-    case KEY_CTRL_S: case KEY_LEFT: char_left(ed); break;
+    case KEY_CTRL_R:
+    case KEY_PGUP:
+      page_up(ed.text, ed.screen.geo);
+      break;
+    case KEY_CTRL_S:
+    case KEY_LEFT:
+      char_left(ed.text, ed.screen.geo);
+      break;
     case KEY_CTRL_T: delete_word(ed); break;
     case KEY_CTRL_U:
       ed.text.store.undelete_line();
@@ -228,13 +283,22 @@ void run_bound_command(Editor& ed) {
     case KEY_INS:
       toggle_insert(ed.settings(), ed.text, ed.screen, ed.input);
       break;
-    case KEY_CTRL_W: scroll_up(ed); break;
-    case KEY_CTRL_X: case KEY_DOWN: line_down(ed); break;
+    case KEY_CTRL_W:
+      scroll_up(ed.text, ed.screen.geo);
+      break;
+    case KEY_CTRL_X:
+    case KEY_DOWN:
+      line_down(ed.text, ed.screen.geo);
+      break;
     case KEY_CTRL_Y:
       ed.text.store.delete_line(ed.text.store.cur_line);
       break;
-    case KEY_CTRL_Z: scroll_down(ed); break;
-    case KEY_ESC: cancel_marking(ed); break;
+    case KEY_CTRL_Z:
+      scroll_down(ed.text, ed.screen.geo);
+      break;
+    case KEY_ESC:
+      cancel_marking(ed.text);
+      break;
     case KEY_ALT_W:
       with_stored_line(ed, [](Editor& e) {
         return save_document_as(e.pc, e.settings(), e.text, e.screen, e.input, e.ui, e.files, e.io_buffer);
@@ -243,20 +307,30 @@ void run_bound_command(Editor& ed) {
     case KEY_ALT_R:
       compact_area(ed.pc, ed.settings(), ed.text, ed.screen, ed.input, ed.ui, ed.files);
       break;
-    case KEY_ALT_T: expand_tabs(ed); break;
-    case KEY_ALT_U: toggle_block_display(ed); break;
-    case KEY_ALT_A: start_char_block(ed); break;
+    case KEY_ALT_T:
+      expand_tabs(ed.text, ed.screen.geo);
+      break;
+    case KEY_ALT_U:
+      toggle_block_display(ed.text);
+      break;
+    case KEY_ALT_A:
+      start_char_block(ed.text);
+      break;
     case KEY_ALT_S:
       show_area_status(ed.pc, ed.settings(), ed.text, ed.screen, ed.input, ed.ui, ed.files);
       break;
     case KEY_ALT_D: line_drawing_mode(ed); break;
     case KEY_ALT_G: case KEY_F4: insert_graphic_char(ed); break;
     case KEY_F9: convert_hanja_in_text(ed); break;
-    case KEY_ALT_K: start_column_block(ed); break;
-    case KEY_ALT_L: start_line_block(ed); break;
+    case KEY_ALT_K:
+      start_column_block(ed.text);
+      break;
+    case KEY_ALT_L:
+      start_line_block(ed.text);
+      break;
     case KEY_ALT_X:
       ed.text.store.store_edit_line();
-      quit_editor(ed);
+      quit_editor(ed.pc, ed.settings(), ed.text, ed.screen, ed.input, ed.ui, ed.files, ed.io_buffer);
       break;
     case KEY_ALT_N:
       if (ed.text.store.store_edit_line()) next_area(ed.settings(), ed.text, ed.screen, ed.input);
@@ -277,25 +351,35 @@ void run_bound_command(Editor& ed) {
     case KEY_F7: align_line_center(ed); break;
     case KEY_F8: align_line_right(ed); break;
     case KEY_HOME: line_start(ed); break;
-    case KEY_END: line_end(ed); break;
+    case KEY_END:
+      line_end(ed.text, ed.screen.geo);
+      break;
     case KEY_ALT_F3:
       with_stored_line(ed, [](Editor& e) {
         return pick_recent_document(e.pc, e.settings(), e.text, e.screen, e.input, e.ui, e.files, e.io_buffer);
       });
       break;
-    case KEY_CTRL_END: window_bottom(ed); break;
-    case KEY_CTRL_PGDN: doc_end(ed); break;
-    case KEY_CTRL_HOME: window_top(ed); break;
+    case KEY_CTRL_END:
+      window_bottom(ed.text, ed.screen.geo);
+      break;
+    case KEY_CTRL_PGDN:
+      doc_end(ed.text, ed.screen.geo);
+      break;
+    case KEY_CTRL_HOME:
+      window_top(ed.text, ed.screen.geo);
+      break;
     case KEY_ALT_1: case KEY_ALT_2: case KEY_ALT_3:
       if (ed.text.store.store_edit_line())
         switch_area(ed.settings(), ed.text, ed.screen, ed.input, ed.input.keyboard.key_code - KEY_ALT_1);
       break;
-    case KEY_CTRL_PGUP: doc_start(ed); break;
+    case KEY_CTRL_PGUP:
+      doc_start(ed.text, ed.screen.geo);
+      break;
     case KEY_SHIFT_F9:
     case KEY_CTRL_F9:
       // The dictionary entry window opens on a Hanja; on anything else the
       // key only beeps.
-      if (cursor_on_hanja(ed))
+      if (cursor_on_hanja(ed.text))
         show_hanja_entry(ed, pair_at(ed.text.store.edit_line, ed.text.cursor.column()));
       else
         ed.input.keyboard.beep();
@@ -320,16 +404,16 @@ bool marks_modified(KeyCode key) {
 
 // A key that completed a syllable finds the cursor after it; most commands
 // act on the syllable itself, so the cursor steps back onto it.
-void step_back_onto_syllable(Editor& ed) {
-  const int column = ed.text.cursor.column();
-  switch (ed.input.keyboard.key_code) {
+void step_back_onto_syllable(Text& text, ScreenGeometry& geo, Input& input) {
+  const int column = text.cursor.column();
+  switch (input.keyboard.key_code) {
     case KEY_CTRL_G:
     case KEY_DEL:
-      move_cursor_to(ed.text, ed.screen.geo, column - 2, ed.text.store.cur_line);
+      move_cursor_to(text, geo, column - 2, text.store.cur_line);
       break;
     case KEY_TAB: case KEY_ENTER: case KEY_F1: case KEY_F10: break;
     default:
-      move_cursor_to(ed.text, ed.screen.geo, column - 1, ed.text.store.cur_line);
+      move_cursor_to(text, geo, column - 1, text.store.cur_line);
       break;
   }
 }
@@ -349,7 +433,7 @@ void run_menu_loop(Editor& ed) {
 
 void dispatch_key(Editor& ed) {
   Keyboard& kb = ed.input.keyboard;
-  sample_position(ed);
+  sample_position(ed.text);
   if (kb.shift_marking && kb.shift_released) {
     ed.text.block.block_marking = 0;
     kb.shift_marking = 0;
@@ -360,7 +444,7 @@ void dispatch_key(Editor& ed) {
       if (!kb.shift_marking) {
         kb.shift_marking = 1;
         kb.shift_released = 0;
-        start_shift_selection(ed);
+        start_shift_selection(ed.text);
       }
     }
   }
@@ -381,17 +465,17 @@ void dispatch_key(Editor& ed) {
     const bool was_modified = ed.text.doc.modified;
     // Refused there with a message: the document is as it was.
     const bool after_lone = after_lone_byte(ed.text.store.edit_line, ed.text.cursor.column());
-    type_char(ed);
+    type_char(ed.settings(), ed.text, ed.screen, ed.input, ed.ui);
     if (!was_modified && !after_lone) {
       ed.text.doc.modified = 1;
       draw_status(ed.settings(), ed.text, ed.screen, ed.input);
     }
     return;
   }
-  if (marks_modified(kb.key_code)) mark_modified(ed);
+  if (marks_modified(kb.key_code)) mark_modified(ed.settings(), ed.text, ed.screen, ed.input);
   const bool syllable_done = ed.input.hangul.input_state == INPUT_SYLLABLE_DONE;
   const int column_after_syllable = ed.text.cursor.column();
-  if (syllable_done) step_back_onto_syllable(ed);
+  if (syllable_done) step_back_onto_syllable(ed.text, ed.screen.geo, ed.input);
   run_bound_command(ed);
   // A prefix that text ended did nothing: the text follows the syllable.
   if (syllable_done && kb.key_code == KEY_NONE && kb.text_given_back())

@@ -116,11 +116,12 @@ void mark_block(Editor& ed, MenuCommand start) {
   draw_status(ed.settings(), ed.text, ed.screen, ed.input);
   draw_status_numbers(ed.text, ed.screen);
   if (!pick_position(ed, kMarkStart)) return;
-  cancel_marking(ed);
+  cancel_marking(ed.text);
   run_menu_command(ed, start);
   if (pick_position(ed, kMarkEnd))
     ed.text.block.block_marking = 0;
-  else cancel_marking(ed);
+  else
+    cancel_marking(ed.text);
 }
 
 // Shifts the block with Left and Right until Esc, Enter or a menu hot key.
@@ -216,13 +217,13 @@ void block_menu(Editor& ed) {
           if (ed.input.keyboard.menu_active) return;
           break;  // the Block menu opens again
         }
-        mark_modified(ed);
+        mark_modified(ed.settings(), ed.text, ed.screen, ed.input);
         run_menu_command(ed, chosen);
         ed.menu_bar.menu_done = 1;
         return;
       }
       menu.close();
-      if (sets_modified(letter)) mark_modified(ed);
+      if (sets_modified(letter)) mark_modified(ed.settings(), ed.text, ed.screen, ed.input);
       run_item(ed, letter);
       ed.menu_bar.menu_done = 1;
       return;

@@ -28,7 +28,7 @@ constexpr int kPreviewCells = 12;
 
 // A terminal shows a picture only as a rough likeness (braille dots); its
 // rows name the fonts without previews.
-bool shows_previews(Editor& ed) { return std::string_view(ed.screen.crt().name()) != "term"; }
+bool shows_previews(Screen& screen) { return std::string_view(screen.crt().name()) != "term"; }
 
 // The picker's columns: the names, then the previews when they are shown.
 struct FontListColumns {
@@ -36,9 +36,9 @@ struct FontListColumns {
   int preview_left;  // -1 without previews
   int right;
 };
-FontListColumns font_list_columns(Editor& ed) {
-  const int right = ed.screen.crt().last_col() - 22;
-  if (!shows_previews(ed)) return {right - kNameCells + 1, -1, right};
+FontListColumns font_list_columns(Screen& screen) {
+  const int right = screen.crt().last_col() - 22;
+  if (!shows_previews(screen)) return {right - kNameCells + 1, -1, right};
   const int preview_left = right - kPreviewCells + 1;
   return {preview_left - 1 - kNameCells, preview_left, right};
 }
@@ -46,7 +46,7 @@ FontListColumns font_list_columns(Editor& ed) {
 class FontList {
  public:
   FontList(Editor& ed, const FontLibrary& library)
-      : ed_(ed), lib_(library), columns_(font_list_columns(ed)), rows_(ed.screen.crt().last_row() - 3) {}
+      : ed_(ed), lib_(library), columns_(font_list_columns(ed.screen)), rows_(ed.screen.crt().last_row() - 3) {}
 
   int run(int* chosen) {
     Keyboard& kb = ed_.input.keyboard;
@@ -162,9 +162,9 @@ int pick_font(Editor& ed, const FontLibrary& library, int* chosen) {
   }
   push_reverse(ed.screen);
   ed.screen.crt().set_reverse_video(1);
-  const FontListColumns columns = font_list_columns(ed);
+  const FontListColumns columns = font_list_columns(ed.screen);
   open_window(ed.screen, ed.input, ed.ui, columns.left - 1, 1, columns.right + 1, ed.screen.crt().last_row() - 1);
-  if (!shows_previews(ed)) {
+  if (!shows_previews(ed.screen)) {
     ed.screen.crt().set_reverse_video(0);
     show_hint(ed.screen, kTerminalHint);
     ed.screen.crt().set_reverse_video(1);

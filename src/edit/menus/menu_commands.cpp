@@ -77,27 +77,35 @@ constexpr std::array<MenuCommandEntry, static_cast<std::size_t>(MenuCommand::kCo
      [](Editor& ed, int) {
        save_document_as(ed.pc, ed.settings(), ed.text, ed.screen, ed.input, ed.ui, ed.files, ed.io_buffer);
      }},
-    {MenuCommand::kFileList, [](Editor& ed, int) { file_list(ed); }},
-    {MenuCommand::kChangeDirectory, [](Editor& ed, int) { change_directory(ed); }},
+    {MenuCommand::kFileList,
+     [](Editor& ed, int) { file_list(ed.pc, ed.settings(), ed.text, ed.screen, ed.input, ed.ui, ed.files); }},
+    {MenuCommand::kChangeDirectory,
+     [](Editor& ed, int) { change_directory(ed.pc, ed.text, ed.screen, ed.input, ed.ui); }},
     {MenuCommand::kPrintDocument, [](Editor& ed, int) { print_document(ed); }},
     {MenuCommand::kDosShell, [](Editor& ed, int) { dos_shell(ed); }},
-    {MenuCommand::kQuitEditor, [](Editor& ed, int) { quit_editor(ed); }},
+    {MenuCommand::kQuitEditor,
+     [](Editor& ed, int) {
+       quit_editor(ed.pc, ed.settings(), ed.text, ed.screen, ed.input, ed.ui, ed.files, ed.io_buffer);
+     }},
 
     {MenuCommand::kRunUserCommand, [](Editor& ed, int item) { run_user_command(ed, item); }},
-    {MenuCommand::kEditUserCommand, [](Editor& ed, int item) { edit_user_command(ed, item); }},
+    {MenuCommand::kEditUserCommand,
+     [](Editor& ed, int item) { edit_user_command(ed.settings(), ed.text, ed.screen, ed.input, ed.ui, item); }},
 
     {MenuCommand::kChooseHangulFont, [](Editor& ed, int) { choose_hangul_font(ed); }},
     {MenuCommand::kChooseEnglishFont, [](Editor& ed, int) { choose_english_font(ed); }},
     {MenuCommand::kChooseKeyboardLayout, [](Editor& ed, int) { choose_keyboard_layout(ed); }},
-    {MenuCommand::kToggleFileCode, [](Editor& ed, int) { toggle_file_code(ed); }},
+    {MenuCommand::kToggleFileCode, [](Editor& ed, int) { toggle_file_code(ed.settings()); }},
     {MenuCommand::kBlockAlignSettings, [](Editor& ed, int) { block_align_settings(ed); }},
     {MenuCommand::kPrintSettings, [](Editor& ed, int) { print_settings(ed); }},
-    {MenuCommand::kEditDefaultExtensions, [](Editor& ed, int) { edit_default_extensions(ed); }},
-    {MenuCommand::kToggleAutoLoadLast, [](Editor& ed, int) { toggle_auto_load_last(ed); }},
-    {MenuCommand::kToggleBackupOnSave, [](Editor& ed, int) { toggle_backup_on_save(ed); }},
-    {MenuCommand::kToggleSaveBeforeShell, [](Editor& ed, int) { toggle_save_before_shell(ed); }},
-    {MenuCommand::kCycleQuickUpdate, [](Editor& ed, int) { cycle_quick_update(ed); }},
-    {MenuCommand::kSaveConfiguration, [](Editor& ed, int) { save_options(ed); }},
+    {MenuCommand::kEditDefaultExtensions,
+     [](Editor& ed, int) { edit_default_extensions(ed.settings(), ed.text, ed.screen, ed.input, ed.ui); }},
+    {MenuCommand::kToggleAutoLoadLast, [](Editor& ed, int) { toggle_auto_load_last(ed.settings()); }},
+    {MenuCommand::kToggleBackupOnSave, [](Editor& ed, int) { toggle_backup_on_save(ed.settings()); }},
+    {MenuCommand::kToggleSaveBeforeShell, [](Editor& ed, int) { toggle_save_before_shell(ed.settings()); }},
+    {MenuCommand::kCycleQuickUpdate, [](Editor& ed, int) { cycle_quick_update(ed.settings()); }},
+    {MenuCommand::kSaveConfiguration,
+     [](Editor& ed, int) { save_options(ed.places, ed.config, ed.text, ed.screen, ed.input, ed.ui, ed.menu_bar); }},
 
     {MenuCommand::kSwitchArea,
      [](Editor& ed, int area) { switch_area(ed.settings(), ed.text, ed.screen, ed.input, area); }},
@@ -107,10 +115,10 @@ constexpr std::array<MenuCommandEntry, static_cast<std::size_t>(MenuCommand::kCo
     {MenuCommand::kCompactArea,
      [](Editor& ed, int) { compact_area(ed.pc, ed.settings(), ed.text, ed.screen, ed.input, ed.ui, ed.files); }},
 
-    {MenuCommand::kStartCharBlock, [](Editor& ed, int) { start_char_block(ed); }},
-    {MenuCommand::kStartColumnBlock, [](Editor& ed, int) { start_column_block(ed); }},
-    {MenuCommand::kStartLineBlock, [](Editor& ed, int) { start_line_block(ed); }},
-    {MenuCommand::kToggleBlockDisplay, [](Editor& ed, int) { toggle_block_display(ed); }},
+    {MenuCommand::kStartCharBlock, [](Editor& ed, int) { start_char_block(ed.text); }},
+    {MenuCommand::kStartColumnBlock, [](Editor& ed, int) { start_column_block(ed.text); }},
+    {MenuCommand::kStartLineBlock, [](Editor& ed, int) { start_line_block(ed.text); }},
+    {MenuCommand::kToggleBlockDisplay, [](Editor& ed, int) { toggle_block_display(ed.text); }},
     {MenuCommand::kCopyBlock, [](Editor& ed, int) { copy_block(ed); }},
     {MenuCommand::kMoveBlock, [](Editor& ed, int) { move_block(ed); }},
     {MenuCommand::kCutBlock, [](Editor& ed, int) { cut_block(ed); }},
@@ -123,12 +131,16 @@ constexpr std::array<MenuCommandEntry, static_cast<std::size_t>(MenuCommand::kCo
     {MenuCommand::kGetBlockFromArea, [](Editor& ed, int area) { get_block_from_area(ed, area); }},
     {MenuCommand::kSendBlockToArea, [](Editor& ed, int area) { send_block_to_area(ed, area); }},
     {MenuCommand::kReadBlockFile, [](Editor& ed, int) { read_block_file(ed); }},
-    {MenuCommand::kWriteBlockFile, [](Editor& ed, int) { write_block_file(ed); }},
+    {MenuCommand::kWriteBlockFile,
+     [](Editor& ed, int) {
+       write_block_file(ed.pc, ed.settings(), ed.text, ed.screen, ed.input, ed.ui, ed.io_buffer);
+     }},
     {MenuCommand::kPrintBlock, [](Editor& ed, int) { print_block(ed); }},
-    {MenuCommand::kCopyBlockToClipboard, [](Editor& ed, int) { copy_block_to_clipboard(ed); }},
+    {MenuCommand::kCopyBlockToClipboard,
+     [](Editor& ed, int) { copy_block_to_clipboard(ed.text, ed.screen, ed.input, ed.ui); }},
 
-    {MenuCommand::kInsertEmptyLine, [](Editor& ed, int) { insert_line_at_cursor(ed); }},
-    {MenuCommand::kSplitLine, [](Editor& ed, int) { split_line_at_cursor(ed); }},
+    {MenuCommand::kInsertEmptyLine, [](Editor& ed, int) { insert_line_at_cursor(ed.text); }},
+    {MenuCommand::kSplitLine, [](Editor& ed, int) { split_line_at_cursor(ed.text); }},
     {MenuCommand::kDeleteLine, [](Editor& ed, int) { ed.text.store.delete_line(ed.text.store.cur_line); }},
     {MenuCommand::kDeleteToEol, [](Editor& ed, int) { delete_to_eol(ed); }},
     {MenuCommand::kDeleteChar, [](Editor& ed, int) { delete_char(ed); }},
@@ -143,19 +155,22 @@ constexpr std::array<MenuCommandEntry, static_cast<std::size_t>(MenuCommand::kCo
     {MenuCommand::kToggleLengthLimit,
      [](Editor& ed, int) { toggle_length_limit(ed.settings(), ed.text, ed.screen, ed.input); }},
 
-    {MenuCommand::kFindText, [](Editor& ed, int) { find_text(ed); }},
-    {MenuCommand::kReplaceText, [](Editor& ed, int) { replace_text(ed); }},
-    {MenuCommand::kRepeatSearch, [](Editor& ed, int) { repeat_search(ed); }},
+    {MenuCommand::kFindText,
+     [](Editor& ed, int) { find_text(ed.settings(), ed.text, ed.screen, ed.input, ed.ui, ed.search); }},
+    {MenuCommand::kReplaceText,
+     [](Editor& ed, int) { replace_text(ed.pc, ed.settings(), ed.text, ed.screen, ed.input, ed.ui, ed.search); }},
+    {MenuCommand::kRepeatSearch,
+     [](Editor& ed, int) { repeat_search(ed.pc, ed.settings(), ed.text, ed.screen, ed.input, ed.ui, ed.search); }},
 
-    {MenuCommand::kFollowUpperLine, [](Editor& ed, int) { follow_upper_line(ed); }},
-    {MenuCommand::kRestoreLine, [](Editor& ed, int) { restore_line(ed); }},
+    {MenuCommand::kFollowUpperLine, [](Editor& ed, int) { follow_upper_line(ed.settings(), ed.text, ed.screen.geo); }},
+    {MenuCommand::kRestoreLine, [](Editor& ed, int) { restore_line(ed.text, ed.screen.geo); }},
     {MenuCommand::kInsertGraphicChar, [](Editor& ed, int) { insert_graphic_char(ed); }},
     {MenuCommand::kLineDrawingMode, [](Editor& ed, int) { line_drawing_mode(ed); }},
     {MenuCommand::kDrawBlockBorder, [](Editor& ed, int) { draw_block_border(ed); }},
     {MenuCommand::kAlignLineLeft, [](Editor& ed, int) { align_line_left(ed); }},
     {MenuCommand::kAlignLineCenter, [](Editor& ed, int) { align_line_center(ed); }},
     {MenuCommand::kAlignLineRight, [](Editor& ed, int) { align_line_right(ed); }},
-    {MenuCommand::kExpandTabs, [](Editor& ed, int) { expand_tabs(ed); }},
+    {MenuCommand::kExpandTabs, [](Editor& ed, int) { expand_tabs(ed.text, ed.screen.geo); }},
     {MenuCommand::kConvertHanjaInText, [](Editor& ed, int) { convert_hanja_in_text(ed); }},
 }};
 
@@ -175,14 +190,14 @@ const MenuCommandEntry& entry_of(MenuCommand command) {
 
 bool menu_command_built(MenuCommand command) { return entry_of(command).run != nullptr; }
 
-bool menu_command_ready(Editor& ed, MenuCommand command) {
+bool menu_command_ready(Input& input, MenuCommand command) {
   if (menu_command_built(command)) return true;
-  ed.input.keyboard.beep();
+  input.keyboard.beep();
   return false;
 }
 
 bool run_menu_command(Editor& ed, MenuCommand command, int argument) {
-  if (!menu_command_ready(ed, command)) return false;
+  if (!menu_command_ready(ed.input, command)) return false;
   entry_of(command).run(ed, argument);
   return true;
 }

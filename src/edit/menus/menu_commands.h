@@ -7,6 +7,7 @@
 namespace bom {
 
 class Editor;
+class Input;
 
 enum class MenuCommand : int {
   // File
@@ -44,6 +45,6 @@ bool run_menu_command(Editor& ed, MenuCommand command, int argument = 0);
 // The same check for an item whose glue (prompts, questions, marking the
 // document modified) must not start without its command: beeps and
 // returns false when the command is not built.
-bool menu_command_ready(Editor& ed, MenuCommand command);
+bool menu_command_ready(Input& input, MenuCommand command);
 
 }  // namespace bom

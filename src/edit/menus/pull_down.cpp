@@ -64,7 +64,7 @@ int OpenPullDown::choose() {
       if (ed_.input.keyboard.menu_active) return -1;
       continue;
     }
-    if (entry.command != MenuCommand::kCount && !menu_command_ready(ed_, entry.command)) continue;
+    if (entry.command != MenuCommand::kCount && !menu_command_ready(ed_.input, entry.command)) continue;
     ed_.menu_bar.remembered_item(which_) = index;
     return index;
   }

@@ -68,12 +68,12 @@ std::string pdf_beside_document(const DocState& doc) {
 }
 
 // The sink of a PDF file or queue of the print settings.
-std::string sink_of(Editor& ed, const PrintTarget& target) {
+std::string sink_of(Pc& pc, Text& text, const PrintTarget& target) {
   if (target.output == PrintOutput::kCups) return std::string(CUPS_PREFIX) + target.name;
   // A PDF file is named as documents are: a DOS path on the machine's
   // drives; with no name it goes beside the document.
-  const std::string name = target.name.empty() ? pdf_beside_document(ed.text.doc) : target.name;
-  const auto located = ed.pc.paths().resolve(name);
+  const std::string name = target.name.empty() ? pdf_beside_document(text.doc) : target.name;
+  const auto located = pc.paths().resolve(name);
   std::string host;
   if (located.ok()) host = located.value.host_path;
   else johab_to_utf8(name, host);
@@ -90,7 +90,7 @@ class JobPort {
     if (target.output == PrintOutput::kPort) {
       port_ = &ed.pc.printer(ed.settings().printer_port == 2 ? 1 : 0);
     } else {
-      own_.set_sink(sink_of(ed, target));
+      own_.set_sink(sink_of(ed.pc, ed.text, target));
       own_.set_program_directory(ed.places.lib_dir);
       port_ = &own_;
     }
@@ -175,42 +175,42 @@ PrintGlyphs glyphs_of(Editor& ed) {
   return glyphs;
 }
 
-bool ask_first(Editor& ed, std::string_view question) {
+bool ask_first(Text& text, Screen& screen, Input& input, Ui& ui, std::string_view question) {
   int answer = 0;
-  return ask_yes_no(ed.text, ed.screen, ed.input, ed.ui, question, answer) == 1 && answer == 1;
+  return ask_yes_no(text, screen, input, ui, question, answer) == 1 && answer == 1;
 }
 
-void show_progress(Editor& ed, unsigned done, unsigned total) {
+void show_progress(Screen& screen, unsigned done, unsigned total) {
   char text[32];
   std::snprintf(text, sizeof text, "%4u/%4u", done, total);
-  draw_text(ed.screen, PROGRESS_COL, ed.screen.crt().last_row(), text);
+  draw_text(screen, PROGRESS_COL, screen.crt().last_row(), text);
 }
 
 // Esc or a menu hot key waiting between two lines stops the job.
-bool stop_requested(Editor& ed) {
-  if (!ed.input.keyboard.key_waiting()) return false;
-  const KeyCode key = ed.input.keyboard.get_command_key();
-  ed.input.keyboard.check_hot_key();
-  return key == KEY_ESC || ed.input.keyboard.menu_active;
+bool stop_requested(Input& input) {
+  if (!input.keyboard.key_waiting()) return false;
+  const KeyCode key = input.keyboard.get_command_key();
+  input.keyboard.check_hot_key();
+  return key == KEY_ESC || input.keyboard.menu_active;
 }
 
-std::span<std::uint8_t> io_buffer_of(Editor& ed) { return {ed.io_buffer, IO_BUFFER_SIZE}; }
+std::span<std::uint8_t> io_buffer_of(std::uint8_t* io_buffer) { return {io_buffer, IO_BUFFER_SIZE}; }
 
 // Prints the lines that text_of gives for 1..count; false when printing failed.
 template <typename TextOf>
-bool print_lines(Editor& ed, PrinterJob& job, unsigned count, TextOf text_of) {
+bool print_lines(Screen& screen, Input& input, PrinterJob& job, unsigned count, TextOf text_of) {
   for (unsigned i = 1; i <= count; ++i) {
-    show_progress(ed, i, count);
+    show_progress(screen, i, count);
     if (!job.print_line(text_of(i))) return false;
-    if (stop_requested(ed)) break;
+    if (stop_requested(input)) break;
   }
   return true;
 }
 
-void restore_screen(Editor& ed) {
-  close_window(ed.text, ed.screen, ed.input, ed.ui);
-  draw_status(ed.settings(), ed.text, ed.screen, ed.input);
-  draw_status_numbers(ed.text, ed.screen);
+void restore_screen(Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui) {
+  close_window(text, screen, input, ui);
+  draw_status(settings, text, screen, input);
+  draw_status_numbers(text, screen);
 }
 
 }  // namespace
@@ -249,20 +249,20 @@ std::string block_print_text(const LineStore& store, const BlockState& block, st
 }
 
 int print_document(Editor& ed) {
-  if (!ask_first(ed, kAskDocument)) return 0;
+  if (!ask_first(ed.text, ed.screen, ed.input, ed.ui, kAskDocument)) return 0;
   JobPort port(ed);
   if (!port.may_write(ed)) return 0;
   EditorPrinter printer(ed, port.port());
-  PrinterJob job(sheet_of(ed.settings()), glyphs_of(ed), io_buffer_of(ed), printer);
+  PrinterJob job(sheet_of(ed.settings()), glyphs_of(ed), io_buffer_of(ed.io_buffer), printer);
   job.printer_begin();
   if (!ed.text.store.store_edit_line()) return 0;
   open_message(ed.screen, ed.input, ed.ui, kPrintingDocument);
   show_hint(ed.screen, kEscStops);
-  const bool printed = print_lines(ed, job, ed.text.store.line_count,
+  const bool printed = print_lines(ed.screen, ed.input, job, ed.text.store.line_count,
                                    [&](unsigned i) { return ed.text.store.line_text(static_cast<std::uint16_t>(i)); });
   const bool ended = printed && job.printer_end();
   if (!ended) printer.abandon();
-  restore_screen(ed);
+  restore_screen(ed.settings(), ed.text, ed.screen, ed.input, ed.ui);
   ed.text.store.load_edit_line();
   if (printed && ended) port.report(ed);
   return printed && ended ? 1 : 0;
@@ -273,11 +273,11 @@ int print_block(Editor& ed) {
     show_message(ed.text, ed.screen, ed.input, ed.ui, kNeedBlock);
     return 0;
   }
-  if (!ask_first(ed, kAskBlock)) return 0;
+  if (!ask_first(ed.text, ed.screen, ed.input, ed.ui, kAskBlock)) return 0;
   JobPort port(ed);
   if (!port.may_write(ed)) return 0;
   EditorPrinter printer(ed, port.port());
-  PrinterJob job(sheet_of(ed.settings()), glyphs_of(ed), io_buffer_of(ed), printer);
+  PrinterJob job(sheet_of(ed.settings()), glyphs_of(ed), io_buffer_of(ed.io_buffer), printer);
   job.printer_begin();
   if (!ed.text.store.store_edit_line()) return 0;
   open_message(ed.screen, ed.input, ed.ui, kPrintingBlock);
@@ -286,14 +286,14 @@ int print_block(Editor& ed) {
   const unsigned first = block.block_start_line;
   const unsigned count = block.block_end_line >= first ? block.block_end_line - first + 1 : 0;
   std::string text;
-  const bool printed = print_lines(ed, job, count, [&](unsigned i) {
+  const bool printed = print_lines(ed.screen, ed.input, job, count, [&](unsigned i) {
     text = block_print_text(ed.text.store, block, static_cast<std::uint16_t>(first + i - 1));
     return std::string_view(text);
   });
   // The sheet is ejected even after a failure or Esc.
   const bool ended = job.printer_end();
   if (!ended) printer.abandon();
-  restore_screen(ed);
+  restore_screen(ed.settings(), ed.text, ed.screen, ed.input, ed.ui);
   ed.text.store.load_edit_line();
   if (printed && ended) port.report(ed);
   return printed && ended ? 1 : 0;

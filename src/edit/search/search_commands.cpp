@@ -22,20 +22,21 @@ constexpr auto REPLACE_HINT = "G:전체  L:블럭  n:n번째  U:'A'='a'  N:묻�
 
 // The options prompt under its hint. The options are letters and digits, so
 // they are read without Hangul input.
-bool ask_options(Editor& ed, std::string_view hint) {
-  show_hint(ed.screen, hint);
-  const int answered = prompt_plain(ed.text, ed.screen, ed.input, ed.ui, OPTIONS_QUESTION,
-                                    ed.search.search_options.data(), SEARCH_OPTION_CHARS);
-  draw_status(ed.settings(), ed.text, ed.screen, ed.input);
+bool ask_options(Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui, SearchState& search,
+                 std::string_view hint) {
+  show_hint(screen, hint);
+  const int answered =
+      prompt_plain(text, screen, input, ui, OPTIONS_QUESTION, search.search_options.data(), SEARCH_OPTION_CHARS);
+  draw_status(settings, text, screen, input);
   return answered == 1;
 }
 
 // After the prompts: the lengths, the options, and the command to repeat.
-bool settle_search(Editor& ed, SearchOp op) {
-  SearchState& s = ed.search;
+bool settle_search(Text& text, SearchState& search, SearchOp op) {
+  SearchState& s = search;
   s.search_length = static_cast<std::uint16_t>(std::strlen(s.search_text.data()));
   s.replacement_length = static_cast<std::uint16_t>(std::strlen(s.replacement_text.data()));
-  parse_search_options(ed);
+  parse_search_options(text, search);
   if (s.search_length == 0) return false;
   s.last_search_op = op;
   return true;
@@ -43,39 +44,36 @@ bool settle_search(Editor& ed, SearchOp op) {
 
 }  // namespace
 
-void find_text(Editor& ed) {
-  SearchState& s = ed.search;
+void find_text(Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui, SearchState& search) {
+  SearchState& s = search;
   s.last_search_op = SEARCH_OP_NONE;
-  if (prompt_text(ed.text, ed.screen, ed.input, ed.ui, SEARCH_QUESTION, s.search_text.data(), SEARCH_TEXT_BYTES) != 1)
-    return;
-  if (!ask_options(ed, FIND_HINT)) return;
-  if (settle_search(ed, SEARCH_OP_FIND)) run_find_loop(ed);
+  if (prompt_text(text, screen, input, ui, SEARCH_QUESTION, s.search_text.data(), SEARCH_TEXT_BYTES) != 1) return;
+  if (!ask_options(settings, text, screen, input, ui, search, FIND_HINT)) return;
+  if (settle_search(text, search, SEARCH_OP_FIND)) run_find_loop(text, screen, input, ui, search);
 }
 
-void replace_text(Editor& ed) {
-  SearchState& s = ed.search;
+void replace_text(Pc& pc, Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui, SearchState& search) {
+  SearchState& s = search;
   s.last_search_op = SEARCH_OP_NONE;
-  if (prompt_text(ed.text, ed.screen, ed.input, ed.ui, SEARCH_QUESTION, s.search_text.data(), SEARCH_TEXT_BYTES) != 1)
+  if (prompt_text(text, screen, input, ui, SEARCH_QUESTION, s.search_text.data(), SEARCH_TEXT_BYTES) != 1) return;
+  if (prompt_text(text, screen, input, ui, REPLACEMENT_QUESTION, s.replacement_text.data(), SEARCH_TEXT_BYTES) != 1)
     return;
-  if (prompt_text(ed.text, ed.screen, ed.input, ed.ui, REPLACEMENT_QUESTION, s.replacement_text.data(),
-                  SEARCH_TEXT_BYTES) != 1)
-    return;
-  if (!ask_options(ed, REPLACE_HINT)) return;
-  if (settle_search(ed, SEARCH_OP_REPLACE)) run_replace_loop(ed);
+  if (!ask_options(settings, text, screen, input, ui, search, REPLACE_HINT)) return;
+  if (settle_search(text, search, SEARCH_OP_REPLACE)) run_replace_loop(pc, settings, text, screen, input, ui, search);
 }
 
-void repeat_search(Editor& ed) {
-  SearchState& s = ed.search;
+void repeat_search(Pc& pc, Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui, SearchState& search) {
+  SearchState& s = search;
   if (s.last_search_op == SEARCH_OP_NONE) return;
   s.occurrence_count = 1;
-  s.search_col = ed.text.cursor.column();
-  s.search_line = ed.text.store.cur_line;
-  s.search_last_line = ed.text.store.line_count;
+  s.search_col = text.cursor.column();
+  s.search_line = text.store.cur_line;
+  s.search_last_line = text.store.line_count;
   s.after_match = false;
   if (s.last_search_op == SEARCH_OP_FIND) {
-    run_find_loop(ed);
+    run_find_loop(text, screen, input, ui, search);
   } else {
-    run_replace_loop(ed);
+    run_replace_loop(pc, settings, text, screen, input, ui, search);
   }
 }
 

@@ -22,29 +22,29 @@ constexpr auto LINE_TOO_LONG = "행이 너무 커지네요."_j;
 constexpr auto REPLACE_QUESTION = "새 문자열로 바꿀까요 (Y/N) ?"_j;
 
 // Puts the cursor just after the match that find_next reported.
-void place_after_match(Editor& ed) {
-  const SearchState& s = ed.search;
-  place_cursor(ed.text, ed.screen.geo, static_cast<std::uint16_t>(s.search_col + 1), s.search_line);
+void place_after_match(Text& text, ScreenGeometry& geo, SearchState& search) {
+  const SearchState& s = search;
+  place_cursor(text, geo, static_cast<std::uint16_t>(s.search_col + 1), s.search_line);
 }
 
 // Inverts the match's cells on the cursor row (as far as they are on screen).
-void invert_match(Editor& ed) {
-  const SearchState& s = ed.search;
-  const int first = s.search_col - s.search_length + 1 - ed.text.cursor.view_col;
-  const int last = s.search_col - ed.text.cursor.view_col;
-  const int x1 = std::max(first, 0), x2 = std::min(last, ed.screen.geo.win_right);
+void invert_match(Text& text, Screen& screen, SearchState& search) {
+  const SearchState& s = search;
+  const int first = s.search_col - s.search_length + 1 - text.cursor.view_col;
+  const int last = s.search_col - text.cursor.view_col;
+  const int x1 = std::max(first, 0), x2 = std::min(last, screen.geo.win_right);
   if (x1 > x2) return;
-  const int row = ed.text.cursor.cursor_y - 1;
-  ed.screen.crt().drv_invert_area(x1, row, x2, row);
+  const int row = text.cursor.cursor_y - 1;
+  screen.crt().drv_invert_area(x1, row, x2, row);
 }
 
 enum class Answer { kReplace, kSkip, kStop };
 
-Answer ask_replace(Editor& ed) {
-  invert_match(ed);
-  const int hot_key = bottom_message(ed.text, ed.screen, ed.input, ed.ui, REPLACE_QUESTION);
-  invert_match(ed);
-  const KeyCode key = ed.input.keyboard.key_code;
+Answer ask_replace(Text& text, Screen& screen, Input& input, Ui& ui, SearchState& search) {
+  invert_match(text, screen, search);
+  const int hot_key = bottom_message(text, screen, input, ui, REPLACE_QUESTION);
+  invert_match(text, screen, search);
+  const KeyCode key = input.keyboard.key_code;
   if (hot_key || key == KEY_ESC) return Answer::kStop;
   if (key == 'N' || key == 'n' || key == KEY_CTRL_N) return Answer::kSkip;
   return Answer::kReplace;
@@ -52,9 +52,9 @@ Answer ask_replace(Editor& ed) {
 
 // Writes the replacement at columns first.. of the edit line, pairs with
 // their kinds.
-void write_replacement(Editor& ed, int first) {
-  const SearchState& s = ed.search;
-  EditLine& line = ed.text.store.edit_line;
+void write_replacement(Text& text_part, SearchState& search, int first) {
+  const SearchState& s = search;
+  EditLine& line = text_part.store.edit_line;
   const auto* text = reinterpret_cast<const std::uint8_t*>(s.replacement_text.data());
   for (int i = 0; i < s.replacement_length; ++i) {
     line.text[first + i] = text[i];
@@ -72,36 +72,36 @@ void write_replacement(Editor& ed, int first) {
 // Replaces the match the cursor stands after. False when the line would
 // become too long (or, with line protection, the match cannot be moved):
 // the line then stays as it was.
-bool replace_match(Editor& ed) {
-  SearchState& s = ed.search;
-  LineStore& store = ed.text.store;
+bool replace_match(Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui, SearchState& search) {
+  SearchState& s = search;
+  LineStore& store = text.store;
   const int m = s.search_length, r = s.replacement_length;
   const int first = s.search_col - m + 1;
   const int length = static_cast<int>(store.line_text(s.search_line).size());
   if (std::max(length, static_cast<int>(s.search_col)) - m + r > LINE_COLUMNS) {
-    show_message(ed.text, ed.screen, ed.input, ed.ui, LINE_TOO_LONG);
+    show_message(text, screen, input, ui, LINE_TOO_LONG);
     return false;
   }
   store.load_edit_line();
   const EditLine before = store.edit_line;
-  const BlockState block_before = ed.text.block;
-  const bool movable = limit_column(ed, first) > s.search_col;
-  delete_columns(ed, first, s.search_col + 1);
-  if (!movable || (r > 0 && open_columns(ed, first, r) != 1)) {
+  const BlockState block_before = text.block;
+  const bool movable = limit_column(settings, text, first) > s.search_col;
+  delete_columns(settings, text, first, s.search_col + 1);
+  if (!movable || (r > 0 && open_columns(settings, text, first, r) != 1)) {
     store.edit_line = before;
-    ed.text.block = block_before;
-    show_message(ed.text, ed.screen, ed.input, ed.ui, LINE_TOO_LONG);
+    text.block = block_before;
+    show_message(text, screen, input, ui, LINE_TOO_LONG);
     return false;
   }
-  write_replacement(ed, first);
+  write_replacement(text, search, first);
   // ^L repeats a replacement without the key that marks the document.
-  mark_modified(ed);
+  mark_modified(settings, text, screen, input);
   if (store.store_edit_line() != 1) return false;
   store.load_edit_line();
-  move_cursor_to(ed.text, ed.screen.geo, static_cast<std::uint16_t>(first + r), s.search_line);
+  move_cursor_to(text, screen.geo, static_cast<std::uint16_t>(first + r), s.search_line);
   s.search_col = static_cast<std::uint16_t>(first + r);
   s.after_match = false;
-  ed.text.redraw_all = true;
+  text.redraw_all = true;
   return true;
 }
 
@@ -122,47 +122,48 @@ int find_next_in_text(SearchState& s, const LineStore& store) {
 
 }  // namespace
 
-void run_find_loop(Editor& ed) {
-  SearchState& s = ed.search;
-  if (ed.text.store.store_edit_line() != 1) return;
+void run_find_loop(Text& text, Screen& screen, Input& input, Ui& ui, SearchState& search) {
+  SearchState& s = search;
+  if (text.store.store_edit_line() != 1) return;
   if (s.occurrence_count == 0) s.occurrence_count = 1;
   while (true) {
-    if (find_next(s, ed.text.store) != 1) {
-      show_message(ed.text, ed.screen, ed.input, ed.ui, NOT_FOUND);
+    if (find_next(s, text.store) != 1) {
+      show_message(text, screen, input, ui, NOT_FOUND);
       return;
     }
     if (--s.occurrence_count == 0) {
-      place_after_match(ed);
+      place_after_match(text, screen.geo, search);
       return;
     }
   }
 }
 
-void run_replace_loop(Editor& ed) {
-  SearchState& s = ed.search;
-  if (ed.text.store.store_edit_line() != 1) return;
+void run_replace_loop(Pc& pc, Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui,
+                      SearchState& search) {
+  SearchState& s = search;
+  if (text.store.store_edit_line() != 1) return;
   if (s.occurrence_count == 0) s.occurrence_count = 1;
   const bool all = s.has(SEARCH_REPLACE_ALL);
   bool matched = false;
   while (true) {
-    if (find_next_in_text(s, ed.text.store) != 1) {
-      if (!(all && matched)) show_message(ed.text, ed.screen, ed.input, ed.ui, NOT_FOUND);
+    if (find_next_in_text(s, text.store) != 1) {
+      if (!(all && matched)) show_message(text, screen, input, ui, NOT_FOUND);
       return;
     }
     matched = true;
     --s.occurrence_count;
     if (s.occurrence_count > 0 && !all) continue;
-    place_after_match(ed);
-    if (ed.text.redraw_all && !all) redraw_window(ed.pc, ed.settings(), ed.text, ed.screen, ed.input, ed.ui);
+    place_after_match(text, screen.geo, search);
+    if (text.redraw_all && !all) redraw_window(pc, settings, text, screen, input, ui);
     if (!s.has(SEARCH_NO_ASK) && !all) {
-      const Answer answer = ask_replace(ed);
+      const Answer answer = ask_replace(text, screen, input, ui, search);
       if (answer == Answer::kStop) return;
       if (answer == Answer::kSkip) {
         s.occurrence_count = 1;
         continue;
       }
     }
-    if (!replace_match(ed)) return;
+    if (!replace_match(settings, text, screen, input, ui, search)) return;
     if (!all) return;
     s.occurrence_count = 1;
   }

@@ -21,18 +21,18 @@ constexpr auto kSaveFirst = "화일들을 일단 모두 저장해 놓을까요?"
 constexpr std::string_view kBanner = "Type 'Exit' to return to BOM.";
 
 // The terminal driver hands the user's terminal over for text mode.
-bool driver_has_terminal(Editor& ed) { return std::string_view(ed.screen.crt().name()) == "term"; }
+bool driver_has_terminal(Screen& screen) { return std::string_view(screen.crt().name()) == "term"; }
 
-int run_on_terminal(Editor& ed, const std::string& interpreter) {
+int run_on_terminal(Pc& pc, Text& text, Screen& screen, const std::string& interpreter) {
   std::string directory;
-  if (const int error = command_directory(ed, directory); error != 0) return error;
-  ed.screen.crt().drv_graphics_off();
+  if (const int error = command_directory(pc, directory); error != 0) return error;
+  screen.crt().drv_graphics_off();
   std::string banner = "\x1B[H\x1B[2J";
   banner += kBanner;
   banner += "\r\n";
   (void)!write(STDOUT_FILENO, banner.data(), banner.size());
   const int error = run_interpreter_on_terminal(interpreter, "", directory);
-  ed.screen.crt().drv_graphics_on();
+  screen.crt().drv_graphics_on();
   return error;
 }
 
@@ -51,8 +51,8 @@ int dos_shell(Editor& ed) {
   const std::string interpreter = command_interpreter();
   std::string banner(kBanner);
   banner += "\r\n";
-  const int error = driver_has_terminal(ed) ? run_on_terminal(ed, interpreter)
-                                            : run_in_shell_window(ed, interpreter, "", banner);
+  const int error = driver_has_terminal(ed.screen) ? run_on_terminal(ed.pc, ed.text, ed.screen, interpreter)
+                                                   : run_in_shell_window(ed, interpreter, "", banner);
   ed.screen.crt().set_reverse_video(0);
   if (error != 0) show_error(ed.text, ed.screen, ed.input, ed.ui, dos_error_of_errno(error));
   ed.screen.crt().drv_clear_screen();

@@ -149,8 +149,8 @@ class ShellWindow {
 
 }  // namespace
 
-int command_directory(Editor& ed, std::string& directory) {
-  const auto where = ed.pc.paths().resolve(".");
+int command_directory(Pc& pc, std::string& directory) {
+  const auto where = pc.paths().resolve(".");
   if (!where.ok()) return ENOENT;
   directory = where.value.host_path;
   return 0;
@@ -162,7 +162,7 @@ int run_in_shell_window(Editor& ed, const std::string& interpreter, const std::s
   crt.set_reverse_video(0);
   crt.drv_clear_screen();
   std::string directory;
-  if (const int error = command_directory(ed, directory); error != 0) return error;
+  if (const int error = command_directory(ed.pc, directory); error != 0) return error;
   PtyRunner runner(crt.last_col() + 1, crt.last_row() + 1);
   runner.show(banner);
   const int error = runner.start(interpreter, command_line, directory, environment);

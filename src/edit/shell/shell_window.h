@@ -11,10 +11,11 @@
 namespace bom {
 
 class Editor;
+class Pc;
 
 // The host directory of the virtual PC's current drive and directory, where
 // commands run, as DOS ran them there. Returns 0, or ENOENT when it is gone.
-int command_directory(Editor& ed, std::string& directory);
+int command_directory(Pc& pc, std::string& directory);
 
 // Clears the screen, shows `banner`, runs the interpreter with the command
 // line (interactive when empty) in the current directory, with the
