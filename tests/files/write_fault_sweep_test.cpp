@@ -11,7 +11,6 @@
 #include <map>
 
 #include "edit/blocks/block_file_commands.h"
-#include "edit/editor/editor.h"
 #include "files/document_save.h"
 #include "files/rescue.h"
 #include "files/work_area_switch.h"
@@ -401,11 +400,7 @@ TEST_F(WriteFaultSweep, BlockWrite) {
              t.keys({K_ENTER});
              if (exists) t.keys({K_Y});  // write over it
            },
-           [](WriteFaultSweep& t) {
-             return write_block_file(t.ed->pc, t.ed->settings(), t.ed->text, t.ed->screen, t.ed->input, t.ed->ui,
-                                     t.ed->io_buffer);
-           },
-           nullptr});
+           [](WriteFaultSweep& t) { return write_block_file(*t.ed); }, nullptr});
   }
 }
 
@@ -421,11 +416,7 @@ TEST_F(WriteFaultSweep, BlockAppend) {
              t.type("log.txt");
              t.keys({K_ENTER});
            },
-           [](WriteFaultSweep& t) {
-             return append_block_file(t.ed->pc, t.ed->settings(), t.ed->text, t.ed->screen, t.ed->input, t.ed->ui,
-                                      t.ed->io_buffer);
-           },
-           nullptr});
+           [](WriteFaultSweep& t) { return append_block_file(*t.ed); }, nullptr});
   }
 }
 

@@ -54,7 +54,7 @@ void wait_for_key(Text& text, Screen& screen, Input& input) {
   const bool on_lead = column >= 1 && column <= 254 && line.kind[column] == kLeadByte;
   const int x = c.cursor_char_x - 1;
   const int y = c.cursor_y - 1;
-  const auto resized = [&text, &screen, &input] { return screen_size_changed(screen); };
+  const auto resized = [&screen] { return screen_size_changed(screen); };
   if (input.keyboard.hangul_mode) {
     const std::uint16_t state = input.hangul.input_state;
     const bool composing = state == INPUT_SYLLABLE_BEGUN || state == INPUT_SYLLABLE_CHANGED;

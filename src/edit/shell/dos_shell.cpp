@@ -23,7 +23,7 @@ constexpr std::string_view kBanner = "Type 'Exit' to return to BOM.";
 // The terminal driver hands the user's terminal over for text mode.
 bool driver_has_terminal(Screen& screen) { return std::string_view(screen.crt().name()) == "term"; }
 
-int run_on_terminal(Pc& pc, Text& text, Screen& screen, const std::string& interpreter) {
+int run_on_terminal(Pc& pc, Screen& screen, const std::string& interpreter) {
   std::string directory;
   if (const int error = command_directory(pc, directory); error != 0) return error;
   screen.crt().drv_graphics_off();
@@ -51,7 +51,7 @@ int dos_shell(Editor& ed) {
   const std::string interpreter = command_interpreter();
   std::string banner(kBanner);
   banner += "\r\n";
-  const int error = driver_has_terminal(ed.screen) ? run_on_terminal(ed.pc, ed.text, ed.screen, interpreter)
+  const int error = driver_has_terminal(ed.screen) ? run_on_terminal(ed.pc, ed.screen, interpreter)
                                                    : run_in_shell_window(ed, interpreter, "", banner);
   ed.screen.crt().set_reverse_video(0);
   if (error != 0) show_error(ed.text, ed.screen, ed.input, ed.ui, dos_error_of_errno(error));

@@ -13,7 +13,7 @@ namespace bom {
 
 namespace {
 
-int make_room(Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui, int c, int n) {
+int make_room(Settings& settings, Text& text, int c, int n) {
   return settings.insert_mode == 1 ? open_columns(settings, text, c, n) : prepare_overwrite(settings, text, c, n);
 }
 
@@ -32,7 +32,7 @@ void enter_text_key(Editor& ed) {
   mark_modified(ed.settings(), ed.text, ed.screen, ed.input);
   const int c = ed.text.cursor.column();
   if (kb.key_text_bytes == 2) {
-    if (make_room(ed.settings(), ed.text, ed.screen, ed.input, ed.ui, c, 2) == 1) {
+    if (make_room(ed.settings(), ed.text, c, 2) == 1) {
       put_pair(ed.text, c, kb.key_text);
       move_cursor_to(ed.text, ed.screen.geo, u16(c + 2), ed.text.store.cur_line);
     } else {
@@ -45,7 +45,7 @@ void enter_text_key(Editor& ed) {
     enter_line_end(ed);
     return;
   }
-  if (make_room(ed.settings(), ed.text, ed.screen, ed.input, ed.ui, c, 1) == 1) {
+  if (make_room(ed.settings(), ed.text, c, 1) == 1) {
     put_single_byte(ed.text, c, static_cast<std::uint8_t>(kb.key_text));
     move_cursor_to(ed.text, ed.screen.geo, u16(c + 1), ed.text.store.cur_line);
   } else {
