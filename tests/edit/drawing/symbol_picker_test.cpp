@@ -2,6 +2,8 @@
 // it reopens, collecting and inserting, the 126-symbol limit, and F4 inside
 // a prompt.
 
+#include "edit/drawing/symbol_picker.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
@@ -9,7 +11,7 @@
 #include "drawing_keys.h"
 #include "edit/drawing/graphic_insert.h"
 #include "edit/drawing/symbol_grid.h"
-#include "edit/drawing/symbol_picker.h"
+#include "edit/editor/editor.h"
 #include "edit/main/prompt_hooks.h"
 #include "edit_fixture.h"
 #include "ui/prompt.h"
@@ -79,7 +81,7 @@ class SymbolPickerTest : public EditTest {
   }
   std::string collected() const {
     return std::string(reinterpret_cast<const char*>(ed.text.store.work_line.text.data() + 1),
-                       static_cast<std::size_t>(collected_symbol_bytes(ed)));
+                       static_cast<std::size_t>(collected_symbol_bytes(ed.text)));
   }
 };
 
@@ -125,7 +127,7 @@ TEST_F(SymbolPickerTest, NoMoreThan126AreCollected) {
   for (int i = 0; i < 130; ++i) mem->queue_key(KW_PLUS, 0);
   mem->queue_key(KW_ENTER, 0);
   pick_symbol(ed);
-  EXPECT_EQ(collected_symbol_bytes(ed), 252);
+  EXPECT_EQ(collected_symbol_bytes(ed.text), 252);
   EXPECT_EQ(ed.text.store.work_line.text[253], 0);
 }
 

@@ -1,5 +1,6 @@
 #include "edit/layout/paragraph_format.h"
 
+#include "edit/editor/editor.h"
 #include "edit/layout/block_align.h"
 #include "edit/typing/move_lines.h"
 #include "edit_fixture.h"
@@ -264,16 +265,16 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ParagraphTest, MoveLinesAboveRotatesTheBlockUpOrDown) {
   doc({"1", "2", "3", "4", "5"});
   line_block(4, 5);
-  move_lines_above(ed, 2);
+  move_lines_above(ed.text, ed.screen.geo, 2);
   EXPECT_EQ(text(), (std::vector<std::string>{"1", "4", "5", "2", "3"}));
   EXPECT_EQ(ed.text.block.block_start_line, 2);
   EXPECT_EQ(ed.text.block.block_end_line, 3);
   EXPECT_EQ(line(), 2);
   ed.text.store.store_edit_line();
-  move_lines_above(ed, 6);
+  move_lines_above(ed.text, ed.screen.geo, 6);
   EXPECT_EQ(text(), (std::vector<std::string>{"1", "2", "3", "4", "5"}));
   EXPECT_EQ(ed.text.block.block_start_line, 4);
-  move_lines_above(ed, 5);  // already there
+  move_lines_above(ed.text, ed.screen.geo, 5);  // already there
   EXPECT_EQ(text(), (std::vector<std::string>{"1", "2", "3", "4", "5"}));
 }
 
