@@ -77,18 +77,18 @@ std::optional<Geometry> border_geometry(Text& text) {
 }
 
 // The border's style from one key; nothing when the key or a picker cancels.
-std::optional<BorderStyle> ask_style(Editor& ed) {
-  if (bottom_message(ed.text, ed.screen, ed.input, ed.ui, ASK_BORDER_KIND.view())) return std::nullopt;
-  const KeyCode key = ed.input.keyboard.key_code;
+std::optional<BorderStyle> ask_style(Text& text, Screen& screen, Input& input, Ui& ui, DrawingState& drawing) {
+  if (bottom_message(text, screen, input, ui, ASK_BORDER_KIND.view())) return std::nullopt;
+  const KeyCode key = input.keyboard.key_code;
   BorderStyle style;
   if (key == KEY_ALT_G || key == KEY_F4 || key == 'g' || key == 'G') {
-    style.graphic = pick_symbol(ed);
+    style.graphic = pick_symbol(text, screen, input, ui, drawing);
     if (style.graphic == 0) return std::nullopt;
   } else if (key == 'l' || key == 'L') {
-    const std::uint16_t kept = ed.drawing.line_kind;
-    if (!pick_line_kind(ed.text, ed.screen, ed.input, ed.ui, ed.drawing)) return std::nullopt;
-    style.kind = ed.drawing.line_kind;
-    ed.drawing.line_kind = kept;
+    const std::uint16_t kept = drawing.line_kind;
+    if (!pick_line_kind(text, screen, input, ui, drawing)) return std::nullopt;
+    style.kind = drawing.line_kind;
+    drawing.line_kind = kept;
   } else if (key >= '1' && key <= '8') {
     style.kind = key - '1';
   } else {
@@ -135,7 +135,7 @@ void draw_border(Editor& ed) {
     show_message(ed.text, ed.screen, ed.input, ed.ui, NO_ROOM_FOR_BORDER.view());
     return;
   }
-  const std::optional<BorderStyle> style = ask_style(ed);
+  const std::optional<BorderStyle> style = ask_style(ed.text, ed.screen, ed.input, ed.ui, ed.drawing);
   if (!style) return;
   for (int i = g->top; i <= g->bottom; ++i)
     if (!draw_on_line(ed.text, i, *g, *style)) break;

@@ -45,17 +45,17 @@ void insert_one(Settings& settings, Text& text, Screen& screen, Input& input, Ui
 
 }  // namespace
 
-void insert_graphic_char(Editor& ed) {
-  const std::uint16_t code = pick_symbol(ed);
+void insert_graphic_char(Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui, DrawingState& drawing) {
+  const std::uint16_t code = pick_symbol(text, screen, input, ui, drawing);
   if (code == 0) return;
-  mark_modified(ed.settings(), ed.text, ed.screen, ed.input);
-  const int c = ed.text.cursor.column();
-  const int n = collected_symbol_bytes(ed.text);
+  mark_modified(settings, text, screen, input);
+  const int c = text.cursor.column();
+  const int n = collected_symbol_bytes(text);
   if (n > 0)
-    insert_collected(ed.settings(), ed.text, ed.screen, ed.input, ed.ui, c, n);
+    insert_collected(settings, text, screen, input, ui, c, n);
   else
-    insert_one(ed.settings(), ed.text, ed.screen, ed.input, ed.ui, c, code);
-  wrap_limit_check(ed.settings(), ed.text, ed.screen, ed.input);
+    insert_one(settings, text, screen, input, ui, c, code);
+  wrap_limit_check(settings, text, screen, input);
 }
 
 }  // namespace bom

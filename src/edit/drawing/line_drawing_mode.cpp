@@ -246,7 +246,7 @@ bool LineDrawing::interpret_key() {
       break;
     case KEY_SPACE: set_mode(d_.draw_mode == DRAW_MOVE ? d_.saved_draw_mode : std::uint16_t{DRAW_MOVE}); break;
     case 'A': case 'a': case 'G': case 'g': case KEY_ALT_G: case KEY_F4:
-      if (const std::uint16_t code = pick_symbol(ed_)) {
+      if (const std::uint16_t code = pick_symbol(ed_.text, ed_.screen, ed_.input, ed_.ui, ed_.drawing)) {
         d_.graphic_char = code;
         set_mode_and_saved(DRAW_GRAPHIC);
       }

@@ -82,13 +82,17 @@ constexpr std::array<MenuCommandEntry, static_cast<std::size_t>(MenuCommand::kCo
     {MenuCommand::kChangeDirectory,
      [](Editor& ed, int) { change_directory(ed.pc, ed.text, ed.screen, ed.input, ed.ui); }},
     {MenuCommand::kPrintDocument, [](Editor& ed, int) { print_document(ed); }},
-    {MenuCommand::kDosShell, [](Editor& ed, int) { dos_shell(ed); }},
+    {MenuCommand::kDosShell,
+     [](Editor& ed, int) {
+       dos_shell(ed.pc, ed.settings(), ed.text, ed.screen, ed.input, ed.ui, ed.files, ed.io_buffer);
+     }},
     {MenuCommand::kQuitEditor,
      [](Editor& ed, int) {
        quit_editor(ed.pc, ed.settings(), ed.text, ed.screen, ed.input, ed.ui, ed.files, ed.io_buffer);
      }},
 
-    {MenuCommand::kRunUserCommand, [](Editor& ed, int item) { run_user_command(ed, item); }},
+    {MenuCommand::kRunUserCommand,
+     [](Editor& ed, int item) { run_user_command(ed.pc, ed.settings(), ed.text, ed.screen, ed.input, ed.ui, item); }},
     {MenuCommand::kEditUserCommand,
      [](Editor& ed, int item) { edit_user_command(ed.settings(), ed.text, ed.screen, ed.input, ed.ui, item); }},
 
@@ -164,7 +168,8 @@ constexpr std::array<MenuCommandEntry, static_cast<std::size_t>(MenuCommand::kCo
 
     {MenuCommand::kFollowUpperLine, [](Editor& ed, int) { follow_upper_line(ed.settings(), ed.text, ed.screen.geo); }},
     {MenuCommand::kRestoreLine, [](Editor& ed, int) { restore_line(ed.text, ed.screen.geo); }},
-    {MenuCommand::kInsertGraphicChar, [](Editor& ed, int) { insert_graphic_char(ed); }},
+    {MenuCommand::kInsertGraphicChar,
+     [](Editor& ed, int) { insert_graphic_char(ed.settings(), ed.text, ed.screen, ed.input, ed.ui, ed.drawing); }},
     {MenuCommand::kLineDrawingMode, [](Editor& ed, int) { line_drawing_mode(ed); }},
     {MenuCommand::kDrawBlockBorder, [](Editor& ed, int) { draw_block_border(ed); }},
     {MenuCommand::kAlignLineLeft, [](Editor& ed, int) { align_line_left(ed); }},

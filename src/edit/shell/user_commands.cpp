@@ -238,30 +238,29 @@ DocumentPathParts document_path_parts(Pc& pc, Text& text) {
   return parts;
 }
 
-void run_user_command(Editor& ed, int item) {
+void run_user_command(Pc& pc, Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui, int item) {
   if (item < 0 || item >= USER_COMMANDS) return;
-  if (!ed.text.store.store_edit_line()) return;
-  const ExpandedCommand command =
-      host_command(text_of(ed.settings().user_commands[item]), document_path_parts(ed.pc, ed.text));
+  if (!text.store.store_edit_line()) return;
+  const ExpandedCommand command = host_command(text_of(settings.user_commands[item]), document_path_parts(pc, text));
   const std::string interpreter = command_interpreter();
-  CrtDriver& crt = ed.screen.crt();
+  CrtDriver& crt = screen.crt();
   int error = 0;
-  if (command.text_mode && driver_has_terminal(ed.screen)) {
-    error = run_on_terminal(ed.pc, ed.text, ed.screen, interpreter, command);
+  if (command.text_mode && driver_has_terminal(screen)) {
+    error = run_on_terminal(pc, text, screen, interpreter, command);
     crt.set_reverse_video(0);
   } else {
-    error = run_in_shell_window(ed, interpreter, command.line, command_banner(ed.pc, ed.text, command.shown) + "\n\r\n",
-                                command.environment);
+    error = run_in_shell_window(pc, screen, input, interpreter, command.line,
+                                command_banner(pc, text, command.shown) + "\n\r\n", command.environment);
     crt.set_reverse_video(0);
-    if (error == 0) bottom_message(ed.text, ed.screen, ed.input, ed.ui, kPressAnyKey);
+    if (error == 0) bottom_message(text, screen, input, ui, kPressAnyKey);
   }
-  if (error != 0) show_error(ed.text, ed.screen, ed.input, ed.ui, dos_error_of_errno(error));
+  if (error != 0) show_error(text, screen, input, ui, dos_error_of_errno(error));
   crt.drv_clear_screen();
-  draw_menu_bar(ed.screen);
-  draw_status(ed.settings(), ed.text, ed.screen, ed.input);
-  draw_status_numbers(ed.text, ed.screen);
-  ed.text.redraw_all = true;
-  ed.text.store.load_edit_line();
+  draw_menu_bar(screen);
+  draw_status(settings, text, screen, input);
+  draw_status_numbers(text, screen);
+  text.redraw_all = true;
+  text.store.load_edit_line();
 }
 
 void edit_user_command(Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui, int item) {
