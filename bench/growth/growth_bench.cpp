@@ -262,7 +262,7 @@ int main(int argc, char** argv) {
       // Formatting keeps the old lines until the new ones stand: a document
       // of half the size, all of it one block.
       {"format the whole document", [](Bom& b, int n) { b.line_block(1, static_cast<std::uint16_t>(n)); },
-       [](Bom& b) { format_paragraph(*b.ed); },
+       [](Bom& b) { format_paragraph(b.ed->pc, b.ed->settings(), b.ed->text, b.ed->screen, b.ed->input, b.ed->ui); },
        [](int) {
          return std::vector<std::string>{"set tw=75", "normal! gggqG"};
        },

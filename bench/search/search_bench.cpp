@@ -173,7 +173,10 @@ int main(int argc, char** argv) {
           bench.set_document(format_doc);
           bench.ed->text.block = BlockState{BLOCK_LINE, 1, 0, FORMAT_LINES, 0, 0, 0, 1, 0};
         },
-        [&] { format_paragraph(*bench.ed); });
+        [&] {
+          format_paragraph(bench.ed->pc, bench.ed->settings(), bench.ed->text, bench.ed->screen, bench.ed->input,
+                           bench.ed->ui);
+        });
     if (bench.ed->text.block.block_start_line != 1 || bench.ed->text.store.line_count == format_doc.size()) {
       std::fprintf(stderr, "formatting did not produce the paragraph\n");
       return 1;

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "edit/editor/editor.h"
-#include "edit/editor/memory_exhausted.h"
 #include "text/block_text.h"
 #include "text/cursor_motion.h"
 #include "text/line_record.h"
@@ -21,9 +20,9 @@ bool block_command_ready(Text& text) {
          b.block_start_line <= b.block_end_line && b.block_end_line <= text.store.line_count;
 }
 
-bool memory_for_copy(Editor& ed, std::size_t estimate) {
-  if (ed.pc.far_heap().free_bytes() >= estimate + 1024) return true;
-  memory_exhausted(ed);
+bool memory_for_copy(Pc& pc, Text& text, std::size_t estimate) {
+  if (pc.far_heap().free_bytes() >= estimate + 1024) return true;
+  text.store.memory_exhausted();
   return false;
 }
 

@@ -13,7 +13,7 @@
 
 namespace bom {
 
-class Editor;
+class Pc;
 class Text;
 struct ScreenGeometry;
 class Screen;
@@ -30,7 +30,7 @@ bool block_command_ready(Text& text);
 constexpr std::size_t record_estimate(std::size_t length) { return ((length >> 4) + 2) * 16; }
 // True when more than the estimate + 1024 bytes are free; otherwise the
 // memory warning is shown and false returned.
-bool memory_for_copy(Editor& ed, std::size_t estimate);
+bool memory_for_copy(Pc& pc, Text& text, std::size_t estimate);
 
 // Pushes the texts on the undelete ring in order. The ring keeps its newest
 // 511 lines, so of a longer list only the last 511 are pushed.

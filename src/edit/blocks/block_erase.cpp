@@ -97,7 +97,7 @@ int erase_chars(Text& text_part, Pick pick) {
 int erase_block(Editor& ed) {
   if (!block_command_ready(ed.text)) return 0;
   BlockState& b = ed.text.block;
-  BlockRegion region(ed, b.block_start_line, b.block_end_line);
+  BlockRegion region(ed.pc, ed.text, b.block_start_line, b.block_end_line);
   std::vector<std::string> pushed;
   if (b.block_kind == BLOCK_LINE) {
     for (std::size_t row = 0; row < region.lines.size(); ++row) {

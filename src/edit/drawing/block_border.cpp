@@ -35,12 +35,12 @@ struct Geometry {
   int top = 0, bottom = 0;    // lines above and below the block
 };
 
-bool enough_memory(Editor& ed) {
+bool enough_memory(Pc& pc, Text& text) {
   std::size_t sum = 0;
-  for (int i = ed.text.block.block_start_line; i <= ed.text.block.block_end_line; ++i)
-    sum += (ed.text.store.line_text(static_cast<std::uint16_t>(i)).size() / 16 + 1) * 16;
-  if (ed.pc.far_heap().free_bytes() >= 2 * sum + 1024) return true;
-  memory_exhausted(ed);
+  for (int i = text.block.block_start_line; i <= text.block.block_end_line; ++i)
+    sum += (text.store.line_text(static_cast<std::uint16_t>(i)).size() / 16 + 1) * 16;
+  if (pc.far_heap().free_bytes() >= 2 * sum + 1024) return true;
+  text.store.memory_exhausted();
   return false;
 }
 
@@ -121,41 +121,41 @@ bool draw_on_line(Text& text_part, int i, const Geometry& g, const BorderStyle& 
   return store.set_line_text(static_cast<std::uint16_t>(i), text) == 1;
 }
 
-void draw_border(Editor& ed) {
-  const BlockState& b = ed.text.block;
-  LineStore& store = ed.text.store;
+void draw_border(Pc& pc, Text& text, Screen& screen, Input& input, Ui& ui, DrawingState& drawing) {
+  const BlockState& b = text.block;
+  LineStore& store = text.store;
   if (b.block_end_line == store.line_count) store.insert_empty_line(store.line_count);
-  if (!enough_memory(ed)) return;
-  if (has_long_line(ed.text)) {
-    show_message(ed.text, ed.screen, ed.input, ed.ui, LINE_TOO_LONG.view());
+  if (!enough_memory(pc, text)) return;
+  if (has_long_line(text)) {
+    show_message(text, screen, input, ui, LINE_TOO_LONG.view());
     return;
   }
-  const std::optional<Geometry> g = border_geometry(ed.text);
+  const std::optional<Geometry> g = border_geometry(text);
   if (!g) {
-    show_message(ed.text, ed.screen, ed.input, ed.ui, NO_ROOM_FOR_BORDER.view());
+    show_message(text, screen, input, ui, NO_ROOM_FOR_BORDER.view());
     return;
   }
-  const std::optional<BorderStyle> style = ask_style(ed.text, ed.screen, ed.input, ed.ui, ed.drawing);
+  const std::optional<BorderStyle> style = ask_style(text, screen, input, ui, drawing);
   if (!style) return;
   for (int i = g->top; i <= g->bottom; ++i)
-    if (!draw_on_line(ed.text, i, *g, *style)) break;
+    if (!draw_on_line(text, i, *g, *style)) break;
 }
 
 }  // namespace
 
-void draw_block_border(Editor& ed) {
-  LineStore& store = ed.text.store;
+void draw_block_border(Pc& pc, Text& text, Screen& screen, Input& input, Ui& ui, DrawingState& drawing) {
+  LineStore& store = text.store;
   if (!store.store_edit_line()) return;
-  if (ed.text.block.block_shown != 1 || ed.text.block.block_kind != BLOCK_COLUMN) {
+  if (text.block.block_shown != 1 || text.block.block_kind != BLOCK_COLUMN) {
     store.load_edit_line();
     return;
   }
-  const std::uint16_t col = ed.text.cursor.column(), line = store.cur_line;
-  draw_border(ed);
+  const std::uint16_t col = text.cursor.column(), line = store.cur_line;
+  draw_border(pc, text, screen, input, ui, drawing);
   store.load_edit_line();
-  move_cursor_to(ed.text, ed.screen.geo, col, line);
-  ed.text.redraw_all = true;
-  ed.text.block.block_marking = 0;
+  move_cursor_to(text, screen.geo, col, line);
+  text.redraw_all = true;
+  text.block.block_marking = 0;
 }
 
 }  // namespace bom

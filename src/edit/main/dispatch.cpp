@@ -123,7 +123,9 @@ void ctrl_k_command(Editor& ed) {
   if (ctrl_k_marks_modified(key)) mark_modified(ed.settings(), ed.text, ed.screen, ed.input);
   switch (key) {
     case KEY_CTRL_B: mark_block_begin(ed); break;
-    case KEY_CTRL_D: draw_block_border(ed); break;
+    case KEY_CTRL_D:
+      draw_block_border(ed.pc, ed.text, ed.screen, ed.input, ed.ui, ed.drawing);
+      break;
     case KEY_CTRL_F:
       copy_block_to_clipboard(ed.text, ed.screen, ed.input, ed.ui);
       break;

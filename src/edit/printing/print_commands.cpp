@@ -135,20 +135,24 @@ class JobPort {
 // port's reason for trouble on the bottom row while one is asked.
 class EditorPrinter : public PrinterLink {
  public:
-  EditorPrinter(Editor& ed, PrinterPort& port) : ed_(ed), port_(port) {}
+  EditorPrinter(Text& text, Screen& screen, Input& input, Ui& ui, PrinterPort& port)
+      : text_(text), screen_(screen), input_(input), ui_(ui), port_(port) {}
   std::uint8_t print_char(std::uint8_t byte) override { return port_.print_char(byte); }
   std::uint8_t end_job() override { return port_.end_job(); }
   void abandon() override { port_.initialize(); }
   bool ask(std::string_view question, int& answer) override {
-    const std::size_t width = static_cast<std::size_t>(ed_.screen.crt().last_col()) + 1;
-    if (!port_.trouble().empty()) show_hint(ed_.screen, within_columns(johab_of_utf8(port_.trouble()), width));
-    const bool yes = ask_yes_no(ed_.text, ed_.screen, ed_.input, ed_.ui, question, answer) == 1 && answer == 1;
-    if (!port_.trouble().empty()) show_hint(ed_.screen, kEscStops);
+    const std::size_t width = static_cast<std::size_t>(screen_.crt().last_col()) + 1;
+    if (!port_.trouble().empty()) show_hint(screen_, within_columns(johab_of_utf8(port_.trouble()), width));
+    const bool yes = ask_yes_no(text_, screen_, input_, ui_, question, answer) == 1 && answer == 1;
+    if (!port_.trouble().empty()) show_hint(screen_, kEscStops);
     return yes;
   }
 
  private:
-  Editor& ed_;
+  Text& text_;
+  Screen& screen_;
+  Input& input_;
+  Ui& ui_;
   PrinterPort& port_;
 };
 
@@ -252,7 +256,7 @@ int print_document(Editor& ed) {
   if (!ask_first(ed.text, ed.screen, ed.input, ed.ui, kAskDocument)) return 0;
   JobPort port(ed);
   if (!port.may_write(ed)) return 0;
-  EditorPrinter printer(ed, port.port());
+  EditorPrinter printer(ed.text, ed.screen, ed.input, ed.ui, port.port());
   PrinterJob job(sheet_of(ed.settings()), glyphs_of(ed), io_buffer_of(ed.io_buffer), printer);
   job.printer_begin();
   if (!ed.text.store.store_edit_line()) return 0;
@@ -276,7 +280,7 @@ int print_block(Editor& ed) {
   if (!ask_first(ed.text, ed.screen, ed.input, ed.ui, kAskBlock)) return 0;
   JobPort port(ed);
   if (!port.may_write(ed)) return 0;
-  EditorPrinter printer(ed, port.port());
+  EditorPrinter printer(ed.text, ed.screen, ed.input, ed.ui, port.port());
   PrinterJob job(sheet_of(ed.settings()), glyphs_of(ed), io_buffer_of(ed.io_buffer), printer);
   job.printer_begin();
   if (!ed.text.store.store_edit_line()) return 0;
