@@ -321,7 +321,9 @@ void run_bound_command(Editor& ed) {
     case KEY_ALT_S:
       show_area_status(ed.pc, ed.settings(), ed.text, ed.screen, ed.input, ed.ui, ed.files);
       break;
-    case KEY_ALT_D: line_drawing_mode(ed); break;
+    case KEY_ALT_D:
+      line_drawing_mode(ed.pc, ed.settings(), ed.text, ed.screen, ed.input, ed.ui, ed.drawing);
+      break;
     case KEY_ALT_G:
     case KEY_F4:
       insert_graphic_char(ed.settings(), ed.text, ed.screen, ed.input, ed.ui, ed.drawing);

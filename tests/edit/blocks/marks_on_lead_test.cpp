@@ -93,7 +93,7 @@ TEST_F(MarksOnLeadTest, LinesDrawnOverABlockBeingMarkedLeaveItsMarksOnLeadBytes)
   // The mode starts on the odd column 3 and draws over 3..4, then 5..6.
   for (std::uint16_t w : {kw_char('d'), KW_RIGHT}) mem->queue_key(w, 0);
   mem->queue_key(KW_ESC, 0);
-  line_drawing_mode(ed);
+  line_drawing_mode(ed.pc, ed.settings(), ed.text, ed.screen, ed.input, ed.ui, ed.drawing);
   EXPECT_TRUE(marks_on_leads());
   EXPECT_EQ(ed.text.block.block_start_col, 3);
 }
