@@ -274,7 +274,7 @@ void offer_rescue_files(Pc& pc, Settings& settings, Text& text, Screen& screen, 
   }
 }
 
-void offer_unnamed_rescue_files(Pc& pc, ProgramPlaces& places, Settings& settings, Text& text, Screen& screen,
+void offer_unnamed_rescue_files(Pc& pc, const ProgramPlaces& places, Settings& settings, Text& text, Screen& screen,
                                 Input& input, Ui& ui, Files& files, std::uint8_t* io_buffer) {
   enum { kLoad, kRemoveIt, kLeaveIt };
   for (const RescueFile& rescue : find_unnamed_rescue_files(pc, places.state_dir)) {

@@ -47,7 +47,7 @@ void offer_rescue_files(Pc& pc, Settings& settings, Text& text, Screen& screen, 
                         std::uint8_t* io_buffer);
 
 // Asks about each unnamed rescue file in the rescue directory.
-void offer_unnamed_rescue_files(Pc& pc, ProgramPlaces& places, Settings& settings, Text& text, Screen& screen,
+void offer_unnamed_rescue_files(Pc& pc, const ProgramPlaces& places, Settings& settings, Text& text, Screen& screen,
                                 Input& input, Ui& ui, Files& files, std::uint8_t* io_buffer);
 
 // After a successful save of the active area's document (the DOS path): the

@@ -126,7 +126,7 @@ void draw_help_page(Pc& pc, Screen& screen) {
 
 }  // namespace
 
-int load_help(Pc& pc, ProgramPlaces& places, Screen& screen, std::uint8_t* io_buffer) {
+int load_help(Pc& pc, const ProgramPlaces& places, Screen& screen, std::uint8_t* io_buffer) {
   free_help(pc, screen);
   const std::string path = places.data_dir + std::string(HELP_FILE);
   std::FILE* stream = std::fopen(path.c_str(), "r");

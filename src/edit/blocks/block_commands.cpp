@@ -110,13 +110,13 @@ void toggle_block_display(Text& text) {
   text.redraw_all = true;
 }
 
-void goto_block_start(Text& text, ScreenGeometry& geo) {
+void goto_block_start(Text& text, const ScreenGeometry& geo) {
   const BlockState& b = text.block;
   if (b.block_start_line == 0) return;
   move_cursor_to(text, geo, b.block_kind == BLOCK_LINE ? 1 : b.block_start_col, b.block_start_line);
 }
 
-void goto_block_end(Text& text, ScreenGeometry& geo) {
+void goto_block_end(Text& text, const ScreenGeometry& geo) {
   const BlockState& b = text.block;
   if (b.block_end_line == 0) return;
   move_cursor_to(text, geo, b.block_kind == BLOCK_LINE ? 1 : b.block_end_col, b.block_end_line);

@@ -17,8 +17,8 @@ void mark_block_begin(Editor& ed);
 void mark_block_end(Editor& ed);
 void mark_current_line(Text& text);
 void toggle_block_display(Text& text);
-void goto_block_start(Text& text, ScreenGeometry& geo);
-void goto_block_end(Text& text, ScreenGeometry& geo);
+void goto_block_start(Text& text, const ScreenGeometry& geo);
+void goto_block_end(Text& text, const ScreenGeometry& geo);
 // Shift and a cursor key: a new character block anchored at the cursor,
 // empty until the cursor moves.
 void start_shift_selection(Text& text);

@@ -45,7 +45,7 @@ void report_fault(Text& text, Screen& screen, Input& input, Ui& ui, RegionFault 
     show_message(text, screen, input, ui, too_many_lines);
 }
 
-void end_block_command(Text& text, ScreenGeometry& geo, std::uint16_t col, std::uint16_t line) {
+void end_block_command(Text& text, const ScreenGeometry& geo, std::uint16_t col, std::uint16_t line) {
   LineStore& store = text.store;
   text.block.block_marking = 0;
   line = std::clamp<std::uint16_t>(line, 1, store.line_count);

@@ -43,7 +43,7 @@ void report_fault(Text& text, Screen& screen, Input& input, Ui& ui, RegionFault 
 // The end of a block command that changed the text: marking ends, the edit
 // line is loaded for the cursor line and the cursor placed at (col, line),
 // the window redrawn.
-void end_block_command(Text& text, ScreenGeometry& geo, std::uint16_t col, std::uint16_t line);
+void end_block_command(Text& text, const ScreenGeometry& geo, std::uint16_t col, std::uint16_t line);
 
 // A block and the lines it lies in: the active work area's, or another
 // area's from its saved record.

@@ -75,7 +75,7 @@ int cut_char_block(Pc& pc, Text& text, Screen& screen, Input& input, Ui& ui) {
   return 1;
 }
 
-int cut_line_block(Pc& pc, Text& text, ScreenGeometry& geo) {
+int cut_line_block(Pc& pc, Text& text, const ScreenGeometry& geo) {
   BlockState& b = text.block;
   LineStore& store = text.store;
   FarHeap& heap = pc.far_heap();
@@ -112,7 +112,7 @@ int cut_line_block(Pc& pc, Text& text, ScreenGeometry& geo) {
   return 1;
 }
 
-int cut_column_block(Pc& pc, Text& text, ScreenGeometry& geo) {
+int cut_column_block(Pc& pc, Text& text, const ScreenGeometry& geo) {
   BlockState& b = text.block;
   const std::uint16_t bs = b.block_start_line;
   const std::uint16_t be = b.block_end_line;

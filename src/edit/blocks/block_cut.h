@@ -14,7 +14,7 @@ class Ui;
 
 int cut_block(Editor& ed);
 int cut_char_block(Pc& pc, Text& text, Screen& screen, Input& input, Ui& ui);
-int cut_line_block(Pc& pc, Text& text, ScreenGeometry& geo);
-int cut_column_block(Pc& pc, Text& text, ScreenGeometry& geo);
+int cut_line_block(Pc& pc, Text& text, const ScreenGeometry& geo);
+int cut_column_block(Pc& pc, Text& text, const ScreenGeometry& geo);
 
 }  // namespace bom

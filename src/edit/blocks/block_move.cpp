@@ -117,7 +117,7 @@ void rotate_line_pointers(Text& text, std::uint16_t first, std::uint16_t count, 
   }
 }
 
-int move_line_block(Text& text, ScreenGeometry& geo) {
+int move_line_block(Text& text, const ScreenGeometry& geo) {
   BlockState& b = text.block;
   const std::uint16_t L = text.store.cur_line;
   const std::uint16_t n = block_lines(text);

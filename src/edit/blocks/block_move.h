@@ -17,7 +17,7 @@ int move_block(Editor& ed);
 int move_char_block(Pc& pc, Text& text, Screen& screen, Input& input, Ui& ui);
 // Rotates the block's line pointers behind the cursor line; no text is
 // copied and nothing is allocated.
-int move_line_block(Text& text, ScreenGeometry& geo);
+int move_line_block(Text& text, const ScreenGeometry& geo);
 int move_column_block(Pc& pc, Text& text, Screen& screen, Input& input, Ui& ui);
 
 // The pointer rotation of the line move: lines first..first + count - 1

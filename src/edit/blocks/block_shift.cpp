@@ -22,7 +22,7 @@ void make_line_block(BlockState& b) {
   b.block_kind = BLOCK_LINE;
 }
 
-void end_shift(Text& text, ScreenGeometry& geo) {
+void end_shift(Text& text, const ScreenGeometry& geo) {
   const std::uint16_t col = text.cursor.column();
   text.store.load_edit_line();
   move_cursor_to(text, geo, col, text.store.cur_line);

@@ -411,7 +411,7 @@ bool marks_modified(KeyCode key) {
 
 // A key that completed a syllable finds the cursor after it; most commands
 // act on the syllable itself, so the cursor steps back onto it.
-void step_back_onto_syllable(Text& text, ScreenGeometry& geo, Input& input) {
+void step_back_onto_syllable(Text& text, const ScreenGeometry& geo, Input& input) {
   const int column = text.cursor.column();
   switch (input.keyboard.key_code) {
     case KEY_CTRL_G:

@@ -89,8 +89,8 @@ bool has_recent_document(const Files& files) {
 // without a command-line document, the unnamed rescues. A
 // load that fails has told the user why and left an empty document: the
 // title does not follow it.
-void first_document(Pc& pc, ProgramPlaces& places, Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui,
-                    Files& files, std::uint8_t* io_buffer) {
+void first_document(Pc& pc, const ProgramPlaces& places, Settings& settings, Text& text, Screen& screen, Input& input,
+                    Ui& ui, Files& files, std::uint8_t* io_buffer) {
   if (text.doc.doc_named) {
     load_document_at_start(pc, settings, text, screen, input, ui, files, io_buffer);
     return;

@@ -137,8 +137,8 @@ Selection select_entry(Screen& screen, Input& input, MenuBarState& menu_bar) {
 
 // The title entry: the title window when opened from the bar's selection,
 // else its hint until a key.
-void open_title_entry(ProgramPlaces& places, Text& text, Screen& screen, Input& input, Ui& ui, std::uint8_t* io_buffer,
-                      MenuBarState& menu_bar, bool from_selection) {
+void open_title_entry(const ProgramPlaces& places, Text& text, Screen& screen, Input& input, Ui& ui,
+                      std::uint8_t* io_buffer, MenuBarState& menu_bar, bool from_selection) {
   Keyboard& kb = input.keyboard;
   if (from_selection) {
     show_title(places, text, screen, input, ui, io_buffer);

@@ -26,7 +26,7 @@ void toggle_backup_on_save(Settings& settings);
 void toggle_save_before_shell(Settings& settings);
 void cycle_quick_update(Settings& settings);
 // Writes bom.cnf safely; success closes the menu, failure shows the error.
-void save_options(ProgramPlaces& places, ConfigFile& config, Text& text, Screen& screen, Input& input, Ui& ui,
+void save_options(const ProgramPlaces& places, ConfigFile& config, Text& text, Screen& screen, Input& input, Ui& ui,
                   MenuBarState& menu_bar);
 
 }  // namespace bom

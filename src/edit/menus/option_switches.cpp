@@ -29,7 +29,7 @@ void cycle_quick_update(Settings& settings) {
   settings.quick_update = static_cast<std::uint16_t>((settings.quick_update + 1) % 3);
 }
 
-void save_options(ProgramPlaces& places, ConfigFile& config, Text& text, Screen& screen, Input& input, Ui& ui,
+void save_options(const ProgramPlaces& places, ConfigFile& config, Text& text, Screen& screen, Input& input, Ui& ui,
                   MenuBarState& menu_bar) {
   int error = 0;
   if (!config.save_configuration(places.config_dir, &error)) {

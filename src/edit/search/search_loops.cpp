@@ -22,7 +22,7 @@ constexpr auto LINE_TOO_LONG = "행이 너무 커지네요."_j;
 constexpr auto REPLACE_QUESTION = "새 문자열로 바꿀까요 (Y/N) ?"_j;
 
 // Puts the cursor just after the match that find_next reported.
-void place_after_match(Text& text, ScreenGeometry& geo, SearchState& search) {
+void place_after_match(Text& text, const ScreenGeometry& geo, SearchState& search) {
   const SearchState& s = search;
   place_cursor(text, geo, static_cast<std::uint16_t>(s.search_col + 1), s.search_line);
 }

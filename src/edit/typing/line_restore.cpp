@@ -63,13 +63,13 @@ void follow_expansion(Text& text_part, std::uint16_t i, std::string_view text) {
 
 }  // namespace
 
-void restore_line(Text& text, ScreenGeometry& geo) {
+void restore_line(Text& text, const ScreenGeometry& geo) {
   text.store.edit_line = text.store.saved_line;
   keep_block_marks_on_lead(text);
   settle_cursor_column(text, geo);
 }
 
-void expand_tabs(Text& text_part, ScreenGeometry& geo) {
+void expand_tabs(Text& text_part, const ScreenGeometry& geo) {
   LineStore& store = text_part.store;
   if (store.store_edit_line() != 1) return;
   std::string expanded;

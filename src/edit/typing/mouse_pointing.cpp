@@ -19,7 +19,7 @@ TextPosition text_at(const Text& text, const ScreenGeometry& geo, int x, int y) 
   return {std::clamp(column, 1, static_cast<int>(LINE_COLUMNS)), std::max(line, 1)};
 }
 
-void move_onto(Text& text, ScreenGeometry& geo, TextPosition at) {
+void move_onto(Text& text, const ScreenGeometry& geo, TextPosition at) {
   move_cursor_to(text, geo, static_cast<std::uint16_t>(at.column), static_cast<std::uint16_t>(at.line));
   // The column under cursor_x itself (cursor_char_x already shows the lead).
   const int column = text.cursor.view_col + text.cursor.cursor_x - 1;
@@ -29,7 +29,7 @@ void move_onto(Text& text, ScreenGeometry& geo, TextPosition at) {
 
 bool in_document(const ScreenGeometry& geo, int y) { return y >= geo.win_top - 1 && y <= geo.win_bottom; }
 
-void scroll_wheel(Text& text, ScreenGeometry& geo, std::uint8_t action) {
+void scroll_wheel(Text& text, const ScreenGeometry& geo, std::uint8_t action) {
   for (int i = 0; i < WHEEL_ROWS; ++i) {
     if (action == MOUSE_WHEEL_UP)
       scroll_up(text, geo);
@@ -38,7 +38,7 @@ void scroll_wheel(Text& text, ScreenGeometry& geo, std::uint8_t action) {
   }
 }
 
-void point_with_mouse(Text& text, ScreenGeometry& geo, Input& input) {
+void point_with_mouse(Text& text, const ScreenGeometry& geo, Input& input) {
   const BomMouseEvent event = input.keyboard.mouse;
   switch (event.action) {
     case MOUSE_PRESS:

@@ -21,17 +21,17 @@ TextPosition text_at(const Text& text, const ScreenGeometry& geo, int x, int y);
 
 // The cursor onto a character, on its lead byte when the cell shows the
 // second half of a pair.
-void move_onto(Text& text, ScreenGeometry& geo, TextPosition at);
+void move_onto(Text& text, const ScreenGeometry& geo, TextPosition at);
 
 // Row y (0-based screen row) is in the document window or on its edges.
 bool in_document(const ScreenGeometry& geo, int y);
 
 // Three rows up or down for a wheel action.
-void scroll_wheel(Text& text, ScreenGeometry& geo, std::uint8_t action);
+void scroll_wheel(Text& text, const ScreenGeometry& geo, std::uint8_t action);
 
 // For the position prompts: a left press or drag in the document moves the
 // cursor to the character under it (a block being marked follows), the
 // wheel scrolls; anything else does nothing.
-void point_with_mouse(Text& text, ScreenGeometry& geo, Input& input);
+void point_with_mouse(Text& text, const ScreenGeometry& geo, Input& input);
 
 }  // namespace bom

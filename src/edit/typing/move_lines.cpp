@@ -29,7 +29,7 @@ void rotate_slots(LineTable& table, std::size_t first, std::size_t middle, std::
 
 }  // namespace
 
-void move_lines_above(Text& text, ScreenGeometry& geo, std::uint16_t above) {
+void move_lines_above(Text& text, const ScreenGeometry& geo, std::uint16_t above) {
   BlockState& b = text.block;
   LineStore& store = text.store;
   const std::uint16_t start = b.block_start_line, end = b.block_end_line;

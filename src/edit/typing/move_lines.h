@@ -13,7 +13,7 @@ struct ScreenGeometry;
 // slots (nothing when they stand there already). The block then designates
 // the moved lines, marking stops, and the cursor goes to the block's first
 // line keeping its column. The store must be current (the edit line stored).
-void move_lines_above(Text& text, ScreenGeometry& geo, std::uint16_t above);
+void move_lines_above(Text& text, const ScreenGeometry& geo, std::uint16_t above);
 
 // Removes lines first..last, each pushed on the undelete ring in order, and
 // closes up the table. The block and the cursor are the caller's to adjust;

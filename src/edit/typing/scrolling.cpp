@@ -9,7 +9,7 @@ namespace bom {
 namespace {
 
 // The cursor stays on its row and takes the line that scrolls under it.
-int take_line_under_cursor(Text& text, ScreenGeometry& geo, int line_step) {
+int take_line_under_cursor(Text& text, const ScreenGeometry& geo, int line_step) {
   LineStore& store = text.store;
   if (store.store_edit_line() != 1) return 0;
   text.cursor.view_top = static_cast<std::uint16_t>(text.cursor.view_top + line_step);
@@ -22,7 +22,7 @@ int take_line_under_cursor(Text& text, ScreenGeometry& geo, int line_step) {
 
 }  // namespace
 
-void scroll_up(Text& text, ScreenGeometry& geo) {
+void scroll_up(Text& text, const ScreenGeometry& geo) {
   CursorState& cur = text.cursor;
   if (cur.view_top == 1) return;
   if (cur.cursor_y < geo.win_bottom) {
@@ -34,7 +34,7 @@ void scroll_up(Text& text, ScreenGeometry& geo) {
   text.redraw_all = true;
 }
 
-void scroll_down(Text& text, ScreenGeometry& geo) {
+void scroll_down(Text& text, const ScreenGeometry& geo) {
   CursorState& cur = text.cursor;
   const bool top_row = cur.cursor_y <= geo.win_top;
   if (top_row && text.store.cur_line == text.store.line_count) return;

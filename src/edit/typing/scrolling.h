@@ -8,8 +8,8 @@ class Text;
 struct ScreenGeometry;
 
 // ^W: the text moves down one row.
-void scroll_up(Text& text, ScreenGeometry& geo);
+void scroll_up(Text& text, const ScreenGeometry& geo);
 // ^Z: the text moves up one row.
-void scroll_down(Text& text, ScreenGeometry& geo);
+void scroll_down(Text& text, const ScreenGeometry& geo);
 
 }  // namespace bom

@@ -19,7 +19,7 @@ int leading_spaces(const EditLine& line) {
 
 }  // namespace
 
-void word_left(Text& text, ScreenGeometry& geo) {
+void word_left(Text& text, const ScreenGeometry& geo) {
   const EditLine& line = text.store.edit_line;
   const std::uint16_t cur = text.store.cur_line;
   const int c = text.cursor.column();
@@ -42,7 +42,7 @@ void word_left(Text& text, ScreenGeometry& geo) {
   move_cursor_to(text, geo, u16(i), cur);
 }
 
-void word_right(Text& text, ScreenGeometry& geo) {
+void word_right(Text& text, const ScreenGeometry& geo) {
   const EditLine& line = text.store.edit_line;
   const std::uint16_t cur = text.store.cur_line;
   const int c = text.cursor.column();

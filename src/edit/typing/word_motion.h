@@ -9,7 +9,7 @@ namespace bom {
 class Text;
 struct ScreenGeometry;
 
-void word_left(Text& text, ScreenGeometry& geo);
-void word_right(Text& text, ScreenGeometry& geo);
+void word_left(Text& text, const ScreenGeometry& geo);
+void word_right(Text& text, const ScreenGeometry& geo);
 
 }  // namespace bom
