@@ -98,7 +98,7 @@ DocumentCode with_file_form(DocumentCode code, const CodeScan& scan) {
   return code;
 }
 
-FileCode decide_file_code(Pc& pc, Settings& settings, std::uint8_t* io_buffer, DosHandle handle, int known_code) {
+FileCode decide_file_code(Pc& pc, const Settings& settings, std::uint8_t* io_buffer, DosHandle handle, int known_code) {
   FileCode found;
   found.scan = scan_document_code(pc.files(), handle, io_buffer, IO_BUFFER_SIZE);
   std::uint16_t preferred = settings.file_code;

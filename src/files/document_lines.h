@@ -58,7 +58,8 @@ DocumentCode with_file_form(DocumentCode code, const CodeScan& scan);
 // when unknown), which takes the setting's place: a UTF-8 document stays
 // UTF-8 while its file is valid UTF-8, even without a multi-byte sequence,
 // and a Wansung one stays Wansung whatever the setting.
-FileCode decide_file_code(Pc& pc, Settings& settings, std::uint8_t* io_buffer, DosHandle handle, int known_code = -1);
+FileCode decide_file_code(Pc& pc, const Settings& settings, std::uint8_t* io_buffer, DosHandle handle,
+                          int known_code = -1);
 
 // Reads the open file's lines after line_count, in `code`, through the I/O
 // buffer, until the file ends, max_lines is reached or the far heap is down

@@ -81,7 +81,7 @@ void keep_empty_extension(Text& text) {
 }
 
 // Reads doc_name (or the text of another file under that name) into the active area.
-int read_document(Pc& pc, Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui, Files& files,
+int read_document(Pc& pc, const Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui, Files& files,
                   std::uint8_t* io_buffer, const std::string* source = nullptr) {
   LineStore& store = text.store;
   if (io_buffer == nullptr) return show_error(text, screen, input, ui, DosError::kInsufficientMemory);
@@ -158,8 +158,8 @@ int read_document(Pc& pc, Settings& settings, Text& text, Screen& screen, Input&
 
 // Load by doc_name (command line, recent list). 1 when the area holds the
 // document, a new one, or the chosen file; -1 to go on reading doc_name.
-int resolve_named_load(Pc& pc, Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui, Files& files_part,
-                       std::uint8_t* io_buffer) {
+int resolve_named_load(Pc& pc, const Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui,
+                       Files& files_part, std::uint8_t* io_buffer) {
   DocumentFiles& files = text.doc_files;
   const bool from_pick = files.load_from_pick != 0;
   files.load_at_start = 0;
@@ -230,7 +230,7 @@ int resolve_named_load(Pc& pc, Settings& settings, Text& text, Screen& screen, I
 }
 
 // Load by a name asked for. 1 to go on reading doc_name, 0 when cancelled.
-int resolve_prompted_load(Pc& pc, Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui,
+int resolve_prompted_load(Pc& pc, const Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui,
                           Files& files_part, std::uint8_t* io_buffer) {
   DocumentFiles& files = text.doc_files;
   char answer[DOC_NAME_BYTES] = {};
@@ -257,7 +257,7 @@ int resolve_prompted_load(Pc& pc, Settings& settings, Text& text, Screen& screen
 
 }  // namespace
 
-int load_document(Pc& pc, Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui, Files& files_part,
+int load_document(Pc& pc, const Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui, Files& files_part,
                   std::uint8_t* io_buffer) {
   DocumentFiles& files = text.doc_files;
   // The typing on the current line must reach the store before it can be
@@ -294,8 +294,8 @@ int load_document(Pc& pc, Settings& settings, Text& text, Screen& screen, Input&
   return result;
 }
 
-int recover_document_text(Pc& pc, Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui, Files& files,
-                          std::uint8_t* io_buffer, const std::string& source) {
+int recover_document_text(Pc& pc, const Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui,
+                          Files& files, std::uint8_t* io_buffer, const std::string& source) {
   const int result = read_document(pc, settings, text, screen, input, ui, files, io_buffer, &source);
   if (result == 1) {
     text.doc.modified = 1;
@@ -304,7 +304,7 @@ int recover_document_text(Pc& pc, Settings& settings, Text& text, Screen& screen
   return result;
 }
 
-void prepare_load_pattern(Settings& settings, Text& text) {
+void prepare_load_pattern(const Settings& settings, Text& text) {
   DocumentFiles& files = text.doc_files;
   if (text.doc.doc_named) {
     files.last_load_pattern = text.doc.doc_name;
@@ -314,13 +314,13 @@ void prepare_load_pattern(Settings& settings, Text& text) {
   set_name_text(files.last_load_pattern, extensions.empty() ? std::string("*.*") : "*." + std::string(extensions));
 }
 
-int load_document_at_start(Pc& pc, Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui, Files& files,
-                           std::uint8_t* io_buffer) {
+int load_document_at_start(Pc& pc, const Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui,
+                           Files& files, std::uint8_t* io_buffer) {
   text.doc_files.load_at_start = 1;
   return load_document(pc, settings, text, screen, input, ui, files, io_buffer);
 }
 
-int load_most_recent_document(Pc& pc, Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui,
+int load_most_recent_document(Pc& pc, const Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui,
                               Files& files, std::uint8_t* io_buffer) {
   if (files.recent_buffer == nullptr) return 0;
   const RecentEntry entry = read_recent_entry(files.recent_buffer, 0);

@@ -28,28 +28,28 @@ inline constexpr int LOAD_PROGRESS_STEP = 57;
 // wildcards). 1 when a document (or, for a name that does not exist, a new
 // one under that name) is in the area; 0 when cancelled or the file could
 // not be opened or read.
-int load_document(Pc& pc, Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui, Files& files,
+int load_document(Pc& pc, const Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui, Files& files,
                   std::uint8_t* io_buffer);
 
 // The load prompt's first offer: doc_name when there is one, else "*."
 // followed by the default extensions ("*.*" without them).
-void prepare_load_pattern(Settings& settings, Text& text);
+void prepare_load_pattern(const Settings& settings, Text& text);
 
 // The command-line document: loaded by name (a name that does not exist
 // yet becomes a new document under it).
-int load_document_at_start(Pc& pc, Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui, Files& files,
-                           std::uint8_t* io_buffer);
+int load_document_at_start(Pc& pc, const Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui,
+                           Files& files, std::uint8_t* io_buffer);
 
 // The most recent document of the recent list, when there is one; 0 (and
 // nothing done) when the list is empty.
-int load_most_recent_document(Pc& pc, Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui,
+int load_most_recent_document(Pc& pc, const Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui,
                               Files& files, std::uint8_t* io_buffer);
 
 // Reads the text of another file (an interrupted save's leftover) into the
 // active area in place of the document, which keeps its name; the text is
 // marked modified. 1 when read.
-int recover_document_text(Pc& pc, Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui, Files& files,
-                          std::uint8_t* io_buffer, const std::string& source);
+int recover_document_text(Pc& pc, const Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui,
+                          Files& files, std::uint8_t* io_buffer, const std::string& source);
 
 // No document is opened at start.
 void clear_load_at_start(Text& text);

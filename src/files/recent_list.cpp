@@ -146,7 +146,7 @@ int load_recent_list(const ProgramPlaces& places, Files& files) {
   return 1;
 }
 
-int save_recent_list(const ProgramPlaces& places, Settings& settings, Text& text, Screen& screen, Input& input,
+int save_recent_list(const ProgramPlaces& places, const Settings& settings, Text& text, Screen& screen, Input& input,
                      Files& files, int* error) {
   if (!files.recent_buffer) return 0;
   const int active = text.cur_area;

@@ -69,7 +69,7 @@ int load_recent_list(const ProgramPlaces& places, Files& files);
 // (the active area last, so that it ends first), then writes "bom.pik".
 // Returns 1 when written (through a temporary file and a rename), 0 when the
 // file cannot be created or written, with *error (when given) the errno.
-int save_recent_list(const ProgramPlaces& places, Settings& settings, Text& text, Screen& screen, Input& input,
+int save_recent_list(const ProgramPlaces& places, const Settings& settings, Text& text, Screen& screen, Input& input,
                      Files& files, int* error = nullptr);
 // The line printed after the editor's screen is gone when that failed.
 std::string recent_list_failure(const ProgramPlaces& places, int error);

@@ -153,7 +153,7 @@ int load_help(Pc& pc, const ProgramPlaces& places, Screen& screen, std::uint8_t*
   return 1;
 }
 
-void show_help(Pc& pc, Settings& settings, Text& text, Screen& screen, Input& input) {
+void show_help(Pc& pc, const Settings& settings, Text& text, Screen& screen, Input& input) {
   CrtDriver& crt = screen.crt();
   HelpText& help = screen.help;
   const int page = crt.last_row() - 3;

@@ -24,6 +24,6 @@ int load_help(Pc& pc, const ProgramPlaces& places, Screen& screen, std::uint8_t*
 
 // The viewer: Up/Down, PgUp/PgDn and their control keys move, Enter, Esc
 // or a menu hot key end it. It starts where it was last left.
-void show_help(Pc& pc, Settings& settings, Text& text, Screen& screen, Input& input);
+void show_help(Pc& pc, const Settings& settings, Text& text, Screen& screen, Input& input);
 
 }  // namespace bom

@@ -34,7 +34,7 @@ int read_block_file(Editor& ed) {
   return 1;
 }
 
-int write_block_file(Pc& pc, Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui,
+int write_block_file(Pc& pc, const Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui,
                      std::uint8_t* io_buffer) {
   if (text.store.store_edit_line() != 1) return 0;
   const int written =
@@ -43,7 +43,7 @@ int write_block_file(Pc& pc, Settings& settings, Text& text, Screen& screen, Inp
   return written;
 }
 
-int append_block_file(Pc& pc, Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui,
+int append_block_file(Pc& pc, const Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui,
                       std::uint8_t* io_buffer) {
   if (text.store.store_edit_line() != 1) return 0;
   const int added =

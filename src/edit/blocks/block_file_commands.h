@@ -16,10 +16,10 @@ class Ui;
 // to Johab when files are Wansung). 1 when a file was read.
 int read_block_file(Editor& ed);
 // Writes the shown block to a file; 1 when written.
-int write_block_file(Pc& pc, Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui,
+int write_block_file(Pc& pc, const Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui,
                      std::uint8_t* io_buffer);
 // Adds the shown block at the end of a file; 1 when added.
-int append_block_file(Pc& pc, Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui,
+int append_block_file(Pc& pc, const Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui,
                       std::uint8_t* io_buffer);
 
 }  // namespace bom

@@ -25,7 +25,7 @@ bool names_drive(const char* text) {
 
 }  // namespace
 
-int file_list(Pc& pc, Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui, Files& files) {
+int file_list(Pc& pc, const Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui, Files& files) {
   std::array<char, DOS_PATH_LIMIT + 1> answer{};
   std::strcpy(answer.data(), "*.*");
   if (!prompt_plain(text, screen, input, ui, ASK_PATTERN.view(), answer.data(), static_cast<int>(DOS_PATH_LIMIT)))

@@ -13,7 +13,7 @@ class Files;
 
 // Asks for a pattern ("*.*" offered) and browses it; the file chosen is not
 // used further. Returns 1 when a file was chosen.
-int file_list(Pc& pc, Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui, Files& files);
+int file_list(Pc& pc, const Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui, Files& files);
 
 // Asks for a directory and makes it current on its drive, and its drive the
 // current drive when the answer names one. Returns 1, or 0 when cancelled

@@ -8,7 +8,7 @@
 
 namespace bom {
 
-void quit_editor(Pc& pc, Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui, Files& files,
+void quit_editor(Pc& pc, const Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui, Files& files,
                  std::uint8_t* io_buffer) {
   input.keyboard.menu_active = 0;
   if (text.doc.modified || any_area_modified(text)) {

@@ -13,7 +13,7 @@ namespace bom {
 
 namespace {
 
-int make_room(Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui, int c, int n) {
+int make_room(const Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui, int c, int n) {
   const int made =
       settings.insert_mode == 1 ? open_columns(settings, text, c, n) : prepare_overwrite(settings, text, c, n);
   // A full line refuses silently; this refusal has a reason the user cannot see.
@@ -22,7 +22,7 @@ int make_room(Settings& settings, Text& text, Screen& screen, Input& input, Ui& 
   return made;
 }
 
-void insert_collected(Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui, int c, int n) {
+void insert_collected(const Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui, int c, int n) {
   if (make_room(settings, text, screen, input, ui, c, n) != 1) return;
   const EditLine& collected = text.store.work_line;
   for (int i = 0; i < n; i += 2)
@@ -30,7 +30,7 @@ void insert_collected(Settings& settings, Text& text, Screen& screen, Input& inp
   settle_cursor_on(text, screen.geo, u16(c));
 }
 
-void insert_one(Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui, int c, std::uint16_t code) {
+void insert_one(const Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui, int c, std::uint16_t code) {
   input.hangul.hangul_code = code;
   if (make_room(settings, text, screen, input, ui, c, 2) != 1) {
     input.hangul.input_state = 2;
@@ -45,7 +45,8 @@ void insert_one(Settings& settings, Text& text, Screen& screen, Input& input, Ui
 
 }  // namespace
 
-void insert_graphic_char(Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui, DrawingState& drawing) {
+void insert_graphic_char(const Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui,
+                         DrawingState& drawing) {
   const std::uint16_t code = pick_symbol(text, screen, input, ui, drawing);
   if (code == 0) return;
   mark_modified(settings, text, screen, input);

@@ -15,6 +15,7 @@ struct DrawingState;
 // stays), or else the chosen one as a typed syllable is stored (in
 // overwrite mode the cursor then moves after it). Esc changes nothing. A
 // line without room takes nothing.
-void insert_graphic_char(Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui, DrawingState& drawing);
+void insert_graphic_char(const Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui,
+                         DrawingState& drawing);
 
 }  // namespace bom

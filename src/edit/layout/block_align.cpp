@@ -31,7 +31,7 @@ int start_column(const Settings& settings, Side side, int n) {
   return 0;
 }
 
-void align_block(Pc& pc, Settings& settings, Text& text_part, Screen& screen, Input& input, Side side) {
+void align_block(Pc& pc, const Settings& settings, Text& text_part, Screen& screen, Input& input, Side side) {
   LineStore& store = text_part.store;
   if (store.store_edit_line() != 1) return;
   const std::uint16_t last = std::min(text_part.block.block_end_line, store.line_count);

@@ -20,7 +20,7 @@ int first_text_col(const EditLine& line) {
 
 // Removes the leading blanks and puts `blanks` blank columns before the text;
 // when that cannot be done the line and the block are put back.
-void indent_text(Settings& settings, Text& text, Screen& screen, Input& input, int first, int blanks) {
+void indent_text(const Settings& settings, Text& text, Screen& screen, Input& input, int first, int blanks) {
   const EditLine before = text.store.edit_line;
   const BlockState block_before = text.block;
   const bool redraw_before = text.redraw_all;

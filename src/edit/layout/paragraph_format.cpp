@@ -253,7 +253,7 @@ class ParagraphBuilder {
 
 }  // namespace
 
-void format_paragraph(Pc& pc, Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui) {
+void format_paragraph(Pc& pc, const Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui) {
   LineStore& store = text.store;
   BlockState& block = text.block;
   if (!block.block_shown || block.block_start_line == 0) return;

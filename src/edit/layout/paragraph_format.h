@@ -22,6 +22,6 @@ enum FormatUnit : std::uint16_t {
 // Replaces the line block with its reflowed paragraph; the old lines go to
 // the undelete ring. When memory or the line limit runs out the document is
 // left exactly as it was (lines, block, cursor, modified flag).
-void format_paragraph(Pc& pc, Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui);
+void format_paragraph(Pc& pc, const Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui);
 
 }  // namespace bom

@@ -33,7 +33,7 @@ void keep_cursor_in_window(CursorState& cursor, const ScreenGeometry& geo) {
   cursor.cursor_y = static_cast<std::uint16_t>(geo.win_bottom);
 }
 
-void follow_screen_size(Settings& settings, Text& text, Screen& screen, Input& input) {
+void follow_screen_size(const Settings& settings, Text& text, Screen& screen, Input& input) {
   if (!screen_size_changed(screen)) return;
   screen.geo.set_from_screen(screen.crt().last_col(), screen.crt().last_row());
   keep_cursor_in_window(text.cursor, screen.geo);
@@ -69,7 +69,7 @@ void wait_for_key(Text& text, Screen& screen, Input& input) {
 // Redraws what the last command changed: the whole window or the cursor row.
 // While text is still arriving (a paste) nothing is drawn: the window is
 // drawn once when it has all come, not once per character.
-void refresh_window(Pc& pc, Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui) {
+void refresh_window(Pc& pc, const Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui) {
   if (input.keyboard.text_waiting()) {
     text.redraw_all = true;
     return;
@@ -89,8 +89,8 @@ bool has_recent_document(const Files& files) {
 // without a command-line document, the unnamed rescues. A
 // load that fails has told the user why and left an empty document: the
 // title does not follow it.
-void first_document(Pc& pc, const ProgramPlaces& places, Settings& settings, Text& text, Screen& screen, Input& input,
-                    Ui& ui, Files& files, std::uint8_t* io_buffer) {
+void first_document(Pc& pc, const ProgramPlaces& places, const Settings& settings, Text& text, Screen& screen,
+                    Input& input, Ui& ui, Files& files, std::uint8_t* io_buffer) {
   if (text.doc.doc_named) {
     load_document_at_start(pc, settings, text, screen, input, ui, files, io_buffer);
     return;

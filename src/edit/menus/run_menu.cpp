@@ -32,7 +32,7 @@ int direct_item(KeyCode key) {
   }
 }
 
-void draw_items(Settings& settings, Screen& screen) {
+void draw_items(const Settings& settings, Screen& screen) {
   for (int i = 0; i < USER_COMMANDS; ++i) {
     const int row = kTop + 1 + i;
     draw_text(screen, kTitleColumn, row, text_of(settings.user_command_titles[i]));
@@ -43,7 +43,7 @@ void draw_items(Settings& settings, Screen& screen) {
 }
 
 // The items in the menu's inverted colours.
-void show_items(Settings& settings, Screen& screen) {
+void show_items(const Settings& settings, Screen& screen) {
   push_reverse(screen);
   draw_items(settings, screen);
   pop_reverse(screen);

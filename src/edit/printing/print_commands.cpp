@@ -211,7 +211,7 @@ bool print_lines(Screen& screen, Input& input, PrinterJob& job, unsigned count, 
   return true;
 }
 
-void restore_screen(Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui) {
+void restore_screen(const Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui) {
   close_window(text, screen, input, ui);
   draw_status(settings, text, screen, input);
   draw_status_numbers(text, screen);

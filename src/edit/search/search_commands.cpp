@@ -22,7 +22,7 @@ constexpr auto REPLACE_HINT = "G:전체  L:블럭  n:n번째  U:'A'='a'  N:묻�
 
 // The options prompt under its hint. The options are letters and digits, so
 // they are read without Hangul input.
-bool ask_options(Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui, SearchState& search,
+bool ask_options(const Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui, SearchState& search,
                  std::string_view hint) {
   show_hint(screen, hint);
   const int answered =
@@ -44,7 +44,7 @@ bool settle_search(Text& text, SearchState& search, SearchOp op) {
 
 }  // namespace
 
-void find_text(Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui, SearchState& search) {
+void find_text(const Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui, SearchState& search) {
   SearchState& s = search;
   s.last_search_op = SEARCH_OP_NONE;
   if (prompt_text(text, screen, input, ui, SEARCH_QUESTION, s.search_text.data(), SEARCH_TEXT_BYTES) != 1) return;
@@ -52,7 +52,8 @@ void find_text(Settings& settings, Text& text, Screen& screen, Input& input, Ui&
   if (settle_search(text, search, SEARCH_OP_FIND)) run_find_loop(text, screen, input, ui, search);
 }
 
-void replace_text(Pc& pc, Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui, SearchState& search) {
+void replace_text(Pc& pc, const Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui,
+                  SearchState& search) {
   SearchState& s = search;
   s.last_search_op = SEARCH_OP_NONE;
   if (prompt_text(text, screen, input, ui, SEARCH_QUESTION, s.search_text.data(), SEARCH_TEXT_BYTES) != 1) return;
@@ -62,7 +63,8 @@ void replace_text(Pc& pc, Settings& settings, Text& text, Screen& screen, Input&
   if (settle_search(text, search, SEARCH_OP_REPLACE)) run_replace_loop(pc, settings, text, screen, input, ui, search);
 }
 
-void repeat_search(Pc& pc, Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui, SearchState& search) {
+void repeat_search(Pc& pc, const Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui,
+                   SearchState& search) {
   SearchState& s = search;
   if (s.last_search_op == SEARCH_OP_NONE) return;
   s.occurrence_count = 1;

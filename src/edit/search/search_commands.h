@@ -12,11 +12,13 @@ class Ui;
 struct SearchState;
 
 // Prompts for the search text and the options, then finds.
-void find_text(Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui, SearchState& search);
+void find_text(const Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui, SearchState& search);
 // Prompts for the search text, the replacement and the options, then replaces.
-void replace_text(Pc& pc, Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui, SearchState& search);
+void replace_text(Pc& pc, const Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui,
+                  SearchState& search);
 // Repeats the last find or replace from the cursor to the end of the
 // document, without prompting; nothing after a cancelled command.
-void repeat_search(Pc& pc, Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui, SearchState& search);
+void repeat_search(Pc& pc, const Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui,
+                   SearchState& search);
 
 }  // namespace bom

@@ -72,7 +72,7 @@ void write_replacement(Text& text_part, SearchState& search, int first) {
 // Replaces the match the cursor stands after. False when the line would
 // become too long (or, with line protection, the match cannot be moved):
 // the line then stays as it was.
-bool replace_match(Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui, SearchState& search) {
+bool replace_match(const Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui, SearchState& search) {
   SearchState& s = search;
   LineStore& store = text.store;
   const int m = s.search_length, r = s.replacement_length;
@@ -138,7 +138,7 @@ void run_find_loop(Text& text, Screen& screen, Input& input, Ui& ui, SearchState
   }
 }
 
-void run_replace_loop(Pc& pc, Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui,
+void run_replace_loop(Pc& pc, const Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui,
                       SearchState& search) {
   SearchState& s = search;
   if (text.store.store_edit_line() != 1) return;

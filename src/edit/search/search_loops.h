@@ -18,7 +18,7 @@ void run_find_loop(Text& text, Screen& screen, Input& input, Ui& ui, SearchState
 // Replaces the occurrence_count-th match, asking first unless N or A is set;
 // under A every remaining match. Stops at a line that would grow past 254
 // columns, leaving that line and the earlier replacements as they are.
-void run_replace_loop(Pc& pc, Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui,
+void run_replace_loop(Pc& pc, const Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui,
                       SearchState& search);
 
 }  // namespace bom

@@ -38,7 +38,7 @@ int run_on_terminal(Pc& pc, Screen& screen, const std::string& interpreter) {
 
 }  // namespace
 
-int dos_shell(Pc& pc, Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui, Files& files,
+int dos_shell(Pc& pc, const Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui, Files& files,
               std::uint8_t* io_buffer) {
   if (settings.save_before_shell) {
     int answer = 1;

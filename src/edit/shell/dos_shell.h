@@ -18,7 +18,7 @@ class Files;
 // drawn on the editor's screen. The screen is drawn anew afterwards; a
 // failure to start the interpreter shows the system error text. Returns 1
 // when the interpreter ran.
-int dos_shell(Pc& pc, Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui, Files& files,
+int dos_shell(Pc& pc, const Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui, Files& files,
               std::uint8_t* io_buffer);
 
 }  // namespace bom

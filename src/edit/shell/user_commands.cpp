@@ -238,7 +238,7 @@ DocumentPathParts document_path_parts(Pc& pc, Text& text) {
   return parts;
 }
 
-void run_user_command(Pc& pc, Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui, int item) {
+void run_user_command(Pc& pc, const Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui, int item) {
   if (item < 0 || item >= USER_COMMANDS) return;
   if (!text.store.store_edit_line()) return;
   const ExpandedCommand command = host_command(text_of(settings.user_commands[item]), document_path_parts(pc, text));

@@ -57,7 +57,7 @@ ExpandedCommand host_command(std::string_view johab_line, const DocumentPathPart
 // The parts of the active document's host path; empty when none is named.
 DocumentPathParts document_path_parts(Pc& pc, Text& text);
 
-void run_user_command(Pc& pc, Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui, int item);
+void run_user_command(Pc& pc, const Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui, int item);
 void edit_user_command(Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui, int item);
 
 }  // namespace bom

@@ -56,7 +56,7 @@ void new_line(Editor& ed) {
   settle_cursor_column(ed.text, ed.screen.geo);
 }
 
-void follow_upper_line(Settings& settings, Text& text, const ScreenGeometry& geo) {
+void follow_upper_line(const Settings& settings, Text& text, const ScreenGeometry& geo) {
   LineStore& store = text.store;
   const std::uint16_t cur = store.cur_line;
   const int c = text.cursor.column();

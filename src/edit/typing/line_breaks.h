@@ -20,6 +20,6 @@ void new_line(Editor& ed);
 // TAB: to the next word start of the nearest longer line above (blanks
 // inserted in insert mode); in leading blanks, to an indentation of the
 // lines above or of this line.
-void follow_upper_line(Settings& settings, Text& text, const ScreenGeometry& geo);
+void follow_upper_line(const Settings& settings, Text& text, const ScreenGeometry& geo);
 
 }  // namespace bom

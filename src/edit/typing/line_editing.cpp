@@ -54,7 +54,7 @@ int limit_column(const Settings& settings, const Text& text, int a) {
   return next_line_char_col(columns_of(text.store.edit_line), a);
 }
 
-int open_columns(Settings& settings, Text& text, int a, int n) {
+int open_columns(const Settings& settings, Text& text, int a, int n) {
   if (n <= 0) return 1;
   EditLine& line = text.store.edit_line;
   const int e = limit_column(settings, text, a);
@@ -85,7 +85,7 @@ int open_columns(Settings& settings, Text& text, int a, int n) {
   return 1;
 }
 
-int prepare_overwrite(Settings& settings, Text& text, int a, int n) {
+int prepare_overwrite(const Settings& settings, Text& text, int a, int n) {
   EditLine& line = text.store.edit_line;
   const int e = limit_column(settings, text, a);
   if (a < 1 || a + n > e || after_lone_byte(line, a)) return 0;
@@ -95,7 +95,7 @@ int prepare_overwrite(Settings& settings, Text& text, int a, int n) {
   return 1;
 }
 
-int delete_columns(Settings& settings, Text& text, int a, int b) {
+int delete_columns(const Settings& settings, Text& text, int a, int b) {
   EditLine& line = text.store.edit_line;
   const int e = limit_column(settings, text, a);
   if (e < b) b = e;

@@ -36,17 +36,17 @@ int limit_column(const Settings& settings, const Text& text, int a);
 // Inserts n blank columns at a, pushing the text up to the limit column
 // right. 0 (nothing changed) when the n columns before the limit are not all
 // blank, i.e. when something would be pushed past it, or after a lone byte.
-int open_columns(Settings& settings, Text& text, int a, int n);
+int open_columns(const Settings& settings, Text& text, int a, int n);
 
 // Blanks n columns from a so that a character of n bytes can be written
 // there; when the column after them is a second byte, its pair is blanked
 // too. 0 when the character would reach the limit column (so a two-byte
 // character cannot be written in column 254), or after a lone byte.
-int prepare_overwrite(Settings& settings, Text& text, int a, int n);
+int prepare_overwrite(const Settings& settings, Text& text, int a, int n);
 
 // Removes columns a..b-1 (b no further than the limit column), pulling the
 // rest up to the limit column left. Callers pass whole pairs.
-int delete_columns(Settings& settings, Text& text, int a, int b);
+int delete_columns(const Settings& settings, Text& text, int a, int b);
 
 // The last column that is not a space of kind 0; 1 for a blank line.
 int last_nonblank_col(const Text& text);

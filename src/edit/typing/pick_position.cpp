@@ -23,7 +23,7 @@ KeyCode as_control_code(KeyCode key) {
   return key;
 }
 
-void wait_with_cursor(Pc& pc, Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui) {
+void wait_with_cursor(Pc& pc, const Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui) {
   if (text.redraw_all)
     redraw_window(pc, settings, text, screen, input, ui);
   else

@@ -13,7 +13,7 @@ namespace bom {
 
 namespace {
 
-int make_room(Settings& settings, Text& text, int c, int n) {
+int make_room(const Settings& settings, Text& text, int c, int n) {
   return settings.insert_mode == 1 ? open_columns(settings, text, c, n) : prepare_overwrite(settings, text, c, n);
 }
 

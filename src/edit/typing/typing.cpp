@@ -15,7 +15,7 @@ namespace bom {
 namespace {
 
 // Makes room for a character of n bytes at column c as the mode asks.
-int make_room(Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui, int c, int n) {
+int make_room(const Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui, int c, int n) {
   const int made =
       settings.insert_mode == 1 ? open_columns(settings, text, c, n) : prepare_overwrite(settings, text, c, n);
   // A full line refuses silently; this refusal has a reason the user cannot see.
@@ -25,7 +25,8 @@ int make_room(Settings& settings, Text& text, Screen& screen, Input& input, Ui& 
 }
 
 // Writes a single byte at the cursor and moves after it; 0 when there is no room.
-int write_byte_at_cursor(Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui, std::uint8_t byte) {
+int write_byte_at_cursor(const Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui,
+                         std::uint8_t byte) {
   const int c = text.cursor.column();
   if (make_room(settings, text, screen, input, ui, c, 1) != 1) return 0;
   put_single_byte(text, c, byte);
@@ -35,13 +36,13 @@ int write_byte_at_cursor(Settings& settings, Text& text, Screen& screen, Input& 
 
 }  // namespace
 
-void mark_modified(Settings& settings, Text& text, Screen& screen, Input& input) {
+void mark_modified(const Settings& settings, Text& text, Screen& screen, Input& input) {
   if (text.doc.modified == 1) return;
   text.doc.modified = 1;
   draw_status(settings, text, screen, input);
 }
 
-void type_char(Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui) {
+void type_char(const Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui) {
   write_byte_at_cursor(settings, text, screen, input, ui, static_cast<std::uint8_t>(input.keyboard.key_char));
   wrap_limit_check(settings, text, screen, input);
 }
@@ -60,7 +61,7 @@ void enter_literal(Editor& ed) {
                      static_cast<std::uint8_t>(ed.input.keyboard.key_char));
 }
 
-void enter_literal_byte(Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui, std::uint8_t byte) {
+void enter_literal_byte(const Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui, std::uint8_t byte) {
   // A NUL would end the stored line: it is never part of the text. A byte
   // above 0x7F would begin a pair with the byte after it: it cannot stand
   // alone.
@@ -72,7 +73,7 @@ void enter_literal_byte(Settings& settings, Text& text, Screen& screen, Input& i
   write_byte_at_cursor(settings, text, screen, input, ui, byte);
 }
 
-int place_syllable_start(Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui) {
+int place_syllable_start(const Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui) {
   const int c = text.cursor.column();
   const bool placed = make_room(settings, text, screen, input, ui, c, 2) == 1;
   if (placed) {
@@ -92,7 +93,7 @@ namespace {
 // The syllable in progress stands at c as a whole pair. Written anywhere
 // else it would split the pairs around it, so it is only ever written over
 // its own two columns.
-void rewrite_syllable_at(Settings& settings, Text& text, Screen& screen, Input& input, int c) {
+void rewrite_syllable_at(const Settings& settings, Text& text, Screen& screen, Input& input, int c) {
   const EditLine& line = text.store.edit_line;
   if (kind_at(line, c) != kLeadByte || kind_at(line, c + 1) != kSecondByte) return;
   const std::uint16_t code = input.hangul.hangul_code;
@@ -105,11 +106,11 @@ void rewrite_syllable_at(Settings& settings, Text& text, Screen& screen, Input& 
 
 }  // namespace
 
-void store_syllable(Settings& settings, Text& text, Screen& screen, Input& input) {
+void store_syllable(const Settings& settings, Text& text, Screen& screen, Input& input) {
   rewrite_syllable_at(settings, text, screen, input, text.cursor.column());
 }
 
-void store_syllable_and_advance(Settings& settings, Text& text, Screen& screen, Input& input) {
+void store_syllable_and_advance(const Settings& settings, Text& text, Screen& screen, Input& input) {
   const int c = text.cursor.column();
   rewrite_syllable_at(settings, text, screen, input, c);
   move_cursor_to(text, screen.geo, u16(c + 2), text.store.cur_line);

@@ -35,12 +35,12 @@ std::string stored_string(const Text& text, std::uint16_t i) { return std::strin
 
 }  // namespace
 
-void wrap_limit_check(Settings& settings, Text& text, Screen& screen, Input& input) {
+void wrap_limit_check(const Settings& settings, Text& text, Screen& screen, Input& input) {
   if (settings.length_limit == 1 && last_nonblank_col(text) > settings.right_margin)
     wrap_word(settings, text, screen, input);
 }
 
-void wrap_word(Settings& settings, Text& text, Screen& screen, Input& input) {
+void wrap_word(const Settings& settings, Text& text, Screen& screen, Input& input) {
   LineStore& store = text.store;
   BlockState& block = text.block;
   block.block_start_line = block.block_start_col = 0;
