@@ -26,22 +26,22 @@ constexpr auto GO_TO_START = "시작할 부분으로 가셔서 [RETURN] 치세�
 constexpr auto MARKING_DONE = "블럭 지정이 끝나시면 [Return] 치세요."_j;
 
 // The question on the top row and one key: the area 0..2, or -1.
-int ask_area(Editor& ed, std::string_view question) {
-  open_plain_window(ed.screen, ed.input, ed.ui, 0, 0, ed.screen.crt().last_col(), 0);
-  center_text(ed.screen, 0, question);
-  const Key read = ed.input.keyboard.get_key();
-  ed.input.keyboard.give_back_text();  // text names no area: it enters as text after
-  ed.input.keyboard.check_hot_key(read);
-  close_plain_window(ed.text, ed.screen, ed.input, ed.ui);
+int ask_area(Text& text, Screen& screen, Input& input, Ui& ui, std::string_view question) {
+  open_plain_window(screen, input, ui, 0, 0, screen.crt().last_col(), 0);
+  center_text(screen, 0, question);
+  const Key read = input.keyboard.get_key();
+  input.keyboard.give_back_text();  // text names no area: it enters as text after
+  input.keyboard.check_hot_key(read);
+  close_plain_window(text, screen, input, ui);
   const KeyCode key = read.code;
   return key >= '1' && key <= '3' ? key - '1' : -1;
 }
 
 }  // namespace
 
-bool block_required(Editor& ed) {
-  if (ed.text.block.block_shown == 1) return true;
-  show_message(ed.text, ed.screen, ed.input, ed.ui, SET_BLOCK_FIRST.view());
+bool block_required(Text& text, Screen& screen, Input& input, Ui& ui) {
+  if (text.block.block_shown == 1) return true;
+  show_message(text, screen, input, ui, SET_BLOCK_FIRST.view());
   return false;
 }
 

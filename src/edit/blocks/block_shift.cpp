@@ -22,12 +22,12 @@ void make_line_block(BlockState& b) {
   b.block_kind = BLOCK_LINE;
 }
 
-void end_shift(Editor& ed) {
-  const std::uint16_t col = ed.text.cursor.column();
-  ed.text.store.load_edit_line();
-  move_cursor_to(ed.text, ed.screen.geo, col, ed.text.store.cur_line);
-  ed.text.redraw_all = true;
-  ed.text.block.block_marking = 0;
+void end_shift(Text& text, const ScreenGeometry& geo) {
+  const std::uint16_t col = text.cursor.column();
+  text.store.load_edit_line();
+  move_cursor_to(text, geo, col, text.store.cur_line);
+  text.redraw_all = true;
+  text.block.block_marking = 0;
 }
 
 }  // namespace

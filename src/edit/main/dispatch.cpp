@@ -59,11 +59,11 @@ KeyCode unshifted_cursor_key(std::uint16_t key_raw) {
 // every letter is a control code.) Text (a paste, an input method) is no
 // second key: the prefix ends as for an unknown key and the text is read
 // again as text (the key is then KEY_NONE).
-Key read_prefix_key(Editor& ed, std::string_view prefix) {
-  draw_text(ed.screen, 0, ed.screen.crt().last_row(), prefix);
-  const Key read = ed.input.keyboard.get_key();
+Key read_prefix_key(Screen& screen, Input& input, std::string_view prefix) {
+  draw_text(screen, 0, screen.crt().last_row(), prefix);
+  const Key read = input.keyboard.get_key();
   KeyCode key = read.code;
-  if (ed.input.keyboard.give_back_text()) key = KEY_NONE;
+  if (input.keyboard.give_back_text()) key = KEY_NONE;
   if ((key >= 'A' && key <= 'Z') || (key >= 'a' && key <= 'z')) key = static_cast<KeyCode>(key & 0x1F);
   return read.with_code(key);
 }
@@ -100,16 +100,16 @@ bool run_bound_command(Editor& ed, const Key& key, const KeyBinding* binding) {
 
 // A key that completed a syllable finds the cursor after it; most commands
 // act on the syllable itself, so the cursor steps back onto it.
-void step_back_onto_syllable(Editor& ed, const Key& key) {
-  const int column = ed.text.cursor.column();
+void step_back_onto_syllable(Text& text, const ScreenGeometry& geo, const Key& key) {
+  const int column = text.cursor.column();
   switch (key.code) {
     case KEY_CTRL_G:
     case KEY_DEL:
-      move_cursor_to(ed.text, ed.screen.geo, column - 2, ed.text.store.cur_line);
+      move_cursor_to(text, geo, column - 2, text.store.cur_line);
       break;
     case KEY_TAB: case KEY_ENTER: case KEY_F1: case KEY_F10: break;
     default:
-      move_cursor_to(ed.text, ed.screen.geo, column - 1, ed.text.store.cur_line);
+      move_cursor_to(text, geo, column - 1, text.store.cur_line);
       break;
   }
 }
@@ -173,7 +173,7 @@ void dispatch_key(Editor& ed, const Key& typed) {
   if (binding) mark_modified_before(ed, binding->command);
   const bool syllable_done = ed.input.hangul.input_state == INPUT_SYLLABLE_DONE;
   const int column_after_syllable = ed.text.cursor.column();
-  if (syllable_done) step_back_onto_syllable(ed.text, ed.screen.geo, ed.input, key);
+  if (syllable_done) step_back_onto_syllable(ed.text, ed.screen.geo, key);
   const bool prefix_ended_by_text = run_bound_command(ed, key, binding);
   // A prefix that text ended did nothing: the text follows the syllable.
   if (syllable_done && prefix_ended_by_text && kb.text_given_back())

@@ -119,34 +119,35 @@ constexpr auto kAskExtensions = "초기치로 쓰일 화일 확장자를 써주�
 // Asks for a number starting from the current one; false when the prompt
 // was left, or the answer refused (its message then shown).
 template <typename Check>
-bool ask_number(Editor& ed, std::string_view question, long current, const Check& check, long& value) {
+bool ask_number(Text& text, Screen& screen, Input& input, Ui& ui, std::string_view question, long current,
+                const Check& check, long& value) {
   char buffer[8];
   std::snprintf(buffer, sizeof buffer, "%ld", current);
-  if (!prompt_plain(ed.text, ed.screen, ed.input, ed.ui, question, buffer, 5)) return false;
+  if (!prompt_plain(text, screen, input, ui, question, buffer, 5)) return false;
   if (!read_number(buffer, value)) {
-    show_message(ed.text, ed.screen, ed.input, ed.ui, kNotANumber);
+    show_message(text, screen, input, ui, kNotANumber);
     return false;
   }
   const std::string_view refusal = check(value);
   if (!refusal.empty()) {
-    show_message(ed.text, ed.screen, ed.input, ed.ui, refusal);
+    show_message(text, screen, input, ui, refusal);
     return false;
   }
   return true;
 }
 
 // The PDF file or the queue; an empty answer is kept (the default queue).
-void ask_print_name(Editor& ed) {
+void ask_print_name(ConfigFile& config, Text& text, Screen& screen, Input& input, Ui& ui) {
   char buffer[80] = {};
-  std::string& name = ed.config.print_target.name;
+  std::string& name = config.print_target.name;
   std::copy_n(name.begin(), std::min<std::size_t>(name.size(), 79), buffer);
-  if (prompt_plain(ed.text, ed.screen, ed.input, ed.ui, kAskPrintName, buffer, 79)) name = buffer;
+  if (prompt_plain(text, screen, input, ui, kAskPrintName, buffer, 79)) name = buffer;
 }
 
-void draw_number(Editor& ed, int column, int row, long value, const char* trailer) {
+void draw_number(Screen& screen, int column, int row, long value, const char* trailer) {
   char text[16];
   std::snprintf(text, sizeof text, "%ld%s", value, trailer);
-  draw_text(ed.screen, column, row, text);
+  draw_text(screen, column, row, text);
 }
 
 void draw_align_values(Editor& ed) {
@@ -194,8 +195,8 @@ void redraw_under_highlight(Editor& ed, void (*draw)(Editor&)) {
 }
 
 // A dialog left by a key other than ESC closes the Options menu too.
-void end_dialog(Editor& ed, const Key& left_by) {
-  if (ed.input.keyboard.hot_key_pending() || !left_by.is(KEY_ESC)) ed.menu_bar.menu_done = 1;
+void end_dialog(Input& input, MenuBarState& menu_bar, const Key& left_by) {
+  if (input.keyboard.hot_key_pending() || !left_by.is(KEY_ESC)) menu_bar.menu_done = 1;
 }
 
 }  // namespace
@@ -309,14 +310,14 @@ void print_settings(Editor& ed) {
   end_dialog(ed.input, ed.menu_bar, menu.left_by());
 }
 
-void edit_default_extensions(Editor& ed) {
+void edit_default_extensions(Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui) {
   char buffer[80];
-  const std::string_view current = text_of(ed.settings().default_extensions);
+  const std::string_view current = text_of(settings.default_extensions);
   std::fill(std::begin(buffer), std::end(buffer), 0);
   std::copy(current.begin(), current.end(), buffer);
-  if (!prompt_plain(ed.text, ed.screen, ed.input, ed.ui, kAskExtensions, buffer, 79)) return;
+  if (!prompt_plain(text, screen, input, ui, kAskExtensions, buffer, 79)) return;
   for (char* c = buffer; *c; ++c) *c = static_cast<char>(std::toupper(static_cast<unsigned char>(*c)));
-  set_text(ed.settings().default_extensions, buffer);
+  set_text(settings.default_extensions, buffer);
 }
 
 }  // namespace bom

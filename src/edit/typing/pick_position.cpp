@@ -23,18 +23,18 @@ KeyCode as_control_code(KeyCode key) {
   return key;
 }
 
-void wait_with_cursor(Editor& ed) {
-  if (ed.text.redraw_all)
-    redraw_window(ed.pc, ed.settings(), ed.text, ed.screen, ed.input, ed.ui);
+void wait_with_cursor(Pc& pc, const Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui) {
+  if (text.redraw_all)
+    redraw_window(pc, settings, text, screen, input, ui);
   else
-    draw_doc_row(ed.text, ed.screen, ed.text.cursor.cursor_y, ed.text.store.edit_line.text.data() + 1,
-                 ed.text.store.edit_line.kind.data() + 1);
-  set_cursor_char_x(ed.text, ed.screen.geo);
-  const int column = ed.text.cursor.column();
-  const bool on_lead = column >= 1 && column <= LINE_COLUMNS && ed.text.store.edit_line.kind[column] == kLeadByte;
-  const CursorShape shape = ed.input.keyboard.hangul_mode ? CursorShape::kHangul : CursorShape::kLatin;
-  ed.input.keyboard.wait_key_cursor(ed.text.cursor.cursor_char_x - 1, ed.text.cursor.cursor_y - 1, shape,
-                                    on_lead ? CursorSpan::kTwoCells : CursorSpan::kOneCell);
+    draw_doc_row(text, screen, text.cursor.cursor_y, text.store.edit_line.text.data() + 1,
+                 text.store.edit_line.kind.data() + 1);
+  set_cursor_char_x(text, screen.geo);
+  const int column = text.cursor.column();
+  const bool on_lead = column >= 1 && column <= LINE_COLUMNS && text.store.edit_line.kind[column] == kLeadByte;
+  const CursorShape shape = input.keyboard.hangul_mode ? CursorShape::kHangul : CursorShape::kLatin;
+  input.keyboard.wait_key_cursor(text.cursor.cursor_char_x - 1, text.cursor.cursor_y - 1, shape,
+                                 on_lead ? CursorSpan::kTwoCells : CursorSpan::kOneCell);
 }
 
 // ^Q and its second key.
@@ -136,8 +136,8 @@ void run_movement_key(Editor& ed, const Key& key) {
 
 }  // namespace
 
-void sample_position(Editor& ed) {
-  CursorState& c = ed.text.cursor;
+void sample_position(Text& text) {
+  CursorState& c = text.cursor;
   if (c.view_col == c.last_view_col && c.view_top == c.last_view_top && c.cursor_x == c.last_cursor_x &&
       c.cursor_y == c.last_cursor_y) {
     return;
@@ -169,7 +169,7 @@ int pick_position(Editor& ed, std::string_view prompt) {
       key = ed.input.keyboard.get_command_key();
     }
     if (key.is_mouse()) {
-      point_with_mouse(ed.text, ed.screen.geo, ed.input, key.mouse);
+      point_with_mouse(ed.text, ed.screen.geo, key.mouse);
       continue;
     }
     if (key.is(KEY_ENTER)) {

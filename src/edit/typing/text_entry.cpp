@@ -13,8 +13,8 @@ namespace bom {
 
 namespace {
 
-int make_room(Editor& ed, int c, int n) {
-  return ed.settings().insert_mode == 1 ? open_columns(ed, c, n) : prepare_overwrite(ed, c, n);
+int make_room(const Settings& settings, Text& text, int c, int n) {
+  return settings.insert_mode == 1 ? open_columns(settings, text, c, n) : prepare_overwrite(settings, text, c, n);
 }
 
 // A line end: Enter, with the automatic indent off while it runs.
