@@ -82,7 +82,7 @@ struct Bom : bench::LargeDocumentEditor {
     s.search_options[1] = 'a';
     s.search_length = static_cast<std::uint16_t>(text.size());
     s.replacement_length = static_cast<std::uint16_t>(replacement.size());
-    parse_search_options(*ed);
+    parse_search_options(ed->text, ed->search);
   }
 
 };
@@ -187,37 +187,43 @@ int main(int argc, char** argv) {
 
   const std::vector<Work> works = {
       // The blank: about seven a line, so every line but the empty ones grows.
-      {"replace-all blank by two", [](Bom&, int) {}, [](Bom& b) {
+      {"replace-all blank by two", [](Bom&, int) {},
+       [](Bom& b) {
          b.replace_all(" ", "  ");
-         run_replace_loop(*b.ed);
+         run_replace_loop(b.ed->pc, b.ed->settings(), b.ed->text, b.ed->screen, b.ed->input, b.ed->ui, b.ed->search);
        },
        [](int) { return std::vector<std::string>{"%s/ /  /g"}; }, [](int n) { return n; }, "  "},
-      {"replace-all e by ee", [](Bom&, int) {}, [](Bom& b) {
+      {"replace-all e by ee", [](Bom&, int) {},
+       [](Bom& b) {
          b.replace_all("e", "ee");
-         run_replace_loop(*b.ed);
+         run_replace_loop(b.ed->pc, b.ed->settings(), b.ed->text, b.ed->screen, b.ed->input, b.ed->ui, b.ed->search);
        },
        [](int) { return std::vector<std::string>{"%s/e/ee/g"}; }, [](int n) { return n; }, "ee"},
       // The block is the sixth of the document after its first line, moved
       // to five sixths: 10833 lines over 43333 at 65000.
       // The same once more: the first replace-all (untimed) left every line's
       // old record as a hole that the longer lines no longer fit.
-      {"replace-all ee by eee after", [](Bom& b, int) {
+      {"replace-all ee by eee after",
+       [](Bom& b, int) {
          b.replace_all("e", "ee");
-         run_replace_loop(*b.ed);
+         run_replace_loop(b.ed->pc, b.ed->settings(), b.ed->text, b.ed->screen, b.ed->input, b.ed->ui, b.ed->search);
          b.go(1);
        },
        [](Bom& b) {
          b.replace_all("ee", "eee");
-         run_replace_loop(*b.ed);
+         run_replace_loop(b.ed->pc, b.ed->settings(), b.ed->text, b.ed->screen, b.ed->input, b.ed->ui, b.ed->search);
        },
        [](int) { return std::vector<std::string>{"%s/ee/eee/g"}; }, [](int n) { return n; }, "eee",
        [](int) { return std::vector<std::string>{"%s/e/ee/g"}; }},
-      {"move a sixth of the lines", [](Bom& b, int n) {
+      {"move a sixth of the lines",
+       [](Bom& b, int n) {
          b.line_block(2, static_cast<std::uint16_t>(1 + n / 6));
          b.go(static_cast<std::uint16_t>(n * 5 / 6));
        },
        [](Bom& b) { move_block(*b.ed); },
-       [](int n) { return std::vector<std::string>{"2," + std::to_string(1 + n / 6) + "m " + std::to_string(n * 5 / 6)}; },
+       [](int n) {
+         return std::vector<std::string>{"2," + std::to_string(1 + n / 6) + "m " + std::to_string(n * 5 / 6)};
+       },
        [](int n) { return n; }, ""},
       {"align every line left", [](Bom& b, int n) { b.line_block(1, static_cast<std::uint16_t>(n)); },
        [](Bom& b) { align_block_left(*b.ed); }, [](int) { return std::vector<std::string>{"%left 3"}; },
@@ -225,8 +231,11 @@ int main(int argc, char** argv) {
       // Formatting keeps the old lines until the new ones stand: a document
       // of half the size, all of it one block.
       {"format the whole document", [](Bom& b, int n) { b.line_block(1, static_cast<std::uint16_t>(n)); },
-       [](Bom& b) { format_paragraph(*b.ed); },
-       [](int) { return std::vector<std::string>{"set tw=75", "normal! gggqG"}; }, [](int n) { return n / 2; }, ""},
+       [](Bom& b) { format_paragraph(b.ed->pc, b.ed->settings(), b.ed->text, b.ed->screen, b.ed->input, b.ed->ui); },
+       [](int) {
+         return std::vector<std::string>{"set tw=75", "normal! gggqG"};
+       },
+       [](int n) { return n / 2; }, ""},
   };
 
   std::printf("median of %d runs, bom and vim by turns; the Korean Debian FAQ (%zu lines) repeated\n", runs, faq.size());

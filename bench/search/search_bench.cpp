@@ -88,7 +88,7 @@ struct Bench : bench::LargeDocumentEditor {
     std::copy(options.begin(), options.end(), s.search_options.begin());
     s.search_length = static_cast<std::uint16_t>(text.size());
     s.replacement_length = static_cast<std::uint16_t>(replacement.size());
-    parse_search_options(*ed);
+    parse_search_options(ed->text, ed->search);
   }
 
 };
@@ -142,7 +142,10 @@ int main(int argc, char** argv) {
           bench.set_document(lines);
           bench.search_for("KS", "ga", replacement.view());
         },
-        [&] { run_replace_loop(*bench.ed); });
+        [&] {
+          run_replace_loop(bench.ed->pc, bench.ed->settings(), bench.ed->text, bench.ed->screen, bench.ed->input,
+                           bench.ed->ui, bench.ed->search);
+        });
     for (std::uint16_t i = 1; i <= bench.ed->text.store.line_count; ++i) {
       const std::string_view t = bench.ed->text.store.line_text(i);
       for (std::size_t p = t.find(replacement.view()); p != std::string_view::npos; p = t.find(replacement.view(), p + 1))
@@ -157,7 +160,10 @@ int main(int argc, char** argv) {
           bench.set_document(lines);
           bench.search_for("KS", "ga", "ks");
         },
-        [&] { run_replace_loop(*bench.ed); });
+        [&] {
+          run_replace_loop(bench.ed->pc, bench.ed->settings(), bench.ed->text, bench.ed->screen, bench.ed->input,
+                           bench.ed->ui, bench.ed->search);
+        });
 
     // A 2000-line block at the top, reflowed between the default margins.
     const std::vector<std::string> format_doc(lines.begin(), lines.begin() + std::min(count, FORMAT_DOC_LIMIT));
@@ -167,7 +173,10 @@ int main(int argc, char** argv) {
           bench.set_document(format_doc);
           bench.ed->text.block = BlockState{BLOCK_LINE, 1, 0, FORMAT_LINES, 0, 0, 0, 1, 0};
         },
-        [&] { format_paragraph(*bench.ed); });
+        [&] {
+          format_paragraph(bench.ed->pc, bench.ed->settings(), bench.ed->text, bench.ed->screen, bench.ed->input,
+                           bench.ed->ui);
+        });
     if (bench.ed->text.block.block_start_line != 1 || bench.ed->text.store.line_count == format_doc.size()) {
       std::fprintf(stderr, "formatting did not produce the paragraph\n");
       return 1;

@@ -58,7 +58,7 @@ void show_compaction_progress(void* context, std::uint16_t line) {
 
 // The code and form the document is written in: "문서 코드 : UTF-8 LF BOM",
 // "문서 코드 : 조합 CR LF 1A".
-std::string document_code_label(Settings& settings, Text& text_part) {
+std::string document_code_label(const Settings& settings, Text& text_part) {
   const DocumentCode code = code_to_write(text_part.doc_files.file_code, settings.file_code);
   std::string text = std::string(CODE_LABEL.view()) + std::string(code_name(code.code));
   text += code.crlf ? " CR LF" : " LF";
@@ -88,7 +88,8 @@ std::string cursor_char_label(Text& text_part) {
 
 }  // namespace
 
-void show_area_status(Pc& pc, Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui, Files& files) {
+void show_area_status(Pc& pc, const Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui,
+                      Files& files) {
   push_reverse(screen);
   const std::string cursor_char = cursor_char_label(text);
   open_window(screen, input, ui, 3, 7, 35, cursor_char.empty() ? 15 : 16);
@@ -105,7 +106,7 @@ void show_area_status(Pc& pc, Settings& settings, Text& text, Screen& screen, In
   close_window(text, screen, input, ui);
 }
 
-void compact_area(Pc& pc, Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui, Files& files) {
+void compact_area(Pc& pc, const Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui, Files& files) {
   LineStore& store = text.store;
   push_reverse(screen);
   open_window(screen, input, ui, 3, 3, 31, 5);

@@ -66,7 +66,7 @@ bool ask_name(Text& text, Screen& screen, Input& input, Ui& ui, std::string_view
 // when it has none. A file that exists under the name as typed (a host name with
 // blanks or without an extension) keeps that name. Empty, with the error
 // recorded, when the name cannot be a file.
-std::string write_name(Pc& pc, Settings& settings, Ui& ui, const std::string& typed, SplitPath& parts) {
+std::string write_name(Pc& pc, const Settings& settings, Ui& ui, const std::string& typed, SplitPath& parts) {
   std::string name = typed;
   if (!normalize_document_name(pc, ui, name)) return {};
   const bool exists = !has_wildcards(name) && pc.files().exists(file_path_of(name));
@@ -92,7 +92,7 @@ DocumentCode block_code(const DocumentCode& code) {
   return c;
 }
 
-DocumentCode document_block_code(Settings& settings, Text& text) {
+DocumentCode document_block_code(const Settings& settings, Text& text) {
   return block_code(code_to_write(text.doc_files.file_code, settings.file_code));
 }
 
@@ -131,7 +131,7 @@ struct AppendCode {
   bool told = false;  // the user was told of the error already
 };
 
-AppendCode append_code(Pc& pc, Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui,
+AppendCode append_code(Pc& pc, const Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui,
                        std::uint8_t* io_buffer, const std::string& path, bool exists) {
   AppendCode append;
   append.code = document_block_code(settings, text);
@@ -204,7 +204,7 @@ void show_count(Screen& screen, unsigned count) {
 // The name to read: as typed when such a file exists, else with the
 // default extension when it has none, resolved by the browser. Empty when
 // nothing was chosen.
-std::string read_name(Pc& pc, Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui, Files& files,
+std::string read_name(Pc& pc, const Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui, Files& files,
                       const std::string& typed) {
   std::string name = typed;
   if (!has_wildcards(name)) {
@@ -237,8 +237,8 @@ std::string block_text_of_line(const LineStore& store, const BlockState& b, std:
   return std::string(text);
 }
 
-int read_file_lines(Pc& pc, Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui, Files& files_part,
-                    std::uint8_t* io_buffer) {
+int read_file_lines(Pc& pc, const Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui,
+                    Files& files_part, std::uint8_t* io_buffer) {
   if (io_buffer == nullptr) return show_error(text, screen, input, ui, DosError::kInsufficientMemory);
   std::string typed;
   if (!ask_name(text, screen, input, ui, READ_QUESTION.view(), typed)) return 0;
@@ -290,7 +290,7 @@ int read_file_lines(Pc& pc, Settings& settings, Text& text, Screen& screen, Inpu
   return 1;
 }
 
-int write_block_to_file(Pc& pc, Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui,
+int write_block_to_file(Pc& pc, const Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui,
                         std::uint8_t* io_buffer) {
   if (io_buffer == nullptr) return show_error(text, screen, input, ui, DosError::kInsufficientMemory);
   std::string typed;
@@ -317,7 +317,7 @@ int write_block_to_file(Pc& pc, Settings& settings, Text& text, Screen& screen, 
   return 1;
 }
 
-int append_block_to_file(Pc& pc, Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui,
+int append_block_to_file(Pc& pc, const Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui,
                          std::uint8_t* io_buffer) {
   if (io_buffer == nullptr) return show_error(text, screen, input, ui, DosError::kInsufficientMemory);
   std::string typed;

@@ -41,14 +41,14 @@ std::string block_text_of_line(const LineStore& store, const BlockState& block, 
 // 1 when a file was read (perhaps only partly, or nothing from an empty
 // file); 0 when cancelled, when it could not be opened, or when it holds a
 // NUL byte (nothing is added then).
-int read_file_lines(Pc& pc, Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui, Files& files,
+int read_file_lines(Pc& pc, const Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui, Files& files,
                     std::uint8_t* io_buffer);
 // Asks for a name and writes the shown block there. 1 when written.
-int write_block_to_file(Pc& pc, Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui,
+int write_block_to_file(Pc& pc, const Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui,
                         std::uint8_t* io_buffer);
 // Asks for a name and adds the shown block at the end of that file (a new
 // file when there is none). 1 when added.
-int append_block_to_file(Pc& pc, Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui,
+int append_block_to_file(Pc& pc, const Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui,
                          std::uint8_t* io_buffer);
 
 }  // namespace bom

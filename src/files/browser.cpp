@@ -86,7 +86,7 @@ std::string browser_title(const std::string& base, const std::string& name_patte
   return title;
 }
 
-int browse_directory(Pc& pc, Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui, Files& files,
+int browse_directory(Pc& pc, const Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui, Files& files,
                      std::string& path) {
   const SavedRow saved_top(screen.crt(), 0);
   const SavedRow saved_bottom(screen.crt(), screen.crt().last_row());
@@ -161,8 +161,8 @@ int browse_directory(Pc& pc, Settings& settings, Text& text, Screen& screen, Inp
   }
 }
 
-int browse_directory(Pc& pc, Settings& settings, Text& text_part, Screen& screen, Input& input, Ui& ui, Files& files,
-                     std::array<char, DOC_NAME_BYTES>& path) {
+int browse_directory(Pc& pc, const Settings& settings, Text& text_part, Screen& screen, Input& input, Ui& ui,
+                     Files& files, std::array<char, DOC_NAME_BYTES>& path) {
   std::string text(name_text(path));
   if (!browse_directory(pc, settings, text_part, screen, input, ui, files, text)) return 0;
   set_name_text(path, text);

@@ -26,9 +26,9 @@ inline constexpr std::size_t BROWSER_TITLE_LIMIT = 76;
 // taken without showing the list. Returns 1 with the chosen file's
 // normalised path in `path`, or 0 (nothing chosen, or an error already shown)
 // with `path` unchanged. The top and bottom screen rows are restored.
-int browse_directory(Pc& pc, Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui, Files& files,
+int browse_directory(Pc& pc, const Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui, Files& files,
                      std::string& path);
-int browse_directory(Pc& pc, Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui, Files& files,
+int browse_directory(Pc& pc, const Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui, Files& files,
                      std::array<char, DOC_NAME_BYTES>& path);
 
 // The title of a round: drive and directory, name pattern, "." and the

@@ -122,7 +122,7 @@ void skip_byte_order_mark(DosFiles& files, DosHandle handle, FileCode& found) {
 
 }  // namespace
 
-FileCode decide_file_code(Pc& pc, Settings& settings, std::uint8_t* io_buffer, DosHandle handle, int known_code) {
+FileCode decide_file_code(Pc& pc, const Settings& settings, std::uint8_t* io_buffer, DosHandle handle, int known_code) {
   FileCode found;
   found.scan = scan_document_code(pc.files(), handle, io_buffer, IO_BUFFER_SIZE);
   std::uint16_t preferred = settings.file_code;
@@ -181,7 +181,7 @@ std::uint64_t text_bytes_left(DosFiles& files, DosHandle handle, bool end_marker
 
 }  // namespace
 
-ForeignChars* foreign_chars_to_fill(Settings& settings, Text& text) {
+ForeignChars* foreign_chars_to_fill(const Settings& settings, Text& text) {
   const DocumentCode code = code_to_write(text.doc_files.file_code, settings.file_code);
   return code.code == FILE_CODE_UTF8 ? &text.doc_files.foreign_chars : nullptr;
 }

@@ -58,7 +58,8 @@ DocumentCode with_file_form(DocumentCode code, const CodeScan& scan);
 // when unknown), which takes the setting's place: a UTF-8 document stays
 // UTF-8 while its file is valid UTF-8, even without a multi-byte sequence,
 // and a Wansung one stays Wansung whatever the setting.
-FileCode decide_file_code(Pc& pc, Settings& settings, std::uint8_t* io_buffer, DosHandle handle, int known_code = -1);
+FileCode decide_file_code(Pc& pc, const Settings& settings, std::uint8_t* io_buffer, DosHandle handle,
+                          int known_code = -1);
 
 // The same with the code given (the user picked it): only the form and a
 // UTF-8 byte order mark come from the file.
@@ -75,7 +76,7 @@ LinesRead read_document_lines(Pc& pc, Text& text, std::uint8_t* io_buffer, DosHa
 
 // The table a read into the active document fills: its own when it is a
 // UTF-8 document; none for the others, whose files cannot hold such characters.
-ForeignChars* foreign_chars_to_fill(Settings& settings, Text& text);
+ForeignChars* foreign_chars_to_fill(const Settings& settings, Text& text);
 
 // "이 문서는 완성 코드로 읽었습니다." when a legacy Korean code other than the
 // setting's was taken from the file's bytes; empty otherwise (UTF-8 files

@@ -85,7 +85,7 @@ void keep_empty_extension(Text& text) {
 
 // Reads doc_name (or the text of another file under that name) into the
 // active area, in the code decided for it or in picked_code when that is 0..3.
-int read_document(Pc& pc, Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui, Files& files,
+int read_document(Pc& pc, const Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui, Files& files,
                   std::uint8_t* io_buffer, const std::string* source = nullptr, int picked_code = -1) {
   LineStore& store = text.store;
   if (io_buffer == nullptr) return show_error(text, screen, input, ui, DosError::kInsufficientMemory);
@@ -169,7 +169,7 @@ int read_document(Pc& pc, Settings& settings, Text& text, Screen& screen, Input&
 
 // Load by doc_name (command line, recent list). 1 when the area holds the
 // document, a new one, or the chosen file; -1 to go on reading doc_name.
-int resolve_named_load(Pc& pc, Settings& settings, Text& text, Screen& screen, Input& input,
+int resolve_named_load(Pc& pc, const Settings& settings, Text& text, Screen& screen, Input& input,
                        Ui& ui, Files& files_part, std::uint8_t* io_buffer) {
   DocumentFiles& files = text.doc_files;
   const bool from_pick = files.load_from_pick != 0;
@@ -243,7 +243,7 @@ int resolve_named_load(Pc& pc, Settings& settings, Text& text, Screen& screen, I
 }
 
 // Load by a name asked for. 1 to go on reading doc_name, 0 when cancelled.
-int resolve_prompted_load(Pc& pc, Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui,
+int resolve_prompted_load(Pc& pc, const Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui,
                           Files& files_part, std::uint8_t* io_buffer) {
   DocumentFiles& files = text.doc_files;
   char answer[DOC_NAME_BYTES] = {};
@@ -270,7 +270,7 @@ int resolve_prompted_load(Pc& pc, Settings& settings, Text& text, Screen& screen
 
 }  // namespace
 
-int load_document(Pc& pc, Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui,
+int load_document(Pc& pc, const Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui,
                   Files& files_part, std::uint8_t* io_buffer) {
   DocumentFiles& files = text.doc_files;
   // The typing on the current line must reach the store before it can be
@@ -307,8 +307,8 @@ int load_document(Pc& pc, Settings& settings, Text& text, Screen& screen, Input&
   return result;
 }
 
-int read_document_in_code(Pc& pc, Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui, Files& files,
-                          std::uint8_t* io_buffer, std::uint16_t code) {
+int read_document_in_code(Pc& pc, const Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui,
+                          Files& files, std::uint8_t* io_buffer, std::uint16_t code) {
   if (!text.doc.doc_named) return 0;
   // The text stays when the file cannot be opened now (the error is shown).
   const auto trial =
@@ -319,8 +319,8 @@ int read_document_in_code(Pc& pc, Settings& settings, Text& text, Screen& screen
   return read_document(pc, settings, text, screen, input, ui, files, io_buffer, nullptr, code);
 }
 
-int recover_document_text(Pc& pc, Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui, Files& files,
-                          std::uint8_t* io_buffer, const std::string& source) {
+int recover_document_text(Pc& pc, const Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui,
+                          Files& files, std::uint8_t* io_buffer, const std::string& source) {
   const int result = read_document(pc, settings, text, screen, input, ui, files, io_buffer, &source);
   if (result == 1) {
     text.doc.modified = 1;
@@ -331,7 +331,7 @@ int recover_document_text(Pc& pc, Settings& settings, Text& text, Screen& screen
   return result;
 }
 
-void prepare_load_pattern(Settings& settings, Text& text) {
+void prepare_load_pattern(const Settings& settings, Text& text) {
   DocumentFiles& files = text.doc_files;
   if (text.doc.doc_named) {
     files.last_load_pattern = text.doc.doc_name;
@@ -341,13 +341,13 @@ void prepare_load_pattern(Settings& settings, Text& text) {
   set_name_text(files.last_load_pattern, extensions.empty() ? std::string("*.*") : "*." + std::string(extensions));
 }
 
-int load_document_at_start(Pc& pc, Settings& settings, Text& text, Screen& screen, Input& input,
+int load_document_at_start(Pc& pc, const Settings& settings, Text& text, Screen& screen, Input& input,
                            Ui& ui, Files& files, std::uint8_t* io_buffer) {
   text.doc_files.load_at_start = 1;
   return load_document(pc, settings, text, screen, input, ui, files, io_buffer);
 }
 
-int load_most_recent_document(Pc& pc, Settings& settings, Text& text, Screen& screen,
+int load_most_recent_document(Pc& pc, const Settings& settings, Text& text, Screen& screen,
                               Input& input, Ui& ui, Files& files, std::uint8_t* io_buffer) {
   if (files.recent_buffer == nullptr) return 0;
   const RecentEntry entry = read_recent_entry(files.recent_buffer, 0);

@@ -29,21 +29,21 @@ inline constexpr int LOAD_PROGRESS_STEP = 57;
 // wildcards). 1 when a document (or, for a name that does not exist, a new
 // one under that name) is in the area; 0 when cancelled or the file could
 // not be opened or read.
-int load_document(Pc& pc, Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui, Files& files,
+int load_document(Pc& pc, const Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui, Files& files,
                   std::uint8_t* io_buffer);
 
 // The load prompt's first offer: doc_name when there is one, else "*."
 // followed by the default extensions ("*.*" without them).
-void prepare_load_pattern(Settings& settings, Text& text);
+void prepare_load_pattern(const Settings& settings, Text& text);
 
 // The command-line document: loaded by name (a name that does not exist
 // yet becomes a new document under it).
-int load_document_at_start(Pc& pc, Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui, Files& files,
-                           std::uint8_t* io_buffer);
+int load_document_at_start(Pc& pc, const Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui,
+                           Files& files, std::uint8_t* io_buffer);
 
 // The most recent document of the recent list, when there is one; 0 (and
 // nothing done) when the list is empty.
-int load_most_recent_document(Pc& pc, Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui,
+int load_most_recent_document(Pc& pc, const Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui,
                               Files& files, std::uint8_t* io_buffer);
 
 // Reads the active document's file again in `code` (0..3, as the file_code
@@ -51,14 +51,14 @@ int load_most_recent_document(Pc& pc, Settings& settings, Text& text, Screen& sc
 // its form comes from the file, the cursor goes back where it stood. 1 when
 // read; 0 for an unnamed document or a file that cannot be opened (the
 // text then stays, the error shown).
-int read_document_in_code(Pc& pc, Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui, Files& files,
-                          std::uint8_t* io_buffer, std::uint16_t code);
+int read_document_in_code(Pc& pc, const Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui,
+                          Files& files, std::uint8_t* io_buffer, std::uint16_t code);
 
 // Reads the text of another file (an interrupted save's leftover) into the
 // active area in place of the document, which keeps its name; the text is
 // marked modified. 1 when read.
-int recover_document_text(Pc& pc, Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui, Files& files,
-                          std::uint8_t* io_buffer, const std::string& source);
+int recover_document_text(Pc& pc, const Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui,
+                          Files& files, std::uint8_t* io_buffer, const std::string& source);
 
 // No document is opened at start.
 void clear_load_at_start(Text& text);

@@ -27,7 +27,7 @@ constexpr auto NEW_DOCUMENT = "새로운 문서 작업을 시작합니다."_j;
 
 }  // namespace
 
-void clear_document(Pc& pc, Settings& settings, Text& text, ScreenGeometry& geo, Files& files) {
+void clear_document(Pc& pc, const Settings& settings, Text& text, const ScreenGeometry& geo, Files& files) {
   LineStore& store = text.store;
   for (std::uint32_t i = 1; i <= store.line_count; ++i) {
     store.forget_as_read(store.line_table.get(i));
@@ -54,7 +54,7 @@ void clear_document(Pc& pc, Settings& settings, Text& text, ScreenGeometry& geo,
   text.redraw_all = true;
 }
 
-int new_document(Pc& pc, Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui, Files& files,
+int new_document(Pc& pc, const Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui, Files& files,
                  std::uint8_t* io_buffer) {
   if (text.doc.modified) {
     int answer = 1;

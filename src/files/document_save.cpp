@@ -118,7 +118,7 @@ bool is_blank(std::string_view text) { return text.find_first_not_of(' ') == std
 // The name to save under: absolute, spelled as given, with the default extension
 // when it has none. Empty (the error recorded for show_error) when the
 // name cannot be a file.
-std::string completed_name(Pc& pc, Settings& settings, Text& text, Ui& ui, SplitPath& parts) {
+std::string completed_name(Pc& pc, const Settings& settings, Text& text, Ui& ui, SplitPath& parts) {
   std::string name(name_text(text.doc.doc_name));
   if (!normalize_document_name(pc, ui, name)) return {};
   // A file that exists under the name as it stands (a host name with
@@ -151,8 +151,8 @@ namespace {
 
 // new_name: the name was just given (save as, or asked for), so an
 // existing file there is someone else's unless it is the document's own.
-int save_under_name(Pc& pc, Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui, Files& files_part,
-                    std::uint8_t* io_buffer, const LineOverride* override_line, bool new_name) {
+int save_under_name(Pc& pc, const Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui,
+                    Files& files_part, std::uint8_t* io_buffer, const LineOverride* override_line, bool new_name) {
   // The I/O buffer comes from start-up; without it nothing can be written.
   if (io_buffer == nullptr) return show_error(text, screen, input, ui, DosError::kInsufficientMemory);
   DocState& doc = text.doc;
@@ -222,12 +222,12 @@ int save_under_name(Pc& pc, Settings& settings, Text& text, Screen& screen, Inpu
 
 }  // namespace
 
-int save_document(Pc& pc, Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui, Files& files,
+int save_document(Pc& pc, const Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui, Files& files,
                   std::uint8_t* io_buffer) {
   return save_under_name(pc, settings, text, screen, input, ui, files, io_buffer, nullptr, false);
 }
 
-void change_document_code(Settings& settings, Text& text, Screen& screen, Input& input, std::uint16_t code) {
+void change_document_code(const Settings& settings, Text& text, Screen& screen, Input& input, std::uint16_t code) {
   DocumentCode& own = text.doc_files.file_code;
   DocumentCode changed = own.decided ? own : new_document_code(code);
   changed.code = code;
@@ -239,12 +239,12 @@ void change_document_code(Settings& settings, Text& text, Screen& screen, Input&
   draw_status(settings, text, screen, input);
 }
 
-int save_document_with(Pc& pc, Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui, Files& files,
+int save_document_with(Pc& pc, const Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui, Files& files,
                        std::uint8_t* io_buffer, const LineOverride* override_line) {
   return save_under_name(pc, settings, text, screen, input, ui, files, io_buffer, override_line, false);
 }
 
-int save_document_as(Pc& pc, Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui, Files& files,
+int save_document_as(Pc& pc, const Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui, Files& files,
                      std::uint8_t* io_buffer) {
   char answer[DOC_NAME_BYTES] = {};
   if (!prompt_plain(text, screen, input, ui, SAVE_NAME_QUESTION.view(), answer, DOC_NAME_BYTES - 1) || is_blank(answer))
@@ -262,7 +262,7 @@ int save_document_as(Pc& pc, Settings& settings, Text& text, Screen& screen, Inp
   return result;
 }
 
-int save_all_documents(Pc& pc, Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui, Files& files,
+int save_all_documents(Pc& pc, const Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui, Files& files,
                        std::uint8_t* io_buffer) {
   // Switching areas reloads the edit line from the store: typing that
   // cannot be stored first would be lost, so nothing is switched then.

@@ -46,13 +46,13 @@ void tell_missing_backup(Text& text, Screen& screen, Input& input, Ui& ui, const
 // safe_save.h); with backup_on_save it becomes NAME.BAK. 1 on success
 // (modified is cleared), 0 when cancelled or failed (the error was shown,
 // modified stays set).
-int save_document(Pc& pc, Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui, Files& files,
+int save_document(Pc& pc, const Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui, Files& files,
                   std::uint8_t* io_buffer);
-int save_document_with(Pc& pc, Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui, Files& files,
+int save_document_with(Pc& pc, const Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui, Files& files,
                        std::uint8_t* io_buffer, const LineOverride* line);
 
 // Asks for a new name, then saves under it. Esc changes nothing.
-int save_document_as(Pc& pc, Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui, Files& files,
+int save_document_as(Pc& pc, const Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui, Files& files,
                      std::uint8_t* io_buffer);
 
 // True when the record of the current line already holds the edit line, so
@@ -63,12 +63,12 @@ bool edit_line_in_store(const LineStore& store);
 // setting) from now on, keeping its line ends and its closing 0x1A (a new
 // document takes the form new documents of that code have); it is marked
 // modified, since its file no longer holds what a save would write.
-void change_document_code(Settings& settings, Text& text, Screen& screen, Input& input, std::uint16_t code);
+void change_document_code(const Settings& settings, Text& text, Screen& screen, Input& input, std::uint16_t code);
 
 // Saves every modified work area in turn, stopping at the first failure;
 // the area active before is active again afterwards. The result of the
 // last save made, 1 when nothing needed saving.
-int save_all_documents(Pc& pc, Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui, Files& files,
+int save_all_documents(Pc& pc, const Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui, Files& files,
                        std::uint8_t* io_buffer);
 
 }  // namespace bom

@@ -68,7 +68,7 @@ std::string journal_size_and_time(const JournalFile& journal) {
 
 // The journal's text into the active area, marked modified, the cursor
 // where it was. False when not every line found room.
-bool put_journal_text(Pc& pc, Settings& settings, Text& text, Screen& screen, Input& input, Files& files,
+bool put_journal_text(Pc& pc, const Settings& settings, Text& text, Screen& screen, Input& input, Files& files,
                       const JournalContents& contents) {
   LineStore& store = text.store;
   clear_document(pc, settings, text, screen.geo, files);
@@ -102,7 +102,7 @@ bool put_journal_text(Pc& pc, Settings& settings, Text& text, Screen& screen, In
 
 // Recovered from journal: this run's journal takes the text over (written
 // and synced now) before the old one goes.
-void recover_from(Pc& pc, Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui,
+void recover_from(Pc& pc, const Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui,
                   Files& files, const JournalFile& journal) {
   if (!put_journal_text(pc, settings, text, screen, input, files, journal.contents)) {
     show_message(text, screen, input, ui, NOT_ALL_LINES.view());
@@ -113,7 +113,7 @@ void recover_from(Pc& pc, Settings& settings, Text& text, Screen& screen, Input&
 }
 
 // The area as a new start leaves it, without a word: the user chose not to open it.
-void empty_active_area(Pc& pc, Settings& settings, Text& text, Screen& screen, Input& input, Files& files) {
+void empty_active_area(Pc& pc, const Settings& settings, Text& text, Screen& screen, Input& input, Files& files) {
   clear_document(pc, settings, text, screen.geo, files);
   text.store.line_count = 1;
   text.store.set_line_text(1, std::string_view{});
@@ -130,7 +130,7 @@ std::string file_name_line(std::string_view label, const std::string& path) {
 
 }  // namespace
 
-bool offer_journals(Pc& pc, Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui,
+bool offer_journals(Pc& pc, const Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui,
                     Files& files) {
   if (!files.journals.enabled || !text.doc.doc_named) return true;
   const std::string document = file_path_of(name_text(text.doc.doc_name));
@@ -172,7 +172,7 @@ bool offer_journals(Pc& pc, Settings& settings, Text& text, Screen& screen, Inpu
   return true;
 }
 
-void offer_unnamed_journals(Pc& pc, Settings& settings, Text& text, Screen& screen, Input& input,
+void offer_unnamed_journals(Pc& pc, const Settings& settings, Text& text, Screen& screen, Input& input,
                             Ui& ui, Files& files) {
   if (!files.journals.enabled) return;
   const std::string dir = files.journals.directory;

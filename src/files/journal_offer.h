@@ -33,11 +33,11 @@ class Files;
 
 // After the active area's document was loaded (or named for a new file).
 // False when the user chose not to open it: the area is empty again.
-bool offer_journals(Pc& pc, Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui,
+bool offer_journals(Pc& pc, const Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui,
                     Files& files);
 
 // At start-up: the unnamed documents' journals.
-void offer_unnamed_journals(Pc& pc, Settings& settings, Text& text, Screen& screen, Input& input,
+void offer_unnamed_journals(Pc& pc, const Settings& settings, Text& text, Screen& screen, Input& input,
                             Ui& ui, Files& files);
 
 }  // namespace bom

@@ -34,8 +34,8 @@ constexpr std::size_t NAME_COLUMNS = 50;
 
 }  // namespace
 
-void offer_save_leftovers(Pc& pc, Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui, Files& files,
-                          std::uint8_t* io_buffer) {
+void offer_save_leftovers(Pc& pc, const Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui,
+                          Files& files, std::uint8_t* io_buffer) {
   const std::string document = file_path_of(name_text(text.doc.doc_name));
   for (const LeftoverFile& leftover : find_save_leftovers(pc, document)) {
     const std::string name = display_name(last_component(leftover.path), NAME_COLUMNS);

@@ -19,8 +19,8 @@ class Ui;
 class Files;
 
 // Asks about each leftover of the active document's interrupted saves.
-void offer_save_leftovers(Pc& pc, Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui, Files& files,
-                          std::uint8_t* io_buffer);
+void offer_save_leftovers(Pc& pc, const Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui,
+                          Files& files, std::uint8_t* io_buffer);
 
 // After a successful save of the document at the DOS path: the leftovers
 // whose text was loaded for it are removed.

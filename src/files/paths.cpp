@@ -158,12 +158,12 @@ void add_extensions(ExtensionList& list, std::string_view items) {
   }
 }
 
-std::string first_default_extension(Settings& settings) {
+std::string first_default_extension(const Settings& settings) {
   std::string_view all = text_of(settings.default_extensions);
   return std::string(all.substr(0, all.find(';')));
 }
 
-int default_extension_exists(Pc& pc, Settings& settings, Files& files, std::string_view name) {
+int default_extension_exists(Pc& pc, const Settings& settings, Files& files, std::string_view name) {
   add_extensions(files.extension_list, text_of(settings.default_extensions));
   for (const std::string& extension : files.extension_list.items) {
     // DOS takes "NAME." as NAME without extension.

@@ -97,12 +97,12 @@ struct ExtensionList {
 void add_extensions(ExtensionList& list, std::string_view items);
 
 // The text of the default_extensions setting up to its first ";".
-std::string first_default_extension(Settings& settings);
+std::string first_default_extension(const Settings& settings);
 
 // After merging default_extensions into the list the last browser call
 // left, 1 when a file name.ext exists for some ext of it (a bare name is
 // looked for in the current directory), else 0.
-int default_extension_exists(Pc& pc, Settings& settings, Files& files, std::string_view name);
+int default_extension_exists(Pc& pc, const Settings& settings, Files& files, std::string_view name);
 
 // Text up to the first zero byte of a fixed name buffer.
 std::string_view name_text(const std::array<char, DOC_NAME_BYTES>& buffer);

@@ -75,7 +75,7 @@ std::uint8_t code_mark_of(const DocumentCode& code) {
   return code.decided && code.sure ? static_cast<std::uint8_t>(code.code + 1) : 0;
 }
 
-void bring_area_document_to_front(Text& text, ScreenGeometry& geo, Files& files) {
+void bring_area_document_to_front(Text& text, const ScreenGeometry& geo, Files& files) {
   if (text.doc.doc_named == 0) return;
   bring_to_front(text, geo, files);
   remember_position(text, files);
@@ -136,7 +136,7 @@ void remove_recent_entry(std::uint8_t* image, int i) {
   std::memset(entry_at(image, RECENT_ENTRIES - 1), 0, RECENT_ENTRY_BYTES);
 }
 
-int load_recent_list(ProgramPlaces& places, Files& files) {
+int load_recent_list(const ProgramPlaces& places, Files& files) {
   if (!files.recent_buffer) return 0;
   std::memset(files.recent_buffer, 0, RECENT_IMAGE_BYTES);
   auto bytes = read_file_of_size(bom_pik_path(places), RECENT_IMAGE_BYTES);
@@ -146,8 +146,8 @@ int load_recent_list(ProgramPlaces& places, Files& files) {
   return 1;
 }
 
-int save_recent_list(ProgramPlaces& places, Settings& settings, Text& text, Screen& screen, Input& input, Files& files,
-                     int* error) {
+int save_recent_list(const ProgramPlaces& places, const Settings& settings, Text& text, Screen& screen, Input& input,
+                     Files& files, int* error) {
   if (!files.recent_buffer) return 0;
   const int active = text.cur_area;
   // Other areas are visited only when the active one's edit line is safe.
@@ -188,7 +188,7 @@ std::uint8_t recent_code_mark(const Text& text, const Files& files) {
   return i < 0 ? 0 : read_recent_entry(files.recent_buffer, i).code_mark;
 }
 
-void bring_to_front(Text& text, ScreenGeometry& geo, Files& files) {
+void bring_to_front(Text& text, const ScreenGeometry& geo, Files& files) {
   if (!files.recent_buffer) return;
   const std::string_view name = name_text(text.doc.doc_name);
   if (name.empty()) return;
@@ -210,7 +210,7 @@ void bring_to_front(Text& text, ScreenGeometry& geo, Files& files) {
   write_recent_entry(files.recent_buffer, 0, entry);
 }
 
-void restore_position(Text& text, ScreenGeometry& geo_part, Files& files) {
+void restore_position(Text& text, const ScreenGeometry& geo_part, Files& files) {
   if (!files.recent_buffer) return;
   const int i = find_recent_entry(files.recent_buffer, name_text(text.doc.doc_name));
   BlockState& b = text.block;

@@ -63,14 +63,14 @@ void remove_recent_entry(std::uint8_t* image, int i);
 // exactly 1530 bytes long. Entries whose path is not terminated within its
 // field, or is too long for a document name, are emptied. Returns 1 when the
 // file was read; otherwise the list stays empty.
-int load_recent_list(ProgramPlaces& places, Files& files);
+int load_recent_list(const ProgramPlaces& places, Files& files);
 
 // Brings every work area's named document to the front with its position
 // (the active area last, so that it ends first), then writes "bom.pik".
 // Returns 1 when written (through a temporary file and a rename), 0 when the
 // file cannot be created or written, with *error (when given) the errno.
-int save_recent_list(ProgramPlaces& places, Settings& settings, Text& text, Screen& screen, Input& input, Files& files,
-                     int* error = nullptr);
+int save_recent_list(const ProgramPlaces& places, const Settings& settings, Text& text, Screen& screen, Input& input,
+                     Files& files, int* error = nullptr);
 // The line printed after the editor's screen is gone when that failed.
 std::string recent_list_failure(const ProgramPlaces& places, int error);
 
@@ -83,11 +83,11 @@ void remember_position(Text& text, Files& files);
 // Moves the entry of doc_name to the front, or makes a new one there (the
 // cursor at the window's top left), the last entry falling off. Nothing
 // happens without a document name.
-void bring_to_front(Text& text, ScreenGeometry& geo, Files& files);
+void bring_to_front(Text& text, const ScreenGeometry& geo, Files& files);
 // Loads the block, view and cursor stored for doc_name and places the
 // cursor there; a block that reaches beyond the document is cleared.
 // Values that cannot come from this screen and document are brought within
 // them.
-void restore_position(Text& text, ScreenGeometry& geo, Files& files);
+void restore_position(Text& text, const ScreenGeometry& geo, Files& files);
 
 }  // namespace bom

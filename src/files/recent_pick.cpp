@@ -111,8 +111,8 @@ PickWindow::~PickWindow() {
   pop_reverse(screen_);
 }
 
-int pick_recent_document(Pc& pc, Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui, Files& files,
-                         std::uint8_t* io_buffer) {
+int pick_recent_document(Pc& pc, const Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui,
+                         Files& files, std::uint8_t* io_buffer) {
   if (!files.recent_buffer) return 0;
   int chosen = -1;
   {

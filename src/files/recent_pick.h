@@ -19,8 +19,8 @@ class Files;
 // for the ordinary load prompt, and loads it; ^Y removes the highlighted
 // entry from the list. Returns the load's result, 0 when nothing was chosen
 // or the question about unsaved changes was cancelled or its save failed.
-int pick_recent_document(Pc& pc, Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui, Files& files,
-                         std::uint8_t* io_buffer);
+int pick_recent_document(Pc& pc, const Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui,
+                         Files& files, std::uint8_t* io_buffer);
 
 // The window itself, open while the object lives: the hint on the bottom
 // row (its old contents kept) and the framed list of the entries.

@@ -113,7 +113,7 @@ std::string rescue_as_dos_file(Pc& pc, const std::vector<std::string>& names, co
 
 // In the program directory (installed: the user's state directory, made
 // when first needed), through the host's own calls.
-std::string rescue_in_program_directory(ProgramPlaces& places, int area_index, const AreaText& area,
+std::string rescue_in_program_directory(const ProgramPlaces& places, int area_index, const AreaText& area,
                                         std::vector<std::uint8_t>& buffer) {
   const std::string& dir = places.state_dir;
   std::string why;
@@ -144,12 +144,13 @@ std::string rescue_in_program_directory(ProgramPlaces& places, int area_index, c
 
 }  // namespace
 
-std::vector<RescueOutcome> rescue_modified_areas(Pc& pc, ProgramPlaces& places, Settings& settings, Text& text) {
+std::vector<RescueOutcome> rescue_modified_areas(Pc& pc, const ProgramPlaces& places, const Settings& settings,
+                                                 Text& text) {
   return rescue_modified_areas(pc, places, settings, text, (1u << WORK_AREAS) - 1);
 }
 
-std::vector<RescueOutcome> rescue_modified_areas(Pc& pc, ProgramPlaces& places, Settings& settings, Text& text,
-                                                 unsigned area_bits, const UnstoredLine& unstored) {
+std::vector<RescueOutcome> rescue_modified_areas(Pc& pc, const ProgramPlaces& places, const Settings& settings,
+                                                 Text& text, unsigned area_bits, const UnstoredLine& unstored) {
   std::vector<RescueOutcome> outcomes;
   // Not the I/O buffer: the hang-up may come while a save or load uses it.
   std::vector<std::uint8_t> buffer(IO_BUFFER_SIZE);

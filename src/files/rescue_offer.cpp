@@ -137,7 +137,7 @@ void remove_if_confirmed(Pc& pc, Text& text, Screen& screen, Input& input, Ui& u
 // Reads the rescue file under the active area's present name, marked
 // modified, leaving the recent list as it was: a rescue is no document the
 // user chose to open.
-int read_rescue(Pc& pc, Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui, Files& files,
+int read_rescue(Pc& pc, const Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui, Files& files,
                 std::uint8_t* io_buffer, const std::string& path) {
   std::vector<std::uint8_t> recent;
   if (files.recent_buffer) recent.assign(files.recent_buffer, files.recent_buffer + RECENT_LIST_BYTES);
@@ -148,8 +148,8 @@ int read_rescue(Pc& pc, Settings& settings, Text& text, Screen& screen, Input& i
 
 // The rescue file, under its own name, in an empty area other than the
 // active one, which stays active. False when no area is empty.
-bool open_in_other_area(Pc& pc, Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui, Files& files,
-                        std::uint8_t* io_buffer, const std::string& path) {
+bool open_in_other_area(Pc& pc, const Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui,
+                        Files& files, std::uint8_t* io_buffer, const std::string& path) {
   const int area = empty_area(text, false);
   if (area < 0) {
     show_message(text, screen, input, ui, NO_EMPTY_AREA.view());
@@ -170,7 +170,7 @@ bool open_in_other_area(Pc& pc, Settings& settings, Text& text, Screen& screen, 
 }
 
 // The unnamed rescue's text into an empty area, as an unnamed document.
-void load_unnamed(Pc& pc, Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui, Files& files,
+void load_unnamed(Pc& pc, const Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui, Files& files,
                   std::uint8_t* io_buffer, const std::string& path) {
   const int area = empty_area(text, true);
   if (area < 0) {
@@ -241,8 +241,8 @@ std::vector<RescueFile> find_unnamed_rescue_files(Pc& pc, const std::string& hos
   return newest_first(pc, std::move(paths));
 }
 
-void offer_rescue_files(Pc& pc, Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui, Files& files,
-                        std::uint8_t* io_buffer) {
+void offer_rescue_files(Pc& pc, const Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui,
+                        Files& files, std::uint8_t* io_buffer) {
   const std::string document = file_path_of(name_text(text.doc.doc_name));
   const std::vector<RescueFile> rescues = find_rescue_files(pc, document);
   // Offered afresh: a text loaded from one earlier and not saved is gone.
@@ -277,8 +277,8 @@ void offer_rescue_files(Pc& pc, Settings& settings, Text& text, Screen& screen, 
   }
 }
 
-void offer_unnamed_rescue_files(Pc& pc, ProgramPlaces& places, Settings& settings, Text& text, Screen& screen,
-                                Input& input, Ui& ui, Files& files, std::uint8_t* io_buffer) {
+void offer_unnamed_rescue_files(Pc& pc, const ProgramPlaces& places, const Settings& settings, Text& text,
+                                Screen& screen, Input& input, Ui& ui, Files& files, std::uint8_t* io_buffer) {
   enum { kLoad, kRemoveIt, kLeaveIt };
   for (const RescueFile& rescue : find_unnamed_rescue_files(pc, places.state_dir)) {
     if (!rescue.ours) {

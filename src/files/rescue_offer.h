@@ -48,12 +48,12 @@ bool area_is_empty(const Text& text, int i);
 int empty_area(const Text& text, bool active_too);
 
 // Asks about each rescue file of the active document.
-void offer_rescue_files(Pc& pc, Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui, Files& files,
-                        std::uint8_t* io_buffer);
+void offer_rescue_files(Pc& pc, const Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui,
+                        Files& files, std::uint8_t* io_buffer);
 
 // Asks about each unnamed rescue file in the rescue directory.
-void offer_unnamed_rescue_files(Pc& pc, ProgramPlaces& places, Settings& settings, Text& text, Screen& screen,
-                                Input& input, Ui& ui, Files& files, std::uint8_t* io_buffer);
+void offer_unnamed_rescue_files(Pc& pc, const ProgramPlaces& places, const Settings& settings, Text& text,
+                                Screen& screen, Input& input, Ui& ui, Files& files, std::uint8_t* io_buffer);
 
 // After a successful save of the active area's document (the DOS path): the
 // rescue files whose text was loaded into it are removed.

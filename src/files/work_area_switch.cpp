@@ -10,7 +10,7 @@
 
 namespace bom {
 
-void restore_area_state(Settings& settings, Text& text, Screen& screen, Input& input, int i) {
+void restore_area_state(const Settings& settings, Text& text, Screen& screen, Input& input, int i) {
   load_area_state(text, i);
   text.store.load_edit_line();
   CursorState& c = text.cursor;
@@ -29,17 +29,17 @@ void restore_area_state(Settings& settings, Text& text, Screen& screen, Input& i
   if (screen.crt_driver) draw_status(settings, text, screen, input);
 }
 
-void switch_area(Settings& settings, Text& text, Screen& screen, Input& input, int i) {
+void switch_area(const Settings& settings, Text& text, Screen& screen, Input& input, int i) {
   if (i < 0 || i >= WORK_AREAS) return;
   save_area_state(text, text.cur_area);
   restore_area_state(settings, text, screen, input, i);
 }
 
-void next_area(Settings& settings, Text& text, Screen& screen, Input& input) {
+void next_area(const Settings& settings, Text& text, Screen& screen, Input& input) {
   switch_area(settings, text, screen, input, (text.cur_area + 1) % WORK_AREAS);
 }
 
-void activate_first_area(Settings& settings, Text& text, Screen& screen, Input& input) {
+void activate_first_area(const Settings& settings, Text& text, Screen& screen, Input& input) {
   const auto doc_name = text.doc.doc_name;
   const auto doc_named = text.doc.doc_named;
   restore_area_state(settings, text, screen, input, 0);

@@ -11,13 +11,13 @@ class Input;
 // and name become the shared variables; the edit line is loaded, the
 // cursor re-placed where it stood (nothing moves) and the status line,
 // which shows the area number, redrawn.
-void restore_area_state(Settings& settings, Text& text, Screen& screen, Input& input, int i);
+void restore_area_state(const Settings& settings, Text& text, Screen& screen, Input& input, int i);
 // The caller has stored the edit line and does not switch when that failed.
-void switch_area(Settings& settings, Text& text, Screen& screen, Input& input, int i);
+void switch_area(const Settings& settings, Text& text, Screen& screen, Input& input, int i);
 // Area 1 -> 2 -> 3 -> 1.
-void next_area(Settings& settings, Text& text, Screen& screen, Input& input);
+void next_area(const Settings& settings, Text& text, Screen& screen, Input& input);
 // Makes area 1 active when the main loop starts, keeping the command-line
 // document name for the first load.
-void activate_first_area(Settings& settings, Text& text, Screen& screen, Input& input);
+void activate_first_area(const Settings& settings, Text& text, Screen& screen, Input& input);
 
 }  // namespace bom

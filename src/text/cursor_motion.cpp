@@ -26,7 +26,7 @@ std::uint16_t clamp_line(const Text& text, std::uint16_t line) {
 
 // Sets view_top and cursor_y for the new current line; a line below the
 // window goes to the cursor's row (moving) or to the bottom row (placing).
-void show_line(Text& text, ScreenGeometry& geo_part, std::uint16_t line, bool below_on_bottom_row) {
+void show_line(Text& text, const ScreenGeometry& geo_part, std::uint16_t line, bool below_on_bottom_row) {
   CursorState& cur = text.cursor;
   const ScreenGeometry& geo = geo_part;
   if (line < cur.view_top) {
@@ -48,7 +48,7 @@ void show_line(Text& text, ScreenGeometry& geo_part, std::uint16_t line, bool be
 }
 
 // The vertical part; returns 0 when the edit line cannot be stored.
-int move_to_line(Text& text, ScreenGeometry& geo, std::uint16_t line, bool placing) {
+int move_to_line(Text& text, const ScreenGeometry& geo, std::uint16_t line, bool placing) {
   LineStore& store = text.store;
   // Clamped before the comparison: a move that ends on the current line (Up
   // on line 1, PgDn on the last) neither stores nor reloads it, so the line
@@ -65,7 +65,7 @@ int move_to_line(Text& text, ScreenGeometry& geo, std::uint16_t line, bool placi
 
 // The horizontal part: scrolls so that the column's character is shown
 // whole, and the window's left edge never starts on a second byte.
-void move_to_column(Text& text, ScreenGeometry& geo_part, std::uint16_t column, std::uint16_t negative_above) {
+void move_to_column(Text& text, const ScreenGeometry& geo_part, std::uint16_t column, std::uint16_t negative_above) {
   CursorState& cur = text.cursor;
   const ScreenGeometry& geo = geo_part;
   if (column == 0 || column > negative_above) column = 1;
@@ -115,7 +115,7 @@ void move_to_column(Text& text, ScreenGeometry& geo_part, std::uint16_t column, 
   cur.view_col = u16(view);
 }
 
-void finish_move(Text& text, ScreenGeometry& geo) {
+void finish_move(Text& text, const ScreenGeometry& geo) {
   set_cursor_char_x(text, geo);
   if (text.block.block_marking == 1) track_block(text);
 }
@@ -126,12 +126,12 @@ std::uint16_t column_under_cursor(const Text& text, const ScreenGeometry& geo) {
   return u16(text.cursor.view_col + text.cursor.cursor_x - geo.win_left);
 }
 
-void set_cursor_char_x(Text& text, ScreenGeometry& geo) {
+void set_cursor_char_x(Text& text, const ScreenGeometry& geo) {
   CursorState& cur = text.cursor;
   cur.cursor_char_x = is_second(text, column_under_cursor(text, geo)) ? u16(cur.cursor_x - 1) : cur.cursor_x;
 }
 
-int move_cursor_to(Text& text, ScreenGeometry& geo, std::uint16_t column, std::uint16_t line) {
+int move_cursor_to(Text& text, const ScreenGeometry& geo, std::uint16_t column, std::uint16_t line) {
   if (move_to_line(text, geo, line, false) != 1) return 0;
   // The column is placed even when it is the one under cursor_x: on a new
   // line, or after an edit pushed a pair under the cursor, the same screen
@@ -142,18 +142,18 @@ int move_cursor_to(Text& text, ScreenGeometry& geo, std::uint16_t column, std::u
   return 1;
 }
 
-int place_cursor(Text& text, ScreenGeometry& geo, std::uint16_t column, std::uint16_t line) {
+int place_cursor(Text& text, const ScreenGeometry& geo, std::uint16_t column, std::uint16_t line) {
   if (move_to_line(text, geo, line, true) != 1) return 0;
   move_to_column(text, geo, column, NEGATIVE_COLUMN_PLACE);
   finish_move(text, geo);
   return 1;
 }
 
-void settle_cursor_column(Text& text, ScreenGeometry& geo) {
+void settle_cursor_column(Text& text, const ScreenGeometry& geo) {
   settle_cursor_on(text, geo, column_under_cursor(text, geo));
 }
 
-void settle_cursor_on(Text& text, ScreenGeometry& geo, std::uint16_t column) {
+void settle_cursor_on(Text& text, const ScreenGeometry& geo, std::uint16_t column) {
   move_to_column(text, geo, column, NEGATIVE_COLUMN_MOVE);
   set_cursor_char_x(text, geo);
 }

@@ -48,6 +48,9 @@ class LineStore {
   // 1 when more than 1023 bytes of far heap are free, else what
   // memory_exhausted answers.
   int memory_guard();
+  // The memory-exhaustion path (the warning, at last the emergency exit), for
+  // a caller whose far heap ran out while it worked on these lines.
+  int memory_exhausted() { return services_.memory_exhausted(); }
 
   // Line i (1..max_lines) := a copy of the NUL-terminated text (at most 254
   // bytes; longer texts are refused). Guarded.

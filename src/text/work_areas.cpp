@@ -10,7 +10,7 @@
 
 namespace bom {
 
-void init_work_areas(Pc& pc, Settings& settings, Text& text, ScreenGeometry& geo) {
+void init_work_areas(Pc& pc, const Settings& settings, Text& text, const ScreenGeometry& geo) {
   text.doc_files.file_code = new_document_code(settings.file_code);
   for (int i = 0; i < WORK_AREAS; ++i) {
     WorkArea& area = text.work_areas[i];

@@ -46,7 +46,7 @@ struct WorkArea {
 // Once, when the main loop starts: every area an empty unnamed document of
 // one empty line, the cursor at the top left of the window. The line tables
 // are the fresh ones start-up allocated (all null).
-void init_work_areas(Pc& pc, Settings& settings, Text& text, ScreenGeometry& geo);
+void init_work_areas(Pc& pc, const Settings& settings, Text& text, const ScreenGeometry& geo);
 
 // Copies the shared variables of the active area into record i.
 void save_area_state(Text& text, int i);

@@ -324,7 +324,7 @@ void draw_line_row(Text& text, Screen& screen, int row) {
 
 }  // namespace
 
-void redraw_window(Pc& pc, Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui) {
+void redraw_window(Pc& pc, const Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui) {
   const std::uint16_t quick = settings.quick_update;
   const bool interruptible = !ui.menu_redraw;
   if (quick == 2 && interruptible && input.keyboard.key_waiting()) {

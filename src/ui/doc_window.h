@@ -52,6 +52,6 @@ void draw_blank_row(Text& text, Screen& screen, int row);
 // quick_update a waiting key stops it (redraw_all stays set); when it
 // completes it clears redraw_all and, unless type-ahead is kept
 // (quick_update 2), drops the keys typed meanwhile.
-void redraw_window(Pc& pc, Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui);
+void redraw_window(Pc& pc, const Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui);
 
 }  // namespace bom

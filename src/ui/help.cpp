@@ -126,7 +126,7 @@ void draw_help_page(Pc& pc, Screen& screen) {
 
 }  // namespace
 
-int load_help(Pc& pc, ProgramPlaces& places, Screen& screen, std::uint8_t* io_buffer) {
+int load_help(Pc& pc, const ProgramPlaces& places, Screen& screen, std::uint8_t* io_buffer) {
   free_help(pc, screen);
   const std::string path = places.data_dir + std::string(HELP_FILE);
   std::FILE* stream = std::fopen(path.c_str(), "r");
@@ -153,7 +153,7 @@ int load_help(Pc& pc, ProgramPlaces& places, Screen& screen, std::uint8_t* io_bu
   return 1;
 }
 
-void show_help(Pc& pc, Settings& settings, Text& text, Screen& screen, Input& input) {
+void show_help(Pc& pc, const Settings& settings, Text& text, Screen& screen, Input& input) {
   CrtDriver& crt = screen.crt();
   HelpText& help = screen.help;
   const int page = crt.last_row() - 3;

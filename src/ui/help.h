@@ -20,10 +20,10 @@ inline constexpr std::size_t HELP_HEAP_RESERVE = 3072;
 // Reads up to 200 lines of at most 80 bytes (a longer line goes on in the
 // next entry). 0 when the file cannot be opened or read, or when the far
 // heap runs low; the lines read so far are then given back.
-int load_help(Pc& pc, ProgramPlaces& places, Screen& screen, std::uint8_t* io_buffer);
+int load_help(Pc& pc, const ProgramPlaces& places, Screen& screen, std::uint8_t* io_buffer);
 
 // The viewer: Up/Down, PgUp/PgDn and their control keys move, Enter, Esc
 // or a menu hot key end it. It starts where it was last left.
-void show_help(Pc& pc, Settings& settings, Text& text, Screen& screen, Input& input);
+void show_help(Pc& pc, const Settings& settings, Text& text, Screen& screen, Input& input);
 
 }  // namespace bom

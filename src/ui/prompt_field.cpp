@@ -140,7 +140,7 @@ int PromptField::text_end() const {
   return 0;
 }
 
-void place_prompt_field(ScreenGeometry& geo, Ui& ui, std::size_t question_length) {
+void place_prompt_field(const ScreenGeometry& geo, Ui& ui, std::size_t question_length) {
   PromptField& f = ui.prompt;
   const int cc = geo.center_col;
   const int n = static_cast<int>(question_length);

@@ -68,7 +68,7 @@ struct PromptField {
 
 // Field geometry from the question's length and the screen centre; the
 // offered text already loaded decides the view and cursor.
-void place_prompt_field(ScreenGeometry& geo, Ui& ui, std::size_t question_length);
+void place_prompt_field(const ScreenGeometry& geo, Ui& ui, std::size_t question_length);
 // Draws the field's cells from the text.
 void draw_prompt_field(Screen& screen, Ui& ui);
 // Draws the field with the syllable in progress at the cursor and the text

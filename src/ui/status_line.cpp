@@ -87,7 +87,7 @@ std::string status_name_field(const char* doc_name) {
   return field;
 }
 
-void draw_status(Settings& settings, Text& text, Screen& screen, Input& input) {
+void draw_status(const Settings& settings, Text& text, Screen& screen, Input& input) {
   CrtDriver& crt = screen.crt();
   const int y = crt.last_row();
   const Settings& s = settings;
@@ -151,7 +151,7 @@ void toggle_line_protect(Settings& settings) {
   if (s.line_protect == 1) s.length_limit = 0;
 }
 
-void toggle_hangul(Pc& pc, Settings& settings, Text& text, Screen& screen, Input& input) {
+void toggle_hangul(Pc& pc, const Settings& settings, Text& text, Screen& screen, Input& input) {
   std::uint16_t& mode = input.keyboard.hangul_mode;
   mode = mode ? 0 : 1;
   pc.tone(mode ? HANGUL_ON_TONE_HZ : HANGUL_OFF_TONE_HZ, HANGUL_TONE_MS);

@@ -17,7 +17,7 @@ inline constexpr int STATUS_NAME_WIDTH = 15;
 
 void draw_menu_bar(Screen& screen);
 // Every field of the status line but the three numbers.
-void draw_status(Settings& settings, Text& text, Screen& screen, Input& input);
+void draw_status(const Settings& settings, Text& text, Screen& screen, Input& input);
 // The line, line-count and column numbers.
 void draw_status_numbers(Text& text, Screen& screen);
 // The line-count field alone (a load shows its progress there).
@@ -37,6 +37,6 @@ void toggle_length_limit(Settings& settings, Text& text, Screen& screen, Input& 
 // Switching line_protect on turns length_limit off; the caller redraws.
 void toggle_line_protect(Settings& settings);
 // Switches Hangul input with a tone: high when it comes on, low when it goes off.
-void toggle_hangul(Pc& pc, Settings& settings, Text& text, Screen& screen, Input& input);
+void toggle_hangul(Pc& pc, const Settings& settings, Text& text, Screen& screen, Input& input);
 
 }  // namespace bom

@@ -25,7 +25,7 @@ constexpr auto KEYS_LINE = "F1 도움말   F10 차림판   Alt+X 끝내기"_j;
 constexpr auto START_LINE = "아무 글쇠나 누르면 시작합니다"_j;
 
 // The picture into io_buffer; false unless the whole picture was read.
-bool read_title_picture(ProgramPlaces& places, std::uint8_t* io_buffer) {
+bool read_title_picture(const ProgramPlaces& places, std::uint8_t* io_buffer) {
   if (io_buffer == nullptr) return false;
   const std::string path = places.data_dir + std::string(TITLE_FILE);
   std::FILE* stream = std::fopen(path.c_str(), "rb");
@@ -37,7 +37,8 @@ bool read_title_picture(ProgramPlaces& places, std::uint8_t* io_buffer) {
 
 }  // namespace
 
-void show_title(ProgramPlaces& places, Text& text, Screen& screen, Input& input, Ui& ui, std::uint8_t* io_buffer) {
+void show_title(const ProgramPlaces& places, Text& text, Screen& screen, Input& input, Ui& ui,
+                std::uint8_t* io_buffer) {
   CrtDriver& crt = screen.crt();
   const int cx = screen.geo.center_col;
   const int cy = screen.geo.center_row;

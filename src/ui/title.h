@@ -19,6 +19,6 @@ inline constexpr int TITLE_PICTURE_COLUMNS = 35;
 inline constexpr int TITLE_PICTURE_ROWS = 8;
 inline constexpr std::size_t TITLE_PICTURE_BYTES = TITLE_PICTURE_COLUMNS * TITLE_PICTURE_ROWS * 16;  // 4480
 
-void show_title(ProgramPlaces& places, Text& text, Screen& screen, Input& input, Ui& ui, std::uint8_t* io_buffer);
+void show_title(const ProgramPlaces& places, Text& text, Screen& screen, Input& input, Ui& ui, std::uint8_t* io_buffer);
 
 }  // namespace bom

@@ -1,6 +1,7 @@
 #include "edit_fixture.h"
 
 #include "chars/johab_chars.h"
+#include "edit/editor/editor.h"
 #include "edit/typing/typing.h"
 #include "text/cursor_motion.h"
 #include "text/line_pairs.h"
@@ -100,15 +101,15 @@ void EditTest::type(std::string_view ascii) {
   for (char ch : ascii) {
     Key key = Key::of(static_cast<std::uint8_t>(ch));
     key.character = static_cast<std::uint8_t>(ch);
-    type_char(ed, key);
+    type_char(ed.settings(), ed.text, ed.screen, ed.input, ed.ui, key);
   }
 }
 
 int EditTest::type_syllable(std::string_view pair) {
   ed.input.hangul.hangul_code = code_of(pair);
   ed.input.hangul.input_state = 0;
-  if (place_syllable_start(ed) != 1) return 0;
-  store_syllable_and_advance(ed);
+  if (place_syllable_start(ed.settings(), ed.text, ed.screen, ed.input, ed.ui) != 1) return 0;
+  store_syllable_and_advance(ed.settings(), ed.text, ed.screen, ed.input);
   return 1;
 }
 

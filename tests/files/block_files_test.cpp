@@ -9,6 +9,7 @@
 #include "chars/utf8_johab.h"
 #include "config/file_codes.h"
 #include "edit/blocks/block_file_commands.h"
+#include "edit/editor/editor.h"
 #include "files_fixture.h"
 
 namespace bom::test {
@@ -40,11 +41,11 @@ class BlockFilesTest : public FilesFixture {
     const bool exists = pc->files().exists(name);
     answer(name);
     if (exists) keys({K_Y});
-    return write_block_file(*ed);
+    return write_block_file(ed->pc, ed->settings(), ed->text, ed->screen, ed->input, ed->ui, ed->io_buffer);
   }
   int append(const std::string& name) {
     answer(name);
-    return append_block_file(*ed);
+    return append_block_file(ed->pc, ed->settings(), ed->text, ed->screen, ed->input, ed->ui, ed->io_buffer);
   }
 };
 
@@ -185,7 +186,7 @@ TEST_F(BlockFilesTest, EscapeAtThePromptDoesNothing) {
   set_lines({"AB"});
   mark(BLOCK_LINE, 1, 0, 1, 0);
   keys({K_ESC});
-  EXPECT_EQ(write_block_file(*ed), 0);
+  EXPECT_EQ(write_block_file(ed->pc, ed->settings(), ed->text, ed->screen, ed->input, ed->ui, ed->io_buffer), 0);
   keys({K_ESC});
   EXPECT_EQ(read_block_file(*ed), 0);
   EXPECT_EQ(lines(), std::vector<std::string>{"AB"});
@@ -196,7 +197,7 @@ TEST_F(BlockFilesTest, ThePromptsOfferTheLastName) {
   mark(BLOCK_LINE, 1, 0, 1, 0);
   ASSERT_EQ(write("C:\\LAST.TXT"), 1);
   keys({K_ENTER});  // take the offered name
-  ASSERT_EQ(append_block_file(*ed), 1);
+  ASSERT_EQ(append_block_file(ed->pc, ed->settings(), ed->text, ed->screen, ed->input, ed->ui, ed->io_buffer), 1);
   EXPECT_EQ(dir.read("LAST.TXT"), "AB\r\n\x1A" "AB\r\n\x1A");
 }
 
@@ -419,12 +420,13 @@ TEST_F(BlockFilesTest, WritingOverAFileAsksFirstWithNoPreselected) {
   for (const std::uint16_t key : {K_ENTER, K_ESC, K_N}) {
     answer("C:\\OLD.TXT");
     keys({key});
-    EXPECT_EQ(write_block_file(*ed), 0) << key;
+    EXPECT_EQ(write_block_file(ed->pc, ed->settings(), ed->text, ed->screen, ed->input, ed->ui, ed->io_buffer), 0)
+        << key;
     EXPECT_EQ(dir.read("OLD.TXT"), "old\r\n\x1A") << key;
   }
   answer("C:\\OLD.TXT");
   keys({K_Y});
-  EXPECT_EQ(write_block_file(*ed), 1);
+  EXPECT_EQ(write_block_file(ed->pc, ed->settings(), ed->text, ed->screen, ed->input, ed->ui, ed->io_buffer), 1);
   EXPECT_EQ(dir.read("OLD.TXT"), "new\r\n\x1A");
 }
 
@@ -435,11 +437,11 @@ TEST_F(BlockFilesTest, CharactersWansungCannotHoldAreAskedAboutFirst) {
   mark(BLOCK_LINE, 1, 0, 1, 0);
   answer("C:\\LOST.TXT");
   keys({K_ENTER});  // No is preselected
-  EXPECT_EQ(write_block_file(*ed), 0);
+  EXPECT_EQ(write_block_file(ed->pc, ed->settings(), ed->text, ed->screen, ed->input, ed->ui, ed->io_buffer), 0);
   EXPECT_FALSE(dir.exists("LOST.TXT"));
   answer("C:\\LOST.TXT");
   keys({K_Y});
-  EXPECT_EQ(write_block_file(*ed), 1);
+  EXPECT_EQ(write_block_file(ed->pc, ed->settings(), ed->text, ed->screen, ed->input, ed->ui, ed->io_buffer), 1);
   EXPECT_EQ(dir.read("LOST.TXT"), "a\xA1\xA1\r\n\x1A");  // the full-width space
 }
 

@@ -1,5 +1,7 @@
 // The directory browser: exact names, wildcards, walking into directories,
 // deleting, and the list's rows.
+#include "files/browser.h"
+
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -7,7 +9,7 @@
 
 #include "browser_fixture.h"
 #include "edit/documents/file_commands.h"
-#include "files/browser.h"
+#include "edit/editor/editor.h"
 #include "files/browser_list.h"
 #include "files/directory_table.h"
 #include "files/paths.h"
@@ -290,17 +292,17 @@ TEST_F(BrowserTest, FileListAndChangeDirectory) {
   // File list: the offered "*.*" replaced by a typed pattern.
   mem->queue_text("sub\\*.txt\r");
   keys({K_DOWN, K_ENTER, K_ENTER});  // DEEP, then its X.TXT
-  EXPECT_EQ(file_list(*ed), 1);
+  EXPECT_EQ(file_list(ed->pc, ed->settings(), ed->text, ed->screen, ed->input, ed->ui, ed->files), 1);
   // Change directory, then a relative name resolves there.
   mem->queue_text("sub\\deep\r");
-  EXPECT_EQ(change_directory(*ed), 1);
+  EXPECT_EQ(change_directory(ed->pc, ed->text, ed->screen, ed->input, ed->ui), 1);
   std::string path = "x.txt";
   ASSERT_EQ(normalize_path(ed->pc, ed->ui, path), 1);
   EXPECT_EQ(path, "C:\\SUB\\DEEP\\X.TXT");
   // A directory that is not there: the error, and nothing changes.
   mem->queue_text("nowhere\r");
   keys({K_ENTER});
-  EXPECT_EQ(change_directory(*ed), 0);
+  EXPECT_EQ(change_directory(ed->pc, ed->text, ed->screen, ed->input, ed->ui), 0);
   EXPECT_EQ(ed->ui.last_dos_error, DosError::kPathNotFound);
   EXPECT_EQ(pc->paths().current_directory('C').value, "sub\\deep");
 }

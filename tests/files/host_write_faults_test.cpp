@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "config/config_file.h"
+#include "edit/editor/editor.h"
 #include "edit/menus/option_commands.h"
 #include "files/recent_list.h"
 #include "files/rescue.h"
@@ -52,7 +53,7 @@ TEST_F(HostWriteFaults, OptionsSave) {
     {
       HostFaults faults;
       plan.apply(faults);
-      save_options(*ed);
+      save_options(ed->places, ed->config, ed->text, ed->screen, ed->input, ed->ui, ed->menu_bar);
       plan.record(faults);
     }
     const bool done = ed->menu_bar.menu_done == 1;
@@ -68,7 +69,7 @@ TEST_F(HostWriteFaults, OptionsSave) {
     // The next try works.
     mem->reset();
     keys({K_ENTER});
-    save_options(*ed);
+    save_options(ed->places, ed->config, ed->text, ed->screen, ed->input, ed->ui, ed->menu_bar);
     EXPECT_EQ(ed->menu_bar.menu_done, 1) << plan.at;
     EXPECT_EQ(prog_dir.read(CONFIG_FILE_NAME), saved) << plan.at;
   });

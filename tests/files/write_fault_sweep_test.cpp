@@ -11,6 +11,7 @@
 #include <map>
 
 #include "edit/blocks/block_file_commands.h"
+#include "edit/editor/editor.h"
 #include "files/document_save.h"
 #include "files/rescue.h"
 #include "files/work_area_switch.h"
@@ -400,7 +401,11 @@ TEST_F(WriteFaultSweep, BlockWrite) {
              t.keys({K_ENTER});
              if (exists) t.keys({K_Y});  // write over it
            },
-           [](WriteFaultSweep& t) { return write_block_file(*t.ed); }, nullptr});
+           [](WriteFaultSweep& t) {
+             return write_block_file(t.ed->pc, t.ed->settings(), t.ed->text, t.ed->screen, t.ed->input, t.ed->ui,
+                                     t.ed->io_buffer);
+           },
+           nullptr});
   }
 }
 
@@ -416,7 +421,11 @@ TEST_F(WriteFaultSweep, BlockAppend) {
              t.type("log.txt");
              t.keys({K_ENTER});
            },
-           [](WriteFaultSweep& t) { return append_block_file(*t.ed); }, nullptr});
+           [](WriteFaultSweep& t) {
+             return append_block_file(t.ed->pc, t.ed->settings(), t.ed->text, t.ed->screen, t.ed->input, t.ed->ui,
+                                      t.ed->io_buffer);
+           },
+           nullptr});
   }
 }
 

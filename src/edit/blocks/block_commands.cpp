@@ -10,21 +10,21 @@ namespace {
 
 // Begins marking a block of the kind at the cursor, or stops marking when
 // a block of that kind is being marked already.
-void start_marking(Editor& ed, BlockKind kind) {
-  BlockState& b = ed.text.block;
+void start_marking(Text& text, BlockKind kind) {
+  BlockState& b = text.block;
   if (b.block_kind == kind && b.block_marking) {
     b.block_marking = 0;
     return;
   }
-  const std::uint16_t line = ed.text.store.cur_line;
-  const std::uint16_t column = ed.text.cursor.column();
+  const std::uint16_t line = text.store.cur_line;
+  const std::uint16_t column = text.cursor.column();
   b.block_kind = kind;
   b.block_marking = 1;
   b.mark_before_cursor = 0;
   b.mark_anchor_line = b.block_start_line = b.block_end_line = line;
   if (kind != BLOCK_LINE) b.mark_anchor_col = b.block_start_col = b.block_end_col = column;
   b.block_shown = 1;
-  ed.text.redraw_all = true;
+  text.redraw_all = true;
 }
 
 // Shown when the start does not lie after the end.
@@ -37,12 +37,12 @@ void show_if_ordered(BlockState& b) {
 
 }  // namespace
 
-void start_char_block(Editor& ed) { start_marking(ed, BLOCK_CHAR); }
-void start_column_block(Editor& ed) { start_marking(ed, BLOCK_COLUMN); }
-void start_line_block(Editor& ed) { start_marking(ed, BLOCK_LINE); }
+void start_char_block(Text& text) { start_marking(text, BLOCK_CHAR); }
+void start_column_block(Text& text) { start_marking(text, BLOCK_COLUMN); }
+void start_line_block(Text& text) { start_marking(text, BLOCK_LINE); }
 
-void cancel_marking(Editor& ed) {
-  if (ed.text.block.block_marking) clear_block(ed.text.block, ed.text.redraw_all);
+void cancel_marking(Text& text) {
+  if (text.block.block_marking) clear_block(text.block, text.redraw_all);
 }
 
 void mark_block_begin(Editor& ed) {
@@ -86,18 +86,18 @@ void mark_block_end(Editor& ed) {
   b.block_marking = 0;
 }
 
-void mark_current_line(Editor& ed) {
-  BlockState& b = ed.text.block;
-  b.block_start_line = b.block_end_line = ed.text.store.cur_line;
+void mark_current_line(Text& text) {
+  BlockState& b = text.block;
+  b.block_start_line = b.block_end_line = text.store.cur_line;
   b.block_start_col = b.block_end_col = 0;
   b.block_kind = BLOCK_LINE;
   b.block_shown = 1;
   b.block_marking = 0;
-  ed.text.redraw_all = true;
+  text.redraw_all = true;
 }
 
-void toggle_block_display(Editor& ed) {
-  BlockState& b = ed.text.block;
+void toggle_block_display(Text& text) {
+  BlockState& b = text.block;
   if (b.block_start_line == 0 || b.block_end_line == 0) return;
   if (b.block_shown == 0) {
     // An empty shift selection ends before it starts: there is nothing to show,
@@ -107,26 +107,26 @@ void toggle_block_display(Editor& ed) {
     b.block_shown = 0;
   }
   b.block_marking = 0;
-  ed.text.redraw_all = true;
+  text.redraw_all = true;
 }
 
-void goto_block_start(Editor& ed) {
-  const BlockState& b = ed.text.block;
+void goto_block_start(Text& text, const ScreenGeometry& geo) {
+  const BlockState& b = text.block;
   if (b.block_start_line == 0) return;
-  move_cursor_to(ed.text, ed.screen.geo, b.block_kind == BLOCK_LINE ? 1 : b.block_start_col, b.block_start_line);
+  move_cursor_to(text, geo, b.block_kind == BLOCK_LINE ? 1 : b.block_start_col, b.block_start_line);
 }
 
-void goto_block_end(Editor& ed) {
-  const BlockState& b = ed.text.block;
+void goto_block_end(Text& text, const ScreenGeometry& geo) {
+  const BlockState& b = text.block;
   if (b.block_end_line == 0) return;
-  move_cursor_to(ed.text, ed.screen.geo, b.block_kind == BLOCK_LINE ? 1 : b.block_end_col, b.block_end_line);
+  move_cursor_to(text, geo, b.block_kind == BLOCK_LINE ? 1 : b.block_end_col, b.block_end_line);
 }
 
-void start_shift_selection(Editor& ed) {
-  clear_block(ed.text.block, ed.text.redraw_all);
-  start_char_block(ed);
-  ed.text.block.block_shown = 0;
-  ed.text.block.mark_before_cursor = 1;
+void start_shift_selection(Text& text) {
+  clear_block(text.block, text.redraw_all);
+  start_char_block(text);
+  text.block.block_shown = 0;
+  text.block.mark_before_cursor = 1;
 }
 
 }  // namespace bom

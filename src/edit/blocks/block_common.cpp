@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "edit/editor/editor.h"
-#include "edit/editor/memory_exhausted.h"
 #include "text/block_text.h"
 #include "text/cursor_motion.h"
 #include "text/line_record.h"
@@ -11,50 +10,51 @@
 
 namespace bom {
 
-bool block_command_ready(Editor& ed) {
-  if (ed.text.store.store_edit_line() != 1) return false;
-  const BlockState& b = ed.text.block;
+bool block_command_ready(Text& text) {
+  if (text.store.store_edit_line() != 1) return false;
+  const BlockState& b = text.block;
   // A character block on one line that ends before it starts holds nothing.
   const bool backwards = b.block_kind == BLOCK_CHAR && b.block_start_line == b.block_end_line &&
                          b.block_end_col < b.block_start_col;
   return b.block_shown == 1 && b.block_start_line != 0 && b.block_end_line != 0 && !backwards &&
-         b.block_start_line <= b.block_end_line && b.block_end_line <= ed.text.store.line_count;
+         b.block_start_line <= b.block_end_line && b.block_end_line <= text.store.line_count;
 }
 
-bool memory_for_copy(Editor& ed, std::size_t estimate) {
-  if (ed.pc.far_heap().free_bytes() >= estimate + 1024) return true;
-  memory_exhausted(ed);
+bool memory_for_copy(Pc& pc, Text& text, std::size_t estimate) {
+  if (pc.far_heap().free_bytes() >= estimate + 1024) return true;
+  text.store.memory_exhausted();
   return false;
 }
 
-void push_undelete_texts(Editor& ed, const std::vector<std::string>& texts) {
+void push_undelete_texts(Text& text_part, const std::vector<std::string>& texts) {
   const std::size_t keep = UNDELETE_SLOTS - 1;
   const std::size_t first = texts.size() > keep ? texts.size() - keep : 0;
   for (std::size_t k = first; k < texts.size(); ++k) {
     std::string text = texts[k];
-    ed.text.store.push_undelete(reinterpret_cast<const std::uint8_t*>(text.c_str()));
+    text_part.store.push_undelete(reinterpret_cast<const std::uint8_t*>(text.c_str()));
   }
 }
 
-void report_fault(Editor& ed, RegionFault fault, std::string_view too_many_lines) {
+void report_fault(Text& text, Screen& screen, Input& input, Ui& ui, RegionFault fault,
+                  std::string_view too_many_lines) {
   if (fault == RegionFault::kLineTooLong)
-    show_message(ed.text, ed.screen, ed.input, ed.ui, LINE_TOO_LONG.view());
+    show_message(text, screen, input, ui, LINE_TOO_LONG.view());
   else if (fault == RegionFault::kAfterLoneByte)
-    show_message(ed.text, ed.screen, ed.input, ed.ui, AFTER_LONE_BYTE.view());
+    show_message(text, screen, input, ui, AFTER_LONE_BYTE.view());
   else if (fault == RegionFault::kTooManyLines && !too_many_lines.empty())
-    show_message(ed.text, ed.screen, ed.input, ed.ui, too_many_lines);
+    show_message(text, screen, input, ui, too_many_lines);
 }
 
-void end_block_command(Editor& ed, std::uint16_t col, std::uint16_t line) {
-  LineStore& store = ed.text.store;
-  ed.text.block.block_marking = 0;
+void end_block_command(Text& text, const ScreenGeometry& geo, std::uint16_t col, std::uint16_t line) {
+  LineStore& store = text.store;
+  text.block.block_marking = 0;
   line = std::clamp<std::uint16_t>(line, 1, store.line_count);
   // The edit line was stored before the command: the current slot may now
   // hold another line, which the edit line takes before the cursor moves.
   store.cur_line = line;
   store.load_edit_line();
-  place_cursor(ed.text, ed.screen.geo, col, line);
-  ed.text.redraw_all = true;
+  place_cursor(text, geo, col, line);
+  text.redraw_all = true;
 }
 
 std::string_view BlockSource::line(std::uint16_t i) const {
@@ -62,7 +62,7 @@ std::string_view BlockSource::line(std::uint16_t i) const {
   return {reinterpret_cast<const char*>(record_text(record)), record_length(record)};
 }
 
-BlockSource active_block_source(const Editor& ed) { return {ed.text.store.line_table, ed.text.block}; }
+BlockSource active_block_source(const Text& text) { return {text.store.line_table, text.block}; }
 
 TextPiece char_block_piece(const BlockSource& source, bool keep_origins) {
   const BlockState& b = source.block;
@@ -87,8 +87,8 @@ TextPiece char_block_piece(const BlockSource& source, bool keep_origins) {
   return piece;
 }
 
-std::uint16_t block_lines(const Editor& ed) {
-  return static_cast<std::uint16_t>(ed.text.block.block_end_line - ed.text.block.block_start_line + 1);
+std::uint16_t block_lines(const Text& text) {
+  return static_cast<std::uint16_t>(text.block.block_end_line - text.block.block_start_line + 1);
 }
 
 }  // namespace bom

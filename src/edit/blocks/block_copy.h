@@ -6,10 +6,15 @@
 namespace bom {
 
 class Editor;
+class Pc;
+class Text;
+class Screen;
+class Input;
+class Ui;
 
 int copy_block(Editor& ed);
-int copy_char_block(Editor& ed);
-int copy_line_block(Editor& ed);
-int copy_column_block(Editor& ed);
+int copy_char_block(Pc& pc, Text& text, Screen& screen, Input& input, Ui& ui);
+int copy_line_block(Pc& pc, Text& text, Screen& screen, Input& input, Ui& ui);
+int copy_column_block(Pc& pc, Text& text, Screen& screen, Input& input, Ui& ui);
 
 }  // namespace bom

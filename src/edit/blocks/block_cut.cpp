@@ -2,7 +2,6 @@
 
 #include "edit/blocks/block_common.h"
 #include "edit/editor/editor.h"
-#include "edit/editor/memory_exhausted.h"
 #include "text/block_text.h"
 #include "text/line_pairs.h"
 #include "text/line_record.h"
@@ -19,11 +18,11 @@ std::string joined(std::string_view line, int n, std::string_view rest) {
 
 }  // namespace
 
-int cut_char_block(Editor& ed) {
-  BlockState& b = ed.text.block;
-  LineStore& store = ed.text.store;
+int cut_char_block(Pc& pc, Text& text, Screen& screen, Input& input, Ui& ui) {
+  BlockState& b = text.block;
+  LineStore& store = text.store;
   const std::uint16_t L = store.cur_line;
-  const int c = ed.text.cursor.column();
+  const int c = text.cursor.column();
   const std::uint16_t bs = b.block_start_line;
   const std::uint16_t be = b.block_end_line;
   const std::string_view start = store.line_text(bs);
@@ -36,7 +35,7 @@ int cut_char_block(Editor& ed) {
 
   if (bs == be) {
     if (start.size() >= static_cast<std::size_t>(sc)) {
-      BlockRegion region(ed, bs, bs);
+      BlockRegion region(pc, text, bs, bs);
       const bool reaches_end = start.size() >= b.block_end_col;
       pushed.push_back(reaches_end ? std::string(start.substr(sc - 1, e - sc + 1)) : std::string(from_column(start, sc)));
       region.edit(0) = joined(start, sc - 1, reaches_end ? from_column(start, e + 1) : std::string_view{});
@@ -47,12 +46,12 @@ int cut_char_block(Editor& ed) {
   } else {
     const bool to_line_end = b.block_end_col >= BLOCK_END_OF_LINE;
     const std::string_view rest = to_line_end ? std::string_view{} : from_column(end, e + 1);
-    BlockRegion region(ed, bs, be);
+    BlockRegion region(pc, text, bs, be);
     region.after_lone_byte = !rest.empty() && ends_in_lone_byte(head_bytes(start, sc - 1));
     region.edit(0) = joined(start, sc - 1, rest);
     region.lines.resize(1);
     if (region.check() != RegionFault::kNone) {
-      report_fault(ed, region.check(), {});
+      report_fault(text, screen, input, ui, region.check(), {});
       return 0;
     }
     pushed.push_back(std::string(from_column(start, sc)));
@@ -70,26 +69,26 @@ int cut_char_block(Editor& ed) {
       to_col = sc;
     }
   }
-  push_undelete_texts(ed, pushed);
-  clear_block(b, ed.text.redraw_all);
-  end_block_command(ed, static_cast<std::uint16_t>(to_col), to_line);
+  push_undelete_texts(text, pushed);
+  clear_block(b, text.redraw_all);
+  end_block_command(text, screen.geo, static_cast<std::uint16_t>(to_col), to_line);
   return 1;
 }
 
-int cut_line_block(Editor& ed) {
-  BlockState& b = ed.text.block;
-  LineStore& store = ed.text.store;
-  FarHeap& heap = ed.pc.far_heap();
+int cut_line_block(Pc& pc, Text& text, const ScreenGeometry& geo) {
+  BlockState& b = text.block;
+  LineStore& store = text.store;
+  FarHeap& heap = pc.far_heap();
   const std::uint16_t L = store.cur_line;
   const std::uint16_t bs = b.block_start_line;
   const std::uint16_t be = b.block_end_line;
-  const std::uint16_t n = block_lines(ed);
+  const std::uint16_t n = block_lines(text);
   // A document cut down to nothing keeps one empty line: its record first.
   std::uint8_t* empty = nullptr;
   if (n == store.line_count) {
     empty = new_line_record(heap, nullptr, 0);
     if (empty == nullptr) {
-      memory_exhausted(ed);
+      text.store.memory_exhausted();
       return 0;
     }
   }
@@ -108,16 +107,16 @@ int cut_line_block(Editor& ed) {
   std::uint16_t to_line = L;
   if (L > be) to_line = static_cast<std::uint16_t>(L - n);
   else if (L >= bs) to_line = std::min(bs, store.line_count);
-  clear_block(b, ed.text.redraw_all);
-  end_block_command(ed, ed.text.cursor.column(), to_line);
+  clear_block(b, text.redraw_all);
+  end_block_command(text, geo, text.cursor.column(), to_line);
   return 1;
 }
 
-int cut_column_block(Editor& ed) {
-  BlockState& b = ed.text.block;
+int cut_column_block(Pc& pc, Text& text, const ScreenGeometry& geo) {
+  BlockState& b = text.block;
   const std::uint16_t bs = b.block_start_line;
   const std::uint16_t be = b.block_end_line;
-  BlockRegion region(ed, bs, be);
+  BlockRegion region(pc, text, bs, be);
   std::vector<std::string> pushed;
   for (std::size_t row = 0; row < region.lines.size(); ++row) {
     const std::string line = region.lines[row].text;
@@ -132,18 +131,21 @@ int cut_column_block(Editor& ed) {
     }
   }
   if (region.commit() != RegionFault::kNone) return 0;
-  push_undelete_texts(ed, pushed);
-  clear_block(b, ed.text.redraw_all);
-  end_block_command(ed, ed.text.cursor.column(), ed.text.store.cur_line);
+  push_undelete_texts(text, pushed);
+  clear_block(b, text.redraw_all);
+  end_block_command(text, geo, text.cursor.column(), text.store.cur_line);
   return 1;
 }
 
 int cut_block(Editor& ed) {
-  if (!block_command_ready(ed)) return 0;
+  if (!block_command_ready(ed.text)) return 0;
   switch (ed.text.block.block_kind) {
-    case BLOCK_LINE: return cut_line_block(ed);
-    case BLOCK_COLUMN: return cut_column_block(ed);
-    default: return cut_char_block(ed);
+    case BLOCK_LINE:
+      return cut_line_block(ed.pc, ed.text, ed.screen.geo);
+    case BLOCK_COLUMN:
+      return cut_column_block(ed.pc, ed.text, ed.screen.geo);
+    default:
+      return cut_char_block(ed.pc, ed.text, ed.screen, ed.input, ed.ui);
   }
 }
 

@@ -5,10 +5,16 @@
 namespace bom {
 
 class Editor;
+class Pc;
+class Text;
+struct ScreenGeometry;
+class Screen;
+class Input;
+class Ui;
 
 int cut_block(Editor& ed);
-int cut_char_block(Editor& ed);
-int cut_line_block(Editor& ed);
-int cut_column_block(Editor& ed);
+int cut_char_block(Pc& pc, Text& text, Screen& screen, Input& input, Ui& ui);
+int cut_line_block(Pc& pc, Text& text, const ScreenGeometry& geo);
+int cut_column_block(Pc& pc, Text& text, const ScreenGeometry& geo);
 
 }  // namespace bom

@@ -17,8 +17,8 @@ void blank(std::string& text, int a, int b) {
   for (int col = std::max(a, 1); col <= b && static_cast<std::size_t>(col) <= text.size(); ++col) text[col - 1] = ' ';
 }
 
-int erase_char_block(Editor& ed, BlockRegion& region, std::vector<std::string>& pushed) {
-  const BlockState& b = ed.text.block;
+int erase_char_block(Text& text, BlockRegion& region, std::vector<std::string>& pushed) {
+  const BlockState& b = text.block;
   const std::string start = region.lines.front().text;
   const std::string end = region.lines.back().text;
   const int sc = char_block_start(start, b.block_start_col);
@@ -66,10 +66,10 @@ ByteRange range_on(const BlockState& blk, std::uint16_t line, std::string_view t
 
 // Blanks, in place, the characters of the range that the test picks.
 template <typename Pick>
-int erase_chars(Editor& ed, Pick pick) {
-  if (!block_command_ready(ed)) return 0;
-  LineStore& store = ed.text.store;
-  const BlockState& blk = ed.text.block;
+int erase_chars(Text& text_part, Pick pick) {
+  if (!block_command_ready(text_part)) return 0;
+  LineStore& store = text_part.store;
+  const BlockState& blk = text_part.block;
   for (std::uint32_t i = blk.block_start_line; i <= blk.block_end_line; ++i) {
     const auto line = static_cast<std::uint16_t>(i);
     std::uint8_t* record = store.line_table.get(line);
@@ -87,17 +87,17 @@ int erase_chars(Editor& ed, Pick pick) {
     }
   }
   store.load_edit_line();
-  ed.text.redraw_all = true;
-  ed.text.block.block_marking = 0;
+  text_part.redraw_all = true;
+  text_part.block.block_marking = 0;
   return 1;
 }
 
 }  // namespace
 
 int erase_block(Editor& ed) {
-  if (!block_command_ready(ed)) return 0;
+  if (!block_command_ready(ed.text)) return 0;
   BlockState& b = ed.text.block;
-  BlockRegion region(ed, b.block_start_line, b.block_end_line);
+  BlockRegion region(ed.pc, ed.text, b.block_start_line, b.block_end_line);
   std::vector<std::string> pushed;
   if (b.block_kind == BLOCK_LINE) {
     for (std::size_t row = 0; row < region.lines.size(); ++row) {
@@ -118,21 +118,21 @@ int erase_block(Editor& ed) {
       }
     }
   } else {
-    erase_char_block(ed, region, pushed);
+    erase_char_block(ed.text, region, pushed);
   }
   if (region.commit() != RegionFault::kNone) return 0;
-  push_undelete_texts(ed, pushed);
+  push_undelete_texts(ed.text, pushed);
   clear_block(b, ed.text.redraw_all);
-  end_block_command(ed, ed.text.cursor.column(), ed.text.store.cur_line);
+  end_block_command(ed.text, ed.screen.geo, ed.text.cursor.column(), ed.text.store.cur_line);
   return 1;
 }
 
 int erase_line_chars(Editor& ed) {
-  return erase_chars(ed, [](bool, bool line_char) { return line_char; });
+  return erase_chars(ed.text, [](bool, bool line_char) { return line_char; });
 }
 
 int erase_text_chars(Editor& ed) {
-  return erase_chars(ed, [](bool, bool line_char) { return !line_char; });
+  return erase_chars(ed.text, [](bool, bool line_char) { return !line_char; });
 }
 
 }  // namespace bom

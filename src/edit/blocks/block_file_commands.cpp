@@ -34,21 +34,21 @@ int read_block_file(Editor& ed) {
   return 1;
 }
 
-int write_block_file(Editor& ed) {
-  if (ed.text.store.store_edit_line() != 1) return 0;
-  const int written = ed.text.block.block_shown == 1
-                          ? write_block_to_file(ed.pc, ed.settings(), ed.text, ed.screen, ed.input, ed.ui, ed.io_buffer)
-                          : 0;
-  ed.text.store.load_edit_line();
+int write_block_file(Pc& pc, const Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui,
+                     std::uint8_t* io_buffer) {
+  if (text.store.store_edit_line() != 1) return 0;
+  const int written =
+      text.block.block_shown == 1 ? write_block_to_file(pc, settings, text, screen, input, ui, io_buffer) : 0;
+  text.store.load_edit_line();
   return written;
 }
 
-int append_block_file(Editor& ed) {
-  if (ed.text.store.store_edit_line() != 1) return 0;
-  const int added = ed.text.block.block_shown == 1
-                        ? append_block_to_file(ed.pc, ed.settings(), ed.text, ed.screen, ed.input, ed.ui, ed.io_buffer)
-                        : 0;
-  ed.text.store.load_edit_line();
+int append_block_file(Pc& pc, const Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui,
+                      std::uint8_t* io_buffer) {
+  if (text.store.store_edit_line() != 1) return 0;
+  const int added =
+      text.block.block_shown == 1 ? append_block_to_file(pc, settings, text, screen, input, ui, io_buffer) : 0;
+  text.store.load_edit_line();
   return added;
 }
 

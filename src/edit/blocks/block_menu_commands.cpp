@@ -26,22 +26,22 @@ constexpr auto GO_TO_START = "시작할 부분으로 가셔서 [RETURN] 치세�
 constexpr auto MARKING_DONE = "블럭 지정이 끝나시면 [Return] 치세요."_j;
 
 // The question on the top row and one key: the area 0..2, or -1.
-int ask_area(Editor& ed, std::string_view question) {
-  open_plain_window(ed.screen, ed.input, ed.ui, 0, 0, ed.screen.crt().last_col(), 0);
-  center_text(ed.screen, 0, question);
-  const Key read = ed.input.keyboard.get_key();
-  ed.input.keyboard.give_back_text();  // text names no area: it enters as text after
-  ed.input.keyboard.check_hot_key(read);
-  close_plain_window(ed.text, ed.screen, ed.input, ed.ui);
+int ask_area(Text& text, Screen& screen, Input& input, Ui& ui, std::string_view question) {
+  open_plain_window(screen, input, ui, 0, 0, screen.crt().last_col(), 0);
+  center_text(screen, 0, question);
+  const Key read = input.keyboard.get_key();
+  input.keyboard.give_back_text();  // text names no area: it enters as text after
+  input.keyboard.check_hot_key(read);
+  close_plain_window(text, screen, input, ui);
   const KeyCode key = read.code;
   return key >= '1' && key <= '3' ? key - '1' : -1;
 }
 
 }  // namespace
 
-bool block_required(Editor& ed) {
-  if (ed.text.block.block_shown == 1) return true;
-  show_message(ed.text, ed.screen, ed.input, ed.ui, SET_BLOCK_FIRST.view());
+bool block_required(Text& text, Screen& screen, Input& input, Ui& ui) {
+  if (text.block.block_shown == 1) return true;
+  show_message(text, screen, input, ui, SET_BLOCK_FIRST.view());
   return false;
 }
 
@@ -61,27 +61,33 @@ int read_block_file_at_picked(Editor& ed) {
 }
 
 int get_block_from_asked_area(Editor& ed) {
-  const int area = ask_area(ed, AREA_TO_GET.view());
+  const int area = ask_area(ed.text, ed.screen, ed.input, ed.ui, AREA_TO_GET.view());
   return area < 0 ? 0 : get_block_from_area(ed, area);
 }
 
 int send_block_to_asked_area(Editor& ed) {
-  const int area = ask_area(ed, AREA_TO_SEND.view());
+  const int area = ask_area(ed.text, ed.screen, ed.input, ed.ui, AREA_TO_SEND.view());
   return area < 0 ? 0 : send_block_to_area(ed, area);
 }
 
 int mark_block_from_menu(Editor& ed, BlockKind kind) {
   if (!pick_position(ed, GO_TO_START.view())) return 0;
-  cancel_marking(ed);
+  cancel_marking(ed.text);
   // A new marking always: a marking of the same kind in progress would stop instead.
   ed.text.block.block_marking = 0;
   switch (kind) {
-    case BLOCK_LINE: start_line_block(ed); break;
-    case BLOCK_COLUMN: start_column_block(ed); break;
-    default: start_char_block(ed); break;
+    case BLOCK_LINE:
+      start_line_block(ed.text);
+      break;
+    case BLOCK_COLUMN:
+      start_column_block(ed.text);
+      break;
+    default:
+      start_char_block(ed.text);
+      break;
   }
   if (!pick_position(ed, MARKING_DONE.view())) {
-    cancel_marking(ed);
+    cancel_marking(ed.text);
     return 0;
   }
   ed.text.block.block_marking = 0;

@@ -8,9 +8,13 @@
 namespace bom {
 
 class Editor;
+class Text;
+class Screen;
+class Input;
+class Ui;
 
 // " 먼저 블럭을 설정해 주세요. " when no block is shown; true when one is.
-bool block_required(Editor& ed);
+bool block_required(Text& text, Screen& screen, Input& input, Ui& ui);
 
 // " C 복사" and " M 이동": the destination picked first (Esc cancels).
 int copy_block_at_picked(Editor& ed);

@@ -21,14 +21,14 @@ struct Destination {
 
 }  // namespace
 
-int move_char_block(Editor& ed) {
-  BlockState& b = ed.text.block;
-  LineStore& store = ed.text.store;
+int move_char_block(Pc& pc, Text& text, Screen& screen, Input& input, Ui& ui) {
+  BlockState& b = text.block;
+  LineStore& store = text.store;
   const std::uint16_t L = store.cur_line;
-  const int c = ed.text.cursor.column();
+  const int c = text.cursor.column();
   const std::uint16_t bs = b.block_start_line;
   const std::uint16_t be = b.block_end_line;
-  const std::uint16_t n = block_lines(ed);
+  const std::uint16_t n = block_lines(text);
   const std::string_view start_text = store.line_text(bs);
   const int start_col = char_block_start(start_text, b.block_start_col);
   const int e = char_block_end_byte(store.line_text(be), b.block_end_col);
@@ -41,7 +41,7 @@ int move_char_block(Editor& ed) {
   } else {
     if ((L > bs && L < be) || (L == bs && c >= start_col) || (L == be && c <= e + 1)) return 0;
     if (store.line_count + n - 1 > store.max_lines) {
-      show_message(ed.text, ed.screen, ed.input, ed.ui, WORK_AREA_SHORT.view());
+      show_message(text, screen, input, ui, WORK_AREA_SHORT.view());
       return 0;
     }
   }
@@ -52,8 +52,8 @@ int move_char_block(Editor& ed) {
   const std::uint16_t last_source = joins_next ? static_cast<std::uint16_t>(be + 1) : be;
   const std::uint16_t lo = std::min(L, bs);
   const std::uint16_t hi = std::max(L, last_source);
-  BlockRegion region(ed, lo, hi);
-  TextPiece piece = char_block_piece(active_block_source(ed), true);
+  BlockRegion region(pc, text, lo, hi);
+  TextPiece piece = char_block_piece(active_block_source(text), true);
 
   // Take the block out.
   const std::size_t rs = region.row_of(bs);
@@ -92,7 +92,8 @@ int move_char_block(Editor& ed) {
 
   if (const RegionFault fault = region.check(); fault != RegionFault::kNone) {
     // A single-line move that does not fit is refused without a word.
-    if (!single || fault == RegionFault::kAfterLoneByte) report_fault(ed, fault, WORK_AREA_SHORT.view());
+    if (!single || fault == RegionFault::kAfterLoneByte)
+      report_fault(text, screen, input, ui, fault, WORK_AREA_SHORT.view());
     return 0;
   }
   if (region.commit() != RegionFault::kNone) return 0;
@@ -102,27 +103,27 @@ int move_char_block(Editor& ed) {
   b.block_end_line = static_cast<std::uint16_t>(new_line + n - 1);
   b.block_end_col = single && !to_line_end ? static_cast<std::uint16_t>(to.col + b.block_end_col - start_col)
                                            : b.block_end_col;
-  end_block_command(ed, b.block_start_col, b.block_start_line);
+  end_block_command(text, screen.geo, b.block_start_col, b.block_start_line);
   return 1;
 }
 
-void rotate_line_pointers(Editor& ed, std::uint16_t first, std::uint16_t count, std::uint16_t after) {
+void rotate_line_pointers(Text& text, std::uint16_t first, std::uint16_t count, std::uint16_t after) {
   // The block and the lines it passes swap places, in place: each pointer
   // moves once, so the cost is the lines moved and no buffer is needed.
   if (after < first) {
-    ed.text.store.line_table.rotate(after + 1u, first, first + std::size_t{count});
+    text.store.line_table.rotate(after + 1u, first, first + std::size_t{count});
   } else {
-    ed.text.store.line_table.rotate(first, first + std::size_t{count}, after + 1u);
+    text.store.line_table.rotate(first, first + std::size_t{count}, after + 1u);
   }
 }
 
-int move_line_block(Editor& ed) {
-  BlockState& b = ed.text.block;
-  const std::uint16_t L = ed.text.store.cur_line;
-  const std::uint16_t n = block_lines(ed);
+int move_line_block(Text& text, const ScreenGeometry& geo) {
+  BlockState& b = text.block;
+  const std::uint16_t L = text.store.cur_line;
+  const std::uint16_t n = block_lines(text);
   if (b.block_start_line - 1 <= L && L <= b.block_end_line) return 0;
-  const std::uint16_t col = ed.text.cursor.column();
-  rotate_line_pointers(ed, b.block_start_line, n, L);
+  const std::uint16_t col = text.cursor.column();
+  rotate_line_pointers(text, b.block_start_line, n, L);
   std::uint16_t cursor_line = L;
   if (L < b.block_start_line) {
     b.block_start_line = static_cast<std::uint16_t>(L + 1);
@@ -131,35 +132,35 @@ int move_line_block(Editor& ed) {
     cursor_line = static_cast<std::uint16_t>(L - n);
   }
   b.block_end_line = static_cast<std::uint16_t>(b.block_start_line + n - 1);
-  end_block_command(ed, col, cursor_line);
+  end_block_command(text, geo, col, cursor_line);
   return 1;
 }
 
-int move_column_block(Editor& ed) {
-  BlockState& b = ed.text.block;
-  LineStore& store = ed.text.store;
+int move_column_block(Pc& pc, Text& text, Screen& screen, Input& input, Ui& ui) {
+  BlockState& b = text.block;
+  LineStore& store = text.store;
   const std::uint16_t L = store.cur_line;
-  const int c = ed.text.cursor.column();
-  const std::uint16_t n = block_lines(ed);
+  const int c = text.cursor.column();
+  const std::uint16_t n = block_lines(text);
   const int w = b.block_end_col - b.block_start_col + 1;
   if (store.line_count + n > store.max_lines ||
-      ed.pc.far_heap().free_bytes() <= static_cast<std::size_t>(n) * (w + 12) + 1024) {
-    show_message(ed.text, ed.screen, ed.input, ed.ui, WORK_AREA_SHORT.view());
+      pc.far_heap().free_bytes() <= static_cast<std::size_t>(n) * (w + 12) + 1024) {
+    show_message(text, screen, input, ui, WORK_AREA_SHORT.view());
     return 0;
   }
   for (std::uint32_t j = 0; j < n; ++j) {
     const std::uint32_t line = L + j;
     const int length = line <= store.line_count ? static_cast<int>(store.line_text(static_cast<std::uint16_t>(line)).size()) : 0;
     if (std::max(length, c - 1) + w + 3 > LINE_COLUMNS) {
-      show_message(ed.text, ed.screen, ed.input, ed.ui, LINE_TOO_LONG.view());
+      show_message(text, screen, input, ui, LINE_TOO_LONG.view());
       return 0;
     }
   }
-  ColumnPieces pieces = cut_column_pieces(active_block_source(ed));
+  ColumnPieces pieces = cut_column_pieces(active_block_source(text));
   const std::uint16_t last_target = static_cast<std::uint16_t>(L + n - 1);
   const std::uint16_t lo = std::min(L, b.block_start_line);
   const std::uint16_t hi = std::min<std::uint16_t>(std::max(last_target, b.block_end_line), store.line_count);
-  BlockRegion region(ed, lo, hi);
+  BlockRegion region(pc, text, lo, hi);
   // Out of the block lines: each line loses its own span (the block's
   // columns, widened only where that line has a pair cut by an edge); a
   // character beside the block that only another line's pair widened the
@@ -175,23 +176,26 @@ int move_column_block(Editor& ed) {
   insert_column_pieces(region, region.row_of(L), c, pieces);
   const RegionFault fault = region.commit();
   if (fault != RegionFault::kNone) {
-    report_fault(ed, fault, WORK_AREA_SHORT.view());
+    report_fault(text, screen, input, ui, fault, WORK_AREA_SHORT.view());
     return 0;
   }
   b.block_start_line = L;
   b.block_end_line = last_target;
   b.block_start_col = static_cast<std::uint16_t>(c);
   b.block_end_col = static_cast<std::uint16_t>(c + pieces.end_col - pieces.start_col);
-  end_block_command(ed, static_cast<std::uint16_t>(c), L);
+  end_block_command(text, screen.geo, static_cast<std::uint16_t>(c), L);
   return 1;
 }
 
 int move_block(Editor& ed) {
-  if (!block_command_ready(ed)) return 0;
+  if (!block_command_ready(ed.text)) return 0;
   switch (ed.text.block.block_kind) {
-    case BLOCK_LINE: return move_line_block(ed);
-    case BLOCK_COLUMN: return move_column_block(ed);
-    default: return move_char_block(ed);
+    case BLOCK_LINE:
+      return move_line_block(ed.text, ed.screen.geo);
+    case BLOCK_COLUMN:
+      return move_column_block(ed.pc, ed.text, ed.screen, ed.input, ed.ui);
+    default:
+      return move_char_block(ed.pc, ed.text, ed.screen, ed.input, ed.ui);
   }
 }
 

@@ -3,17 +3,17 @@
 #include <algorithm>
 
 #include "edit/editor/editor.h"
-#include "edit/editor/memory_exhausted.h"
 #include "text/block_text.h"
 #include "text/line_pairs.h"
 #include "text/line_record.h"
 
 namespace bom {
 
-BlockRegion::BlockRegion(Editor& ed, std::uint16_t lo, std::uint16_t hi) : ed_(ed), lo_(lo), hi_(hi) {
+BlockRegion::BlockRegion(Pc& pc, Text& text, std::uint16_t lo, std::uint16_t hi)
+    : pc_(pc), text_(text), lo_(lo), hi_(hi) {
   for (std::uint32_t i = lo; i <= hi; ++i) {
     const auto line = static_cast<std::uint16_t>(i);
-    lines.push_back({std::string(ed.text.store.line_text(line)), line});
+    lines.push_back({std::string(text.store.line_text(line)), line});
   }
 }
 
@@ -28,7 +28,7 @@ RegionFault BlockRegion::check() const {
     if (line.origin == 0 && line.text.size() > static_cast<std::size_t>(LINE_COLUMNS))
       return RegionFault::kLineTooLong;
   }
-  const LineStore& store = ed_.text.store;
+  const LineStore& store = text_.store;
   const std::size_t table_room = store.line_table.count() > 0 ? store.line_table.count() - 1 : 0;
   const std::size_t limit = std::min<std::size_t>(store.max_lines, table_room);
   const std::size_t old_count = hi_ + 1u - lo_;
@@ -38,8 +38,8 @@ RegionFault BlockRegion::check() const {
 
 RegionFault BlockRegion::commit() {
   if (const RegionFault fault = check(); fault != RegionFault::kNone) return fault;
-  LineStore& store = ed_.text.store;
-  FarHeap& heap = ed_.pc.far_heap();
+  LineStore& store = text_.store;
+  FarHeap& heap = pc_.far_heap();
   const bool any_new = std::any_of(lines.begin(), lines.end(), [](const RegionLine& l) { return l.origin == 0; });
   if (any_new && store.memory_guard() != 1) return RegionFault::kNoMemory;
 
@@ -56,7 +56,7 @@ RegionFault BlockRegion::commit() {
     if (records[k] == nullptr) {
       for (std::size_t j = 0; j < k; ++j)
         if (lines[j].origin == 0) heap.free(records[j]);
-      memory_exhausted(ed_);
+      text_.store.memory_exhausted();
       return RegionFault::kNoMemory;
     }
   }

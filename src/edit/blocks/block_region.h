@@ -12,7 +12,8 @@
 
 namespace bom {
 
-class Editor;
+class Pc;
+class Text;
 
 struct RegionLine {
   std::string text;
@@ -25,7 +26,7 @@ enum class RegionFault { kNone, kLineTooLong, kTooManyLines, kNoMemory, kAfterLo
 class BlockRegion {
  public:
   // Lines lo..hi (hi may be lo - 1 for an empty stretch before line lo).
-  BlockRegion(Editor& ed, std::uint16_t lo, std::uint16_t hi);
+  BlockRegion(Pc& pc, Text& text, std::uint16_t lo, std::uint16_t hi);
 
   std::uint16_t lo() const { return lo_; }
   std::vector<RegionLine> lines;
@@ -46,7 +47,8 @@ class BlockRegion {
   RegionFault commit();
 
  private:
-  Editor& ed_;
+  Pc& pc_;
+  Text& text_;
   std::uint16_t lo_;
   std::uint16_t hi_;
 };

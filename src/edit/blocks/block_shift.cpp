@@ -22,18 +22,18 @@ void make_line_block(BlockState& b) {
   b.block_kind = BLOCK_LINE;
 }
 
-void end_shift(Editor& ed) {
-  const std::uint16_t col = ed.text.cursor.column();
-  ed.text.store.load_edit_line();
-  move_cursor_to(ed.text, ed.screen.geo, col, ed.text.store.cur_line);
-  ed.text.redraw_all = true;
-  ed.text.block.block_marking = 0;
+void end_shift(Text& text, const ScreenGeometry& geo) {
+  const std::uint16_t col = text.cursor.column();
+  text.store.load_edit_line();
+  move_cursor_to(text, geo, col, text.store.cur_line);
+  text.redraw_all = true;
+  text.block.block_marking = 0;
 }
 
 }  // namespace
 
 int shift_block_right(Editor& ed) {
-  if (!block_command_ready(ed)) return 0;
+  if (!block_command_ready(ed.text)) return 0;
   make_line_block(ed.text.block);
   LineStore& store = ed.text.store;
   std::uint8_t text[LINE_COLUMNS + 2];
@@ -46,12 +46,12 @@ int shift_block_right(Editor& ed) {
     text[old.size() + 1] = 0;
     if (store.set_line_text(line, text) != 1) break;
   }
-  end_shift(ed);
+  end_shift(ed.text, ed.screen.geo);
   return 1;
 }
 
 int shift_block_left(Editor& ed) {
-  if (!block_command_ready(ed)) return 0;
+  if (!block_command_ready(ed.text)) return 0;
   make_line_block(ed.text.block);
   LineStore& store = ed.text.store;
   for (std::uint32_t i = ed.text.block.block_start_line; i <= ed.text.block.block_end_line; ++i) {
@@ -66,7 +66,7 @@ int shift_block_left(Editor& ed) {
       record[0] = static_cast<std::uint8_t>(length - 1);
     }
   }
-  end_shift(ed);
+  end_shift(ed.text, ed.screen.geo);
   return 1;
 }
 

@@ -28,14 +28,15 @@ struct ForeignCarry {
   void operator()(std::string& text) { stand_ins += carry_foreign_chars(text, from, to); }
 };
 
-int get_char_block(Editor& ed, const BlockSource& source, ForeignCarry& carry) {
-  LineStore& store = ed.text.store;
+int get_char_block(Pc& pc, Text& text, Screen& screen, Input& input, Ui& ui, const BlockSource& source,
+                   ForeignCarry& carry) {
+  LineStore& store = text.store;
   const BlockState& from = source.block;
   const std::uint16_t L = store.cur_line;
-  const std::uint16_t c = ed.text.cursor.column();
+  const std::uint16_t c = text.cursor.column();
   const std::uint16_t n = static_cast<std::uint16_t>(from.block_end_line - from.block_start_line + 1);
   if (store.line_count + n > store.max_lines) {
-    show_message(ed.text, ed.screen, ed.input, ed.ui, DOCUMENT_TOO_LONG.view());
+    show_message(text, screen, input, ui, DOCUMENT_TOO_LONG.view());
     return 0;
   }
   const std::string_view start = source.line(from.block_start_line);
@@ -53,7 +54,7 @@ int get_char_block(Editor& ed, const BlockSource& source, ForeignCarry& carry) {
     const int grows = to_line_end ? static_cast<int>(piece.front().text.size()) + std::max(0, c - 1 - length)
                                   : from.block_end_col - from.block_start_col + 2;
     if (length + grows > LINE_COLUMNS) {
-      show_message(ed.text, ed.screen, ed.input, ed.ui, LINE_TOO_LONG.view());
+      show_message(text, screen, input, ui, LINE_TOO_LONG.view());
       return 0;
     }
   } else {
@@ -62,16 +63,16 @@ int get_char_block(Editor& ed, const BlockSource& source, ForeignCarry& carry) {
   for (RegionLine& line : piece) carry(line.text);
   std::size_t estimate = 0;
   for (const RegionLine& line : piece) estimate += record_estimate(line.text.size());
-  if (!memory_for_copy(ed, estimate)) return 0;
+  if (!memory_for_copy(pc, text, estimate)) return 0;
   const std::size_t first_width = piece.front().text.size();
-  BlockRegion region(ed, L, L);
+  BlockRegion region(pc, text, L, L);
   insert_piece(region, 0, c, std::move(piece));
   const RegionFault fault = region.commit();
   if (fault != RegionFault::kNone) {
-    report_fault(ed, fault, DOCUMENT_TOO_LONG.view());
+    report_fault(text, screen, input, ui, fault, DOCUMENT_TOO_LONG.view());
     return 0;
   }
-  BlockState& b = ed.text.block;
+  BlockState& b = text.block;
   b.block_start_line = L;
   b.block_start_col = c;
   b.block_end_line = static_cast<std::uint16_t>(L + n - 1);
@@ -87,64 +88,65 @@ int get_char_block(Editor& ed, const BlockSource& source, ForeignCarry& carry) {
   return 1;
 }
 
-int get_line_block(Editor& ed, const BlockSource& source, ForeignCarry& carry) {
-  LineStore& store = ed.text.store;
+int get_line_block(Pc& pc, Text& text, Screen& screen, Input& input, Ui& ui, const BlockSource& source,
+                   ForeignCarry& carry) {
+  LineStore& store = text.store;
   const BlockState& from = source.block;
   const std::uint16_t L = store.cur_line;
   const std::uint16_t n = static_cast<std::uint16_t>(from.block_end_line - from.block_start_line + 1);
   if (store.line_count + n > store.max_lines) {
-    show_message(ed.text, ed.screen, ed.input, ed.ui, DOCUMENT_TOO_LONG.view());
+    show_message(text, screen, input, ui, DOCUMENT_TOO_LONG.view());
     return 0;
   }
   std::size_t estimate = 0;
-  BlockRegion region(ed, L, static_cast<std::uint16_t>(L - 1));
+  BlockRegion region(pc, text, L, static_cast<std::uint16_t>(L - 1));
   for (std::uint32_t i = from.block_start_line; i <= from.block_end_line; ++i) {
     region.lines.push_back({std::string(source.line(static_cast<std::uint16_t>(i))), 0});
     carry(region.lines.back().text);
     estimate += record_estimate(region.lines.back().text.size());
   }
-  if (!memory_for_copy(ed, estimate)) return 0;
+  if (!memory_for_copy(pc, text, estimate)) return 0;
   const RegionFault fault = region.commit();
   if (fault != RegionFault::kNone) {
-    report_fault(ed, fault, DOCUMENT_TOO_LONG.view());
+    report_fault(text, screen, input, ui, fault, DOCUMENT_TOO_LONG.view());
     return 0;
   }
-  ed.text.block.block_start_line = L;
-  ed.text.block.block_end_line = static_cast<std::uint16_t>(L + n - 1);
+  text.block.block_start_line = L;
+  text.block.block_end_line = static_cast<std::uint16_t>(L + n - 1);
   return 1;
 }
 
-int get_column_block(Editor& ed, const BlockSource& source, ForeignCarry& carry) {
-  LineStore& store = ed.text.store;
+int get_column_block(Pc& pc, Text& text, Screen& screen, Input& input, Ui& ui, const BlockSource& source,
+                     ForeignCarry& carry) {
+  LineStore& store = text.store;
   const BlockState& from = source.block;
   const std::uint16_t L = store.cur_line;
-  const int c = ed.text.cursor.column();
+  const int c = text.cursor.column();
   const std::uint16_t n = static_cast<std::uint16_t>(from.block_end_line - from.block_start_line + 1);
   const int span = from.block_end_col - from.block_start_col;
-  if (L + n - 1 > store.max_lines ||
-      ed.pc.far_heap().free_bytes() <= static_cast<std::size_t>(n) * (span + 13) + 1024) {
-    show_message(ed.text, ed.screen, ed.input, ed.ui, WORK_AREA_SHORT.view());
+  if (L + n - 1 > store.max_lines || pc.far_heap().free_bytes() <= static_cast<std::size_t>(n) * (span + 13) + 1024) {
+    show_message(text, screen, input, ui, WORK_AREA_SHORT.view());
     return 0;
   }
   for (std::uint32_t j = 0; j < n; ++j) {
     const std::uint32_t line = L + j;
     const int length = line <= store.line_count ? static_cast<int>(store.line_text(static_cast<std::uint16_t>(line)).size()) : 0;
     if (length + span + 4 > LINE_COLUMNS) {
-      show_message(ed.text, ed.screen, ed.input, ed.ui, LINE_TOO_LONG.view());
+      show_message(text, screen, input, ui, LINE_TOO_LONG.view());
       return 0;
     }
   }
   ColumnPieces pieces = cut_column_pieces(source);
   for (std::string& piece : pieces.pieces) carry(piece);
   const std::uint16_t last = static_cast<std::uint16_t>(std::min<int>(L + n - 1, store.line_count));
-  BlockRegion region(ed, L, last);
+  BlockRegion region(pc, text, L, last);
   insert_column_pieces(region, 0, c, pieces);
   const RegionFault fault = region.commit();
   if (fault != RegionFault::kNone) {
-    report_fault(ed, fault, WORK_AREA_SHORT.view());
+    report_fault(text, screen, input, ui, fault, WORK_AREA_SHORT.view());
     return 0;
   }
-  BlockState& b = ed.text.block;
+  BlockState& b = text.block;
   b.block_start_line = L;
   b.block_end_line = static_cast<std::uint16_t>(L + n - 1);
   b.block_start_col = static_cast<std::uint16_t>(c);
@@ -167,16 +169,22 @@ int get_block_from_area(Editor& ed, int n) {
   ForeignCarry carry{area.foreign_chars, foreign_chars_to_fill(ed.settings(), ed.text)};
   int done = 0;
   switch (from.block_kind) {
-    case BLOCK_LINE: done = get_line_block(ed, source, carry); break;
-    case BLOCK_COLUMN: done = get_column_block(ed, source, carry); break;
-    default: done = get_char_block(ed, source, carry); break;
+    case BLOCK_LINE:
+      done = get_line_block(ed.pc, ed.text, ed.screen, ed.input, ed.ui, source, carry);
+      break;
+    case BLOCK_COLUMN:
+      done = get_column_block(ed.pc, ed.text, ed.screen, ed.input, ed.ui, source, carry);
+      break;
+    default:
+      done = get_char_block(ed.pc, ed.text, ed.screen, ed.input, ed.ui, source, carry);
+      break;
   }
   if (!done) return 0;
   if (carry.stand_ins > 0) show_message(ed.text, ed.screen, ed.input, ed.ui, moved_stand_ins_notice(carry.stand_ins));
   ed.text.block.block_kind = from.block_kind;
   ed.text.block.block_shown = 1;
   if (from.block_kind == BLOCK_LINE) ed.text.block.block_start_col = ed.text.block.block_end_col = 0;
-  end_block_command(ed, ed.text.cursor.column(), ed.text.store.cur_line);
+  end_block_command(ed.text, ed.screen.geo, ed.text.cursor.column(), ed.text.store.cur_line);
   return 1;
 }
 

@@ -25,27 +25,25 @@ bool names_drive(const char* text) {
 
 }  // namespace
 
-int file_list(Editor& ed) {
+int file_list(Pc& pc, const Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui, Files& files) {
   std::array<char, DOS_PATH_LIMIT + 1> answer{};
   std::strcpy(answer.data(), "*.*");
-  if (!prompt_plain(ed.text, ed.screen, ed.input, ed.ui, ASK_PATTERN.view(), answer.data(),
-                    static_cast<int>(DOS_PATH_LIMIT)))
+  if (!prompt_plain(text, screen, input, ui, ASK_PATTERN.view(), answer.data(), static_cast<int>(DOS_PATH_LIMIT)))
     return 0;
   std::string pattern = answer.data();
-  return browse_directory(ed.pc, ed.settings(), ed.text, ed.screen, ed.input, ed.ui, ed.files, pattern);
+  return browse_directory(pc, settings, text, screen, input, ui, files, pattern);
 }
 
-int change_directory(Editor& ed) {
+int change_directory(Pc& pc, Text& text, Screen& screen, Input& input, Ui& ui) {
   std::array<char, DOS_PATH_LIMIT + 1> answer{};
-  if (!prompt_plain(ed.text, ed.screen, ed.input, ed.ui, ASK_DIRECTORY.view(), answer.data(),
-                    static_cast<int>(DOS_PATH_LIMIT)))
+  if (!prompt_plain(text, screen, input, ui, ASK_DIRECTORY.view(), answer.data(), static_cast<int>(DOS_PATH_LIMIT)))
     return 0;
   std::string directory = answer.data();
-  if (!normalize_path(ed.pc, ed.ui, directory)) return show_error(ed.text, ed.screen, ed.input, ed.ui);
+  if (!normalize_path(pc, ui, directory)) return show_error(text, screen, input, ui);
   // The directory first: a refused one leaves the current drive as it was.
-  DosStatus status = ed.pc.paths().change_directory(directory);
-  if (status.ok() && names_drive(answer.data())) status = ed.pc.paths().set_current_drive(directory[0]);
-  if (!status.ok()) return show_error(ed.text, ed.screen, ed.input, ed.ui, status.error);
+  DosStatus status = pc.paths().change_directory(directory);
+  if (status.ok() && names_drive(answer.data())) status = pc.paths().set_current_drive(directory[0]);
+  if (!status.ok()) return show_error(text, screen, input, ui, status.error);
   return 1;
 }
 

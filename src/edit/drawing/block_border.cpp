@@ -35,29 +35,29 @@ struct Geometry {
   int top = 0, bottom = 0;    // lines above and below the block
 };
 
-bool enough_memory(Editor& ed) {
+bool enough_memory(Pc& pc, Text& text) {
   std::size_t sum = 0;
-  for (int i = ed.text.block.block_start_line; i <= ed.text.block.block_end_line; ++i)
-    sum += (ed.text.store.line_text(static_cast<std::uint16_t>(i)).size() / 16 + 1) * 16;
-  if (ed.pc.far_heap().free_bytes() >= 2 * sum + 1024) return true;
-  memory_exhausted(ed);
+  for (int i = text.block.block_start_line; i <= text.block.block_end_line; ++i)
+    sum += (text.store.line_text(static_cast<std::uint16_t>(i)).size() / 16 + 1) * 16;
+  if (pc.far_heap().free_bytes() >= 2 * sum + 1024) return true;
+  text.store.memory_exhausted();
   return false;
 }
 
-bool has_long_line(Editor& ed) {
-  for (int i = ed.text.block.block_start_line; i <= ed.text.block.block_end_line; ++i)
-    if (ed.text.store.line_text(static_cast<std::uint16_t>(i)).size() > LONGEST_BORDERED_LINE) return true;
+bool has_long_line(Text& text) {
+  for (int i = text.block.block_start_line; i <= text.block.block_end_line; ++i)
+    if (text.store.line_text(static_cast<std::uint16_t>(i)).size() > LONGEST_BORDERED_LINE) return true;
   return false;
 }
 
 // The columns of the border, or nothing when it has no room. An edge of the
 // block that cuts a two-byte character moves out by one column.
-std::optional<Geometry> border_geometry(Editor& ed) {
-  const BlockState& b = ed.text.block;
+std::optional<Geometry> border_geometry(Text& text) {
+  const BlockState& b = text.block;
   int cut_left = 0, cut_right = 0;
   for (int i = b.block_start_line; i <= b.block_end_line; ++i) {
-    ed.text.store.load_work_line(static_cast<std::uint16_t>(i));
-    const EditLine& line = ed.text.store.work_line;
+    text.store.load_work_line(static_cast<std::uint16_t>(i));
+    const EditLine& line = text.store.work_line;
     if (b.block_start_col >= 1 && b.block_start_col <= LINE_COLUMNS && line.kind[b.block_start_col] == kSecondByte)
       cut_left = 1;
     if (b.block_end_col >= 1 && b.block_end_col <= LINE_COLUMNS && line.kind[b.block_end_col] == kLeadByte)
@@ -77,18 +77,18 @@ std::optional<Geometry> border_geometry(Editor& ed) {
 }
 
 // The border's style from one key; nothing when the key or a picker cancels.
-std::optional<BorderStyle> ask_style(Editor& ed) {
-  const KeyCode key = bottom_message(ed.text, ed.screen, ed.input, ed.ui, ASK_BORDER_KIND.view()).code;
-  if (ed.input.keyboard.hot_key_pending()) return std::nullopt;
+std::optional<BorderStyle> ask_style(Text& text, Screen& screen, Input& input, Ui& ui, DrawingState& drawing) {
+  const KeyCode key = bottom_message(text, screen, input, ui, ASK_BORDER_KIND.view()).code;
+  if (input.keyboard.hot_key_pending()) return std::nullopt;
   BorderStyle style;
   if (key == KEY_ALT_G || key == KEY_F4 || key == 'g' || key == 'G') {
-    style.graphic = pick_symbol(ed);
+    style.graphic = pick_symbol(text, screen, input, ui, drawing);
     if (style.graphic == 0) return std::nullopt;
   } else if (key == 'l' || key == 'L') {
-    const std::uint16_t kept = ed.drawing.line_kind;
-    if (!pick_line_kind(ed)) return std::nullopt;
-    style.kind = ed.drawing.line_kind;
-    ed.drawing.line_kind = kept;
+    const std::uint16_t kept = drawing.line_kind;
+    if (!pick_line_kind(text, screen, input, ui, drawing)) return std::nullopt;
+    style.kind = drawing.line_kind;
+    drawing.line_kind = kept;
   } else if (key >= '1' && key <= '8') {
     style.kind = key - '1';
   } else {
@@ -102,8 +102,8 @@ std::uint16_t piece(const BorderStyle& style, int which) {
 }
 
 // Draws the border's part on line i and stores the line without trailing blanks.
-bool draw_on_line(Editor& ed, int i, const Geometry& g, const BorderStyle& style) {
-  LineStore& store = ed.text.store;
+bool draw_on_line(Text& text_part, int i, const Geometry& g, const BorderStyle& style) {
+  LineStore& store = text_part.store;
   store.load_work_line(static_cast<std::uint16_t>(i));
   EditLine& line = store.work_line;
   if (i == g.top || i == g.bottom) {
@@ -121,41 +121,41 @@ bool draw_on_line(Editor& ed, int i, const Geometry& g, const BorderStyle& style
   return store.set_line_text(static_cast<std::uint16_t>(i), text) == 1;
 }
 
-void draw_border(Editor& ed) {
-  const BlockState& b = ed.text.block;
-  LineStore& store = ed.text.store;
+void draw_border(Pc& pc, Text& text, Screen& screen, Input& input, Ui& ui, DrawingState& drawing) {
+  const BlockState& b = text.block;
+  LineStore& store = text.store;
   if (b.block_end_line == store.line_count) store.insert_empty_line(store.line_count);
-  if (!enough_memory(ed)) return;
-  if (has_long_line(ed)) {
-    show_message(ed.text, ed.screen, ed.input, ed.ui, LINE_TOO_LONG.view());
+  if (!enough_memory(pc, text)) return;
+  if (has_long_line(text)) {
+    show_message(text, screen, input, ui, LINE_TOO_LONG.view());
     return;
   }
-  const std::optional<Geometry> g = border_geometry(ed);
+  const std::optional<Geometry> g = border_geometry(text);
   if (!g) {
-    show_message(ed.text, ed.screen, ed.input, ed.ui, NO_ROOM_FOR_BORDER.view());
+    show_message(text, screen, input, ui, NO_ROOM_FOR_BORDER.view());
     return;
   }
-  const std::optional<BorderStyle> style = ask_style(ed);
+  const std::optional<BorderStyle> style = ask_style(text, screen, input, ui, drawing);
   if (!style) return;
   for (int i = g->top; i <= g->bottom; ++i)
-    if (!draw_on_line(ed, i, *g, *style)) break;
+    if (!draw_on_line(text, i, *g, *style)) break;
 }
 
 }  // namespace
 
-void draw_block_border(Editor& ed) {
-  LineStore& store = ed.text.store;
+void draw_block_border(Pc& pc, Text& text, Screen& screen, Input& input, Ui& ui, DrawingState& drawing) {
+  LineStore& store = text.store;
   if (!store.store_edit_line()) return;
-  if (ed.text.block.block_shown != 1 || ed.text.block.block_kind != BLOCK_COLUMN) {
+  if (text.block.block_shown != 1 || text.block.block_kind != BLOCK_COLUMN) {
     store.load_edit_line();
     return;
   }
-  const std::uint16_t col = ed.text.cursor.column(), line = store.cur_line;
-  draw_border(ed);
+  const std::uint16_t col = text.cursor.column(), line = store.cur_line;
+  draw_border(pc, text, screen, input, ui, drawing);
   store.load_edit_line();
-  move_cursor_to(ed.text, ed.screen.geo, col, line);
-  ed.text.redraw_all = true;
-  ed.text.block.block_marking = 0;
+  move_cursor_to(text, screen.geo, col, line);
+  text.redraw_all = true;
+  text.block.block_marking = 0;
 }
 
 }  // namespace bom

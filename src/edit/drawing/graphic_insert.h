@@ -4,12 +4,18 @@
 
 namespace bom {
 
-class Editor;
+struct Settings;
+class Text;
+class Screen;
+class Input;
+class Ui;
+struct DrawingState;
 
 // Runs the picker; inserts the collected symbols at the cursor (the cursor
 // stays), or else the chosen one as a typed syllable is stored (in
 // overwrite mode the cursor then moves after it). Esc changes nothing. A
 // line without room takes nothing.
-void insert_graphic_char(Editor& ed);
+void insert_graphic_char(const Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui,
+                         DrawingState& drawing);
 
 }  // namespace bom

@@ -45,7 +45,8 @@ bool is_other_graphic(std::uint16_t code) {
 
 class LineDrawing {
  public:
-  explicit LineDrawing(Editor& ed) : ed_(ed), d_(ed.drawing) {}
+  LineDrawing(Pc& pc, Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui, DrawingState& drawing)
+      : pc_(pc), settings_(settings), text_(text), screen_(screen), input_(input), ui_(ui), d_(drawing) {}
 
   void run();
 
@@ -67,7 +68,12 @@ class LineDrawing {
   void blank(int c);
   bool target_changes() const;
 
-  Editor& ed_;
+  Pc& pc_;
+  Settings& settings_;
+  Text& text_;
+  Screen& screen_;
+  Input& input_;
+  Ui& ui_;
   DrawingState& d_;
   int col_ = 1, line_ = 1;
   int prev_col_ = 1, prev_line_ = 1;
@@ -76,9 +82,9 @@ class LineDrawing {
 };
 
 void LineDrawing::show_mode_line() {
-  CrtDriver& crt = ed_.screen.crt();
+  CrtDriver& crt = screen_.crt();
   crt.drv_clear_area(0, 0, crt.last_col(), 0);
-  draw_text(ed_.screen, 0, 0, MODE_LINE.view());
+  draw_text(screen_, 0, 0, MODE_LINE.view());
   const Label l = label_of(d_.draw_mode);
   crt.drv_invert_area(l.from, 0, l.to, 0);
 }
@@ -86,31 +92,32 @@ void LineDrawing::show_mode_line() {
 void LineDrawing::set_mode(std::uint16_t mode) {
   if (mode == d_.draw_mode) return;
   Label l = label_of(d_.draw_mode);
-  ed_.screen.crt().drv_invert_area(l.from, 0, l.to, 0);
+  screen_.crt().drv_invert_area(l.from, 0, l.to, 0);
   d_.draw_mode = mode;
   l = label_of(mode);
-  ed_.screen.crt().drv_invert_area(l.from, 0, l.to, 0);
+  screen_.crt().drv_invert_area(l.from, 0, l.to, 0);
 }
 
 // A pair written over a character block's mark (or the anchor of one being
 // marked) leaves it on the pair's lead byte.
 void LineDrawing::write(int c, std::uint16_t code) {
-  if (write_line_pair(ed_.text.store.edit_line, c, code)) mark_modified(ed_);
-  keep_block_marks_on_lead(ed_);
+  if (write_line_pair(text_.store.edit_line, c, code))
+    mark_modified(settings_, text_, screen_, input_);
+  keep_block_marks_on_lead(text_);
 }
 
 void LineDrawing::blank(int c) {
-  if (write_line_blanks(ed_.text.store.edit_line, c)) mark_modified(ed_);
-  keep_block_marks_on_lead(ed_);
+  if (write_line_blanks(text_.store.edit_line, c)) mark_modified(settings_, text_, screen_, input_);
+  keep_block_marks_on_lead(text_);
 }
 
 void LineDrawing::act_here() {
-  const std::uint16_t code = pair_at(ed_.text.store.edit_line, col_);
+  const std::uint16_t code = pair_at(text_.store.edit_line, col_);
   on_line_char_ = code != 0 && is_line_char(code);
   const int kind = d_.line_kind;
   switch (d_.draw_mode) {
     case DRAW_LINES:
-      weights_ = neighbour_weights(ed_, col_, kind);
+      weights_ = neighbour_weights(text_, col_, kind);
       write(col_, line_table_char(kind, weights_));
       break;
     case DRAW_GRAPHIC:
@@ -121,7 +128,7 @@ void LineDrawing::act_here() {
       else if (on_line_char_) {
         // A piece that no line around joins any more goes: otherwise the
         // last piece of an erased line would stay as the no-arms entry.
-        const LineArms w = neighbour_weights(ed_, col_, kind);
+        const LineArms w = neighbour_weights(text_, col_, kind);
         if (w.empty()) blank(col_);
         else write(col_, line_table_char(kind, w));
       }
@@ -132,14 +139,14 @@ void LineDrawing::act_here() {
 }
 
 Key LineDrawing::wait_key() {
-  if (ed_.text.redraw_all)
-    redraw_window(ed_.pc, ed_.settings(), ed_.text, ed_.screen, ed_.input, ed_.ui);
+  if (text_.redraw_all)
+    redraw_window(pc_, settings_, text_, screen_, input_, ui_);
   else
-    draw_cursor_row(ed_.text, ed_.screen);
-  const CursorState& c = ed_.text.cursor;
+    draw_cursor_row(text_, screen_);
+  const CursorState& c = text_.cursor;
   const CursorShape shape = d_.draw_mode == DRAW_MOVE ? CursorShape::kLatin : CursorShape::kHangul;
-  ed_.input.keyboard.wait_key_cursor(c.cursor_char_x - 1, c.cursor_y - 1, shape, CursorSpan::kTwoCells);
-  return ed_.input.keyboard.get_command_key();
+  input_.keyboard.wait_key_cursor(c.cursor_char_x - 1, c.cursor_y - 1, shape, CursorSpan::kTwoCells);
+  return input_.keyboard.get_command_key();
 }
 
 // Whether the place the key moves to (as the next round clamps it) differs
@@ -147,12 +154,12 @@ Key LineDrawing::wait_key() {
 bool LineDrawing::target_changes() const {
   int col = col_ < 1 ? 1 : col_ > LAST_DRAW_COLUMN ? LAST_DRAW_COLUMN : col_;
   int line = line_ < 1 ? 1 : line_;
-  if (line > ed_.text.store.line_count) line = ed_.text.store.line_count;
+  if (line > text_.store.line_count) line = text_.store.line_count;
   return col != prev_col_ || line != prev_line_;
 }
 
 void LineDrawing::after_move(Direction dir) {
-  EditLine& line = ed_.text.store.edit_line;
+  EditLine& line = text_.store.edit_line;
   const bool vertical = dir == Direction::kUp || dir == Direction::kDown;
   if (d_.draw_mode == DRAW_LINES) {
     LineArms w = weights_;
@@ -182,9 +189,9 @@ void LineDrawing::after_move(Direction dir) {
     }
   }
   const bool line_changes = line_ != prev_line_;
-  if (line_changes && (d_.draw_mode == DRAW_LINES || d_.draw_mode == DRAW_ERASE)) draw_cursor_row(ed_.text, ed_.screen);
-  if ((d_.draw_mode == DRAW_LINES || d_.draw_mode == DRAW_GRAPHIC) && line_ > ed_.text.store.line_count)
-    ed_.text.store.insert_empty_line(ed_.text.store.line_count);
+  if (line_changes && (d_.draw_mode == DRAW_LINES || d_.draw_mode == DRAW_ERASE)) draw_cursor_row(text_, screen_);
+  if ((d_.draw_mode == DRAW_LINES || d_.draw_mode == DRAW_GRAPHIC) && line_ > text_.store.line_count)
+    text_.store.insert_empty_line(text_.store.line_count);
 }
 
 void LineDrawing::move(Direction dir, int dcol, int dline) {
@@ -198,19 +205,19 @@ void LineDrawing::move(Direction dir, int dcol, int dline) {
 bool LineDrawing::scroll(Direction dir) {
   const int step = dir == Direction::kUp ? -1 : 1;
   move(dir, 0, step);
-  LineStore& store = ed_.text.store;
+  LineStore& store = text_.store;
   if (!store.store_edit_line()) return false;
-  ed_.text.cursor.view_top = u16(ed_.text.cursor.view_top + step);
+  text_.cursor.view_top = u16(text_.cursor.view_top + step);
   store.cur_line = u16(store.cur_line + step);
   store.load_edit_line();
-  if (ed_.text.block.block_marking) track_block(ed_.text);
+  if (text_.block.block_marking) track_block(text_);
   line_ = store.cur_line;
   return true;
 }
 
 bool LineDrawing::interpret_key(const Key& typed) {
-  CursorState& cur = ed_.text.cursor;
-  const ScreenGeometry& geo = ed_.screen.geo;
+  CursorState& cur = text_.cursor;
+  const ScreenGeometry& geo = screen_.geo;
   prev_col_ = col_;
   prev_line_ = line_;
   const KeyCode key = typed.code;
@@ -222,7 +229,7 @@ bool LineDrawing::interpret_key(const Key& typed) {
     case KEY_DOWN: case KEY_CTRL_X: move(Direction::kDown, 0, 1); break;
     case KEY_CTRL_W:
       if (cur.view_top >= 2) {
-        ed_.text.redraw_all = true;
+        text_.redraw_all = true;
         if (cur.cursor_y != geo.win_bottom) {
           --cur.view_top;
           ++cur.cursor_y;
@@ -232,8 +239,8 @@ bool LineDrawing::interpret_key(const Key& typed) {
       }
       break;
     case KEY_CTRL_Z:
-      if (!(ed_.text.store.cur_line == ed_.text.store.line_count && cur.cursor_y == geo.win_top)) {
-        ed_.text.redraw_all = true;
+      if (!(text_.store.cur_line == text_.store.line_count && cur.cursor_y == geo.win_top)) {
+        text_.redraw_all = true;
         if (cur.cursor_y != geo.win_top) {
           ++cur.view_top;
           --cur.cursor_y;
@@ -244,7 +251,7 @@ bool LineDrawing::interpret_key(const Key& typed) {
       break;
     case KEY_SPACE: set_mode(d_.draw_mode == DRAW_MOVE ? d_.saved_draw_mode : std::uint16_t{DRAW_MOVE}); break;
     case 'A': case 'a': case 'G': case 'g': case KEY_ALT_G: case KEY_F4:
-      if (const std::uint16_t code = pick_symbol(ed_)) {
+      if (const std::uint16_t code = pick_symbol(text_, screen_, input_, ui_, d_)) {
         d_.graphic_char = code;
         set_mode_and_saved(DRAW_GRAPHIC);
       }
@@ -252,7 +259,7 @@ bool LineDrawing::interpret_key(const Key& typed) {
     case 'E': case 'e': set_mode_and_saved(DRAW_ERASE); break;
     case 'F': case 'f': case 'M': case 'm': set_mode(DRAW_MOVE); break;
     case 'L': case 'l': case 'S': case 's':
-      pick_line_kind(ed_);
+      pick_line_kind(text_, screen_, input_, ui_, d_);
       set_mode_and_saved(DRAW_LINES);
       break;
     case 'D': case 'd': set_mode_and_saved(DRAW_LINES); break;
@@ -267,32 +274,36 @@ bool LineDrawing::interpret_key(const Key& typed) {
 }
 
 void LineDrawing::run() {
-  LineStore& store = ed_.text.store;
-  if (ed_.text.cursor.column() % 2 == 0)
-    move_cursor_to(ed_.text, ed_.screen.geo, u16(ed_.text.cursor.column() - 1), store.cur_line);
+  LineStore& store = text_.store;
+  if (text_.cursor.column() % 2 == 0)
+    move_cursor_to(text_, screen_.geo, u16(text_.cursor.column() - 1), store.cur_line);
   d_.draw_mode = DRAW_MOVE;
   show_mode_line();
-  col_ = ed_.text.cursor.column();
+  col_ = text_.cursor.column();
   line_ = store.cur_line;
   for (;;) {
     const int col = col_ > LAST_DRAW_COLUMN && col_ < 300 ? LAST_DRAW_COLUMN : col_;
-    if (!move_cursor_to(ed_.text, ed_.screen.geo, u16(col), u16(line_))) break;
-    draw_status_numbers(ed_.text, ed_.screen);
-    col_ = ed_.text.cursor.column();
+    if (!move_cursor_to(text_, screen_.geo, u16(col), u16(line_))) break;
+    draw_status_numbers(text_, screen_);
+    col_ = text_.cursor.column();
     line_ = store.cur_line;
-    if (d_.draw_mode == DRAW_LINES || d_.draw_mode == DRAW_GRAPHIC) mark_modified(ed_);
+    if (d_.draw_mode == DRAW_LINES || d_.draw_mode == DRAW_GRAPHIC)
+      mark_modified(settings_, text_, screen_, input_);
     act_here();
     const Key key = wait_key();
-    if (ed_.input.keyboard.check_hot_key(key)) break;
+    if (input_.keyboard.check_hot_key(key)) break;
     if (!interpret_key(key)) break;
     // A hot key inside the symbol or line-kind picker takes over too.
-    if (ed_.input.keyboard.hot_key_pending()) break;
+    if (input_.keyboard.hot_key_pending()) break;
   }
-  draw_menu_bar(ed_.screen);
+  draw_menu_bar(screen_);
 }
 
 }  // namespace
 
-void line_drawing_mode(Editor& ed) { LineDrawing(ed).run(); }
+void line_drawing_mode(Pc& pc, Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui,
+                       DrawingState& drawing) {
+  LineDrawing(pc, settings, text, screen, input, ui, drawing).run();
+}
 
 }  // namespace bom

@@ -5,9 +5,16 @@
 
 namespace bom {
 
-class Editor;
+class Pc;
+struct Settings;
+class Text;
+class Screen;
+class Input;
+class Ui;
+struct DrawingState;
 
 // Runs until Esc, a menu hot key, or an edit line that cannot be stored.
-void line_drawing_mode(Editor& ed);
+void line_drawing_mode(Pc& pc, Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui,
+                       DrawingState& drawing);
 
 }  // namespace bom

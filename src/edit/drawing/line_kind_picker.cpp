@@ -17,36 +17,36 @@ constexpr int SAMPLE_WIDTH = 6;
 constexpr int SAMPLE_TOP = 4;
 
 // The first column of kind k's sample.
-int sample_col(const Editor& ed, int kind) { return ed.screen.crt_driver->last_col() - 52 + SAMPLE_WIDTH * kind + 1; }
+int sample_col(const Screen& screen, int kind) { return screen.crt_driver->last_col() - 52 + SAMPLE_WIDTH * kind + 1; }
 
-void invert_sample(Editor& ed, int kind) {
-  const int x = sample_col(ed, kind);
-  ed.screen.crt().drv_invert_area(x, SAMPLE_TOP, x + SAMPLE_WIDTH - 1, SAMPLE_TOP + 2);
+void invert_sample(Screen& screen, int kind) {
+  const int x = sample_col(screen, kind);
+  screen.crt().drv_invert_area(x, SAMPLE_TOP, x + SAMPLE_WIDTH - 1, SAMPLE_TOP + 2);
 }
 
-void draw_samples(Editor& ed) {
+void draw_samples(Screen& screen) {
   for (int kind = 0; kind < LINE_KINDS; ++kind)
     for (int row = 0; row < 3; ++row)
       for (int i = 0; i < 3; ++i)
-        ed.screen.crt().drv_put_wide_char(sample_col(ed, kind) + 2 * i, SAMPLE_TOP + row,
-                                          border_char(kind, 3 * row + i));
+        screen.crt().drv_put_wide_char(sample_col(screen, kind) + 2 * i, SAMPLE_TOP + row,
+                                       border_char(kind, 3 * row + i));
 }
 
 }  // namespace
 
-int pick_line_kind(Editor& ed) {
-  CrtDriver& crt = ed.screen.crt();
-  Keyboard& kb = ed.input.keyboard;
+int pick_line_kind(Text& text, Screen& screen, Input& input, Ui& ui, DrawingState& drawing) {
+  CrtDriver& crt = screen.crt();
+  Keyboard& kb = input.keyboard;
   const int last_col = crt.last_col(), last_row = crt.last_row();
-  open_plain_window(ed.screen, ed.input, ed.ui, 0, last_row, last_col, last_row);
-  center_text(ed.screen, last_row, CHOOSE_LINE_KIND.view());
-  push_reverse(ed.screen);
-  open_window(ed.screen, ed.input, ed.ui, last_col - 52, 3, last_col - 3, 7);
-  draw_samples(ed);
-  pop_reverse(ed.screen);
+  open_plain_window(screen, input, ui, 0, last_row, last_col, last_row);
+  center_text(screen, last_row, CHOOSE_LINE_KIND.view());
+  push_reverse(screen);
+  open_window(screen, input, ui, last_col - 52, 3, last_col - 3, 7);
+  draw_samples(screen);
+  pop_reverse(screen);
 
-  int kind = ed.drawing.line_kind % LINE_KINDS;
-  invert_sample(ed, kind);
+  int kind = drawing.line_kind % LINE_KINDS;
+  invert_sample(screen, kind);
   int chosen = 0;
   for (bool done = false; !done;) {
     const Key key = kb.get_command_key();
@@ -68,14 +68,14 @@ int pick_line_kind(Editor& ed) {
         break;
     }
     if (next != kind) {
-      invert_sample(ed, kind);
+      invert_sample(screen, kind);
       kind = next;
-      invert_sample(ed, kind);
+      invert_sample(screen, kind);
     }
   }
-  close_window(ed.text, ed.screen, ed.input, ed.ui);
-  close_plain_window(ed.text, ed.screen, ed.input, ed.ui);
-  if (chosen) ed.drawing.line_kind = static_cast<std::uint16_t>(kind);
+  close_window(text, screen, input, ui);
+  close_plain_window(text, screen, input, ui);
+  if (chosen) drawing.line_kind = static_cast<std::uint16_t>(kind);
   return chosen;
 }
 

@@ -3,10 +3,14 @@
 
 namespace bom {
 
-class Editor;
+class Text;
+class Screen;
+class Input;
+class Ui;
+struct DrawingState;
 
 // Returns 1 with line_kind set to the chosen kind; 0 when cancelled (Esc or
 // a menu hot key).
-int pick_line_kind(Editor& ed);
+int pick_line_kind(Text& text, Screen& screen, Input& input, Ui& ui, DrawingState& drawing);
 
 }  // namespace bom

@@ -46,8 +46,8 @@ std::uint16_t pair_at(const EditLine& line, int c) {
   return static_cast<std::uint16_t>(line.text[c] | line.text[c + 1] << 8);
 }
 
-LineArms neighbour_weights(const Editor& ed, int col, int kind) {
-  const LineStore& store = ed.text.store;
+LineArms neighbour_weights(const Text& text, int col, int kind) {
+  const LineStore& store = text.store;
   const EditLine& line = store.edit_line;
   LineArms w;
   if (store.cur_line > 1) w.up = arms_in_kind(stored_pair_at(store.line_text(store.cur_line - 1), col), kind).down;

@@ -10,13 +10,13 @@
 
 namespace bom {
 
-class Editor;
+class Text;
 
 // The weights the lines around column col of the current line give it:
 // the down arm of the character at col in the line above, the up arm of the
 // one in the line below, the right arm of the one at col - 2 and the left arm
 // of the one at col + 2. Only characters of the kind's set count.
-LineArms neighbour_weights(const Editor& ed, int col, int kind);
+LineArms neighbour_weights(const Text& text, int col, int kind);
 
 // Writes the two-byte code (lead byte low) at columns c, c + 1 (1..253) of
 // an exploded line; a lead byte at c - 1 or a second byte at c + 2 left

@@ -44,33 +44,33 @@ constexpr int COLLECTED_SHOWN = 30;  // bytes shown of a long collection
 // Draws with reverse_video 0 and gives the caller's value back.
 class NormalVideo {
  public:
-  explicit NormalVideo(Editor& ed) : ed_(ed) {
-    ed_.screen.reverse_stack.push(ed_.screen.crt().reverse_video());
-    ed_.screen.crt().set_reverse_video(0);
+  explicit NormalVideo(Screen& screen) : screen_(screen) {
+    screen_.reverse_stack.push(screen_.crt().reverse_video());
+    screen_.crt().set_reverse_video(0);
   }
   ~NormalVideo() {
-    if (std::optional<std::uint16_t> v = ed_.screen.reverse_stack.pop()) ed_.screen.crt().set_reverse_video(*v);
+    if (std::optional<std::uint16_t> v = screen_.reverse_stack.pop()) screen_.crt().set_reverse_video(*v);
   }
   NormalVideo(const NormalVideo&) = delete;
   NormalVideo& operator=(const NormalVideo&) = delete;
 
  private:
-  Editor& ed_;
+  Screen& screen_;
 };
 
-void draw_symbol_grid(Editor& ed) {
-  NormalVideo normal(ed);
-  CrtDriver& crt = ed.screen.crt();
-  const int page = ed.drawing.symbol_page;
+void draw_symbol_grid(Screen& screen, DrawingState& drawing) {
+  NormalVideo normal(screen);
+  CrtDriver& crt = screen.crt();
+  const int page = drawing.symbol_page;
   crt.drv_clear_area(GRID_COL, GRID_ROW, GRID_LAST_COL, GRID_ROW + SYMBOL_ROWS - 1);
   const int rows = page == 0 ? OWN_GRAPHIC_ROWS : SYMBOL_ROWS;
   for (int r = 0; r < rows; ++r)
     for (int c = 0; c < SYMBOL_COLS; ++c) crt.drv_put_wide_char(GRID_COL + 2 * c, GRID_ROW + r, symbol_code_at(page, r, c));
 }
 
-void invert_page_name(Editor& ed) {
-  const int row = NAME_ROW + ed.drawing.symbol_page;
-  ed.screen.crt().drv_invert_area(NAME_COL, row, NAME_LAST_COL, row);
+void invert_page_name(Screen& screen, DrawingState& drawing) {
+  const int row = NAME_ROW + drawing.symbol_page;
+  screen.crt().drv_invert_area(NAME_COL, row, NAME_LAST_COL, row);
 }
 
 // The collected line lives in work_line from column 1 on.
@@ -106,13 +106,13 @@ class Collected {
   int bytes_ = 0;
 };
 
-void draw_collected(Editor& ed, const Collected& collected) {
-  NormalVideo normal(ed);
-  CrtDriver& crt = ed.screen.crt();
+void draw_collected(Screen& screen, const Collected& collected) {
+  NormalVideo normal(screen);
+  CrtDriver& crt = screen.crt();
   crt.drv_clear_area(GRID_COL, COLLECTED_ROW, GRID_LAST_COL, COLLECTED_ROW);
   const int n = collected.bytes();
   const int from = n <= COLLECTED_SHOWN ? 0 : n - COLLECTED_SHOWN;
-  draw_text(ed.screen, GRID_COL, COLLECTED_ROW, collected.text(from));
+  draw_text(screen, GRID_COL, COLLECTED_ROW, collected.text(from));
   const int mark = GRID_COL + (n - from);
   crt.drv_cursor_latin(mark, COLLECTED_ROW);
   crt.drv_cursor_latin(mark + 1, COLLECTED_ROW);
@@ -124,43 +124,43 @@ void move_cell(DrawingState& d, int row, int col) {
   d.symbol_col = static_cast<std::uint16_t>(cell.col);
 }
 
-void turn_page(Editor& ed, int step) {
-  invert_page_name(ed);
-  ed.drawing.symbol_page = static_cast<std::uint16_t>((ed.drawing.symbol_page + SYMBOL_PAGES + step) % SYMBOL_PAGES);
-  invert_page_name(ed);
-  draw_symbol_grid(ed);
+void turn_page(Screen& screen, DrawingState& drawing, int step) {
+  invert_page_name(screen, drawing);
+  drawing.symbol_page = static_cast<std::uint16_t>((drawing.symbol_page + SYMBOL_PAGES + step) % SYMBOL_PAGES);
+  invert_page_name(screen, drawing);
+  draw_symbol_grid(screen, drawing);
 }
 
-void open_picker(Editor& ed) {
-  CrtDriver& crt = ed.screen.crt();
+void open_picker(Screen& screen, Input& input, Ui& ui, DrawingState& drawing) {
+  CrtDriver& crt = screen.crt();
   const int last_col = crt.last_col(), last_row = crt.last_row();
-  ed.screen.reverse_stack.push(crt.reverse_video());
+  screen.reverse_stack.push(crt.reverse_video());
   crt.set_reverse_video(0);
-  open_plain_window(ed.screen, ed.input, ed.ui, 0, last_row, last_col, last_row);
-  center_text(ed.screen, last_row, KEYS_HINT.view());
+  open_plain_window(screen, input, ui, 0, last_row, last_col, last_row);
+  center_text(screen, last_row, KEYS_HINT.view());
   crt.set_reverse_video(1);
-  open_window(ed.screen, ed.input, ed.ui, WINDOW_LEFT, WINDOW_TOP, WINDOW_RIGHT, WINDOW_BOTTOM);
-  for (int page = 0; page < SYMBOL_PAGES; ++page) draw_text(ed.screen, NAME_COL, NAME_ROW + page, page_name(page));
-  draw_symbol_grid(ed);
-  if (std::optional<std::uint16_t> v = ed.screen.reverse_stack.pop()) crt.set_reverse_video(*v);
-  invert_page_name(ed);
+  open_window(screen, input, ui, WINDOW_LEFT, WINDOW_TOP, WINDOW_RIGHT, WINDOW_BOTTOM);
+  for (int page = 0; page < SYMBOL_PAGES; ++page) draw_text(screen, NAME_COL, NAME_ROW + page, page_name(page));
+  draw_symbol_grid(screen, drawing);
+  if (std::optional<std::uint16_t> v = screen.reverse_stack.pop()) crt.set_reverse_video(*v);
+  invert_page_name(screen, drawing);
 }
 
 }  // namespace
 
-int collected_symbol_bytes(const Editor& ed) {
-  const EditLine& line = ed.text.store.work_line;
+int collected_symbol_bytes(const Text& text) {
+  const EditLine& line = text.store.work_line;
   int n = 0;
   while (n < 2 * MAX_COLLECTED_SYMBOLS && line.text[1 + n] != 0 && line.kind[1 + n] == kLeadByte) n += 2;
   return n;
 }
 
-std::uint16_t pick_symbol(Editor& ed) {
-  DrawingState& d = ed.drawing;
-  Keyboard& kb = ed.input.keyboard;
-  open_picker(ed);
-  Collected collected(ed.text.store.work_line);
-  draw_collected(ed, collected);
+std::uint16_t pick_symbol(Text& text, Screen& screen, Input& input, Ui& ui, DrawingState& drawing) {
+  DrawingState& d = drawing;
+  Keyboard& kb = input.keyboard;
+  open_picker(screen, input, ui, drawing);
+  Collected collected(text.store.work_line);
+  draw_collected(screen, collected);
 
   std::uint16_t result = 0;
   for (bool done = false; !done;) {
@@ -180,17 +180,23 @@ std::uint16_t pick_symbol(Editor& ed) {
       case KEY_RIGHT: case KEY_CTRL_D: move_cell(d, row, col + 1); break;
       case KEY_HOME: move_cell(d, 0, 0); break;
       case KEY_END: move_cell(d, SYMBOL_ROWS - 1, SYMBOL_COLS - 1); break;
-      case KEY_PGDN: case KEY_CTRL_C: turn_page(ed, 1); break;
-      case KEY_PGUP: case KEY_CTRL_R: turn_page(ed, -1); break;
+      case KEY_PGDN:
+      case KEY_CTRL_C:
+        turn_page(screen, drawing, 1);
+        break;
+      case KEY_PGUP:
+      case KEY_CTRL_R:
+        turn_page(screen, drawing, -1);
+        break;
       case KEY_SPACE:
-        if (collected.add(symbol_code_at(d.symbol_page, row, col))) draw_collected(ed, collected);
+        if (collected.add(symbol_code_at(d.symbol_page, row, col))) draw_collected(screen, collected);
         move_cell(d, row, col + 1);
         break;
       case '+':
-        if (collected.add(symbol_code_at(d.symbol_page, row, col))) draw_collected(ed, collected);
+        if (collected.add(symbol_code_at(d.symbol_page, row, col))) draw_collected(screen, collected);
         break;
       case KEY_BACKSPACE:
-        if (collected.remove_last()) draw_collected(ed, collected);
+        if (collected.remove_last()) draw_collected(screen, collected);
         break;
       case KEY_ESC:
         done = true;
@@ -203,8 +209,8 @@ std::uint16_t pick_symbol(Editor& ed) {
         break;
     }
   }
-  close_window(ed.text, ed.screen, ed.input, ed.ui);
-  close_plain_window(ed.text, ed.screen, ed.input, ed.ui);
+  close_window(text, screen, input, ui);
+  close_plain_window(text, screen, input, ui);
   return result;
 }
 

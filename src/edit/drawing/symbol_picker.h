@@ -5,7 +5,11 @@
 
 namespace bom {
 
-class Editor;
+class Screen;
+class Input;
+class Ui;
+struct DrawingState;
+class Text;
 
 // At most this many symbols are collected.
 inline constexpr int MAX_COLLECTED_SYMBOLS = 126;
@@ -15,9 +19,9 @@ inline constexpr int MAX_COLLECTED_SYMBOLS = 126;
 // The collected symbols are left in work_line from column 1 on, as pairs
 // with their kinds, followed by a zero byte (an empty line unless symbols
 // were collected), in every case.
-std::uint16_t pick_symbol(Editor& ed);
+std::uint16_t pick_symbol(Text& text, Screen& screen, Input& input, Ui& ui, DrawingState& drawing);
 
 // The number of bytes collected in work_line (0 when nothing was collected).
-int collected_symbol_bytes(const Editor& ed);
+int collected_symbol_bytes(const Text& text);
 
 }  // namespace bom

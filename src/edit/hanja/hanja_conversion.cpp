@@ -45,8 +45,8 @@ void convert_hanja_in_text(Editor& ed) {
   const int col = ed.text.cursor.column();
   const std::uint16_t code = pair_at(ed.text.store.edit_line, col);
   if (const std::uint16_t reading = reading_back(code)) {
-    put_pair(ed, col, reading);
-    mark_modified(ed);
+    put_pair(ed.text, col, reading);
+    mark_modified(ed.settings(), ed.text, ed.screen, ed.input);
     move_cursor_to(ed.text, ed.screen.geo, u16(col + 2), ed.text.store.cur_line);
     return;
   }
@@ -59,9 +59,9 @@ void convert_hanja_in_text(Editor& ed) {
   // Without the glyph bundle the refusal comes first, on any character.
   const std::uint16_t hanja = choose_for(ed, code, place);
   if (hanja == 0) return;
-  put_pair(ed, col, hanja);
+  put_pair(ed.text, col, hanja);
   move_cursor_to(ed.text, ed.screen.geo, u16(col + 2), ed.text.store.cur_line);
-  mark_modified(ed);
+  mark_modified(ed.settings(), ed.text, ed.screen, ed.input);
 }
 
 int convert_hanja_in_prompt(Editor& ed, std::uint8_t* bytes, int column, int row) {

@@ -4,7 +4,6 @@
 
 #include "chars/korean_literal.h"
 #include "edit/editor/editor.h"
-#include "edit/editor/memory_exhausted.h"
 #include "edit/layout/paragraph_format.h"
 #include "edit/typing/typing.h"
 #include "input/key_codes.h"
@@ -32,37 +31,37 @@ int start_column(const Settings& settings, Side side, int n) {
   return 0;
 }
 
-void align_block(Editor& ed, Side side) {
-  LineStore& store = ed.text.store;
+void align_block(Pc& pc, const Settings& settings, Text& text_part, Screen& screen, Input& input, Side side) {
+  LineStore& store = text_part.store;
   if (store.store_edit_line() != 1) return;
-  const std::uint16_t last = std::min(ed.text.block.block_end_line, store.line_count);
+  const std::uint16_t last = std::min(text_part.block.block_end_line, store.line_count);
   std::string line;
-  for (std::uint16_t i = ed.text.block.block_start_line; i >= 1 && i <= last; ++i) {
-    if (ed.pc.far_heap().free_bytes() < ALIGN_MIN_FREE) {
-      memory_exhausted(ed);
+  for (std::uint16_t i = text_part.block.block_start_line; i >= 1 && i <= last; ++i) {
+    if (pc.far_heap().free_bytes() < ALIGN_MIN_FREE) {
+      text_part.store.memory_exhausted();
       break;
     }
     const std::string_view text = store.line_text(i);
     const std::size_t lead = text.find_first_not_of(' ');
     if (lead == std::string_view::npos) continue;
     const std::string_view rest = text.substr(lead);
-    const int start = start_column(ed.settings(), side, static_cast<int>(rest.size()));
+    const int start = start_column(settings, side, static_cast<int>(rest.size()));
     if (start == 0 || start == static_cast<int>(lead) + 1) continue;
     line.assign(static_cast<std::size_t>(start - 1), ' ');
     line += rest;
     if (store.set_line_text(i, line) != 1) break;
-    mark_modified(ed);
+    mark_modified(settings, text_part, screen, input);
   }
-  ed.text.redraw_all = true;
+  text_part.redraw_all = true;
   store.load_edit_line();
-  settle_cursor_column(ed.text, ed.screen.geo);
+  settle_cursor_column(text_part, screen.geo);
 }
 
 }  // namespace
 
-void align_block_right(Editor& ed) { align_block(ed, Side::kRight); }
-void align_block_left(Editor& ed) { align_block(ed, Side::kLeft); }
-void align_block_center(Editor& ed) { align_block(ed, Side::kCenter); }
+void align_block_right(Editor& ed) { align_block(ed.pc, ed.settings(), ed.text, ed.screen, ed.input, Side::kRight); }
+void align_block_left(Editor& ed) { align_block(ed.pc, ed.settings(), ed.text, ed.screen, ed.input, Side::kLeft); }
+void align_block_center(Editor& ed) { align_block(ed.pc, ed.settings(), ed.text, ed.screen, ed.input, Side::kCenter); }
 
 void align_block_menu(Editor& ed) {
   BlockState& block = ed.text.block;
@@ -78,7 +77,11 @@ void align_block_menu(Editor& ed) {
     case 'R': case 'r': case KEY_CTRL_R: align_block_right(ed); break;
     case 'L': case 'l': case KEY_CTRL_L: align_block_left(ed); break;
     case 'C': case 'c': case KEY_CTRL_C: align_block_center(ed); break;
-    case 'S': case 's': case KEY_CTRL_S: format_paragraph(ed); break;
+    case 'S':
+    case 's':
+    case KEY_CTRL_S:
+      format_paragraph(ed.pc, ed.settings(), ed.text, ed.screen, ed.input, ed.ui);
+      break;
     default: break;
   }
 }

@@ -20,20 +20,20 @@ int first_text_col(const EditLine& line) {
 
 // Removes the leading blanks and puts `blanks` blank columns before the text;
 // when that cannot be done the line and the block are put back.
-void indent_text(Editor& ed, int first, int blanks) {
-  const EditLine before = ed.text.store.edit_line;
-  const BlockState block_before = ed.text.block;
-  const bool redraw_before = ed.text.redraw_all;
-  bool done = first == 1 || delete_columns(ed, 1, first) == 1;
-  if (done && blanks > 0) done = open_columns(ed, 1, blanks) == 1;
+void indent_text(const Settings& settings, Text& text, Screen& screen, Input& input, int first, int blanks) {
+  const EditLine before = text.store.edit_line;
+  const BlockState block_before = text.block;
+  const bool redraw_before = text.redraw_all;
+  bool done = first == 1 || delete_columns(settings, text, 1, first) == 1;
+  if (done && blanks > 0) done = open_columns(settings, text, 1, blanks) == 1;
   if (!done) {
-    ed.text.store.edit_line = before;
-    ed.text.block = block_before;
-    ed.text.redraw_all = redraw_before;
-  } else if (ed.text.store.edit_line.text != before.text) {
-    mark_modified(ed);
+    text.store.edit_line = before;
+    text.block = block_before;
+    text.redraw_all = redraw_before;
+  } else if (text.store.edit_line.text != before.text) {
+    mark_modified(settings, text, screen, input);
   }
-  settle_cursor_column(ed.text, ed.screen.geo);
+  settle_cursor_column(text, screen.geo);
 }
 
 }  // namespace
@@ -41,24 +41,24 @@ void indent_text(Editor& ed, int first, int blanks) {
 void align_line_left(Editor& ed) {
   const int i = first_text_col(ed.text.store.edit_line);
   if (i == 0) return;
-  indent_text(ed, i, ed.settings().left_margin - 1);
+  indent_text(ed.settings(), ed.text, ed.screen, ed.input, i, ed.settings().left_margin - 1);
 }
 
 void align_line_center(Editor& ed) {
   const int i = first_text_col(ed.text.store.edit_line);
   if (i == 0) return;
-  const int j = last_nonblank_col(ed);
+  const int j = last_nonblank_col(ed.text);
   const int left = ed.settings().left_margin, right = ed.settings().right_margin;
   const int blanks = right - left < j - i ? left - 1 : (right + i - left - j) / 2 + left - 1;
-  indent_text(ed, i, blanks);
+  indent_text(ed.settings(), ed.text, ed.screen, ed.input, i, blanks);
 }
 
 void align_line_right(Editor& ed) {
   const int i = first_text_col(ed.text.store.edit_line);
   if (i == 0) return;
-  const int w = last_nonblank_col(ed) - i + 1;
+  const int w = last_nonblank_col(ed.text) - i + 1;
   const int right = ed.settings().right_margin;
-  indent_text(ed, i, w < right ? right - w : 0);
+  indent_text(ed.settings(), ed.text, ed.screen, ed.input, i, w < right ? right - w : 0);
 }
 
 }  // namespace bom

@@ -9,7 +9,6 @@
 #include "chars/johab_chars.h"
 #include "chars/korean_literal.h"
 #include "edit/editor/editor.h"
-#include "edit/editor/memory_exhausted.h"
 #include "edit/typing/line_editing.h"
 #include "edit/typing/move_lines.h"
 #include "edit/typing/typing.h"
@@ -34,14 +33,18 @@ constexpr bool is_carried_mark(std::uint8_t b) {
 // document's last line; on failure it takes every appended line back.
 class ParagraphBuilder {
  public:
-  explicit ParagraphBuilder(Editor& ed)
-      : ed_(ed),
-        left_(ed.settings().left_margin),
-        right_(ed.settings().right_margin),
-        unit_(ed.settings().format_unit),
-        spacing_(ed.settings().line_spacing),
-        first_count_(ed.text.store.line_count) {
-    start_line(std::max(1, left_ + ed.settings().first_line_indent), {});
+  ParagraphBuilder(Pc& pc, const Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui)
+      : pc_(pc),
+        text_(text),
+        screen_(screen),
+        input_(input),
+        ui_(ui),
+        left_(settings.left_margin),
+        right_(settings.right_margin),
+        unit_(settings.format_unit),
+        spacing_(settings.line_spacing),
+        first_count_(text.store.line_count) {
+    start_line(std::max(1, left_ + settings.first_line_indent), {});
   }
 
   // Adds one source line (joined to the text before with a space).
@@ -87,9 +90,9 @@ class ParagraphBuilder {
 
   // Takes every appended line back.
   void undo() {
-    LineStore& store = ed_.text.store;
+    LineStore& store = text_.store;
     for (std::uint32_t i = first_count_ + 1u; i <= store.line_count; ++i) {
-      ed_.pc.far_heap().free(store.line_table.get(i));
+      pc_.far_heap().free(store.line_table.get(i));
       store.line_table.set(i, nullptr);
     }
     store.line_count = first_count_;
@@ -197,15 +200,15 @@ class ParagraphBuilder {
 
   // Appends a line after the empty lines owed to the line before it.
   bool append(const std::string& text, int spacing_after) {
-    LineStore& store = ed_.text.store;
-    if (ed_.pc.far_heap().free_bytes() < FORMAT_MIN_FREE) {
+    LineStore& store = text_.store;
+    if (pc_.far_heap().free_bytes() < FORMAT_MIN_FREE) {
       undo();
-      memory_exhausted(ed_);
+      text_.store.memory_exhausted();
       return false;
     }
     if (store.line_count + owed_ + 1 > store.max_lines) {
       undo();
-      show_message(ed_.text, ed_.screen, ed_.input, ed_.ui, TOO_MANY_LINES_TEXT);
+      show_message(text_, screen_, input_, ui_, TOO_MANY_LINES_TEXT);
       return false;
     }
     for (; owed_ > 0; --owed_) {
@@ -218,7 +221,7 @@ class ParagraphBuilder {
   }
 
   bool append_one(std::string_view text) {
-    LineStore& store = ed_.text.store;
+    LineStore& store = text_.store;
     ++store.line_count;
     if (store.set_line_text(store.line_count, text) != 1) {
       --store.line_count;
@@ -228,7 +231,11 @@ class ParagraphBuilder {
     return true;
   }
 
-  Editor& ed_;
+  Pc& pc_;
+  Text& text_;
+  Screen& screen_;
+  Input& input_;
+  Ui& ui_;
   const int left_, right_;
   const int unit_;
   const int spacing_;
@@ -246,9 +253,9 @@ class ParagraphBuilder {
 
 }  // namespace
 
-void format_paragraph(Editor& ed) {
-  LineStore& store = ed.text.store;
-  BlockState& block = ed.text.block;
+void format_paragraph(Pc& pc, const Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui) {
+  LineStore& store = text.store;
+  BlockState& block = text.block;
   if (!block.block_shown || block.block_start_line == 0) return;
   if (store.store_edit_line() != 1) return;
   const std::uint16_t first = block.block_start_line;
@@ -258,13 +265,13 @@ void format_paragraph(Editor& ed) {
   // it, which would become its second byte.
   for (std::uint16_t i = first; i < last; ++i) {
     if (ends_in_lone_byte(store.line_text(i))) {
-      show_message(ed.text, ed.screen, ed.input, ed.ui, AFTER_LONE_BYTE.view());
+      show_message(text, screen, input, ui, AFTER_LONE_BYTE.view());
       store.load_edit_line();
       return;
     }
   }
 
-  ParagraphBuilder builder(ed);
+  ParagraphBuilder builder(pc, settings, text, screen, input, ui);
   for (std::uint16_t i = first; i <= last; ++i) {
     if (!builder.add(store.line_text(i))) {
       store.load_edit_line();
@@ -280,7 +287,7 @@ void format_paragraph(Editor& ed) {
   // become the block and move up into their place.
   const std::uint16_t first_new = builder.first_new();
   const std::uint16_t old_count = static_cast<std::uint16_t>(last - first + 1);
-  cut_lines_to_undelete(ed, first, last);
+  cut_lines_to_undelete(pc, text, first, last);
   block.block_kind = BLOCK_LINE;
   block.block_shown = 1;
   block.block_marking = 0;
@@ -288,13 +295,13 @@ void format_paragraph(Editor& ed) {
   block.block_start_line = static_cast<std::uint16_t>(first_new - old_count);
   block.block_end_line = store.line_count;
   store.cur_line = std::min(store.cur_line, store.line_count);
-  move_lines_above(ed, first);
+  move_lines_above(text, screen.geo, first);
   store.cur_line = first;
   store.load_edit_line();
-  const int column = std::max(1, ed.settings().left_margin + ed.settings().first_line_indent);
-  place_cursor(ed.text, ed.screen.geo, static_cast<std::uint16_t>(column), first);
-  ed.text.redraw_all = true;
-  mark_modified(ed);
+  const int column = std::max(1, settings.left_margin + settings.first_line_indent);
+  place_cursor(text, screen.geo, static_cast<std::uint16_t>(column), first);
+  text.redraw_all = true;
+  mark_modified(settings, text, screen, input);
 }
 
 }  // namespace bom

@@ -6,7 +6,12 @@
 
 namespace bom {
 
-class Editor;
+class Pc;
+struct Settings;
+class Text;
+class Screen;
+class Input;
+class Ui;
 
 enum FormatUnit : std::uint16_t {
   FORMAT_BY_CHAR = 0,         // 문자단위: breaks anywhere, never before a punctuation mark alone
@@ -17,6 +22,6 @@ enum FormatUnit : std::uint16_t {
 // Replaces the line block with its reflowed paragraph; the old lines go to
 // the undelete ring. When memory or the line limit runs out the document is
 // left exactly as it was (lines, block, cursor, modified flag).
-void format_paragraph(Editor& ed);
+void format_paragraph(Pc& pc, const Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui);
 
 }  // namespace bom

@@ -59,11 +59,11 @@ KeyCode unshifted_cursor_key(std::uint16_t key_raw) {
 // every letter is a control code.) Text (a paste, an input method) is no
 // second key: the prefix ends as for an unknown key and the text is read
 // again as text (the key is then KEY_NONE).
-Key read_prefix_key(Editor& ed, std::string_view prefix) {
-  draw_text(ed.screen, 0, ed.screen.crt().last_row(), prefix);
-  const Key read = ed.input.keyboard.get_key();
+Key read_prefix_key(Screen& screen, Input& input, std::string_view prefix) {
+  draw_text(screen, 0, screen.crt().last_row(), prefix);
+  const Key read = input.keyboard.get_key();
   KeyCode key = read.code;
-  if (ed.input.keyboard.give_back_text()) key = KEY_NONE;
+  if (input.keyboard.give_back_text()) key = KEY_NONE;
   if ((key >= 'A' && key <= 'Z') || (key >= 'a' && key <= 'z')) key = static_cast<KeyCode>(key & 0x1F);
   return read.with_code(key);
 }
@@ -78,7 +78,7 @@ void run_bound(Editor& ed, const Key& key, const KeyBinding* binding) {
 // marked first when the command asks for it. True when text ended the
 // prefix.
 bool prefix_command(Editor& ed, std::string_view prefix, std::span<const KeyBinding> table) {
-  const Key second = read_prefix_key(ed, prefix);
+  const Key second = read_prefix_key(ed.screen, ed.input, prefix);
   const KeyBinding* binding = find_binding(table, second.code);
   if (binding) mark_modified_before(ed, binding->command);
   run_bound(ed, second, binding);
@@ -100,16 +100,16 @@ bool run_bound_command(Editor& ed, const Key& key, const KeyBinding* binding) {
 
 // A key that completed a syllable finds the cursor after it; most commands
 // act on the syllable itself, so the cursor steps back onto it.
-void step_back_onto_syllable(Editor& ed, const Key& key) {
-  const int column = ed.text.cursor.column();
+void step_back_onto_syllable(Text& text, const ScreenGeometry& geo, const Key& key) {
+  const int column = text.cursor.column();
   switch (key.code) {
     case KEY_CTRL_G:
     case KEY_DEL:
-      move_cursor_to(ed.text, ed.screen.geo, column - 2, ed.text.store.cur_line);
+      move_cursor_to(text, geo, column - 2, text.store.cur_line);
       break;
     case KEY_TAB: case KEY_ENTER: case KEY_F1: case KEY_F10: break;
     default:
-      move_cursor_to(ed.text, ed.screen.geo, column - 1, ed.text.store.cur_line);
+      move_cursor_to(text, geo, column - 1, text.store.cur_line);
       break;
   }
 }
@@ -130,7 +130,7 @@ void run_menu_loop(Editor& ed) {
 void dispatch_key(Editor& ed, const Key& typed) {
   Keyboard& kb = ed.input.keyboard;
   Key key = typed;
-  sample_position(ed);
+  sample_position(ed.text);
   if (kb.shift_marking && kb.shift_released) {
     ed.text.block.block_marking = 0;
     kb.shift_marking = 0;
@@ -141,7 +141,7 @@ void dispatch_key(Editor& ed, const Key& typed) {
       if (!kb.shift_marking) {
         kb.shift_marking = 1;
         kb.shift_released = 0;
-        start_shift_selection(ed);
+        start_shift_selection(ed.text);
       }
     }
   }
@@ -162,7 +162,7 @@ void dispatch_key(Editor& ed, const Key& typed) {
     const bool was_modified = ed.text.doc.modified;
     // Refused there with a message: the document is as it was.
     const bool after_lone = after_lone_byte(ed.text.store.edit_line, ed.text.cursor.column());
-    type_char(ed, key);
+    type_char(ed.settings(), ed.text, ed.screen, ed.input, ed.ui, key);
     if (!was_modified && !after_lone) {
       ed.text.doc.modified = 1;
       draw_status(ed.settings(), ed.text, ed.screen, ed.input);
@@ -173,7 +173,7 @@ void dispatch_key(Editor& ed, const Key& typed) {
   if (binding) mark_modified_before(ed, binding->command);
   const bool syllable_done = ed.input.hangul.input_state == INPUT_SYLLABLE_DONE;
   const int column_after_syllable = ed.text.cursor.column();
-  if (syllable_done) step_back_onto_syllable(ed, key);
+  if (syllable_done) step_back_onto_syllable(ed.text, ed.screen.geo, key);
   const bool prefix_ended_by_text = run_bound_command(ed, key, binding);
   // A prefix that text ended did nothing: the text follows the syllable.
   if (syllable_done && prefix_ended_by_text && kb.text_given_back())

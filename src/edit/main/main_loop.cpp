@@ -25,9 +25,8 @@ namespace {
 
 // The driver changed the screen's size (a terminal resized within the
 // rows it can use): the geometry comes from the screen again.
-bool screen_size_changed(Editor& ed) {
-  return ed.screen.crt().last_row() != ed.screen.geo.win_bottom + 2 ||
-         ed.screen.crt().last_col() != ed.screen.geo.win_right;
+bool screen_size_changed(Screen& screen) {
+  return screen.crt().last_row() != screen.geo.win_bottom + 2 || screen.crt().last_col() != screen.geo.win_right;
 }
 
 // Every work area keeps its cursor on a row of the new window; the view
@@ -39,82 +38,79 @@ void keep_cursor_in_window(CursorState& cursor, const ScreenGeometry& geo) {
   cursor.cursor_y = static_cast<std::uint16_t>(geo.win_bottom);
 }
 
-void follow_screen_size(Editor& ed) {
-  if (!screen_size_changed(ed)) return;
-  ed.screen.geo.set_from_screen(ed.screen.crt().last_col(), ed.screen.crt().last_row());
-  keep_cursor_in_window(ed.text.cursor, ed.screen.geo);
-  for (WorkArea& area : ed.text.work_areas) keep_cursor_in_window(area.cursor, ed.screen.geo);
-  ed.screen.crt().drv_clear_screen();
-  draw_menu_bar(ed.screen);
-  draw_status(ed.settings(), ed.text, ed.screen, ed.input);
-  ed.text.redraw_all = true;
+void follow_screen_size(const Settings& settings, Text& text, Screen& screen, Input& input) {
+  if (!screen_size_changed(screen)) return;
+  screen.geo.set_from_screen(screen.crt().last_col(), screen.crt().last_row());
+  keep_cursor_in_window(text.cursor, screen.geo);
+  for (WorkArea& area : text.work_areas) keep_cursor_in_window(area.cursor, screen.geo);
+  screen.crt().drv_clear_screen();
+  draw_menu_bar(screen);
+  draw_status(settings, text, screen, input);
+  text.redraw_all = true;
 }
 
 // Waits for a key with the cursor blinking in the shape of the input mode,
 // over two cells while a syllable is composed or on a two-byte character;
 // also for a mouse event and for a change of the screen's size.
-void wait_for_key(Editor& ed) {
-  const CursorState& c = ed.text.cursor;
-  const EditLine& line = ed.text.store.edit_line;
+void wait_for_key(Text& text, Screen& screen, Input& input) {
+  const CursorState& c = text.cursor;
+  const EditLine& line = text.store.edit_line;
   const int column = c.column();
   const bool on_lead = column >= 1 && column <= 254 && line.kind[column] == kLeadByte;
   const int x = c.cursor_char_x - 1;
   const int y = c.cursor_y - 1;
-  const auto resized = [&ed] { return screen_size_changed(ed); };
-  if (ed.input.keyboard.hangul_mode) {
-    const std::uint16_t state = ed.input.hangul.input_state;
+  const auto resized = [&screen] { return screen_size_changed(screen); };
+  if (input.keyboard.hangul_mode) {
+    const std::uint16_t state = input.hangul.input_state;
     const bool composing = state == INPUT_SYLLABLE_BEGUN || state == INPUT_SYLLABLE_CHANGED;
-    ed.input.keyboard.wait_key_cursor(x, y, CursorShape::kHangul,
-                                      composing || on_lead ? CursorSpan::kTwoCells : CursorSpan::kOneCell, resized);
+    input.keyboard.wait_key_cursor(x, y, CursorShape::kHangul,
+                                   composing || on_lead ? CursorSpan::kTwoCells : CursorSpan::kOneCell, resized);
   } else {
-    ed.input.keyboard.wait_key_cursor(x, y, CursorShape::kLatin, on_lead ? CursorSpan::kTwoCells : CursorSpan::kOneCell,
-                                      resized);
+    input.keyboard.wait_key_cursor(x, y, CursorShape::kLatin, on_lead ? CursorSpan::kTwoCells : CursorSpan::kOneCell,
+                                   resized);
   }
 }
 
 // Redraws what the last command changed: the whole window or the cursor row.
 // While text is still arriving (a paste) nothing is drawn: the window is
 // drawn once when it has all come, not once per character.
-void refresh_window(Editor& ed) {
-  if (ed.input.keyboard.text_waiting()) {
-    ed.text.redraw_all = true;
+void refresh_window(Pc& pc, const Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui) {
+  if (input.keyboard.text_waiting()) {
+    text.redraw_all = true;
     return;
   }
-  if (ed.text.redraw_all)
-    redraw_window(ed.pc, ed.settings(), ed.text, ed.screen, ed.input, ed.ui);
+  if (text.redraw_all)
+    redraw_window(pc, settings, text, screen, input, ui);
   else
-    draw_cursor_row(ed.text, ed.screen);
+    draw_cursor_row(text, screen);
 }
 
 // The recent list's first entry names a document.
-bool has_recent_document(const Editor& ed) {
-  return ed.files.recent_buffer != nullptr && !read_recent_entry(ed.files.recent_buffer, 0).path.empty();
+bool has_recent_document(const Files& files) {
+  return files.recent_buffer != nullptr && !read_recent_entry(files.recent_buffer, 0).path.empty();
 }
 
 // The command-line document, else the most recent one, else the title; then,
 // without a command-line document, the unnamed rescues. A
 // load that fails has told the user why and left an empty document: the
 // title does not follow it.
-void first_document(Editor& ed) {
-  if (ed.text.doc.doc_named) {
-    load_document_at_start(ed.pc, ed.settings(), ed.text, ed.screen, ed.input, ed.ui, ed.files,
-                           ed.io_buffer);
+void first_document(Pc& pc, const ProgramPlaces& places, const Settings& settings, Text& text, Screen& screen,
+                    Input& input, Ui& ui, Files& files, std::uint8_t* io_buffer) {
+  if (text.doc.doc_named) {
+    load_document_at_start(pc, settings, text, screen, input, ui, files, io_buffer);
     return;
   }
-  if (ed.settings().auto_load_last && has_recent_document(ed)) {
-    load_most_recent_document(ed.pc, ed.settings(), ed.text, ed.screen, ed.input, ed.ui, ed.files,
-                              ed.io_buffer);
+  if (settings.auto_load_last && has_recent_document(files)) {
+    load_most_recent_document(pc, settings, text, screen, input, ui, files, io_buffer);
   } else {
-    clear_load_at_start(ed.text);
-    ed.screen.crt().drv_clear_area(0, ed.screen.crt().last_row(), ed.screen.crt().last_col(),
-                                   ed.screen.crt().last_row());
-    show_title(ed.places, ed.text, ed.screen, ed.input, ed.ui, ed.io_buffer);
-    draw_status(ed.settings(), ed.text, ed.screen, ed.input);
+    clear_load_at_start(text);
+    screen.crt().drv_clear_area(0, screen.crt().last_row(), screen.crt().last_col(), screen.crt().last_row());
+    show_title(places, text, screen, input, ui, io_buffer);
+    draw_status(settings, text, screen, input);
   }
   // What the editor rescued or journalled of unnamed documents when it last ended.
-  offer_unnamed_journals(ed.pc, ed.settings(), ed.text, ed.screen, ed.input, ed.ui, ed.files);
-  offer_unnamed_rescue_files(ed.pc, ed.places, ed.settings(), ed.text, ed.screen, ed.input, ed.ui, ed.files,
-                             ed.io_buffer);
+  offer_unnamed_journals(pc, settings, text, screen, input, ui, files);
+  offer_unnamed_rescue_files(pc, places, settings, text, screen, input, ui, files, io_buffer);
 }
 
 // What the key about to be acted on is, for grouping its change with typing:
@@ -143,17 +139,17 @@ CommandKind kind_of_command(const Key& typed, InputState state) {
 void act_on_input_state(Editor& ed, const Key& key) {
   switch (ed.input.hangul.input_state) {
     case INPUT_SYLLABLE_BEGUN:
-      place_syllable_start(ed);
+      place_syllable_start(ed.settings(), ed.text, ed.screen, ed.input, ed.ui);
       break;
     case INPUT_SYLLABLE_CHANGED:
-      store_syllable(ed);
+      store_syllable(ed.settings(), ed.text, ed.screen, ed.input);
       break;
     case INPUT_FRESH:
     case INPUT_SYLLABLE_CARRIED:
-      store_syllable_and_advance(ed);
+      store_syllable_and_advance(ed.settings(), ed.text, ed.screen, ed.input);
       break;
     case INPUT_SYLLABLE_DONE:
-      store_syllable_and_advance(ed);
+      store_syllable_and_advance(ed.settings(), ed.text, ed.screen, ed.input);
       dispatch_key(ed, key);
       break;
     case INPUT_ORDINARY_KEY:
@@ -182,7 +178,7 @@ void editor_main_loop(Editor& ed) {
   prepare_load_pattern(ed.settings(), ed.text);
   ed.text.store.undelete_ring.clear();
   activate_first_area(ed.settings(), ed.text, ed.screen, ed.input);
-  first_document(ed);
+  first_document(ed.pc, ed.places, ed.settings(), ed.text, ed.screen, ed.input, ed.ui, ed.files, ed.io_buffer);
   ed.input.hangul.input_state = INPUT_ORDINARY_KEY;
 
   TextNotice notice;
@@ -195,9 +191,9 @@ void editor_main_loop(Editor& ed) {
     if (ed.pc.hung_up()) break;
     // What the last key or menu command changed is journalled.
     journal_after_key(ed.pc, ed.text, ed.screen, ed.input, ed.ui, ed.files);
-    follow_screen_size(ed);
+    follow_screen_size(ed.settings(), ed.text, ed.screen, ed.input);
     draw_status_numbers(ed.text, ed.screen);
-    refresh_window(ed);
+    refresh_window(ed.pc, ed.settings(), ed.text, ed.screen, ed.input, ed.ui);
     set_cursor_char_x(ed.text, ed.screen.geo);
     if (ed.input.keyboard.hot_key_pending()) {
       // The automaton read no key for this: its last report is not acted on again.
@@ -215,7 +211,7 @@ void editor_main_loop(Editor& ed) {
       const MouseReader mouse(ed.input.keyboard);
       if (ed.input.hangul.input_state != INPUT_SYLLABLE_CARRIED) {
         ed.files.journals.main_loop_waiting = true;
-        wait_for_key(ed);
+        wait_for_key(ed.text, ed.screen, ed.input);
         ed.files.journals.main_loop_waiting = false;
         input_ready = ed.input.keyboard.key_waiting() || ed.input.keyboard.mouse_waiting();
       }

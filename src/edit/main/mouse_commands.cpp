@@ -21,16 +21,17 @@ void press(Editor& ed, const BomMouseEvent& event) {
     open_menu_bar_at(ed, menu_bar_entry_at(event.x));
     return;
   }
-  if (in_document(ed, event.y)) move_onto(ed, text_at(ed, event.x, event.y));
+  if (in_document(ed.screen.geo, event.y))
+    move_onto(ed.text, ed.screen.geo, text_at(ed.text, ed.screen.geo, event.x, event.y));
 }
 
 void drag(Editor& ed, const BomMouseEvent& event) {
   if (!ed.mouse_marking) {
     // From the cell pressed, as a Shift selection starts at the cursor.
-    start_shift_selection(ed);
+    start_shift_selection(ed.text);
     ed.mouse_marking = true;
   }
-  move_onto(ed, text_at(ed, event.x, event.y));
+  move_onto(ed.text, ed.screen.geo, text_at(ed.text, ed.screen.geo, event.x, event.y));
 }
 
 }  // namespace
@@ -43,14 +44,14 @@ void run_mouse_event(Editor& ed, const BomMouseEvent& event) {
     case MOUSE_DRAG:
       // A drag that began outside the document (on the bar, on the status
       // line) marks nothing.
-      if (event.button == MOUSE_LEFT && (ed.mouse_marking || in_document(ed, event.y))) drag(ed, event);
+      if (event.button == MOUSE_LEFT && (ed.mouse_marking || in_document(ed.screen.geo, event.y))) drag(ed, event);
       break;
     case MOUSE_RELEASE:
       if (event.button == MOUSE_LEFT) end_mouse_marking(ed);
       break;
     case MOUSE_WHEEL_UP:
     case MOUSE_WHEEL_DOWN:
-      scroll_wheel(ed, event.action);
+      scroll_wheel(ed.text, ed.screen.geo, event.action);
       break;
     default:
       break;

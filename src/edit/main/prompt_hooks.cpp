@@ -11,7 +11,7 @@ namespace bom {
 // capture outlives them.
 void install_prompt_hooks(Editor& ed) {
   PromptHooks& hooks = ed.ui.prompt.hooks;
-  hooks.pick_symbol = [&ed]() { return pick_symbol(ed); };
+  hooks.pick_symbol = [&ed]() { return pick_symbol(ed.text, ed.screen, ed.input, ed.ui, ed.drawing); };
   hooks.convert_hanja = [&ed](std::uint8_t* bytes, int column, int row) {
     return convert_hanja_in_prompt(ed, bytes, column, row);
   };

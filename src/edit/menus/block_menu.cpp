@@ -109,11 +109,12 @@ void mark_block(Editor& ed, Command start) {
   draw_status(ed.settings(), ed.text, ed.screen, ed.input);
   draw_status_numbers(ed.text, ed.screen);
   if (!pick_position(ed, kMarkStart)) return;
-  cancel_marking(ed);
+  cancel_marking(ed.text);
   run_command(ed, start);
   if (pick_position(ed, kMarkEnd))
     ed.text.block.block_marking = 0;
-  else cancel_marking(ed);
+  else
+    cancel_marking(ed.text);
 }
 
 // Shifts the block with Left and Right until Esc, Enter or a menu hot key.
@@ -219,7 +220,8 @@ Key block_menu(Editor& ed) {
       const Command command = menu.item(index).command;
       // The menu's alignment marks the document before it runs; ^K L leaves
       // that to the alignment, which marks it once it has changed something.
-      if (command == Command::kAlignBlockMenu) mark_modified(ed);
+      if (command == Command::kAlignBlockMenu)
+        mark_modified(ed.settings(), ed.text, ed.screen, ed.input);
       else mark_modified_before(ed, command);
       run_item(ed, letter);
       ed.menu_bar.menu_done = 1;

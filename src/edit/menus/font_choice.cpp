@@ -28,7 +28,7 @@ constexpr int kPreviewCells = 12;
 
 // A terminal shows a picture only as a rough likeness (braille dots); its
 // rows name the fonts without previews.
-bool shows_previews(Editor& ed) { return std::string_view(ed.screen.crt().name()) != "term"; }
+bool shows_previews(Screen& screen) { return std::string_view(screen.crt().name()) != "term"; }
 
 // The picker's columns: the names, then the previews when they are shown.
 struct FontListColumns {
@@ -36,20 +36,24 @@ struct FontListColumns {
   int preview_left;  // -1 without previews
   int right;
 };
-FontListColumns font_list_columns(Editor& ed) {
-  const int right = ed.screen.crt().last_col() - 22;
-  if (!shows_previews(ed)) return {right - kNameCells + 1, -1, right};
+FontListColumns font_list_columns(Screen& screen) {
+  const int right = screen.crt().last_col() - 22;
+  if (!shows_previews(screen)) return {right - kNameCells + 1, -1, right};
   const int preview_left = right - kPreviewCells + 1;
   return {preview_left - 1 - kNameCells, preview_left, right};
 }
 
 class FontList {
  public:
-  FontList(Editor& ed, const FontLibrary& library)
-      : ed_(ed), lib_(library), columns_(font_list_columns(ed)), rows_(ed.screen.crt().last_row() - 3) {}
+  FontList(Screen& screen, Input& input, const FontLibrary& library)
+      : screen_(screen),
+        input_(input),
+        lib_(library),
+        columns_(font_list_columns(screen)),
+        rows_(screen.crt().last_row() - 3) {}
 
   int run(int* chosen) {
-    Keyboard& kb = ed_.input.keyboard;
+    Keyboard& kb = input_.keyboard;
     draw_all();
     invert();
     for (;;) {
@@ -76,11 +80,11 @@ class FontList {
 
   void invert() {
     const int row = screen_row(selected_ - top_);
-    ed_.screen.crt().drv_invert_area(columns_.left, row, columns_.right, row);
+    screen_.crt().drv_invert_area(columns_.left, row, columns_.right, row);
   }
 
   void draw_all() {
-    CrtDriver& crt = ed_.screen.crt();
+    CrtDriver& crt = screen_.crt();
     for (int r = 0; r < rows_; ++r) {
       const int entry = top_ + r;
       const int row = screen_row(r);
@@ -97,7 +101,7 @@ class FontList {
   // Up on the first entry and down on the last only beep.
   void step(int by) {
     if ((by < 0 && selected_ == 0) || (by > 0 && selected_ == lib_.count - 1)) {
-      ed_.input.keyboard.beep();
+      input_.keyboard.beep();
       return;
     }
     move_to(selected_ + by);
@@ -122,7 +126,8 @@ class FontList {
     invert();
   }
 
-  Editor& ed_;
+  Screen& screen_;
+  Input& input_;
   const FontLibrary& lib_;
   FontListColumns columns_;
   int rows_;
@@ -138,7 +143,7 @@ void choose_font(Editor& ed, FontKind kind) {
     return;
   }
   int chosen = 0;
-  if (!pick_font(ed, library, &chosen)) return;
+  if (!pick_font(ed.text, ed.screen, ed.input, ed.ui, library, &chosen)) return;
   const std::string name = library.name(static_cast<std::size_t>(chosen));
   const std::string path = ed.prog_dir + name;
   const bool hangul = kind == FontKind::kHangul;
@@ -155,23 +160,23 @@ void choose_font(Editor& ed, FontKind kind) {
 
 }  // namespace
 
-int pick_font(Editor& ed, const FontLibrary& library, int* chosen) {
+int pick_font(Text& text, Screen& screen, Input& input, Ui& ui, const FontLibrary& library, int* chosen) {
   if (library.count == 0) {
-    show_message(ed.text, ed.screen, ed.input, ed.ui, kEmptyLibrary);
+    show_message(text, screen, input, ui, kEmptyLibrary);
     return 0;
   }
-  push_reverse(ed.screen);
-  ed.screen.crt().set_reverse_video(1);
-  const FontListColumns columns = font_list_columns(ed);
-  open_window(ed.screen, ed.input, ed.ui, columns.left - 1, 1, columns.right + 1, ed.screen.crt().last_row() - 1);
-  if (!shows_previews(ed)) {
-    ed.screen.crt().set_reverse_video(0);
-    show_hint(ed.screen, kTerminalHint);
-    ed.screen.crt().set_reverse_video(1);
+  push_reverse(screen);
+  screen.crt().set_reverse_video(1);
+  const FontListColumns columns = font_list_columns(screen);
+  open_window(screen, input, ui, columns.left - 1, 1, columns.right + 1, screen.crt().last_row() - 1);
+  if (!shows_previews(screen)) {
+    screen.crt().set_reverse_video(0);
+    show_hint(screen, kTerminalHint);
+    screen.crt().set_reverse_video(1);
   }
-  const int result = FontList(ed, library).run(chosen);
-  close_window(ed.text, ed.screen, ed.input, ed.ui);
-  pop_reverse(ed.screen);
+  const int result = FontList(screen, input, library).run(chosen);
+  close_window(text, screen, input, ui);
+  pop_reverse(screen);
   return result;
 }
 

@@ -73,23 +73,23 @@ std::string_view prompt_of(char letter) {
 
 }  // namespace
 
-void insert_line_at_cursor(Editor& ed) {
-  LineStore& store = ed.text.store;
+void insert_line_at_cursor(Text& text) {
+  LineStore& store = text.store;
   if (!store.store_edit_line()) return;
   const std::uint16_t line = store.cur_line;
   if (store.insert_empty_line(static_cast<std::uint16_t>(line - 1)) == 1) {
-    BlockState& b = ed.text.block;
+    BlockState& b = text.block;
     if (b.block_start_line != 0 && b.block_start_line >= line) ++b.block_start_line;
     if (b.block_end_line != 0 && b.block_end_line >= line) ++b.block_end_line;
     if (b.mark_anchor_line != 0 && b.mark_anchor_line >= line) ++b.mark_anchor_line;
   }
   store.load_edit_line();
-  ed.text.redraw_all = true;
+  text.redraw_all = true;
 }
 
-void split_line_at_cursor(Editor& ed) {
-  ed.text.store.split_line(ed.text.store.cur_line, ed.text.cursor.column());
-  ed.text.redraw_all = true;
+void split_line_at_cursor(Text& text) {
+  text.store.split_line(text.store.cur_line, text.cursor.column());
+  text.redraw_all = true;
 }
 
 Key insert_menu(Editor& ed) {

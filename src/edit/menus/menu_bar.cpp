@@ -40,8 +40,8 @@ constexpr int kEntryStep = 8;
 int entry_left(int entry) { return 1 + kEntryStep * entry; }
 int entry_right(int entry) { return entry == TITLE_ENTRY ? 78 : 8 + kEntryStep * entry; }
 
-void invert_entry(Editor& ed, int entry) {
-  ed.screen.crt().drv_invert_area(entry_left(entry), 0, entry_right(entry), 0);
+void invert_entry(Screen& screen, int entry) {
+  screen.crt().drv_invert_area(entry_left(entry), 0, entry_right(entry), 0);
 }
 
 // The entry a menu hot key opens; -1 for F10, which opens none.
@@ -94,16 +94,16 @@ enum class Selection { kOpen, kLeave };
 
 // Moves the highlight over the bar until an entry is to open (kOpen) or the
 // bar is left (Esc, a press off the bar, a hot key).
-Selection select_entry(Editor& ed) {
-  Keyboard& kb = ed.input.keyboard;
-  std::uint16_t& entry = ed.menu_bar.menu_item;
+Selection select_entry(Screen& screen, Input& input, MenuBarState& menu_bar) {
+  Keyboard& kb = input.keyboard;
+  std::uint16_t& entry = menu_bar.menu_item;
   const MouseReader mouse(kb);
   for (;;) {
-    invert_entry(ed, entry);
-    show_hint(ed.screen, kEntryHints[entry]);
+    invert_entry(screen, entry);
+    show_hint(screen, kEntryHints[entry]);
     const Key key = kb.get_command_key();
     kb.check_hot_key(key);
-    invert_entry(ed, entry);
+    invert_entry(screen, entry);
     if (key.is_mouse()) {
       // A press on an entry opens it; a press anywhere else leaves as Esc.
       if (key.mouse.action != MOUSE_PRESS) continue;
@@ -133,14 +133,15 @@ Selection select_entry(Editor& ed) {
 
 // The title entry: the title window when opened from the bar's selection,
 // else its hint until a key, which it returns.
-Key open_title_entry(Editor& ed, bool from_selection) {
-  Keyboard& kb = ed.input.keyboard;
+Key open_title_entry(const ProgramPlaces& places, Text& text, Screen& screen, Input& input, Ui& ui,
+                      std::uint8_t* io_buffer, MenuBarState& menu_bar, bool from_selection) {
+  Keyboard& kb = input.keyboard;
   if (from_selection) {
-    show_title(ed.places, ed.text, ed.screen, ed.input, ed.ui, ed.io_buffer);
-    ed.menu_bar.menu_done = 1;
+    show_title(places, text, screen, input, ui, io_buffer);
+    menu_bar.menu_done = 1;
     return {};
   }
-  show_hint(ed.screen, kTitleHint);
+  show_hint(screen, kTitleHint);
   const Key key = kb.get_command_key();
   kb.check_hot_key(key);
   return key;
@@ -148,7 +149,7 @@ Key open_title_entry(Editor& ed, bool from_selection) {
 
 // The key that left the entry's menu (none when an item has run).
 Key open_entry(Editor& ed, int entry, bool from_selection) {
-  invert_entry(ed, entry);
+  invert_entry(ed.screen, entry);
   ed.ui.menus.menu_bar_open = true;
   Key left_by;
   switch (entry) {
@@ -161,7 +162,10 @@ Key open_entry(Editor& ed, int entry, bool from_selection) {
     case 6: left_by = input_menu(ed); break;
     case 7: left_by = find_menu(ed); break;
     case 8: left_by = special_menu(ed); break;
-    default: left_by = open_title_entry(ed, from_selection); break;
+    default:
+      left_by =
+          open_title_entry(ed.places, ed.text, ed.screen, ed.input, ed.ui, ed.io_buffer, ed.menu_bar, from_selection);
+      break;
   }
   ed.ui.menus.menu_bar_open = false;
   draw_menu_bar(ed.screen);
@@ -188,7 +192,7 @@ void run_bar(Editor& ed, bool open_now, bool pressed_first = false) {
   bool from_selection = pressed_first;
   for (;;) {
     if (!open_now) {
-      if (select_entry(ed) == Selection::kLeave) break;
+      if (select_entry(ed.screen, ed.input, ed.menu_bar) == Selection::kLeave) break;
       from_selection = true;
     }
     const Key left_by = open_entry(ed, bar.menu_item, from_selection);

@@ -119,43 +119,44 @@ constexpr auto kAskExtensions = "초기치로 쓰일 화일 확장자를 써주�
 // Asks for a number starting from the current one; false when the prompt
 // was left, or the answer refused (its message then shown).
 template <typename Check>
-bool ask_number(Editor& ed, std::string_view question, long current, const Check& check, long& value) {
+bool ask_number(Text& text, Screen& screen, Input& input, Ui& ui, std::string_view question, long current,
+                const Check& check, long& value) {
   char buffer[8];
   std::snprintf(buffer, sizeof buffer, "%ld", current);
-  if (!prompt_plain(ed.text, ed.screen, ed.input, ed.ui, question, buffer, 5)) return false;
+  if (!prompt_plain(text, screen, input, ui, question, buffer, 5)) return false;
   if (!read_number(buffer, value)) {
-    show_message(ed.text, ed.screen, ed.input, ed.ui, kNotANumber);
+    show_message(text, screen, input, ui, kNotANumber);
     return false;
   }
   const std::string_view refusal = check(value);
   if (!refusal.empty()) {
-    show_message(ed.text, ed.screen, ed.input, ed.ui, refusal);
+    show_message(text, screen, input, ui, refusal);
     return false;
   }
   return true;
 }
 
 // The PDF file or the queue; an empty answer is kept (the default queue).
-void ask_print_name(Editor& ed) {
+void ask_print_name(ConfigFile& config, Text& text, Screen& screen, Input& input, Ui& ui) {
   char buffer[80] = {};
-  std::string& name = ed.config.print_target.name;
+  std::string& name = config.print_target.name;
   std::copy_n(name.begin(), std::min<std::size_t>(name.size(), 79), buffer);
-  if (prompt_plain(ed.text, ed.screen, ed.input, ed.ui, kAskPrintName, buffer, 79)) name = buffer;
+  if (prompt_plain(text, screen, input, ui, kAskPrintName, buffer, 79)) name = buffer;
 }
 
-void draw_number(Editor& ed, int column, int row, long value, const char* trailer) {
+void draw_number(Screen& screen, int column, int row, long value, const char* trailer) {
   char text[16];
   std::snprintf(text, sizeof text, "%ld%s", value, trailer);
-  draw_text(ed.screen, column, row, text);
+  draw_text(screen, column, row, text);
 }
 
 void draw_align_values(Editor& ed) {
   const Settings& s = ed.settings();
   const int row = kAlignDialog.top + 1;
-  draw_number(ed, kAlignValueColumn, row, s.left_margin, "   ");
-  draw_number(ed, kAlignValueColumn, row + 1, s.right_margin, "   ");
-  draw_number(ed, kAlignValueColumn, row + 2, s.first_line_indent, "   ");
-  draw_number(ed, kAlignValueColumn, row + 3, s.line_spacing, "   ");
+  draw_number(ed.screen, kAlignValueColumn, row, s.left_margin, "   ");
+  draw_number(ed.screen, kAlignValueColumn, row + 1, s.right_margin, "   ");
+  draw_number(ed.screen, kAlignValueColumn, row + 2, s.first_line_indent, "   ");
+  draw_number(ed.screen, kAlignValueColumn, row + 3, s.line_spacing, "   ");
   const std::string_view units[] = {kUnitChars, kUnitWords, kUnitCut};
   draw_text(ed.screen, kAlignValueColumn, row + 4, units[s.format_unit < 3 ? s.format_unit : 0]);
 }
@@ -166,13 +167,13 @@ void draw_print_values(Editor& ed) {
   const long numbers[] = {s.print_left_col, s.paper_lines, s.first_print_line, s.last_print_line, s.line_gap};
   for (int i = 0; i < 5; ++i) {
     ed.screen.crt().drv_clear_area(kPrintValueColumn, row + i, kPrintValueColumn + 3, row + i);
-    draw_number(ed, kPrintValueColumn, row + i, numbers[i], "");
+    draw_number(ed.screen, kPrintValueColumn, row + i, numbers[i], "");
   }
   std::string_view label = PRINT_MODE_LABELS[s.print_mode < PRINT_MODE_COUNT ? s.print_mode : 0];
   if (!label.empty() && label.front() == ' ') label.remove_prefix(1);
   draw_text(ed.screen, kPrintValueColumn, row + 5, label);
   ed.screen.crt().drv_clear_area(kPrintValueColumn, row + 6, kPrintValueColumn + 3, row + 6);
-  draw_number(ed, kPrintValueColumn, row + 6, s.printer_port, "");
+  draw_number(ed.screen, kPrintValueColumn, row + 6, s.printer_port, "");
   const PrintTarget& target = ed.config.print_target;
   for (int i = 7; i < 10; ++i) ed.screen.crt().drv_clear_area(kPrintValueColumn, row + i, kPrintValueEnd, row + i);
   const std::string_view outputs[] = {kOutputPort, "PDF", "CUPS"};
@@ -194,8 +195,8 @@ void redraw_under_highlight(Editor& ed, void (*draw)(Editor&)) {
 }
 
 // A dialog left by a key other than ESC closes the Options menu too.
-void end_dialog(Editor& ed, const Key& left_by) {
-  if (ed.input.keyboard.hot_key_pending() || !left_by.is(KEY_ESC)) ed.menu_bar.menu_done = 1;
+void end_dialog(Input& input, MenuBarState& menu_bar, const Key& left_by) {
+  if (input.keyboard.hot_key_pending() || !left_by.is(KEY_ESC)) menu_bar.menu_done = 1;
 }
 
 }  // namespace
@@ -221,19 +222,22 @@ void block_align_settings(Editor& ed) {
     };
     switch (chosen) {
       case 0:
-        if (ask_number(ed, kAskLeft, s.left_margin, check(AlignField::kLeftMargin), v))
+        if (ask_number(ed.text, ed.screen, ed.input, ed.ui, kAskLeft, s.left_margin, check(AlignField::kLeftMargin), v))
           s.left_margin = static_cast<std::uint16_t>(v);
         break;
       case 1:
-        if (ask_number(ed, kAskRight, s.right_margin, check(AlignField::kRightMargin), v))
+        if (ask_number(ed.text, ed.screen, ed.input, ed.ui, kAskRight, s.right_margin, check(AlignField::kRightMargin),
+                       v))
           s.right_margin = static_cast<std::uint16_t>(v);
         break;
       case 2:
-        if (ask_number(ed, kAskIndent, s.first_line_indent, check(AlignField::kFirstLineIndent), v))
+        if (ask_number(ed.text, ed.screen, ed.input, ed.ui, kAskIndent, s.first_line_indent,
+                       check(AlignField::kFirstLineIndent), v))
           s.first_line_indent = static_cast<std::int16_t>(v);
         break;
       case 3:
-        if (ask_number(ed, kAskSpacing, s.line_spacing, check(AlignField::kLineSpacing), v))
+        if (ask_number(ed.text, ed.screen, ed.input, ed.ui, kAskSpacing, s.line_spacing,
+                       check(AlignField::kLineSpacing), v))
           s.line_spacing = static_cast<std::uint16_t>(v);
         break;
       default: s.format_unit = static_cast<std::uint16_t>((s.format_unit + 1) % 3); break;
@@ -241,7 +245,7 @@ void block_align_settings(Editor& ed) {
     if (ed.input.keyboard.hot_key_pending()) break;
     redraw_under_highlight(ed, draw_align_values);
   }
-  end_dialog(ed, menu.left_by());
+  end_dialog(ed.input, ed.menu_bar, menu.left_by());
 }
 
 void choose_print_mode(Editor& ed) {
@@ -263,23 +267,27 @@ void print_settings(Editor& ed) {
     };
     switch (chosen) {
       case 0:
-        if (ask_number(ed, kAskPrintLeft, s.print_left_col, check(PrintField::kLeftColumn), v))
+        if (ask_number(ed.text, ed.screen, ed.input, ed.ui, kAskPrintLeft, s.print_left_col,
+                       check(PrintField::kLeftColumn), v))
           s.print_left_col = static_cast<std::uint16_t>(v);
         break;
       case 1:
-        if (ask_number(ed, kAskPaper, s.paper_lines, check(PrintField::kPaperLines), v))
+        if (ask_number(ed.text, ed.screen, ed.input, ed.ui, kAskPaper, s.paper_lines, check(PrintField::kPaperLines),
+                       v))
           s.paper_lines = static_cast<std::uint16_t>(v);
         break;
       case 2:
-        if (ask_number(ed, kAskFirst, s.first_print_line, check(PrintField::kFirstLine), v))
+        if (ask_number(ed.text, ed.screen, ed.input, ed.ui, kAskFirst, s.first_print_line,
+                       check(PrintField::kFirstLine), v))
           s.first_print_line = static_cast<std::uint16_t>(v);
         break;
       case 3:
-        if (ask_number(ed, kAskLast, s.last_print_line, check(PrintField::kLastLine), v))
+        if (ask_number(ed.text, ed.screen, ed.input, ed.ui, kAskLast, s.last_print_line, check(PrintField::kLastLine),
+                       v))
           s.last_print_line = static_cast<std::uint16_t>(v);
         break;
       case 4:
-        if (ask_number(ed, kAskGap, s.line_gap, check(PrintField::kLineGap), v))
+        if (ask_number(ed.text, ed.screen, ed.input, ed.ui, kAskGap, s.line_gap, check(PrintField::kLineGap), v))
           s.line_gap = static_cast<std::uint16_t>(v);
         break;
       case 5: choose_print_mode(ed); break;
@@ -291,23 +299,25 @@ void print_settings(Editor& ed) {
                                                : PrintOutput::kPort;
         break;
       }
-      case 8: ask_print_name(ed); break;
+      case 8:
+        ask_print_name(ed.config, ed.text, ed.screen, ed.input, ed.ui);
+        break;
       default: ed.config.print_target.a4 = !ed.config.print_target.a4; break;
     }
     if (ed.input.keyboard.hot_key_pending()) break;
     redraw_under_highlight(ed, draw_print_values);
   }
-  end_dialog(ed, menu.left_by());
+  end_dialog(ed.input, ed.menu_bar, menu.left_by());
 }
 
-void edit_default_extensions(Editor& ed) {
+void edit_default_extensions(Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui) {
   char buffer[80];
-  const std::string_view current = text_of(ed.settings().default_extensions);
+  const std::string_view current = text_of(settings.default_extensions);
   std::fill(std::begin(buffer), std::end(buffer), 0);
   std::copy(current.begin(), current.end(), buffer);
-  if (!prompt_plain(ed.text, ed.screen, ed.input, ed.ui, kAskExtensions, buffer, 79)) return;
+  if (!prompt_plain(text, screen, input, ui, kAskExtensions, buffer, 79)) return;
   for (char* c = buffer; *c; ++c) *c = static_cast<char>(std::toupper(static_cast<unsigned char>(*c)));
-  set_text(ed.settings().default_extensions, buffer);
+  set_text(settings.default_extensions, buffer);
 }
 
 }  // namespace bom

@@ -32,25 +32,25 @@ int direct_item(KeyCode key) {
   }
 }
 
-void draw_items(Editor& ed) {
+void draw_items(const Settings& settings, Screen& screen) {
   for (int i = 0; i < USER_COMMANDS; ++i) {
     const int row = kTop + 1 + i;
-    draw_text(ed.screen, kTitleColumn, row, text_of(ed.settings().user_command_titles[i]));
+    draw_text(screen, kTitleColumn, row, text_of(settings.user_command_titles[i]));
     char key[8];
     std::snprintf(key, sizeof key, i == 0 ? "   F%d" : "AltF%d", i == 0 ? 5 : 5 + i);
-    draw_text(ed.screen, kKeyColumn, row, key);
+    draw_text(screen, kKeyColumn, row, key);
   }
 }
 
 // The items in the menu's inverted colours.
-void show_items(Editor& ed) {
-  push_reverse(ed.screen);
-  draw_items(ed);
-  pop_reverse(ed.screen);
+void show_items(const Settings& settings, Screen& screen) {
+  push_reverse(screen);
+  draw_items(settings, screen);
+  pop_reverse(screen);
 }
 
-void invert_item(Editor& ed, int i) {
-  ed.screen.crt().drv_invert_area(kHighlightLeft, kTop + 1 + i, kHighlightRight, kTop + 1 + i);
+void invert_item(Screen& screen, int i) {
+  screen.crt().drv_invert_area(kHighlightLeft, kTop + 1 + i, kHighlightRight, kTop + 1 + i);
 }
 
 }  // namespace
@@ -69,16 +69,16 @@ Key run_menu(Editor& ed) {
   }
   push_reverse(ed.screen);
   open_window(ed.screen, ed.input, ed.ui, kLeft, kTop, kRight, kBottom);
-  draw_items(ed);
+  draw_items(ed.settings(), ed.screen);
   pop_reverse(ed.screen);
   show_hint(ed.screen, kRunHint);
   if (current < 0 || current >= USER_COMMANDS) current = 0;
   bool run_chosen = false;
   Key read;
   for (;;) {
-    invert_item(ed, current);
+    invert_item(ed.screen, current);
     read = kb.get_command_key();
-    invert_item(ed, current);
+    invert_item(ed.screen, current);
     if (kb.check_hot_key(read)) break;
     const KeyCode key = read.code;
     if (key == KEY_DOWN || key == KEY_CTRL_X || key == KEY_SPACE) {
@@ -93,7 +93,7 @@ Key run_menu(Editor& ed) {
       run_command(ed, Command::kEditUserCommand, current);
       if (kb.hot_key_pending()) break;
       // The new title is shown at once.
-      show_items(ed);
+      show_items(ed.settings(), ed.screen);
       show_hint(ed.screen, kRunHint);
     } else if (key == KEY_ENTER) {
       run_chosen = true;

@@ -68,12 +68,12 @@ std::string pdf_beside_document(const DocState& doc) {
 }
 
 // The sink of a PDF file or queue of the print settings.
-std::string sink_of(Editor& ed, const PrintTarget& target) {
+std::string sink_of(Pc& pc, Text& text, const PrintTarget& target) {
   if (target.output == PrintOutput::kCups) return std::string(CUPS_PREFIX) + target.name;
   // A PDF file is named as documents are: a DOS path on the machine's
   // drives; with no name it goes beside the document.
-  const std::string name = target.name.empty() ? pdf_beside_document(ed.text.doc) : target.name;
-  const auto located = ed.pc.paths().resolve(name);
+  const std::string name = target.name.empty() ? pdf_beside_document(text.doc) : target.name;
+  const auto located = pc.paths().resolve(name);
   std::string host;
   if (located.ok()) host = located.value.host_path;
   else johab_to_utf8(name, host);
@@ -90,7 +90,7 @@ class JobPort {
     if (target.output == PrintOutput::kPort) {
       port_ = &ed.pc.printer(ed.settings().printer_port == 2 ? 1 : 0);
     } else {
-      own_.set_sink(sink_of(ed, target));
+      own_.set_sink(sink_of(ed.pc, ed.text, target));
       own_.set_program_directory(ed.places.lib_dir);
       port_ = &own_;
     }
@@ -135,20 +135,24 @@ class JobPort {
 // port's reason for trouble on the bottom row while one is asked.
 class EditorPrinter : public PrinterLink {
  public:
-  EditorPrinter(Editor& ed, PrinterPort& port) : ed_(ed), port_(port) {}
+  EditorPrinter(Text& text, Screen& screen, Input& input, Ui& ui, PrinterPort& port)
+      : text_(text), screen_(screen), input_(input), ui_(ui), port_(port) {}
   std::uint8_t print_char(std::uint8_t byte) override { return port_.print_char(byte); }
   std::uint8_t end_job() override { return port_.end_job(); }
   void abandon() override { port_.initialize(); }
   bool ask(std::string_view question, int& answer) override {
-    const std::size_t width = static_cast<std::size_t>(ed_.screen.crt().last_col()) + 1;
-    if (!port_.trouble().empty()) show_hint(ed_.screen, within_columns(johab_of_utf8(port_.trouble()), width));
-    const bool yes = ask_yes_no(ed_.text, ed_.screen, ed_.input, ed_.ui, question, answer) == 1 && answer == 1;
-    if (!port_.trouble().empty()) show_hint(ed_.screen, kEscStops);
+    const std::size_t width = static_cast<std::size_t>(screen_.crt().last_col()) + 1;
+    if (!port_.trouble().empty()) show_hint(screen_, within_columns(johab_of_utf8(port_.trouble()), width));
+    const bool yes = ask_yes_no(text_, screen_, input_, ui_, question, answer) == 1 && answer == 1;
+    if (!port_.trouble().empty()) show_hint(screen_, kEscStops);
     return yes;
   }
 
  private:
-  Editor& ed_;
+  Text& text_;
+  Screen& screen_;
+  Input& input_;
+  Ui& ui_;
   PrinterPort& port_;
 };
 
@@ -177,41 +181,41 @@ PrintGlyphs glyphs_of(Editor& ed) {
   return glyphs;
 }
 
-bool ask_first(Editor& ed, std::string_view question) {
+bool ask_first(Text& text, Screen& screen, Input& input, Ui& ui, std::string_view question) {
   int answer = 0;
-  return ask_yes_no(ed.text, ed.screen, ed.input, ed.ui, question, answer) == 1 && answer == 1;
+  return ask_yes_no(text, screen, input, ui, question, answer) == 1 && answer == 1;
 }
 
-void show_progress(Editor& ed, unsigned done, unsigned total) {
+void show_progress(Screen& screen, unsigned done, unsigned total) {
   char text[32];
   std::snprintf(text, sizeof text, "%4u/%4u", done, total);
-  draw_text(ed.screen, PROGRESS_COL, ed.screen.crt().last_row(), text);
+  draw_text(screen, PROGRESS_COL, screen.crt().last_row(), text);
 }
 
 // Esc or a menu hot key waiting between two lines stops the job.
-bool stop_requested(Editor& ed) {
-  if (!ed.input.keyboard.key_waiting()) return false;
-  const Key key = ed.input.keyboard.get_command_key();
-  return ed.input.keyboard.check_hot_key(key) || key.is(KEY_ESC);
+bool stop_requested(Input& input) {
+  if (!input.keyboard.key_waiting()) return false;
+  const Key key = input.keyboard.get_command_key();
+  return input.keyboard.check_hot_key(key) || key.is(KEY_ESC);
 }
 
-std::span<std::uint8_t> io_buffer_of(Editor& ed) { return {ed.io_buffer, IO_BUFFER_SIZE}; }
+std::span<std::uint8_t> io_buffer_of(std::uint8_t* io_buffer) { return {io_buffer, IO_BUFFER_SIZE}; }
 
 // Prints the lines that text_of gives for 1..count; false when printing failed.
 template <typename TextOf>
-bool print_lines(Editor& ed, PrinterJob& job, unsigned count, TextOf text_of) {
+bool print_lines(Screen& screen, Input& input, PrinterJob& job, unsigned count, TextOf text_of) {
   for (unsigned i = 1; i <= count; ++i) {
-    show_progress(ed, i, count);
+    show_progress(screen, i, count);
     if (!job.print_line(text_of(i))) return false;
-    if (stop_requested(ed)) break;
+    if (stop_requested(input)) break;
   }
   return true;
 }
 
-void restore_screen(Editor& ed) {
-  close_window(ed.text, ed.screen, ed.input, ed.ui);
-  draw_status(ed.settings(), ed.text, ed.screen, ed.input);
-  draw_status_numbers(ed.text, ed.screen);
+void restore_screen(const Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui) {
+  close_window(text, screen, input, ui);
+  draw_status(settings, text, screen, input);
+  draw_status_numbers(text, screen);
 }
 
 }  // namespace
@@ -250,20 +254,20 @@ std::string block_print_text(const LineStore& store, const BlockState& block, st
 }
 
 int print_document(Editor& ed) {
-  if (!ask_first(ed, kAskDocument)) return 0;
+  if (!ask_first(ed.text, ed.screen, ed.input, ed.ui, kAskDocument)) return 0;
   JobPort port(ed);
   if (!port.may_write(ed)) return 0;
-  EditorPrinter printer(ed, port.port());
-  PrinterJob job(sheet_of(ed.settings()), glyphs_of(ed), io_buffer_of(ed), printer);
+  EditorPrinter printer(ed.text, ed.screen, ed.input, ed.ui, port.port());
+  PrinterJob job(sheet_of(ed.settings()), glyphs_of(ed), io_buffer_of(ed.io_buffer), printer);
   job.printer_begin();
   if (!ed.text.store.store_edit_line()) return 0;
   open_message(ed.screen, ed.input, ed.ui, kPrintingDocument);
   show_hint(ed.screen, kEscStops);
-  const bool printed = print_lines(ed, job, ed.text.store.line_count,
+  const bool printed = print_lines(ed.screen, ed.input, job, ed.text.store.line_count,
                                    [&](unsigned i) { return ed.text.store.line_text(static_cast<std::uint16_t>(i)); });
   const bool ended = printed && job.printer_end();
   if (!ended) printer.abandon();
-  restore_screen(ed);
+  restore_screen(ed.settings(), ed.text, ed.screen, ed.input, ed.ui);
   ed.text.store.load_edit_line();
   if (printed && ended) port.report(ed);
   return printed && ended ? 1 : 0;
@@ -274,11 +278,11 @@ int print_block(Editor& ed) {
     show_message(ed.text, ed.screen, ed.input, ed.ui, kNeedBlock);
     return 0;
   }
-  if (!ask_first(ed, kAskBlock)) return 0;
+  if (!ask_first(ed.text, ed.screen, ed.input, ed.ui, kAskBlock)) return 0;
   JobPort port(ed);
   if (!port.may_write(ed)) return 0;
-  EditorPrinter printer(ed, port.port());
-  PrinterJob job(sheet_of(ed.settings()), glyphs_of(ed), io_buffer_of(ed), printer);
+  EditorPrinter printer(ed.text, ed.screen, ed.input, ed.ui, port.port());
+  PrinterJob job(sheet_of(ed.settings()), glyphs_of(ed), io_buffer_of(ed.io_buffer), printer);
   job.printer_begin();
   if (!ed.text.store.store_edit_line()) return 0;
   open_message(ed.screen, ed.input, ed.ui, kPrintingBlock);
@@ -287,14 +291,14 @@ int print_block(Editor& ed) {
   const unsigned first = block.block_start_line;
   const unsigned count = block.block_end_line >= first ? block.block_end_line - first + 1 : 0;
   std::string text;
-  const bool printed = print_lines(ed, job, count, [&](unsigned i) {
+  const bool printed = print_lines(ed.screen, ed.input, job, count, [&](unsigned i) {
     text = block_print_text(ed.text.store, block, static_cast<std::uint16_t>(first + i - 1));
     return std::string_view(text);
   });
   // The sheet is ejected even after a failure or Esc.
   const bool ended = job.printer_end();
   if (!ended) printer.abandon();
-  restore_screen(ed);
+  restore_screen(ed.settings(), ed.text, ed.screen, ed.input, ed.ui);
   ed.text.store.load_edit_line();
   if (printed && ended) port.report(ed);
   return printed && ended ? 1 : 0;

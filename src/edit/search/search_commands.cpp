@@ -23,20 +23,21 @@ constexpr auto REPLACE_HINT = "G:전체  L:블럭  n:n번째  U:'A'='a'  N:묻�
 
 // The options prompt under its hint. The options are letters and digits, so
 // they are read without Hangul input.
-bool ask_options(Editor& ed, std::string_view hint) {
-  show_hint(ed.screen, hint);
-  const int answered = prompt_plain(ed.text, ed.screen, ed.input, ed.ui, OPTIONS_QUESTION,
-                                    ed.search.search_options.data(), SEARCH_OPTION_CHARS);
-  draw_status(ed.settings(), ed.text, ed.screen, ed.input);
+bool ask_options(const Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui, SearchState& search,
+                 std::string_view hint) {
+  show_hint(screen, hint);
+  const int answered =
+      prompt_plain(text, screen, input, ui, OPTIONS_QUESTION, search.search_options.data(), SEARCH_OPTION_CHARS);
+  draw_status(settings, text, screen, input);
   return answered == 1;
 }
 
 // After the prompts: the lengths, the options, and the command to repeat.
-bool settle_search(Editor& ed, SearchOp op) {
-  SearchState& s = ed.search;
+bool settle_search(Text& text, SearchState& search, SearchOp op) {
+  SearchState& s = search;
   s.search_length = static_cast<std::uint16_t>(std::strlen(s.search_text.data()));
   s.replacement_length = static_cast<std::uint16_t>(std::strlen(s.replacement_text.data()));
-  parse_search_options(ed);
+  parse_search_options(text, search);
   if (s.search_length == 0) return false;
   s.last_search_op = op;
   return true;
@@ -48,15 +49,16 @@ bool settle_search(Editor& ed, SearchOp op) {
 // came into a document without foreign characters gets its own codes back.
 class TextsInDocument {
  public:
-  explicit TextsInDocument(Editor& ed) : ed_(ed), kept_(ed.search) {
-    SearchState& s = ed.search;
-    target_ = foreign_chars_to_fill(ed.settings(), ed.text);
+  TextsInDocument(const Settings& settings, Text& text, SearchState& search)
+      : text_(text), search_(search), kept_(search) {
+    SearchState& s = search;
+    target_ = foreign_chars_to_fill(settings, text);
     for (auto* text : {s.search_text.data(), s.replacement_text.data()})
       carry_foreign_chars(reinterpret_cast<std::uint8_t*>(text), std::strlen(text), s.text_chars, target_);
     entered_ = s;
   }
   ~TextsInDocument() {
-    SearchState& s = ed_.search;
+    SearchState& s = search_;
     if (!target_ && s.search_text == entered_.search_text && s.replacement_text == entered_.replacement_text) {
       s.search_text = kept_.search_text;
       s.replacement_text = kept_.replacement_text;
@@ -64,7 +66,7 @@ class TextsInDocument {
     }
     ForeignChars own;
     for (auto* text : {s.search_text.data(), s.replacement_text.data()})
-      carry_foreign_chars(reinterpret_cast<std::uint8_t*>(text), std::strlen(text), ed_.text.doc_files.foreign_chars,
+      carry_foreign_chars(reinterpret_cast<std::uint8_t*>(text), std::strlen(text), text_.doc_files.foreign_chars,
                           &own);
     s.text_chars = std::move(own);
   }
@@ -72,7 +74,8 @@ class TextsInDocument {
   TextsInDocument& operator=(const TextsInDocument&) = delete;
 
  private:
-  Editor& ed_;
+  Text& text_;
+  SearchState& search_;
   SearchState kept_;     // the texts in their own codes, as they came
   SearchState entered_;  // as they went into the document
   ForeignChars* target_ = nullptr;
@@ -80,43 +83,42 @@ class TextsInDocument {
 
 }  // namespace
 
-void find_text(Editor& ed) {
-  const TextsInDocument in_document(ed);
-  SearchState& s = ed.search;
+void find_text(const Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui, SearchState& search) {
+  const TextsInDocument in_document(settings, text, search);
+  SearchState& s = search;
   s.last_search_op = SEARCH_OP_NONE;
-  if (prompt_text(ed.text, ed.screen, ed.input, ed.ui, SEARCH_QUESTION, s.search_text.data(), SEARCH_TEXT_BYTES) != 1)
-    return;
-  if (!ask_options(ed, FIND_HINT)) return;
-  if (settle_search(ed, SEARCH_OP_FIND)) run_find_loop(ed);
+  if (prompt_text(text, screen, input, ui, SEARCH_QUESTION, s.search_text.data(), SEARCH_TEXT_BYTES) != 1) return;
+  if (!ask_options(settings, text, screen, input, ui, search, FIND_HINT)) return;
+  if (settle_search(text, search, SEARCH_OP_FIND)) run_find_loop(text, screen, input, ui, search);
 }
 
-void replace_text(Editor& ed) {
-  const TextsInDocument in_document(ed);
-  SearchState& s = ed.search;
+void replace_text(Pc& pc, const Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui,
+                  SearchState& search) {
+  const TextsInDocument in_document(settings, text, search);
+  SearchState& s = search;
   s.last_search_op = SEARCH_OP_NONE;
-  if (prompt_text(ed.text, ed.screen, ed.input, ed.ui, SEARCH_QUESTION, s.search_text.data(), SEARCH_TEXT_BYTES) != 1)
+  if (prompt_text(text, screen, input, ui, SEARCH_QUESTION, s.search_text.data(), SEARCH_TEXT_BYTES) != 1) return;
+  if (prompt_text(text, screen, input, ui, REPLACEMENT_QUESTION, s.replacement_text.data(), SEARCH_TEXT_BYTES) != 1)
     return;
-  if (prompt_text(ed.text, ed.screen, ed.input, ed.ui, REPLACEMENT_QUESTION, s.replacement_text.data(),
-                  SEARCH_TEXT_BYTES) != 1)
-    return;
-  if (!ask_options(ed, REPLACE_HINT)) return;
-  if (settle_search(ed, SEARCH_OP_REPLACE)) run_replace_loop(ed);
+  if (!ask_options(settings, text, screen, input, ui, search, REPLACE_HINT)) return;
+  if (settle_search(text, search, SEARCH_OP_REPLACE)) run_replace_loop(pc, settings, text, screen, input, ui, search);
 }
 
-void repeat_search(Editor& ed) {
-  SearchState& s = ed.search;
+void repeat_search(Pc& pc, const Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui,
+                   SearchState& search) {
+  SearchState& s = search;
   if (s.last_search_op == SEARCH_OP_NONE) return;
-  const TextsInDocument in_document(ed);
+  const TextsInDocument in_document(settings, text, search);
   make_search_pattern(s);
   s.occurrence_count = 1;
-  s.search_col = ed.text.cursor.column();
-  s.search_line = ed.text.store.cur_line;
-  s.search_last_line = ed.text.store.line_count;
+  s.search_col = text.cursor.column();
+  s.search_line = text.store.cur_line;
+  s.search_last_line = text.store.line_count;
   s.after_match = false;
   if (s.last_search_op == SEARCH_OP_FIND) {
-    run_find_loop(ed);
+    run_find_loop(text, screen, input, ui, search);
   } else {
-    run_replace_loop(ed);
+    run_replace_loop(pc, settings, text, screen, input, ui, search);
   }
 }
 

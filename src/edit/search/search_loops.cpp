@@ -24,38 +24,38 @@ constexpr auto LINE_TOO_LONG = "행이 너무 커지네요."_j;
 constexpr auto REPLACE_QUESTION = "새 문자열로 바꿀까요 (Y/N) ?"_j;
 
 // Puts the cursor just after the match that find_next reported.
-void place_after_match(Editor& ed) {
-  const SearchState& s = ed.search;
-  place_cursor(ed.text, ed.screen.geo, static_cast<std::uint16_t>(s.search_col + 1), s.search_line);
+void place_after_match(Text& text, const ScreenGeometry& geo, SearchState& search) {
+  const SearchState& s = search;
+  place_cursor(text, geo, static_cast<std::uint16_t>(s.search_col + 1), s.search_line);
 }
 
 // Inverts the match's cells on the cursor row (as far as they are on screen).
-void invert_match(Editor& ed) {
-  const SearchState& s = ed.search;
-  const int first = s.search_col - s.search_length + 1 - ed.text.cursor.view_col;
-  const int last = s.search_col - ed.text.cursor.view_col;
-  const int x1 = std::max(first, 0), x2 = std::min(last, ed.screen.geo.win_right);
+void invert_match(Text& text, Screen& screen, SearchState& search) {
+  const SearchState& s = search;
+  const int first = s.search_col - s.search_length + 1 - text.cursor.view_col;
+  const int last = s.search_col - text.cursor.view_col;
+  const int x1 = std::max(first, 0), x2 = std::min(last, screen.geo.win_right);
   if (x1 > x2) return;
-  const int row = ed.text.cursor.cursor_y - 1;
-  ed.screen.crt().drv_invert_area(x1, row, x2, row);
+  const int row = text.cursor.cursor_y - 1;
+  screen.crt().drv_invert_area(x1, row, x2, row);
 }
 
 enum class Answer { kReplace, kSkip, kStop };
 
-Answer ask_replace(Editor& ed) {
-  invert_match(ed);
-  const KeyCode key = bottom_message(ed.text, ed.screen, ed.input, ed.ui, REPLACE_QUESTION).code;
-  invert_match(ed);
-  if (ed.input.keyboard.hot_key_pending() || key == KEY_ESC) return Answer::kStop;
+Answer ask_replace(Text& text, Screen& screen, Input& input, Ui& ui, SearchState& search) {
+  invert_match(text, screen, search);
+  const KeyCode key = bottom_message(text, screen, input, ui, REPLACE_QUESTION).code;
+  invert_match(text, screen, search);
+  if (input.keyboard.hot_key_pending() || key == KEY_ESC) return Answer::kStop;
   if (key == 'N' || key == 'n' || key == KEY_CTRL_N) return Answer::kSkip;
   return Answer::kReplace;
 }
 
 // Writes the replacement at columns first.. of the edit line, pairs with
 // their kinds.
-void write_replacement(Editor& ed, int first) {
-  const SearchState& s = ed.search;
-  EditLine& line = ed.text.store.edit_line;
+void write_replacement(Text& text_part, SearchState& search, int first) {
+  const SearchState& s = search;
+  EditLine& line = text_part.store.edit_line;
   const auto* text = reinterpret_cast<const std::uint8_t*>(s.replacement_text.data());
   for (int i = 0; i < s.replacement_length; ++i) {
     line.text[first + i] = text[i];
@@ -96,15 +96,16 @@ std::string_view open_line_text(const EditLine& line, int bound) {
 // become too long (or, with line protection, the match cannot be moved):
 // the line then stays as it was. With keep_open the line is left open for
 // the next match in it: a replace-all stores each line once, as it leaves it.
-bool replace_match(Editor& ed, MatchLine& line, bool keep_open) {
-  SearchState& s = ed.search;
-  LineStore& store = ed.text.store;
+bool replace_match(const Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui, SearchState& search,
+                   MatchLine& line, bool keep_open) {
+  SearchState& s = search;
+  LineStore& store = text.store;
   const int m = s.search_length, r = s.replacement_length;
   const int first = s.search_col - m + 1;
   const int length = line.state == MatchLine::kOpen ? line.length
                                                     : static_cast<int>(store.line_text(s.search_line).size());
   if (std::max(length, static_cast<int>(s.search_col)) - m + r > LINE_COLUMNS) {
-    show_message(ed.text, ed.screen, ed.input, ed.ui, LINE_TOO_LONG);
+    show_message(text, screen, input, ui, LINE_TOO_LONG);
     return false;
   }
   if (line.state == MatchLine::kUnknown) store.load_edit_line();
@@ -113,21 +114,21 @@ bool replace_match(Editor& ed, MatchLine& line, bool keep_open) {
   // Without line protection a replacement that fits can be refused only
   // after a lone byte; only a line that may be refused is kept for undoing.
   const bool may_fail =
-      ed.settings().line_protect == 1 || (r > 0 && line.lone_byte && after_lone_byte(store.edit_line, first));
+      settings.line_protect == 1 || (r > 0 && line.lone_byte && after_lone_byte(store.edit_line, first));
   std::optional<EditLine> before;
   if (may_fail) before = store.edit_line;
-  const BlockState block_before = ed.text.block;
-  const bool movable = limit_column(ed, first) > s.search_col;
-  delete_columns(ed, first, s.search_col + 1);
-  if (!movable || (r > 0 && open_columns(ed, first, r) != 1)) {
+  const BlockState block_before = text.block;
+  const bool movable = limit_column(settings, text, first) > s.search_col;
+  delete_columns(settings, text, first, s.search_col + 1);
+  if (!movable || (r > 0 && open_columns(settings, text, first, r) != 1)) {
     if (before) store.edit_line = *before;
-    ed.text.block = block_before;
-    show_message(ed.text, ed.screen, ed.input, ed.ui, LINE_TOO_LONG);
+    text.block = block_before;
+    show_message(text, screen, input, ui, LINE_TOO_LONG);
     return false;
   }
-  write_replacement(ed, first);
+  write_replacement(text, search, first);
   // ^L repeats a replacement without the key that marks the document.
-  mark_modified(ed);
+  mark_modified(settings, text, screen, input);
   line.state = MatchLine::kOpen;
   line.bound = std::max(length, static_cast<int>(s.search_col)) - m + r;
   if (!keep_open) {
@@ -135,10 +136,10 @@ bool replace_match(Editor& ed, MatchLine& line, bool keep_open) {
     store.load_edit_line();
     line.state = MatchLine::kUnknown;
   }
-  move_cursor_to(ed.text, ed.screen.geo, static_cast<std::uint16_t>(first + r), s.search_line);
+  move_cursor_to(text, screen.geo, static_cast<std::uint16_t>(first + r), s.search_line);
   s.search_col = static_cast<std::uint16_t>(first + r);
   s.after_match = false;
-  ed.text.redraw_all = true;
+  text.redraw_all = true;
   return true;
 }
 
@@ -196,25 +197,26 @@ int find_next_in_open_line(SearchState& s, const LineStore& store, MatchLine& li
 
 }  // namespace
 
-void run_find_loop(Editor& ed) {
-  SearchState& s = ed.search;
-  if (ed.text.store.store_edit_line() != 1) return;
+void run_find_loop(Text& text, Screen& screen, Input& input, Ui& ui, SearchState& search) {
+  SearchState& s = search;
+  if (text.store.store_edit_line() != 1) return;
   if (s.occurrence_count == 0) s.occurrence_count = 1;
   while (true) {
-    if (find_next(s, ed.text.store) != 1) {
-      show_message(ed.text, ed.screen, ed.input, ed.ui, NOT_FOUND);
+    if (find_next(s, text.store) != 1) {
+      show_message(text, screen, input, ui, NOT_FOUND);
       return;
     }
     if (--s.occurrence_count == 0) {
-      place_after_match(ed);
+      place_after_match(text, screen.geo, search);
       return;
     }
   }
 }
 
-void run_replace_loop(Editor& ed) {
-  SearchState& s = ed.search;
-  LineStore& store = ed.text.store;
+void run_replace_loop(Pc& pc, const Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui,
+                      SearchState& search) {
+  SearchState& s = search;
+  LineStore& store = text.store;
   if (store.store_edit_line() != 1) return;
   if (s.occurrence_count == 0) s.occurrence_count = 1;
   const bool all = s.has(SEARCH_REPLACE_ALL);
@@ -235,30 +237,30 @@ void run_replace_loop(Editor& ed) {
   while (true) {
     if (find_next_in_open_line(s, store, line) != 1) {
       close_line();
-      if (!(all && matched)) show_message(ed.text, ed.screen, ed.input, ed.ui, NOT_FOUND);
+      if (!(all && matched)) show_message(text, screen, input, ui, NOT_FOUND);
       return;
     }
     matched = true;
     --s.occurrence_count;
     if (s.occurrence_count > 0 && !all) continue;
     const bool other_line = store.cur_line != s.search_line;
-    place_after_match(ed);
+    place_after_match(text, screen.geo, search);
     if (other_line && keep_open) {
       // An open line that could not be stored keeps the cursor: it stays
       // in the edit line, and the replacing ends there.
       if (store.cur_line != s.search_line) return;
       line.state = MatchLine::kLoaded;
     }
-    if (ed.text.redraw_all && !all) redraw_window(ed.pc, ed.settings(), ed.text, ed.screen, ed.input, ed.ui);
+    if (text.redraw_all && !all) redraw_window(pc, settings, text, screen, input, ui);
     if (!s.has(SEARCH_NO_ASK) && !all) {
-      const Answer answer = ask_replace(ed);
+      const Answer answer = ask_replace(text, screen, input, ui, search);
       if (answer == Answer::kStop) return;
       if (answer == Answer::kSkip) {
         s.occurrence_count = 1;
         continue;
       }
     }
-    if (!replace_match(ed, line, keep_open)) {
+    if (!replace_match(settings, text, screen, input, ui, search, line, keep_open)) {
       close_line();
       return;
     }

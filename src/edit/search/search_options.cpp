@@ -75,25 +75,25 @@ void make_search_pattern(SearchState& s) {
   }
 }
 
-void parse_search_options(Editor& ed) {
-  SearchState& s = ed.search;
+void parse_search_options(Text& text, SearchState& search) {
+  SearchState& s = search;
   for (char& ch : s.search_options) ch = static_cast<char>(upper_latin(static_cast<std::uint8_t>(ch)));
   const std::string_view options(s.search_options.data(), std::strlen(s.search_options.data()));
   const SearchOptions read = read_search_options(options);
   s.search_flags = static_cast<std::uint8_t>((s.search_flags & ~0x3F) | read.flags);
   s.occurrence_count = read.occurrence;
 
-  s.search_col = ed.text.cursor.column();
-  s.search_line = ed.text.store.cur_line;
-  s.search_last_line = ed.text.store.line_count;
+  s.search_col = text.cursor.column();
+  s.search_line = text.store.cur_line;
+  s.search_last_line = text.store.line_count;
   if (s.has(SEARCH_GLOBAL)) {
     s.search_col = 1;
     s.search_line = 1;
   }
-  if (s.has(SEARCH_IN_BLOCK) && ed.text.block.block_shown) {
+  if (s.has(SEARCH_IN_BLOCK) && text.block.block_shown) {
     s.search_col = 1;
-    s.search_line = ed.text.block.block_start_line;
-    s.search_last_line = ed.text.block.block_end_line;
+    s.search_line = text.block.block_start_line;
+    s.search_last_line = text.block.block_end_line;
   }
   make_search_pattern(s);
   s.search_col = static_cast<std::uint16_t>(s.search_col + s.lead_skip);

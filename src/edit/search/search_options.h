@@ -9,7 +9,8 @@
 
 namespace bom {
 
-class Editor;
+class Text;
+struct SearchState;
 
 struct SearchOptions {
   std::uint8_t flags = 0;        // SearchFlag bits
@@ -26,6 +27,6 @@ void make_search_pattern(SearchState& s);
 // Upper-cases ed.search.search_options, sets the flags, the occurrence, the
 // range (from the cursor; G from the top; L the shown block's lines) and the
 // pattern.
-void parse_search_options(Editor& ed);
+void parse_search_options(Text& text, SearchState& search);
 
 }  // namespace bom

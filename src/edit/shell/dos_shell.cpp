@@ -21,46 +21,46 @@ constexpr auto kSaveFirst = "화일들을 일단 모두 저장해 놓을까요?"
 constexpr std::string_view kBanner = "Type 'Exit' to return to BOM.";
 
 // The terminal driver hands the user's terminal over for text mode.
-bool driver_has_terminal(Editor& ed) { return std::string_view(ed.screen.crt().name()) == "term"; }
+bool driver_has_terminal(Screen& screen) { return std::string_view(screen.crt().name()) == "term"; }
 
-int run_on_terminal(Editor& ed, const std::string& interpreter) {
+int run_on_terminal(Pc& pc, Screen& screen, const std::string& interpreter) {
   std::string directory;
-  if (const int error = command_directory(ed, directory); error != 0) return error;
-  ed.screen.crt().drv_graphics_off();
+  if (const int error = command_directory(pc, directory); error != 0) return error;
+  screen.crt().drv_graphics_off();
   std::string banner = "\x1B[H\x1B[2J";
   banner += kBanner;
   banner += "\r\n";
   (void)!write(STDOUT_FILENO, banner.data(), banner.size());
   const int error = run_interpreter_on_terminal(interpreter, "", directory);
-  ed.screen.crt().drv_graphics_on();
+  screen.crt().drv_graphics_on();
   return error;
 }
 
 }  // namespace
 
-int dos_shell(Editor& ed) {
-  if (ed.settings().save_before_shell) {
+int dos_shell(Pc& pc, const Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui, Files& files,
+              std::uint8_t* io_buffer) {
+  if (settings.save_before_shell) {
     int answer = 1;
-    if (!ask_yes_no(ed.text, ed.screen, ed.input, ed.ui, kSaveFirst, answer)) return 0;
+    if (!ask_yes_no(text, screen, input, ui, kSaveFirst, answer)) return 0;
     if (answer == 1 &&
-        (!ed.text.store.store_edit_line() ||
-         !save_all_documents(ed.pc, ed.settings(), ed.text, ed.screen, ed.input, ed.ui, ed.files, ed.io_buffer)))
+        (!text.store.store_edit_line() || !save_all_documents(pc, settings, text, screen, input, ui, files, io_buffer)))
       return 0;
   }
-  if (!ed.text.store.store_edit_line()) return 0;
+  if (!text.store.store_edit_line()) return 0;
   const std::string interpreter = command_interpreter();
   std::string banner(kBanner);
   banner += "\r\n";
-  const int error = driver_has_terminal(ed) ? run_on_terminal(ed, interpreter)
-                                            : run_in_shell_window(ed, interpreter, "", banner);
-  ed.screen.crt().set_reverse_video(0);
-  if (error != 0) show_error(ed.text, ed.screen, ed.input, ed.ui, dos_error_of_errno(error));
-  ed.screen.crt().drv_clear_screen();
-  draw_menu_bar(ed.screen);
-  draw_status(ed.settings(), ed.text, ed.screen, ed.input);
-  draw_status_numbers(ed.text, ed.screen);
-  ed.text.redraw_all = true;
-  ed.text.store.load_edit_line();
+  const int error = driver_has_terminal(screen) ? run_on_terminal(pc, screen, interpreter)
+                                                : run_in_shell_window(pc, screen, input, interpreter, "", banner);
+  screen.crt().set_reverse_video(0);
+  if (error != 0) show_error(text, screen, input, ui, dos_error_of_errno(error));
+  screen.crt().drv_clear_screen();
+  draw_menu_bar(screen);
+  draw_status(settings, text, screen, input);
+  draw_status_numbers(text, screen);
+  text.redraw_all = true;
+  text.store.load_edit_line();
   return error == 0 ? 1 : 0;
 }
 

@@ -22,23 +22,24 @@ constexpr int kHangUpGraceMs = 2000;
 
 class ShellWindow {
  public:
-  ShellWindow(Editor& ed, PtyRunner& runner) : ed_(ed), runner_(runner) {}
+  ShellWindow(Pc& pc, Screen& screen, Input& input, PtyRunner& runner)
+      : pc_(pc), screen_(screen), input_(input), runner_(runner) {}
 
   // Output drawn, keys passed on, until the command's side closes.
   void run() {
-    Keyboard& kb = ed_.input.keyboard;
-    const auto draw = [this](const TerminalCell& cell) { draw_terminal_cell(ed_.screen.crt(), cell); };
+    Keyboard& kb = input_.keyboard;
+    const auto draw = [this](const TerminalCell& cell) { draw_terminal_cell(screen_.crt(), cell); };
     bool open = true;
     while (open) {
       hide_cursor();
       open = runner_.pump(0, draw);
       show_composing();
       show_cursor();
-      ed_.screen.crt().present();
+      screen_.crt().present();
       // SIGTERM or SIGHUP (the drivers without handlers of their own): the
       // command is hung up and the editor goes on to rescue the work.
-      ed_.pc.serve_termination();
-      if (ed_.pc.hung_up()) {
+      pc_.serve_termination();
+      if (pc_.hung_up()) {
         runner_.hang_up();
         break;
       }
@@ -49,7 +50,7 @@ class ShellWindow {
       }
       // Sleeps in the driver until a key arrives, then in the terminal
       // until output arrives: an idle shell costs no processor time.
-      ed_.screen.crt().wait_events(kOutputWaitMs);
+      screen_.crt().wait_events(kOutputWaitMs);
       if (!kb.key_waiting()) {
         hide_cursor();
         open = runner_.pump(kOutputWaitMs, draw);
@@ -62,8 +63,8 @@ class ShellWindow {
   // The syllable in progress, drawn over the two cells at the cursor.
   void show_composing() {
     if (!composing_) return;
-    ed_.screen.crt().set_reverse_video(0);
-    ed_.screen.crt().drv_put_wide_char(runner_.cursor_column(), runner_.cursor_row(), ed_.input.hangul.hangul_code);
+    screen_.crt().set_reverse_video(0);
+    screen_.crt().drv_put_wide_char(runner_.cursor_column(), runner_.cursor_row(), input_.hangul.hangul_code);
   }
 
   void end_composing() {
@@ -71,12 +72,12 @@ class ShellWindow {
     composing_ = false;
     const int column = runner_.cursor_column();
     runner_.draw_row(runner_.cursor_row(), column, column + 1,
-                     [this](const TerminalCell& cell) { draw_terminal_cell(ed_.screen.crt(), cell); });
+                     [this](const TerminalCell& cell) { draw_terminal_cell(screen_.crt(), cell); });
   }
 
   void send_syllable() {
     std::string bytes;
-    append_pair(bytes, ed_.input.hangul.hangul_code);
+    append_pair(bytes, input_.hangul.hangul_code);
     end_composing();
     runner_.feed(bytes);
   }
@@ -87,7 +88,7 @@ class ShellWindow {
   }
 
   void send_key(const Key& key) {
-    Keyboard& kb = ed_.input.keyboard;
+    Keyboard& kb = input_.keyboard;
     if (key.is_text()) {
       // Pasted or committed text goes to the program as the UTF-8 it came
       // as, a character without a Johab form too; a line end goes as Enter
@@ -109,7 +110,7 @@ class ShellWindow {
   }
 
   void take_key() {
-    HangulInput& h = ed_.input.hangul;
+    HangulInput& h = input_.hangul;
     do {
       const Key key = h.hangul_step();
       switch (h.input_state) {
@@ -126,7 +127,7 @@ class ShellWindow {
   }
 
   void toggle_cursor() {
-    ed_.screen.crt().drv_cursor_latin(cursor_column_, cursor_row_);
+    screen_.crt().drv_cursor_latin(cursor_column_, cursor_row_);
     cursor_on_ = !cursor_on_;
   }
   void show_cursor() {
@@ -139,7 +140,9 @@ class ShellWindow {
     if (cursor_on_) toggle_cursor();
   }
 
-  Editor& ed_;
+  Pc& pc_;
+  Screen& screen_;
+  Input& input_;
   PtyRunner& runner_;
   bool composing_ = false;
   bool cursor_on_ = false;
@@ -149,28 +152,29 @@ class ShellWindow {
 
 }  // namespace
 
-int command_directory(Editor& ed, std::string& directory) {
-  const auto where = ed.pc.paths().resolve(".");
+int command_directory(Pc& pc, std::string& directory) {
+  const auto where = pc.paths().resolve(".");
   if (!where.ok()) return ENOENT;
   directory = where.value.host_path;
   return 0;
 }
 
-int run_in_shell_window(Editor& ed, const std::string& interpreter, const std::string& command_line,
-                        std::string_view banner, const CommandEnvironment& environment) {
-  CrtDriver& crt = ed.screen.crt();
+int run_in_shell_window(Pc& pc, Screen& screen, Input& input, const std::string& interpreter,
+                        const std::string& command_line, std::string_view banner,
+                        const CommandEnvironment& environment) {
+  CrtDriver& crt = screen.crt();
   crt.set_reverse_video(0);
   crt.drv_clear_screen();
   std::string directory;
-  if (const int error = command_directory(ed, directory); error != 0) return error;
+  if (const int error = command_directory(pc, directory); error != 0) return error;
   PtyRunner runner(crt.last_col() + 1, crt.last_row() + 1);
   runner.show(banner);
   const int error = runner.start(interpreter, command_line, directory, environment);
   if (error != 0) return error;
-  const std::uint16_t input_state = ed.input.hangul.input_state;
-  ed.input.hangul.input_state = 2;
-  ShellWindow(ed, runner).run();
-  ed.input.hangul.input_state = input_state;
+  const std::uint16_t input_state = input.hangul.input_state;
+  input.hangul.input_state = 2;
+  ShellWindow(pc, screen, input, runner).run();
+  input.hangul.input_state = input_state;
   runner.hang_up();
   runner.wait_or_kill(kHangUpGraceMs);
   return 0;

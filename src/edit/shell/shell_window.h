@@ -10,17 +10,20 @@
 
 namespace bom {
 
-class Editor;
+class Screen;
+class Input;
+class Pc;
 
 // The host directory of the virtual PC's current drive and directory, where
 // commands run, as DOS ran them there. Returns 0, or ENOENT when it is gone.
-int command_directory(Editor& ed, std::string& directory);
+int command_directory(Pc& pc, std::string& directory);
 
 // Clears the screen, shows `banner`, runs the interpreter with the command
 // line (interactive when empty) in the current directory, with the
 // environment's variables set, until it ends. Returns 0, or the errno of
 // the failure to start it. The screen is left as the command left it.
-int run_in_shell_window(Editor& ed, const std::string& interpreter, const std::string& command_line,
-                        std::string_view banner, const CommandEnvironment& environment = {});
+int run_in_shell_window(Pc& pc, Screen& screen, Input& input, const std::string& interpreter,
+                        const std::string& command_line, std::string_view banner,
+                        const CommandEnvironment& environment = {});
 
 }  // namespace bom

@@ -28,29 +28,30 @@ constexpr std::string_view kPressAKey = "\r\nPress a Key ...";
 constexpr int kTitleLength = 18;
 constexpr int kCommandLength = 79;
 
-bool driver_has_terminal(Editor& ed) { return std::string_view(ed.screen.crt().name()) == "term"; }
+bool driver_has_terminal(Screen& screen) { return std::string_view(screen.crt().name()) == "term"; }
 
 // The command as the user sees it before it runs: the drive, ">" and the line.
-std::string command_banner(Editor& ed, const std::string& line) {
+std::string command_banner(Pc& pc, Text& text, const std::string& line) {
   std::string banner;
-  banner += ed.text.doc.doc_named ? ed.text.doc.doc_name[0] : ed.pc.paths().current_drive();
+  banner += text.doc.doc_named ? text.doc.doc_name[0] : pc.paths().current_drive();
   banner += '>';
   banner += line;
   return banner;
 }
 
-int run_on_terminal(Editor& ed, const std::string& interpreter, const ExpandedCommand& command) {
+int run_on_terminal(Pc& pc, Text& text, Screen& screen, const std::string& interpreter,
+                    const ExpandedCommand& command) {
   std::string directory;
-  if (const int error = command_directory(ed, directory); error != 0) return error;
-  ed.screen.crt().drv_graphics_off();
-  std::string banner = "\x1B[H\x1B[2J" + command_banner(ed, command.shown) + "\r\n";
+  if (const int error = command_directory(pc, directory); error != 0) return error;
+  screen.crt().drv_graphics_off();
+  std::string banner = "\x1B[H\x1B[2J" + command_banner(pc, text, command.shown) + "\r\n";
   (void)!write(STDOUT_FILENO, banner.data(), banner.size());
   const int error = run_interpreter_on_terminal(interpreter, command.line, directory, command.environment);
   if (error == 0) {
     (void)!write(STDOUT_FILENO, kPressAKey.data(), kPressAKey.size());
     wait_terminal_key();
   }
-  ed.screen.crt().drv_graphics_on();
+  screen.crt().drv_graphics_on();
   return error;
 }
 
@@ -218,10 +219,10 @@ ExpandedCommand host_command(std::string_view johab_line, const DocumentPathPart
   return expand_user_command(line, parts);
 }
 
-DocumentPathParts document_path_parts(Editor& ed) {
+DocumentPathParts document_path_parts(Pc& pc, Text& text) {
   DocumentPathParts parts;
-  if (!ed.text.doc.doc_named) return parts;
-  const auto where = ed.pc.paths().resolve(ed.text.doc.doc_name.data());
+  if (!text.doc.doc_named) return parts;
+  const auto where = pc.paths().resolve(text.doc.doc_name.data());
   if (!where.ok()) return parts;
   const std::string& host = where.value.host_path;
   const std::size_t slash = host.rfind('/');
@@ -237,47 +238,47 @@ DocumentPathParts document_path_parts(Editor& ed) {
   return parts;
 }
 
-void run_user_command(Editor& ed, int item) {
+void run_user_command(Pc& pc, const Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui, int item) {
   if (item < 0 || item >= USER_COMMANDS) return;
-  if (!ed.text.store.store_edit_line()) return;
-  const ExpandedCommand command = host_command(text_of(ed.settings().user_commands[item]), document_path_parts(ed));
+  if (!text.store.store_edit_line()) return;
+  const ExpandedCommand command = host_command(text_of(settings.user_commands[item]), document_path_parts(pc, text));
   const std::string interpreter = command_interpreter();
-  CrtDriver& crt = ed.screen.crt();
+  CrtDriver& crt = screen.crt();
   int error = 0;
-  if (command.text_mode && driver_has_terminal(ed)) {
-    error = run_on_terminal(ed, interpreter, command);
+  if (command.text_mode && driver_has_terminal(screen)) {
+    error = run_on_terminal(pc, text, screen, interpreter, command);
     crt.set_reverse_video(0);
   } else {
-    error = run_in_shell_window(ed, interpreter, command.line, command_banner(ed, command.shown) + "\n\r\n",
-                                command.environment);
+    error = run_in_shell_window(pc, screen, input, interpreter, command.line,
+                                command_banner(pc, text, command.shown) + "\n\r\n", command.environment);
     crt.set_reverse_video(0);
-    if (error == 0) bottom_message(ed.text, ed.screen, ed.input, ed.ui, kPressAnyKey);
+    if (error == 0) bottom_message(text, screen, input, ui, kPressAnyKey);
   }
-  if (error != 0) show_error(ed.text, ed.screen, ed.input, ed.ui, dos_error_of_errno(error));
+  if (error != 0) show_error(text, screen, input, ui, dos_error_of_errno(error));
   crt.drv_clear_screen();
-  draw_menu_bar(ed.screen);
-  draw_status(ed.settings(), ed.text, ed.screen, ed.input);
-  draw_status_numbers(ed.text, ed.screen);
-  ed.text.redraw_all = true;
-  ed.text.store.load_edit_line();
+  draw_menu_bar(screen);
+  draw_status(settings, text, screen, input);
+  draw_status_numbers(text, screen);
+  text.redraw_all = true;
+  text.store.load_edit_line();
 }
 
-void edit_user_command(Editor& ed, int item) {
+void edit_user_command(Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui, int item) {
   if (item < 0 || item >= USER_COMMANDS) return;
-  Settings& s = ed.settings();
+  Settings& s = settings;
   char title[kTitleLength + 1] = {};
   std::string_view current = text_of(s.user_command_titles[item]);
   while (!current.empty() && current.back() == ' ') current.remove_suffix(1);
   std::copy(current.begin(), current.begin() + std::min<std::size_t>(current.size(), kTitleLength), title);
-  if (!prompt_text(ed.text, ed.screen, ed.input, ed.ui, kAskTitle, title, kTitleLength)) return;
+  if (!prompt_text(text, screen, input, ui, kAskTitle, title, kTitleLength)) return;
   std::string padded(title);
   padded.resize(kTitleLength, ' ');
   set_text(s.user_command_titles[item], padded);
-  show_hint(ed.screen, kPlaceholders);
+  show_hint(screen, kPlaceholders);
   char line[kCommandLength + 1] = {};
   const std::string_view command = text_of(s.user_commands[item]);
   std::copy(command.begin(), command.begin() + std::min<std::size_t>(command.size(), kCommandLength), line);
-  if (!prompt_plain(ed.text, ed.screen, ed.input, ed.ui, kAskCommand, line, kCommandLength)) return;
+  if (!prompt_plain(text, screen, input, ui, kAskCommand, line, kCommandLength)) return;
   set_text(s.user_commands[item], line);
 }
 

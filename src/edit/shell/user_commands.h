@@ -8,7 +8,12 @@
 
 namespace bom {
 
-class Editor;
+class Pc;
+struct Settings;
+class Text;
+class Screen;
+class Input;
+class Ui;
 
 // The document's file on the host: its directory (ending in '/'), its name
 // without the extension, and the extension with its dot. All empty when no
@@ -50,9 +55,9 @@ ExpandedCommand expand_user_command(std::string_view command_line, const Documen
 ExpandedCommand host_command(std::string_view johab_line, const DocumentPathParts& parts);
 
 // The parts of the active document's host path; empty when none is named.
-DocumentPathParts document_path_parts(Editor& ed);
+DocumentPathParts document_path_parts(Pc& pc, Text& text);
 
-void run_user_command(Editor& ed, int item);
-void edit_user_command(Editor& ed, int item);
+void run_user_command(Pc& pc, const Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui, int item);
+void edit_user_command(Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui, int item);
 
 }  // namespace bom

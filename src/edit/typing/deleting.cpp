@@ -32,10 +32,10 @@ int word_end(const EditLine& line, int c) {
 }
 
 // The marks of a character block follow a join of the next line at column c.
-void follow_join_at(Editor& ed, int c) {
-  BlockState& b = ed.text.block;
+void follow_join_at(Text& text, int c) {
+  BlockState& b = text.block;
   if (b.block_kind != BLOCK_CHAR) return;
-  const std::uint16_t cur = ed.text.store.cur_line;
+  const std::uint16_t cur = text.store.cur_line;
   const std::uint16_t next = u16(cur + 1);
   if (b.block_start_line == cur && b.block_start_col >= c) {
     b.block_start_col = u16(c);
@@ -60,17 +60,17 @@ void follow_join_at(Editor& ed, int c) {
       b.block_end_col = BLOCK_END_OF_LINE;
     }
   }
-  keep_block_marks_on_lead(ed);
-  check_block_order(b, ed.text.redraw_all);
+  keep_block_marks_on_lead(text);
+  check_block_order(b, text.redraw_all);
 }
 
 // The next line comes up behind the current one, starting at column c.
-void join_next_line(Editor& ed, int c) {
-  LineStore& store = ed.text.store;
+void join_next_line(Text& text, Screen& screen, Input& input, Ui& ui, int c) {
+  LineStore& store = text.store;
   const std::uint16_t cur = store.cur_line;
   const std::string_view next = store.line_text(u16(cur + 1));
   if (c + static_cast<int>(next.size()) - 1 > LINE_COLUMNS) {
-    show_message(ed.text, ed.screen, ed.input, ed.ui, LINE_TOO_LONG.view());
+    show_message(text, screen, input, ui, LINE_TOO_LONG.view());
     return;
   }
   if (store.store_edit_line() != 1) return;
@@ -78,7 +78,7 @@ void join_next_line(Editor& ed, int c) {
   // Nothing may follow a lone byte, not even the blanks up to c.
   if (ends_in_lone_byte(joined)) {
     if (!next.empty()) {
-      show_message(ed.text, ed.screen, ed.input, ed.ui, AFTER_LONE_BYTE.view());
+      show_message(text, screen, input, ui, AFTER_LONE_BYTE.view());
       return;
     }
   } else {
@@ -87,30 +87,30 @@ void join_next_line(Editor& ed, int c) {
   joined += store.line_text(u16(cur + 1));
   if (store.set_line_text(cur, joined) != 1) return;
   store.load_edit_line();
-  follow_join_at(ed, c);
+  follow_join_at(text, c);
   store.delete_line(u16(cur + 1));
-  ed.text.redraw_all = true;
+  text.redraw_all = true;
 }
 
 // Column 1: the current line goes to the end of the line above.
-void join_with_line_above(Editor& ed) {
-  LineStore& store = ed.text.store;
+void join_with_line_above(Text& text, Screen& screen, Input& input, Ui& ui) {
+  LineStore& store = text.store;
   const std::uint16_t cur = store.cur_line;
   if (cur == 1) return;
   if (store.store_edit_line() != 1) return;
-  ed.text.redraw_all = true;
+  text.redraw_all = true;
   const std::uint16_t above = u16(cur - 1);
   const std::size_t above_length = store.line_text(above).size();
   if (above_length + store.line_text(cur).size() >= static_cast<std::size_t>(PAST_LINE)) return;
   if (ends_in_lone_byte(store.line_text(above)) && !store.line_text(cur).empty()) {
-    show_message(ed.text, ed.screen, ed.input, ed.ui, AFTER_LONE_BYTE.view());
+    show_message(text, screen, input, ui, AFTER_LONE_BYTE.view());
     return;
   }
   std::string joined(store.line_text(above));
   joined += store.line_text(cur);
   if (store.set_line_text(above, joined) != 1) return;
 
-  BlockState& b = ed.text.block;
+  BlockState& b = text.block;
   if (b.block_kind == BLOCK_CHAR) {
     const auto length = static_cast<std::uint16_t>(above_length);
     if (b.block_start_line == cur) {
@@ -127,10 +127,10 @@ void join_with_line_above(Editor& ed) {
     }
   }
   store.load_edit_line();
-  move_cursor_to(ed.text, ed.screen.geo, u16(above_length + 1), above);
+  move_cursor_to(text, screen.geo, u16(above_length + 1), above);
   // A mark moved to the end of the line, or one that stood past the end of
   // the line above, may now lie on the second byte of a joined pair.
-  keep_block_marks_on_lead(ed);
+  keep_block_marks_on_lead(text);
   store.delete_line(cur);
 }
 
@@ -143,13 +143,13 @@ void delete_char(Editor& ed) {
     delete_word(ed);
     return;
   }
-  delete_columns(ed, c, line.kind[c] == kLeadByte ? c + 2 : c + 1);
+  delete_columns(ed.settings(), ed.text, c, line.kind[c] == kLeadByte ? c + 2 : c + 1);
   settle_cursor_on(ed.text, ed.screen.geo, u16(c));
 }
 
 void delete_to_eol(Editor& ed) {
   const int c = ed.text.cursor.column();
-  delete_columns(ed, c, PAST_LINE);
+  delete_columns(ed.settings(), ed.text, c, PAST_LINE);
   settle_cursor_on(ed.text, ed.screen.geo, u16(c));
 }
 
@@ -158,14 +158,14 @@ void delete_word(Editor& ed) {
   const int c = ed.text.cursor.column();
   if (!rest_is_blank(line_bytes(line), c)) {
     if (line.kind[c] == kSingleByte && is_word_delimiter(line.text[c])) {
-      delete_columns(ed, c, c + 1);
+      delete_columns(ed.settings(), ed.text, c, c + 1);
     } else {
-      delete_columns(ed, c, word_end(line, c));
+      delete_columns(ed.settings(), ed.text, c, word_end(line, c));
     }
   } else if (ed.text.store.cur_line == ed.text.store.line_count) {
-    delete_columns(ed, c, PAST_LINE);
+    delete_columns(ed.settings(), ed.text, c, PAST_LINE);
   } else {
-    join_next_line(ed, c);
+    join_next_line(ed.text, ed.screen, ed.input, ed.ui, c);
   }
   settle_cursor_on(ed.text, ed.screen.geo, u16(c));
 }
@@ -174,7 +174,7 @@ void delete_left(Editor& ed) {
   const EditLine& line = ed.text.store.edit_line;
   const int c = ed.text.cursor.column();
   if (c == 1) {
-    join_with_line_above(ed);
+    join_with_line_above(ed.text, ed.screen, ed.input, ed.ui);
     return;
   }
   bool blanks_before = true;
@@ -183,12 +183,12 @@ void delete_left(Editor& ed) {
   if ((blanks_before && line.text[c] != ' ') || line_blank) {
     // Out to the indentation of a line above.
     const int d = indent_below(stored_lines(ed.text), c, ed.text.store.cur_line);
-    delete_columns(ed, d, c);
+    delete_columns(ed.settings(), ed.text, d, c);
     move_cursor_to(ed.text, ed.screen.geo, u16(d), ed.text.store.cur_line);
     return;
   }
   const int from = kind_at(line, c - 1) == kSecondByte ? c - 2 : c - 1;
-  delete_columns(ed, from, c);
+  delete_columns(ed.settings(), ed.text, from, c);
   move_cursor_to(ed.text, ed.screen.geo, u16(from), ed.text.store.cur_line);
 }
 

@@ -5,6 +5,9 @@
 namespace bom {
 
 class Editor;
+struct Settings;
+class Text;
+struct ScreenGeometry;
 
 // Enter. Insert mode splits the line at the cursor (the new line indented
 // like the text above it with auto-indent on); overwrite mode only moves to
@@ -17,6 +20,6 @@ void new_line(Editor& ed);
 // TAB: to the next word start of the nearest longer line above (blanks
 // inserted in insert mode); in leading blanks, to an indentation of the
 // lines above or of this line.
-void follow_upper_line(Editor& ed);
+void follow_upper_line(const Settings& settings, Text& text, const ScreenGeometry& geo);
 
 }  // namespace bom

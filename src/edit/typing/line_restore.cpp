@@ -50,8 +50,8 @@ std::uint16_t expanded_column(std::string_view text, std::uint16_t c) {
 
 // A character block's marks (and the anchor of one being marked) on line i
 // move with the text a TAB expansion pushed on.
-void follow_expansion(Editor& ed, std::uint16_t i, std::string_view text) {
-  BlockState& b = ed.text.block;
+void follow_expansion(Text& text_part, std::uint16_t i, std::string_view text) {
+  BlockState& b = text_part.block;
   if (b.block_kind != BLOCK_CHAR) return;
   auto follow = [&](std::uint16_t line, std::uint16_t& col) {
     if (line == i && col != 0 && col != BLOCK_END_OF_LINE) col = expanded_column(text, col);
@@ -63,14 +63,14 @@ void follow_expansion(Editor& ed, std::uint16_t i, std::string_view text) {
 
 }  // namespace
 
-void restore_line(Editor& ed) {
-  ed.text.store.edit_line = ed.text.store.saved_line;
-  keep_block_marks_on_lead(ed);
-  settle_cursor_column(ed.text, ed.screen.geo);
+void restore_line(Text& text, const ScreenGeometry& geo) {
+  text.store.edit_line = text.store.saved_line;
+  keep_block_marks_on_lead(text);
+  settle_cursor_column(text, geo);
 }
 
-void expand_tabs(Editor& ed) {
-  LineStore& store = ed.text.store;
+void expand_tabs(Text& text_part, const ScreenGeometry& geo) {
+  LineStore& store = text_part.store;
   if (store.store_edit_line() != 1) return;
   std::string expanded;
   for (std::uint16_t i = 1; i <= store.line_count; ++i) {
@@ -79,11 +79,11 @@ void expand_tabs(Editor& ed) {
     if (!expand_line(text, expanded)) continue;
     const std::string before(text);
     if (store.set_line_text(i, expanded) != 1) break;
-    follow_expansion(ed, i, before);
+    follow_expansion(text_part, i, before);
   }
   store.load_edit_line();
-  settle_cursor_column(ed.text, ed.screen.geo);
-  ed.text.redraw_all = true;
+  settle_cursor_column(text_part, geo);
+  text_part.redraw_all = true;
 }
 
 }  // namespace bom

@@ -8,7 +8,8 @@
 
 namespace bom {
 
-class Editor;
+class Text;
+struct ScreenGeometry;
 
 // The line and column shown in a cell of the document area; a cell above
 // or below the window stands for the line just beyond that edge, so that a
@@ -17,21 +18,21 @@ struct TextPosition {
   int column;
   int line;
 };
-TextPosition text_at(const Editor& ed, int x, int y);
+TextPosition text_at(const Text& text, const ScreenGeometry& geo, int x, int y);
 
 // The cursor onto a character, on its lead byte when the cell shows the
 // second half of a pair.
-void move_onto(Editor& ed, TextPosition at);
+void move_onto(Text& text, const ScreenGeometry& geo, TextPosition at);
 
 // Row y (0-based screen row) is in the document window or on its edges.
-bool in_document(const Editor& ed, int y);
+bool in_document(const ScreenGeometry& geo, int y);
 
 // Three rows up or down for a wheel action.
-void scroll_wheel(Editor& ed, std::uint8_t action);
+void scroll_wheel(Text& text, const ScreenGeometry& geo, std::uint8_t action);
 
 // For the position prompts: a left press or drag in the document moves the
 // cursor to the character under it (a block being marked follows), the
 // wheel scrolls; anything else does nothing.
-void point_with_mouse(Editor& ed, const BomMouseEvent& event);
+void point_with_mouse(Text& text, const ScreenGeometry& geo, const BomMouseEvent& event);
 
 }  // namespace bom

@@ -29,9 +29,9 @@ void rotate_slots(LineTable& table, std::size_t first, std::size_t middle, std::
 
 }  // namespace
 
-void move_lines_above(Editor& ed, std::uint16_t above) {
-  BlockState& b = ed.text.block;
-  LineStore& store = ed.text.store;
+void move_lines_above(Text& text, const ScreenGeometry& geo, std::uint16_t above) {
+  BlockState& b = text.block;
+  LineStore& store = text.store;
   const std::uint16_t start = b.block_start_line, end = b.block_end_line;
   if (start == 0 || end < start || end > store.line_count) return;
   if (start <= above && above <= end + 1) return;
@@ -45,16 +45,16 @@ void move_lines_above(Editor& ed, std::uint16_t above) {
   }
   b.block_end_line = static_cast<std::uint16_t>(b.block_start_line + n - 1);
   b.block_marking = 0;
-  ed.text.redraw_all = true;
-  const std::uint16_t column = ed.text.cursor.column();
+  text.redraw_all = true;
+  const std::uint16_t column = text.cursor.column();
   store.cur_line = b.block_start_line;
   store.load_edit_line();
-  place_cursor(ed.text, ed.screen.geo, column, b.block_start_line);
+  place_cursor(text, geo, column, b.block_start_line);
 }
 
-void cut_lines_to_undelete(Editor& ed, std::uint16_t first, std::uint16_t last) {
-  LineStore& store = ed.text.store;
-  FarHeap& heap = ed.pc.far_heap();
+void cut_lines_to_undelete(Pc& pc, Text& text, std::uint16_t first, std::uint16_t last) {
+  LineStore& store = text.store;
+  FarHeap& heap = pc.far_heap();
   last = std::min(last, store.line_count);
   if (first == 0 || last < first) return;
   for (std::uint16_t i = first; i <= last; ++i) {

@@ -23,18 +23,18 @@ KeyCode as_control_code(KeyCode key) {
   return key;
 }
 
-void wait_with_cursor(Editor& ed) {
-  if (ed.text.redraw_all)
-    redraw_window(ed.pc, ed.settings(), ed.text, ed.screen, ed.input, ed.ui);
+void wait_with_cursor(Pc& pc, const Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui) {
+  if (text.redraw_all)
+    redraw_window(pc, settings, text, screen, input, ui);
   else
-    draw_doc_row(ed.text, ed.screen, ed.text.cursor.cursor_y, ed.text.store.edit_line.text.data() + 1,
-                 ed.text.store.edit_line.kind.data() + 1);
-  set_cursor_char_x(ed.text, ed.screen.geo);
-  const int column = ed.text.cursor.column();
-  const bool on_lead = column >= 1 && column <= LINE_COLUMNS && ed.text.store.edit_line.kind[column] == kLeadByte;
-  const CursorShape shape = ed.input.keyboard.hangul_mode ? CursorShape::kHangul : CursorShape::kLatin;
-  ed.input.keyboard.wait_key_cursor(ed.text.cursor.cursor_char_x - 1, ed.text.cursor.cursor_y - 1, shape,
-                                    on_lead ? CursorSpan::kTwoCells : CursorSpan::kOneCell);
+    draw_doc_row(text, screen, text.cursor.cursor_y, text.store.edit_line.text.data() + 1,
+                 text.store.edit_line.kind.data() + 1);
+  set_cursor_char_x(text, screen.geo);
+  const int column = text.cursor.column();
+  const bool on_lead = column >= 1 && column <= LINE_COLUMNS && text.store.edit_line.kind[column] == kLeadByte;
+  const CursorShape shape = input.keyboard.hangul_mode ? CursorShape::kHangul : CursorShape::kLatin;
+  input.keyboard.wait_key_cursor(text.cursor.cursor_char_x - 1, text.cursor.cursor_y - 1, shape,
+                                 on_lead ? CursorSpan::kTwoCells : CursorSpan::kOneCell);
 }
 
 // ^Q and its second key.
@@ -46,13 +46,25 @@ void quick_move(Editor& ed) {
   if (ed.input.keyboard.give_back_text()) second = KEY_NONE;  // text is no second key
   draw_text(ed.screen, 0, status_row, "  ");
   switch (second) {
-    case ctrl_key('C'): doc_end(ed); break;
-    case ctrl_key('D'): line_end(ed); break;
-    case ctrl_key('E'): window_top(ed); break;
-    case ctrl_key('P'): goto_prev_position(ed); break;
-    case ctrl_key('R'): doc_start(ed); break;
+    case ctrl_key('C'):
+      doc_end(ed.text, ed.screen.geo);
+      break;
+    case ctrl_key('D'):
+      line_end(ed.text, ed.screen.geo);
+      break;
+    case ctrl_key('E'):
+      window_top(ed.text, ed.screen.geo);
+      break;
+    case ctrl_key('P'):
+      goto_prev_position(ed.text, ed.screen.geo);
+      break;
+    case ctrl_key('R'):
+      doc_start(ed.text, ed.screen.geo);
+      break;
     case ctrl_key('S'): line_start(ed); break;
-    case ctrl_key('X'): window_bottom(ed); break;
+    case ctrl_key('X'):
+      window_bottom(ed.text, ed.screen.geo);
+      break;
     default:
       ed.input.keyboard.check_hot_key(read);
       break;
@@ -61,23 +73,61 @@ void quick_move(Editor& ed) {
 
 void run_movement_key(Editor& ed, const Key& key) {
   switch (key.code) {
-    case KEY_CTRL_A: case KEY_CTRL_LEFT: word_left(ed); break;
-    case KEY_CTRL_C: case KEY_PGDN: page_down(ed); break;
-    case KEY_CTRL_D: case KEY_RIGHT: char_right(ed); break;
-    case KEY_CTRL_E: case KEY_UP: line_up(ed); break;
-    case KEY_CTRL_F: case KEY_CTRL_RIGHT: word_right(ed); break;
+    case KEY_CTRL_A:
+    case KEY_CTRL_LEFT:
+      word_left(ed.text, ed.screen.geo);
+      break;
+    case KEY_CTRL_C:
+    case KEY_PGDN:
+      page_down(ed.text, ed.screen.geo);
+      break;
+    case KEY_CTRL_D:
+    case KEY_RIGHT:
+      char_right(ed.text, ed.screen.geo);
+      break;
+    case KEY_CTRL_E:
+    case KEY_UP:
+      line_up(ed.text, ed.screen.geo);
+      break;
+    case KEY_CTRL_F:
+    case KEY_CTRL_RIGHT:
+      word_right(ed.text, ed.screen.geo);
+      break;
     case KEY_CTRL_Q: quick_move(ed); break;
-    case KEY_CTRL_R: case KEY_PGUP: page_up(ed); break;
-    case KEY_CTRL_S: case KEY_LEFT: char_left(ed); break;
-    case KEY_CTRL_W: scroll_up(ed); break;
-    case KEY_CTRL_X: case KEY_DOWN: line_down(ed); break;
-    case KEY_CTRL_Z: scroll_down(ed); break;
+    case KEY_CTRL_R:
+    case KEY_PGUP:
+      page_up(ed.text, ed.screen.geo);
+      break;
+    case KEY_CTRL_S:
+    case KEY_LEFT:
+      char_left(ed.text, ed.screen.geo);
+      break;
+    case KEY_CTRL_W:
+      scroll_up(ed.text, ed.screen.geo);
+      break;
+    case KEY_CTRL_X:
+    case KEY_DOWN:
+      line_down(ed.text, ed.screen.geo);
+      break;
+    case KEY_CTRL_Z:
+      scroll_down(ed.text, ed.screen.geo);
+      break;
     case KEY_HOME: line_start(ed); break;
-    case KEY_END: line_end(ed); break;
-    case KEY_CTRL_END: window_bottom(ed); break;
-    case KEY_CTRL_PGDN: doc_end(ed); break;
-    case KEY_CTRL_HOME: window_top(ed); break;
-    case KEY_CTRL_PGUP: doc_start(ed); break;
+    case KEY_END:
+      line_end(ed.text, ed.screen.geo);
+      break;
+    case KEY_CTRL_END:
+      window_bottom(ed.text, ed.screen.geo);
+      break;
+    case KEY_CTRL_PGDN:
+      doc_end(ed.text, ed.screen.geo);
+      break;
+    case KEY_CTRL_HOME:
+      window_top(ed.text, ed.screen.geo);
+      break;
+    case KEY_CTRL_PGUP:
+      doc_start(ed.text, ed.screen.geo);
+      break;
     default:
       ed.input.keyboard.check_hot_key(key);
       break;
@@ -86,8 +136,8 @@ void run_movement_key(Editor& ed, const Key& key) {
 
 }  // namespace
 
-void sample_position(Editor& ed) {
-  CursorState& c = ed.text.cursor;
+void sample_position(Text& text) {
+  CursorState& c = text.cursor;
   if (c.view_col == c.last_view_col && c.view_top == c.last_view_top && c.cursor_x == c.last_cursor_x &&
       c.cursor_y == c.last_cursor_y) {
     return;
@@ -109,17 +159,17 @@ int pick_position(Editor& ed, std::string_view prompt) {
 
   int confirmed = 0;
   for (;;) {
-    sample_position(ed);
+    sample_position(ed.text);
     draw_status_numbers(ed.text, ed.screen);
     Key key;
     {
       // The mouse points at the position too.
       const MouseReader mouse(ed.input.keyboard);
-      wait_with_cursor(ed);
+      wait_with_cursor(ed.pc, ed.settings(), ed.text, ed.screen, ed.input, ed.ui);
       key = ed.input.keyboard.get_command_key();
     }
     if (key.is_mouse()) {
-      point_with_mouse(ed, key.mouse);
+      point_with_mouse(ed.text, ed.screen.geo, key.mouse);
       continue;
     }
     if (key.is(KEY_ENTER)) {

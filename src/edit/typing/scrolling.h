@@ -4,11 +4,12 @@
 
 namespace bom {
 
-class Editor;
+class Text;
+struct ScreenGeometry;
 
 // ^W: the text moves down one row.
-void scroll_up(Editor& ed);
+void scroll_up(Text& text, const ScreenGeometry& geo);
 // ^Z: the text moves up one row.
-void scroll_down(Editor& ed);
+void scroll_down(Text& text, const ScreenGeometry& geo);
 
 }  // namespace bom

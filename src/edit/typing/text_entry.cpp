@@ -13,8 +13,8 @@ namespace bom {
 
 namespace {
 
-int make_room(Editor& ed, int c, int n) {
-  return ed.settings().insert_mode == 1 ? open_columns(ed, c, n) : prepare_overwrite(ed, c, n);
+int make_room(const Settings& settings, Text& text, int c, int n) {
+  return settings.insert_mode == 1 ? open_columns(settings, text, c, n) : prepare_overwrite(settings, text, c, n);
 }
 
 // A line end: Enter, with the automatic indent off while it runs.
@@ -29,29 +29,29 @@ void enter_line_end(Editor& ed) {
 
 void enter_text_key(Editor& ed, const Key& key) {
   Keyboard& kb = ed.input.keyboard;
-  mark_modified(ed);
+  mark_modified(ed.settings(), ed.text, ed.screen, ed.input);
   const int c = ed.text.cursor.column();
   if (key.text_bytes == 2) {
-    if (make_room(ed, c, 2) == 1) {
-      put_pair(ed, c, key.text);
+    if (make_room(ed.settings(), ed.text, c, 2) == 1) {
+      put_pair(ed.text, c, key.text);
       move_cursor_to(ed.text, ed.screen.geo, u16(c + 2), ed.text.store.cur_line);
     } else {
       ++kb.unplaced_characters;
     }
-    wrap_limit_check(ed);
+    wrap_limit_check(ed.settings(), ed.text, ed.screen, ed.input);
     return;
   }
   if (key.text == KEY_ENTER) {
     enter_line_end(ed);
     return;
   }
-  if (make_room(ed, c, 1) == 1) {
-    put_single_byte(ed, c, static_cast<std::uint8_t>(key.text));
+  if (make_room(ed.settings(), ed.text, c, 1) == 1) {
+    put_single_byte(ed.text, c, static_cast<std::uint8_t>(key.text));
     move_cursor_to(ed.text, ed.screen.geo, u16(c + 1), ed.text.store.cur_line);
   } else {
     ++kb.unplaced_characters;
   }
-  wrap_limit_check(ed);
+  wrap_limit_check(ed.settings(), ed.text, ed.screen, ed.input);
 }
 
 }  // namespace bom

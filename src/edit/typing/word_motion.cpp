@@ -19,50 +19,50 @@ int leading_spaces(const EditLine& line) {
 
 }  // namespace
 
-void word_left(Editor& ed) {
-  const EditLine& line = ed.text.store.edit_line;
-  const std::uint16_t cur = ed.text.store.cur_line;
-  const int c = ed.text.cursor.column();
+void word_left(Text& text, const ScreenGeometry& geo) {
+  const EditLine& line = text.store.edit_line;
+  const std::uint16_t cur = text.store.cur_line;
+  const int c = text.cursor.column();
 
   if (leading_spaces(line) >= c - 1) {
     // Nothing but blanks before the cursor: to the end of the line above.
     if (cur == 1) return;
     std::uint16_t above = u16(cur - 1);
-    while (above > 1 && line_length(ed.text, above) == 0) --above;
-    move_cursor_to(ed.text, ed.screen.geo, u16(line_length(ed.text, above) + 1), above);
+    while (above > 1 && line_length(text, above) == 0) --above;
+    move_cursor_to(text, geo, u16(line_length(text, above) + 1), above);
     return;
   }
   if (no_word_upto(line_bytes(line), c - 1)) {
-    move_cursor_to(ed.text, ed.screen.geo, u16(first_nonblank_col(line)), cur);
+    move_cursor_to(text, geo, u16(first_nonblank_col(line)), cur);
     return;
   }
   int i = c;
   while (i > 1 && !in_word(line, i - 1)) --i;
   while (i > 1 && in_word(line, i - 1)) --i;
-  move_cursor_to(ed.text, ed.screen.geo, u16(i), cur);
+  move_cursor_to(text, geo, u16(i), cur);
 }
 
-void word_right(Editor& ed) {
-  const EditLine& line = ed.text.store.edit_line;
-  const std::uint16_t cur = ed.text.store.cur_line;
-  const int c = ed.text.cursor.column();
+void word_right(Text& text, const ScreenGeometry& geo) {
+  const EditLine& line = text.store.edit_line;
+  const std::uint16_t cur = text.store.cur_line;
+  const int c = text.cursor.column();
 
   if (rest_is_blank(line_bytes(line), c) || c == LINE_COLUMNS) {
     // Nothing more on this line: to the text of the next non-empty line.
-    if (cur == ed.text.store.line_count) return;
+    if (cur == text.store.line_count) return;
     std::uint16_t below = u16(cur + 1);
-    while (below < ed.text.store.line_count && line_length(ed.text, below) == 0) ++below;
-    move_cursor_to(ed.text, ed.screen.geo, u16(first_nonblank_col(stored_text(ed.text, below))), below);
+    while (below < text.store.line_count && line_length(text, below) == 0) ++below;
+    move_cursor_to(text, geo, u16(first_nonblank_col(stored_text(text, below))), below);
     return;
   }
   int i = c;
   while (i <= LINE_COLUMNS && in_word(line, i)) ++i;
   if (no_word_from(line_bytes(line), i)) {
-    move_cursor_to(ed.text, ed.screen.geo, u16(edit_line_length(line) + 1), cur);
+    move_cursor_to(text, geo, u16(edit_line_length(line) + 1), cur);
     return;
   }
   while (i <= LINE_COLUMNS && kind_at(line, i) == kSingleByte && !is_word_byte(line.text[i])) ++i;
-  move_cursor_to(ed.text, ed.screen.geo, u16(i), cur);
+  move_cursor_to(text, geo, u16(i), cur);
 }
 
 }  // namespace bom

@@ -6,9 +6,10 @@
 
 namespace bom {
 
-class Editor;
+class Text;
+struct ScreenGeometry;
 
-void word_left(Editor& ed);
-void word_right(Editor& ed);
+void word_left(Text& text, const ScreenGeometry& geo);
+void word_right(Text& text, const ScreenGeometry& geo);
 
 }  // namespace bom

@@ -31,27 +31,28 @@ int find_break(const EditLine& line, int left, int right) {
 // An empty or blank line separates paragraphs: wrapped text is not merged into it.
 bool is_blank_text(std::string_view text) { return text.find_first_not_of(' ') == std::string_view::npos; }
 
-std::string stored_string(const Editor& ed, std::uint16_t i) { return std::string(ed.text.store.line_text(i)); }
+std::string stored_string(const Text& text, std::uint16_t i) { return std::string(text.store.line_text(i)); }
 
 }  // namespace
 
-void wrap_limit_check(Editor& ed) {
-  if (ed.settings().length_limit == 1 && last_nonblank_col(ed) > ed.settings().right_margin) wrap_word(ed);
+void wrap_limit_check(const Settings& settings, Text& text, Screen& screen, Input& input) {
+  if (settings.length_limit == 1 && last_nonblank_col(text) > settings.right_margin)
+    wrap_word(settings, text, screen, input);
 }
 
-void wrap_word(Editor& ed) {
-  LineStore& store = ed.text.store;
-  BlockState& block = ed.text.block;
+void wrap_word(const Settings& settings, Text& text, Screen& screen, Input& input) {
+  LineStore& store = text.store;
+  BlockState& block = text.block;
   block.block_start_line = block.block_start_col = 0;
   block.block_end_line = block.block_end_col = 0;
   block.block_shown = 0;
   // A dropped block does not come back with the next cursor move.
   block.block_marking = 0;
 
-  const int left = std::max<int>(ed.settings().left_margin, 1);
-  const int right = std::min<int>(ed.settings().right_margin, LINE_COLUMNS);
+  const int left = std::max<int>(settings.left_margin, 1);
+  const int right = std::min<int>(settings.right_margin, LINE_COLUMNS);
   const EditLine& line = store.edit_line;
-  const int c = ed.text.cursor.column();
+  const int c = text.cursor.column();
 
   const int s = find_break(line, left, right);
   if (s == 0) return;
@@ -62,7 +63,7 @@ void wrap_word(Editor& ed) {
 
   if (store.store_edit_line() != 1) return;
   const std::uint16_t cur = store.cur_line;
-  const std::string current = stored_string(ed, cur);
+  const std::string current = stored_string(text, cur);
   const std::string moved = current.substr(static_cast<std::size_t>(w));
   const std::string indent(static_cast<std::size_t>(left - 1), ' ');
   bool indented = false;
@@ -73,7 +74,7 @@ void wrap_word(Editor& ed) {
                      current.size() - w + store.line_text(cur + 1).size() <= static_cast<std::size_t>(right);
   if (merge) {
     // In front of the next line, which loses its leading blanks.
-    std::string next = stored_string(ed, u16(cur + 1));
+    std::string next = stored_string(text, u16(cur + 1));
     next.erase(0, std::min(next.find_first_not_of(' '), next.size()));
     std::string joined = moved + " " + next;
     indented = joined.size() + indent.size() < 255;
@@ -86,11 +87,11 @@ void wrap_word(Editor& ed) {
     // progress under it must still be there when the split fails (too many
     // lines, no memory).
     if (store.split_line(cur, u16(w + 1)) != 1) return;
-    ed.text.redraw_all = false;
+    text.redraw_all = false;
     indented = moved.size() + indent.size() < 255;
     if (indented && !indent.empty() && store.set_line_text(u16(cur + 1), indent + moved) != 1) indented = false;
   }
-  mark_modified(ed);
+  mark_modified(settings, text, screen, input);
 
   // The cursor follows the character it stood on.
   int column = c;
@@ -103,8 +104,8 @@ void wrap_word(Editor& ed) {
     column = indented ? left : 1;
   }
   store.load_edit_line();
-  move_cursor_to(ed.text, ed.screen.geo, u16(column), target);
-  ed.text.redraw_all = true;
+  move_cursor_to(text, screen.geo, u16(column), target);
+  text.redraw_all = true;
 }
 
 }  // namespace bom

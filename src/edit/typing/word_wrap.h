@@ -5,13 +5,16 @@
 
 namespace bom {
 
-class Editor;
+struct Settings;
+class Text;
+class Screen;
+class Input;
 
 // With length_limit on and text past right_margin: wrap_word.
-void wrap_limit_check(Editor& ed);
+void wrap_limit_check(const Settings& settings, Text& text, Screen& screen, Input& input);
 
 // Moves the text after the last word break at or before right_margin to the
 // next line. The block is dropped first.
-void wrap_word(Editor& ed);
+void wrap_word(const Settings& settings, Text& text, Screen& screen, Input& input);
 
 }  // namespace bom

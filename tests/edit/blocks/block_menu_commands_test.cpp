@@ -1,9 +1,10 @@
 // The Block menu's own steps: the position prompts and the marking
 // sub-menu's two prompts.
-#include "edit/blocks/block_commands.h"
 #include "edit/blocks/block_menu_commands.h"
 
 #include "block_fixture.h"
+#include "edit/blocks/block_commands.h"
+#include "edit/editor/editor.h"
 
 namespace bom::test {
 namespace {
@@ -30,7 +31,7 @@ TEST_F(BlockMenuTest, MarkingAColumnBlockWithTheTwoPrompts) {
 
 TEST_F(BlockMenuTest, MarkingStartsAnewEvenWhileTheSameKindIsMarked) {
   doc({"abcdef"});
-  start_char_block(ed);
+  start_char_block(ed.text);
   keys({KW_RIGHT, KW_RIGHT, KW_ENTER, KW_RIGHT, KW_ENTER});
   ASSERT_EQ(mark_block_from_menu(ed, BLOCK_CHAR), 1);
   EXPECT_EQ(marks(), (Marks{BLOCK_CHAR, 1, 3, 1, 4}));
@@ -74,10 +75,10 @@ TEST_F(BlockMenuTest, WithoutABlockTheMenuAsksForOne) {
   doc({"ab"});
   std::string shown;
   when_keys_run_out([&] { shown = screen_text(); });
-  EXPECT_FALSE(block_required(ed));
+  EXPECT_FALSE(block_required(ed.text, ed.screen, ed.input, ed.ui));
   EXPECT_NE(shown.find("먼저 블럭을 설정해 주세요."), std::string::npos) << shown;
   mark(BLOCK_CHAR, 1, 1, 1, 2);
-  EXPECT_TRUE(block_required(ed));
+  EXPECT_TRUE(block_required(ed.text, ed.screen, ed.input, ed.ui));
 }
 
 }  // namespace

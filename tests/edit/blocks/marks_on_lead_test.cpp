@@ -2,10 +2,12 @@
 // the text they stand on: after an edit on their line they are never left on
 // a second byte, and the next cursor move does not rebuild the block from a
 // column that now holds another character.
+#include "block_fixture.h"
 #include "drawing_keys.h"
 #include "edit/blocks/block_commands.h"
 #include "edit/blocks/block_common.h"
 #include "edit/drawing/line_drawing_mode.h"
+#include "edit/editor/editor.h"
 #include "edit/typing/cursor_commands.h"
 #include "edit/typing/deleting.h"
 #include "edit/typing/line_breaks.h"
@@ -15,8 +17,6 @@
 #include "text/block_marking.h"
 #include "text/line_access.h"
 
-#include "block_fixture.h"
-
 namespace bom::test {
 namespace {
 
@@ -24,7 +24,7 @@ class MarksOnLeadTest : public BlockTest {
  protected:
   void shift_select() {
     ed.input.keyboard.shift_marking = 1;
-    start_shift_selection(ed);
+    start_shift_selection(ed.text);
   }
   // Neither mark nor the anchor stands on a second byte of its line.
   testing::AssertionResult marks_on_leads() const {
@@ -53,10 +53,12 @@ TEST_F(MarksOnLeadTest, ASyllableTypedInsideAShiftSelectionMovesItsAnchor) {
   doc({"abcdef"});
   at(4, 1);
   shift_select();
-  char_left(ed);  // anchor on 'd' at 4, the cursor on 'c' at 3
+  char_left(ed.text, ed.screen.geo);  // anchor on 'd' at 4, the cursor on 'c' at 3
   ed.input.hangul.hangul_code = code_of(GA);
-  ASSERT_EQ(place_syllable_start(ed), 1);  // 가 at 3..4 pushes 'c' and 'd' on
-  store_syllable_and_advance(ed);          // the cursor to 'c' at 5: the block follows it
+  ASSERT_EQ(place_syllable_start(ed.settings(), ed.text, ed.screen, ed.input, ed.ui),
+            1);  // 가 at 3..4 pushes 'c' and 'd' on
+  store_syllable_and_advance(ed.settings(), ed.text, ed.screen,
+                             ed.input);  // the cursor to 'c' at 5: the block follows it
   EXPECT_EQ(cur_text(), "ab" + GA + "cdef");
   EXPECT_EQ(ed.text.block.mark_anchor_col, 6);
   EXPECT_EQ(marks(), (Marks{BLOCK_CHAR, 1, 5, 1, 5}));
@@ -66,17 +68,17 @@ TEST_F(MarksOnLeadTest, ASyllableTypedInsideAShiftSelectionMovesItsAnchor) {
 TEST_F(MarksOnLeadTest, ColumnsDeletedBeforeTheAnchorTakeItAlong) {
   doc({"ab" + GA + "cdef"});
   at(6, 1);
-  start_char_block(ed);  // anchored on 'd'
-  ASSERT_EQ(delete_columns(ed, 3, 5), 1);  // 가 goes
+  start_char_block(ed.text);                                   // anchored on 'd'
+  ASSERT_EQ(delete_columns(ed.settings(), ed.text, 3, 5), 1);  // 가 goes
   EXPECT_EQ(ed.text.block.mark_anchor_col, 4);
-  char_right(ed);  // from column 6 (now 'f' of "abcdef") past the end
+  char_right(ed.text, ed.screen.geo);  // from column 6 (now 'f' of "abcdef") past the end
   EXPECT_EQ(marks(), (Marks{BLOCK_CHAR, 1, 4, 1, 7}));
 }
 
 TEST_F(MarksOnLeadTest, ALineSplitBeforeTheAnchorTakesItToTheNewLine) {
   doc({"abcdef"});
   at(5, 1);
-  start_char_block(ed);  // anchored on 'e'
+  start_char_block(ed.text);  // anchored on 'e'
   at(3, 1);
   new_line(ed);  // "ab" / "cdef": 'e' is now at 3 of line 2
   EXPECT_EQ(ed.text.block.mark_anchor_line, 2);
@@ -87,11 +89,11 @@ TEST_F(MarksOnLeadTest, ALineSplitBeforeTheAnchorTakesItToTheNewLine) {
 TEST_F(MarksOnLeadTest, LinesDrawnOverABlockBeingMarkedLeaveItsMarksOnLeadBytes) {
   doc({"%p%"});
   at(4, 1);
-  start_char_block(ed);  // anchored on column 4
+  start_char_block(ed.text);  // anchored on column 4
   // The mode starts on the odd column 3 and draws over 3..4, then 5..6.
   for (std::uint16_t w : {kw_char('d'), KW_RIGHT}) mem->queue_key(w, 0);
   mem->queue_key(KW_ESC, 0);
-  line_drawing_mode(ed);
+  line_drawing_mode(ed.pc, ed.settings(), ed.text, ed.screen, ed.input, ed.ui, ed.drawing);
   EXPECT_TRUE(marks_on_leads());
   EXPECT_EQ(ed.text.block.block_start_col, 3);
 }
@@ -100,7 +102,7 @@ TEST_F(MarksOnLeadTest, AnUndeletedLineAboveTheAnchorTakesItDown) {
   doc({"gone", "ab" + GA + "cd"});
   ASSERT_EQ(ed.text.store.delete_line(1), 1);  // "gone" to the undelete ring
   at(5, 1);
-  start_char_block(ed);  // anchored on 'c' of line 1
+  start_char_block(ed.text);                    // anchored on 'c' of line 1
   ASSERT_EQ(ed.text.store.undelete_line(), 1);  // "gone" comes back above it
   EXPECT_EQ(ed.text.block.mark_anchor_line, 2);
   at(1, 2);
@@ -121,12 +123,12 @@ TEST_F(MarksOnLeadTest, AJoinedLineTakesTheAnchorAlong) {
     SCOPED_TRACE(c.name);
     doc({"ab", GA + "cd", GA + GA});
     at(3, 2);
-    start_char_block(ed);  // anchored on 'c' of line 2
+    start_char_block(ed.text);  // anchored on 'c' of line 2
     at(c.cursor_col, c.cursor_line);
     c.join(ed);  // "ab" + GA + "cd" / GA + GA
     EXPECT_EQ(ed.text.block.mark_anchor_line, 1);
     EXPECT_EQ(ed.text.block.mark_anchor_col, 5);
-    char_right(ed);
+    char_right(ed.text, ed.screen.geo);
     EXPECT_TRUE(marks_on_leads());
     EXPECT_EQ(ed.text.block.block_end_line, 1);
   }
@@ -135,7 +137,7 @@ TEST_F(MarksOnLeadTest, AJoinedLineTakesTheAnchorAlong) {
 TEST_F(MarksOnLeadTest, ExpandedTabsTakeTheMarksAlongWithTheirText) {
   doc({"x", "a\tb" + GA + "c"});
   mark(BLOCK_CHAR, 2, 4, 2, 6);  // 가 through 'c'
-  expand_tabs(ed);  // "a", blanks to column 8, then "b가c" from column 9
+  expand_tabs(ed.text, ed.screen.geo);  // "a", blanks to column 8, then "b가c" from column 9
   EXPECT_EQ(text()[1], "a       b" + GA + "c");
   EXPECT_EQ(marks(), (Marks{BLOCK_CHAR, 2, 10, 2, 12}));
   EXPECT_TRUE(marks_on_leads());
@@ -147,15 +149,15 @@ TEST_F(MarksOnLeadTest, ABackwardsBlockIsNeitherShownNorActedOn) {
   doc({GA + "{"});
   mark(BLOCK_CHAR, 1, 3, 1, 1);
   ed.text.block.block_shown = 0;
-  toggle_block_display(ed);
+  toggle_block_display(ed.text);
   EXPECT_EQ(ed.text.block.block_shown, 0);
   ed.text.block.block_shown = 1;
-  EXPECT_FALSE(block_command_ready(ed));
+  EXPECT_FALSE(block_command_ready(ed.text));
   mark(BLOCK_CHAR, 1, 1, 1, 3);
   ed.text.block.block_shown = 0;
-  toggle_block_display(ed);
+  toggle_block_display(ed.text);
   EXPECT_EQ(ed.text.block.block_shown, 1);
-  EXPECT_TRUE(block_command_ready(ed));
+  EXPECT_TRUE(block_command_ready(ed.text));
 }
 
 // A column block ends on the last byte of its columns; ^K B or ^K K makes it

@@ -2,12 +2,14 @@
 // border of one symbol, an edge that cuts a two-byte character, and the
 // refusals at the document's edges.
 
+#include "edit/drawing/block_border.h"
+
 #include <gtest/gtest.h>
 
 #include "../support/case_name.h"
 #include "drawing_keys.h"
-#include "edit/drawing/block_border.h"
 #include "edit/drawing/line_tables.h"
+#include "edit/editor/editor.h"
 #include "edit_fixture.h"
 
 namespace bom::test {
@@ -30,7 +32,7 @@ class BlockBorderTest : public EditTest {
     std::string screen;
     when_keys_run_out([&] { screen = screen_text(); });
     for (std::uint16_t w : words) mem->queue_key(w, 0);
-    draw_block_border(ed);
+    draw_block_border(ed.pc, ed.text, ed.screen, ed.input, ed.ui, ed.drawing);
     return screen;
   }
   std::uint16_t at_cell(int col, int i) const {

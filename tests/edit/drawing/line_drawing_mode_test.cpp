@@ -2,11 +2,13 @@
 // every line kind; erasing takes lines away piece by piece; the cursor keeps
 // to odd columns; the mode line shows the sub-mode.
 
+#include "edit/drawing/line_drawing_mode.h"
+
 #include <gtest/gtest.h>
 
 #include "drawing_keys.h"
-#include "edit/drawing/line_drawing_mode.h"
 #include "edit/drawing/line_tables.h"
+#include "edit/editor/editor.h"
 #include "edit_fixture.h"
 
 namespace bom::test {
@@ -18,7 +20,7 @@ class LineDrawingTest : public EditTest {
   void draw(std::initializer_list<std::uint16_t> words) {
     for (std::uint16_t w : words) mem->queue_key(w, 0);
     mem->queue_key(KW_ESC, 0);
-    line_drawing_mode(ed);
+    line_drawing_mode(ed.pc, ed.settings(), ed.text, ed.screen, ed.input, ed.ui, ed.drawing);
     EXPECT_EQ(mem->pending_keys(), 0u);
   }
   // The character whose lead byte is column col of line i.
@@ -141,7 +143,7 @@ TEST_F(LineDrawingTest, MoveModeChangesNothingAndTheModeLineShowsTheSubMode) {
     mem->read_cell(3, 0, &draw_label);
   });
   for (std::uint16_t w : {KW_RIGHT, KW_DOWN, KW_LEFT}) mem->queue_key(w, 0);
-  line_drawing_mode(ed);
+  line_drawing_mode(ed.pc, ed.settings(), ed.text, ed.screen, ed.input, ed.ui, ed.drawing);
   EXPECT_EQ(text(), (std::vector<std::string>{"abcd"}));
   EXPECT_EQ(ed.text.doc.modified, 0);
   EXPECT_NE(row0.find("[D]그리기"), std::string::npos) << row0;
@@ -160,7 +162,7 @@ TEST_F(LineDrawingTest, DigitsChooseTheKind) {
 TEST_F(LineDrawingTest, AMenuHotKeyEndsTheModeAlsoFromThePicker) {
   doc({""});
   for (std::uint16_t w : {kw_char('g'), std::uint16_t{0x2D00}, kw_char('d')}) mem->queue_key(w, 0);  // Alt+X in the picker
-  line_drawing_mode(ed);
+  line_drawing_mode(ed.pc, ed.settings(), ed.text, ed.screen, ed.input, ed.ui, ed.drawing);
   EXPECT_TRUE(ed.input.keyboard.hot_key_pending());
   EXPECT_EQ(mem->pending_keys(), 1u);  // the d after it is not the mode's
   EXPECT_EQ(text(), (std::vector<std::string>{""}));

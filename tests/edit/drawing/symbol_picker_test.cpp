@@ -2,6 +2,8 @@
 // it reopens, collecting and inserting, the 126-symbol limit, and F4 inside
 // a prompt.
 
+#include "edit/drawing/symbol_picker.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
@@ -9,7 +11,7 @@
 #include "drawing_keys.h"
 #include "edit/drawing/graphic_insert.h"
 #include "edit/drawing/symbol_grid.h"
-#include "edit/drawing/symbol_picker.h"
+#include "edit/editor/editor.h"
 #include "edit/main/prompt_hooks.h"
 #include "edit_fixture.h"
 #include "ui/prompt.h"
@@ -72,14 +74,14 @@ class SymbolPickerTest : public EditTest {
  protected:
   std::uint16_t pick(std::initializer_list<std::uint16_t> words) {
     for (std::uint16_t w : words) mem->queue_key(w, 0);
-    const std::uint16_t result = pick_symbol(ed);
+    const std::uint16_t result = pick_symbol(ed.text, ed.screen, ed.input, ed.ui, ed.drawing);
     EXPECT_EQ(mem->pending_keys(), 0u);
     EXPECT_EQ(ed.ui.windows.open_count(), 0);
     return result;
   }
   std::string collected() const {
     return std::string(reinterpret_cast<const char*>(ed.text.store.work_line.text.data() + 1),
-                       static_cast<std::size_t>(collected_symbol_bytes(ed)));
+                       static_cast<std::size_t>(collected_symbol_bytes(ed.text)));
   }
 };
 
@@ -124,8 +126,8 @@ TEST_F(SymbolPickerTest, CollectingPlusAndBackspace) {
 TEST_F(SymbolPickerTest, NoMoreThan126AreCollected) {
   for (int i = 0; i < 130; ++i) mem->queue_key(KW_PLUS, 0);
   mem->queue_key(KW_ENTER, 0);
-  pick_symbol(ed);
-  EXPECT_EQ(collected_symbol_bytes(ed), 252);
+  pick_symbol(ed.text, ed.screen, ed.input, ed.ui, ed.drawing);
+  EXPECT_EQ(collected_symbol_bytes(ed.text), 252);
   EXPECT_EQ(ed.text.store.work_line.text[253], 0);
 }
 
@@ -136,7 +138,7 @@ TEST_F(SymbolPickerTest, ThreeCollectedSymbolsAreInserted) {
   ed.drawing.symbol_row = 3;
   ed.drawing.symbol_col = 8;
   for (std::uint16_t w : {KW_SPACE, KW_SPACE, KW_SPACE, KW_ENTER}) mem->queue_key(w, 0);
-  insert_graphic_char(ed);
+  insert_graphic_char(ed.settings(), ed.text, ed.screen, ed.input, ed.ui, ed.drawing);
   const std::string three = pair_text(symbol_code_at(1, 3, 8)) + pair_text(symbol_code_at(1, 3, 9)) +
                             pair_text(symbol_code_at(1, 3, 10));
   EXPECT_EQ(cur_text(), "a" + three + "b");
@@ -151,16 +153,16 @@ TEST_F(SymbolPickerTest, OneChosenSymbolIsInsertedOrOverwritten) {
   ed.drawing.symbol_row = 8;
   ed.drawing.symbol_col = 15;
   mem->queue_key(KW_ENTER, 0);
-  insert_graphic_char(ed);
+  insert_graphic_char(ed.settings(), ed.text, ed.screen, ed.input, ed.ui, ed.drawing);
   EXPECT_EQ(cur_text(), "\xD9\xCF" "abc");  // ☎
   EXPECT_EQ(col(), 1);
   ed.settings().insert_mode = 0;
   mem->queue_key(KW_ENTER, 0);
-  insert_graphic_char(ed);
+  insert_graphic_char(ed.settings(), ed.text, ed.screen, ed.input, ed.ui, ed.drawing);
   EXPECT_EQ(cur_text(), "\xD9\xCF" "abc");
   EXPECT_EQ(col(), 3);  // overwrite moves after it
   mem->queue_key(KW_ESC, 0);
-  insert_graphic_char(ed);
+  insert_graphic_char(ed.settings(), ed.text, ed.screen, ed.input, ed.ui, ed.drawing);
   EXPECT_EQ(cur_text(), "\xD9\xCF" "abc");
 }
 
@@ -181,7 +183,7 @@ TEST_F(SymbolPickerTest, ThePagesAsTheScreenShowsThem) {
   ed.drawing.symbol_page = 1;
   std::string screen;
   when_keys_run_out([&] { screen = screen_text(); });
-  pick_symbol(ed);
+  pick_symbol(ed.text, ed.screen, ed.input, ed.ui, ed.drawing);
   for (const char* name : {"그림/괘선", "도형/마크", "일/러시아", "사용글쇠"})
     EXPECT_NE(screen.find(name), std::string::npos) << name << "\n" << screen;
   EXPECT_NE(screen.find("※"), std::string::npos) << screen;

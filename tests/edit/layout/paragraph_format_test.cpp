@@ -1,5 +1,6 @@
 #include "edit/layout/paragraph_format.h"
 
+#include "edit/editor/editor.h"
 #include "edit/layout/block_align.h"
 #include "edit/typing/move_lines.h"
 #include "edit_fixture.h"
@@ -34,7 +35,7 @@ TEST_F(ParagraphTest, DefaultsIndentTheFirstLineAndJustifyTheOthers) {
   doc(lines);
   margins(4, 75);
   line_block(1, 6);
-  format_paragraph(ed);
+  format_paragraph(ed.pc, ed.settings(), ed.text, ed.screen, ed.input, ed.ui);
   const std::vector<std::string> out = text();
   ASSERT_GE(out.size(), 3u);
   EXPECT_EQ(out[0].find_first_not_of(' '), 5u);  // column 6
@@ -59,12 +60,12 @@ TEST_F(ParagraphTest, ALoneLeadByteIsNeverJoinedToTheNextLine) {
   line_block(1, 2);
   std::string shown;
   when_keys_run_out([&] { shown = screen_text(); });
-  format_paragraph(ed);
+  format_paragraph(ed.pc, ed.settings(), ed.text, ed.screen, ed.input, ed.ui);
   EXPECT_EQ(text(), lines);
   EXPECT_NE(shown.find("줄 끝에 홀로 남은 바이트 뒤에는 쓸 수 없습니다."), std::string::npos) << shown;
   doc({"au lait", "caf\xE9"});
   line_block(1, 2);
-  format_paragraph(ed);
+  format_paragraph(ed.pc, ed.settings(), ed.text, ed.screen, ed.input, ed.ui);
   EXPECT_EQ(text(), (std::vector<std::string>{"  au lait caf\xE9"}));
 }
 
@@ -74,7 +75,7 @@ TEST_F(ParagraphTest, HangulAndLatinBetweenMargins10And60) {
   doc({"before", hangul_words, "Latin words in between, " + hangul_words, "after"});
   margins(10, 60, 0, FORMAT_BY_WORD);
   line_block(2, 3);
-  format_paragraph(ed);
+  format_paragraph(ed.pc, ed.settings(), ed.text, ed.screen, ed.input, ed.ui);
   const std::vector<std::string> out = text();
   EXPECT_EQ(out.front(), "before");
   EXPECT_EQ(out.back(), "after");
@@ -114,7 +115,7 @@ TEST_F(ParagraphTest, ATwoByteCharacterAtTheRightMarginGoesToTheNextLine) {
   doc({"abc" + HAN + HAN + HAN + HAN});
   margins(1, 10, 0, FORMAT_BY_CHAR);
   line_block(1, 1);
-  format_paragraph(ed);
+  format_paragraph(ed.pc, ed.settings(), ed.text, ed.screen, ed.input, ed.ui);
   EXPECT_EQ(text(), (std::vector<std::string>{"abc" + HAN + HAN + HAN, HAN}));
 }
 
@@ -122,13 +123,13 @@ TEST_F(ParagraphTest, JustifyingALineOfHangulWithOneSpace) {
   doc({HAN + HAN + HAN + " " + GUL + GUL + GUL + GUL + GUL + GUL});
   margins(1, 20, 0, FORMAT_BY_WORD);
   line_block(1, 1);
-  format_paragraph(ed);
+  format_paragraph(ed.pc, ed.settings(), ed.text, ed.screen, ed.input, ed.ui);
   // 19 columns with one gap, broken when the joining space reaches column
   // 21: the one gap takes the missing column.
   EXPECT_EQ(text(), (std::vector<std::string>{HAN + HAN + HAN + "  " + GUL + GUL + GUL + GUL + GUL + GUL}));
   doc({HAN + " " + GUL + GUL + " " + GUL + GUL + GUL + GUL + GUL + GUL + GUL + GUL});
   line_block(1, 1);
-  format_paragraph(ed);
+  format_paragraph(ed.pc, ed.settings(), ed.text, ed.screen, ed.input, ed.ui);
   // First line 한 글글: 7 columns, one gap takes the 13 missing columns.
   EXPECT_EQ(text()[0], HAN + std::string(14, ' ') + GUL + GUL);
   EXPECT_EQ(width(text()[0]), 20);
@@ -138,7 +139,7 @@ TEST_F(ParagraphTest, PunctuationNeverStartsALineAloneWhenBreakingByCharacters) 
   doc({"abcdefghi."});
   margins(1, 9, 0, FORMAT_BY_CHAR);
   line_block(1, 1);
-  format_paragraph(ed);
+  format_paragraph(ed.pc, ed.settings(), ed.text, ed.screen, ed.input, ed.ui);
   EXPECT_EQ(text(), (std::vector<std::string>{"abcdefgh", "i."}));
 }
 
@@ -146,7 +147,7 @@ TEST_F(ParagraphTest, RaggedLeavesLinesUnjustifiedAndSpacingAddsEmptyLines) {
   doc({"aa bb cc dd ee ff"});
   margins(1, 8, 0, FORMAT_BY_WORD_RAGGED, 1);
   line_block(1, 1);
-  format_paragraph(ed);
+  format_paragraph(ed.pc, ed.settings(), ed.text, ed.screen, ed.input, ed.ui);
   EXPECT_EQ(text(), (std::vector<std::string>{"aa bb cc", "", "dd ee ff"}));
 }
 
@@ -154,7 +155,7 @@ TEST_F(ParagraphTest, ALongWordIsBrokenAtTheMarginWhenBreakingByWords) {
   doc({"x " + std::string(25, 'w')});
   margins(1, 10, 0, FORMAT_BY_WORD);
   line_block(1, 1);
-  format_paragraph(ed);
+  format_paragraph(ed.pc, ed.settings(), ed.text, ed.screen, ed.input, ed.ui);
   EXPECT_EQ(text(), (std::vector<std::string>{"x", std::string(10, 'w'), std::string(10, 'w'), std::string(5, 'w')}));
 }
 
@@ -162,7 +163,7 @@ TEST_F(ParagraphTest, BlankLinesInsideTheBlockJoinOneParagraph) {
   doc({"one", "", "two", "three"});
   margins(1, 40, 0);
   line_block(1, 4);
-  format_paragraph(ed);
+  format_paragraph(ed.pc, ed.settings(), ed.text, ed.screen, ed.input, ed.ui);
   EXPECT_EQ(text(), (std::vector<std::string>{"one two three"}));
 }
 
@@ -170,7 +171,7 @@ TEST_F(ParagraphTest, NegativeIndentBeyondTheMarginStartsAtColumnOne) {
   doc({"abc"});
   margins(3, 40, -5);
   line_block(1, 1);
-  format_paragraph(ed);
+  format_paragraph(ed.pc, ed.settings(), ed.text, ed.screen, ed.input, ed.ui);
   EXPECT_EQ(text(), (std::vector<std::string>{"abc"}));
 }
 
@@ -186,7 +187,7 @@ TEST_F(ParagraphTest, TooManyLinesLeavesEverythingAsItWas) {
   when_keys_run_out([&] {
     if (seen.empty()) seen = screen_text();
   });
-  format_paragraph(ed);
+  format_paragraph(ed.pc, ed.settings(), ed.text, ed.screen, ed.input, ed.ui);
   EXPECT_NE(seen.find("너무 많은 행이 있는 문서네요."), std::string::npos) << seen;
   EXPECT_EQ(text(), lines);
   EXPECT_EQ(ed.text.store.line_count, lines.size());
@@ -202,7 +203,7 @@ TEST_F(ParagraphTest, UndeleteBringsTheOldLinesBack) {
   doc({"aa bb", "cc", "end"});
   margins(1, 40, 0);
   line_block(1, 2);
-  format_paragraph(ed);
+  format_paragraph(ed.pc, ed.settings(), ed.text, ed.screen, ed.input, ed.ui);
   ASSERT_EQ(text(), (std::vector<std::string>{"aa bb cc", "end"}));
   ed.text.store.undelete_line();
   ed.text.store.undelete_line();
@@ -264,16 +265,16 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ParagraphTest, MoveLinesAboveRotatesTheBlockUpOrDown) {
   doc({"1", "2", "3", "4", "5"});
   line_block(4, 5);
-  move_lines_above(ed, 2);
+  move_lines_above(ed.text, ed.screen.geo, 2);
   EXPECT_EQ(text(), (std::vector<std::string>{"1", "4", "5", "2", "3"}));
   EXPECT_EQ(ed.text.block.block_start_line, 2);
   EXPECT_EQ(ed.text.block.block_end_line, 3);
   EXPECT_EQ(line(), 2);
   ed.text.store.store_edit_line();
-  move_lines_above(ed, 6);
+  move_lines_above(ed.text, ed.screen.geo, 6);
   EXPECT_EQ(text(), (std::vector<std::string>{"1", "2", "3", "4", "5"}));
   EXPECT_EQ(ed.text.block.block_start_line, 4);
-  move_lines_above(ed, 5);  // already there
+  move_lines_above(ed.text, ed.screen.geo, 5);  // already there
   EXPECT_EQ(text(), (std::vector<std::string>{"1", "2", "3", "4", "5"}));
 }
 

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 
+#include "edit/editor/editor.h"
 #include "edit/search/search_options.h"
 #include "edit_fixture.h"
 
@@ -21,7 +22,7 @@ class SearchTest : public EditTest {
     std::memcpy(s.search_options.data(), options.data(), options.size());
     s.search_length = static_cast<std::uint16_t>(text.size());
     s.replacement_length = static_cast<std::uint16_t>(replacement.size());
-    parse_search_options(ed);
+    parse_search_options(ed.text, ed.search);
   }
   void keys(std::initializer_list<std::uint16_t> words) {
     for (std::uint16_t w : words) mem->queue_key(w, 0);

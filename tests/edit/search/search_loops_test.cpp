@@ -1,5 +1,6 @@
 #include "edit/search/search_loops.h"
 
+#include "edit/editor/editor.h"
 #include "edit/search/search_commands.h"
 #include "edit/typing/line_restore.h"
 #include "search_fixture.h"
@@ -19,7 +20,7 @@ const std::string TOO_LONG = "행이 너무 커지네요.";
 TEST_F(FindLoopTest, PutsTheCursorJustAfterTheMatch) {
   doc({"first", "a " + HAN + GUL + " b"});
   search_for(HAN + GUL);
-  run_find_loop(ed);
+  run_find_loop(ed.text, ed.screen, ed.input, ed.ui, ed.search);
   EXPECT_EQ(line(), 2);
   EXPECT_EQ(col(), 7);
 }
@@ -27,21 +28,21 @@ TEST_F(FindLoopTest, PutsTheCursorJustAfterTheMatch) {
 TEST_F(FindLoopTest, NthOccurrenceCountsOverlappingMatches) {
   doc({"aaa"});
   search_for("aa", "2");
-  run_find_loop(ed);
+  run_find_loop(ed.text, ed.screen, ed.input, ed.ui, ed.search);
   EXPECT_EQ(col(), 4);  // the match that starts at column 2
 }
 
 TEST_F(FindLoopTest, NthOccurrenceOfOneByteIsNotTheSameMatchAgain) {
   doc({"a a a"});
   search_for("a", "2");
-  run_find_loop(ed);
+  run_find_loop(ed.text, ed.screen, ed.input, ed.ui, ed.search);
   EXPECT_EQ(col(), 4);
 }
 
 TEST_F(FindLoopTest, NthOccurrenceAcrossLines) {
   doc({BOM + " " + BOM, "x", BOM});
   search_for(BOM, "3");
-  run_find_loop(ed);
+  run_find_loop(ed.text, ed.screen, ed.input, ed.ui, ed.search);
   EXPECT_EQ(line(), 3);
   EXPECT_EQ(col(), 3);
 }
@@ -51,7 +52,7 @@ TEST_F(FindLoopTest, MissingTextIsReportedAndTheCursorStays) {
   at(2, 1);
   search_for("abc", "3");
   keep_screen_at_wait();
-  run_find_loop(ed);
+  run_find_loop(ed.text, ed.screen, ed.input, ed.ui, ed.search);
   EXPECT_NE(seen.find(NOT_FOUND), std::string::npos) << seen;
   EXPECT_EQ(line(), 1);
   EXPECT_EQ(col(), 2);
@@ -62,11 +63,11 @@ TEST_F(FindLoopTest, BlockOnlyStopsAtTheBlocksLastLine) {
   ed.text.block = BlockState{BLOCK_LINE, 2, 0, 3, 0, 0, 0, 1, 0};
   search_for("x", "l");
   keep_screen_at_wait();
-  run_find_loop(ed);
+  run_find_loop(ed.text, ed.screen, ed.input, ed.ui, ed.search);
   EXPECT_EQ(line(), 1);
   EXPECT_EQ(col(), 1);
   search_for("b", "l");
-  run_find_loop(ed);
+  run_find_loop(ed.text, ed.screen, ed.input, ed.ui, ed.search);
   EXPECT_EQ(line(), 3);
 }
 
@@ -74,11 +75,11 @@ TEST_F(FindLoopTest, RepeatFindsTheNextOneFromTheCursor) {
   doc({"ab ab", "ab"});
   search_for("ab", "g");
   ed.search.last_search_op = SEARCH_OP_FIND;
-  run_find_loop(ed);
+  run_find_loop(ed.text, ed.screen, ed.input, ed.ui, ed.search);
   EXPECT_EQ(col(), 3);
-  repeat_search(ed);
+  repeat_search(ed.pc, ed.settings(), ed.text, ed.screen, ed.input, ed.ui, ed.search);
   EXPECT_EQ(col(), 6);
-  repeat_search(ed);
+  repeat_search(ed.pc, ed.settings(), ed.text, ed.screen, ed.input, ed.ui, ed.search);
   EXPECT_EQ(line(), 2);
   EXPECT_EQ(col(), 3);
 }
@@ -88,9 +89,9 @@ TEST_F(FindLoopTest, RepeatDoesNothingAfterACancelledCommand) {
   ed.search.last_search_op = SEARCH_OP_FIND;
   search_for("ab");
   keys({KW_ESC});
-  find_text(ed);  // Esc at the first prompt
+  find_text(ed.settings(), ed.text, ed.screen, ed.input, ed.ui, ed.search);  // Esc at the first prompt
   EXPECT_EQ(ed.search.last_search_op, SEARCH_OP_NONE);
-  repeat_search(ed);
+  repeat_search(ed.pc, ed.settings(), ed.text, ed.screen, ed.input, ed.ui, ed.search);
   EXPECT_EQ(col(), 1);
 }
 
@@ -107,7 +108,7 @@ TEST_P(ReplaceAll, EveryOccurrence) {
   const ReplaceAllCase& c = GetParam();
   doc(c.lines);
   search_for(c.find, "ga", c.by);
-  run_replace_loop(ed);
+  run_replace_loop(ed.pc, ed.settings(), ed.text, ed.screen, ed.input, ed.ui, ed.search);
   EXPECT_EQ(text(), c.want);
   EXPECT_TRUE(pairs_whole());
   EXPECT_EQ(ed.text.doc.modified, 1);
@@ -140,7 +141,7 @@ TEST_F(ReplaceLoopTest, ReplaceAllLengthensALineToExactly254Columns) {
   doc({std::string(63, 'x') + "zz", "x"});
   search_for("x", "ga", "yyyy");
   keep_screen_at_wait();
-  run_replace_loop(ed);
+  run_replace_loop(ed.pc, ed.settings(), ed.text, ed.screen, ed.input, ed.ui, ed.search);
   EXPECT_EQ(text()[0], std::string(252, 'y') + "zz");
   EXPECT_EQ(text()[1], "yyyy");
   EXPECT_EQ(seen.find(TOO_LONG), std::string::npos);
@@ -150,7 +151,7 @@ TEST_F(ReplaceLoopTest, ReplaceAllStopsAtALineThatWouldPass254Columns) {
   doc({"a", std::string(60, 'x'), "x"});
   search_for("x", "ga", "yyyyy");
   keep_screen_at_wait();
-  run_replace_loop(ed);
+  run_replace_loop(ed.pc, ed.settings(), ed.text, ed.screen, ed.input, ed.ui, ed.search);
   EXPECT_NE(seen.find(TOO_LONG), std::string::npos);
   // 48 replacements fit (48 * 5 + 12 = 252); the 49th would make 256.
   EXPECT_EQ(text()[1], std::string(240, 'y') + std::string(12, 'x'));
@@ -164,12 +165,12 @@ TEST_F(ReplaceLoopTest, ReplaceAllStopsAtALineThatWouldPass254Columns) {
 TEST_F(ReplaceLoopTest, ReplaceAllStoresEveryLineAndEndsAfterTheLastReplacement) {
   doc({"a a", "b", "a b a", "b"});
   search_for("a", "ga", "xy");
-  run_replace_loop(ed);
+  run_replace_loop(ed.pc, ed.settings(), ed.text, ed.screen, ed.input, ed.ui, ed.search);
   const std::vector<std::string> want = {"xy xy", "b", "xy b xy", "b"};
   for (std::uint16_t i = 1; i <= 4; ++i) EXPECT_EQ(ed.text.store.line_text(i), want[i - 1]) << i;
   EXPECT_EQ(line(), 3);
   EXPECT_EQ(col(), 8);
-  restore_line(ed);
+  restore_line(ed.text, ed.screen.geo);
   EXPECT_EQ(cur_text(), "xy b xy");
 }
 
@@ -177,7 +178,7 @@ TEST_F(ReplaceLoopTest, OnlyInsideTheBlock) {
   doc({"cat", "cat cat", "cat", "cat"});
   ed.text.block = BlockState{BLOCK_CHAR, 2, 5, 3, 1, 0, 0, 1, 0};
   search_for("cat", "lan", "dog");
-  run_replace_loop(ed);
+  run_replace_loop(ed.pc, ed.settings(), ed.text, ed.screen, ed.input, ed.ui, ed.search);
   EXPECT_EQ(text(), (std::vector<std::string>{"cat", "dog dog", "dog", "cat"}));
 }
 
@@ -185,7 +186,7 @@ TEST_F(ReplaceLoopTest, ConfirmationNoOffersTheNextAndAnyOtherKeyReplacesOnce) {
   doc({"a a a a"});
   keys({KW_N, KW_Y});
   search_for("a", "", "b");
-  run_replace_loop(ed);
+  run_replace_loop(ed.pc, ed.settings(), ed.text, ed.screen, ed.input, ed.ui, ed.search);
   EXPECT_EQ(cur_text(), "a b a a");
   EXPECT_EQ(col(), 4);
 }
@@ -205,7 +206,7 @@ TEST_F(ReplaceLoopTest, ConfirmationShowsTheQuestionAndTheMatchInverted) {
       if (cell.attributes & BOM_MEM_ATTR_INVERTED) inverted.push_back(x);
     }
   });
-  run_replace_loop(ed);
+  run_replace_loop(ed.pc, ed.settings(), ed.text, ed.screen, ed.input, ed.ui, ed.search);
   EXPECT_NE(shown.find("새 문자열로 바꿀까요 (Y/N) ?"), std::string::npos) << shown;
   EXPECT_EQ(inverted, (std::vector<int>{3, 4}));  // the two cells of 한 at columns 4 and 5
   EXPECT_EQ(cur_text(), "xx " + HAN + " yy");     // Esc: nothing replaced
@@ -215,7 +216,7 @@ TEST_F(ReplaceLoopTest, EscAtTheConfirmationKeepsEarlierReplacements) {
   doc({"a a a"});
   keys({KW_SHIFT_N, KW_CTRL_N, KW_ESC});
   search_for("a", "", "b");
-  run_replace_loop(ed);
+  run_replace_loop(ed.pc, ed.settings(), ed.text, ed.screen, ed.input, ed.ui, ed.search);
   EXPECT_EQ(cur_text(), "a a a");
   EXPECT_EQ(ed.text.doc.modified, 0);
 }
@@ -223,7 +224,7 @@ TEST_F(ReplaceLoopTest, EscAtTheConfirmationKeepsEarlierReplacements) {
 TEST_F(ReplaceLoopTest, NthOccurrenceWithoutAsking) {
   doc({"ab ab ab"});
   search_for("ab", "n2", "X");
-  run_replace_loop(ed);
+  run_replace_loop(ed.pc, ed.settings(), ed.text, ed.screen, ed.input, ed.ui, ed.search);
   EXPECT_EQ(cur_text(), "ab X ab");
 }
 
@@ -232,10 +233,10 @@ TEST_F(ReplaceLoopTest, RepeatAfterReplaceAllReplacesTheRestFromTheCursor) {
   search_for("ab", "a", "c");
   ed.search.last_search_op = SEARCH_OP_REPLACE;
   ed.search.search_last_line = 1;  // as if only line 1 had been in range
-  run_replace_loop(ed);
+  run_replace_loop(ed.pc, ed.settings(), ed.text, ed.screen, ed.input, ed.ui, ed.search);
   EXPECT_EQ(text(), (std::vector<std::string>{"c", "ab", "ab"}));
   at(1, 2);
-  repeat_search(ed);
+  repeat_search(ed.pc, ed.settings(), ed.text, ed.screen, ed.input, ed.ui, ed.search);
   EXPECT_EQ(text(), (std::vector<std::string>{"c", "c", "c"}));
 }
 
@@ -244,8 +245,8 @@ TEST_F(ReplaceLoopTest, RepeatAfterAReplaceAsksAgain) {
   search_for("ab", "", "c");
   ed.search.last_search_op = SEARCH_OP_REPLACE;
   keys({KW_Y, KW_Y});
-  run_replace_loop(ed);
-  repeat_search(ed);
+  run_replace_loop(ed.pc, ed.settings(), ed.text, ed.screen, ed.input, ed.ui, ed.search);
+  repeat_search(ed.pc, ed.settings(), ed.text, ed.screen, ed.input, ed.ui, ed.search);
   EXPECT_EQ(cur_text(), "c c");
 }
 
@@ -253,7 +254,7 @@ TEST_F(ReplaceLoopTest, MissingTextUnderReplaceAllIsReportedOnlyWithoutAnyMatch)
   doc({"abc"});
   search_for("zz", "a", "y");
   keep_screen_at_wait();
-  run_replace_loop(ed);
+  run_replace_loop(ed.pc, ed.settings(), ed.text, ed.screen, ed.input, ed.ui, ed.search);
   EXPECT_NE(seen.find(NOT_FOUND), std::string::npos);
 }
 
@@ -263,7 +264,7 @@ TEST_F(ReplaceLoopTest, LineProtectionThatHoldsTheMatchLeavesTheLineAlone) {
   ed.settings().line_protect = 1;
   search_for("b" + vertical, "n", "xyz");
   keep_screen_at_wait();
-  run_replace_loop(ed);
+  run_replace_loop(ed.pc, ed.settings(), ed.text, ed.screen, ed.input, ed.ui, ed.search);
   EXPECT_EQ(cur_text(), "ab" + vertical + "cd");
 }
 
@@ -282,7 +283,7 @@ TEST_F(ReplaceLoopTest, AllBlanksReplacedFromPastTheLineEndEnds) {
     at(column, 1);
     search_for(" ", "a", "");
     keep_screen_at_wait();
-    run_replace_loop(ed);
+    run_replace_loop(ed.pc, ed.settings(), ed.text, ed.screen, ed.input, ed.ui, ed.search);
     EXPECT_EQ(text(), std::vector<std::string>{""}) << column;
     EXPECT_EQ(ed.text.doc.modified, 0) << column;
   }

@@ -2,15 +2,15 @@
 // interpreter cannot start (missing, a directory, not executable, not a
 // program): the user is told, the document is as it was, and a command run
 // afterwards with a working interpreter works.
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <cstdlib>
 #include <filesystem>
 
-#include <gtest/gtest.h>
-
 #include "../pc/temp_dir.h"
 #include "config/settings.h"
+#include "edit/editor/editor.h"
 #include "edit/shell/dos_shell.h"
 #include "edit/shell/user_commands.h"
 #include "edit_fixture.h"
@@ -67,8 +67,11 @@ TEST_F(ShellStartFaults, AnInterpreterThatCannotStartIsReportedAndNothingChanges
       for (int i = 0; i < 3; ++i) mem->queue_key(K_ENTER, 0);
       {
         Comspec comspec(c.interpreter);
-        if (run_menu) run_user_command(ed, 0);
-        else EXPECT_EQ(dos_shell(ed), 0) << at;
+        if (run_menu)
+          run_user_command(ed.pc, ed.settings(), ed.text, ed.screen, ed.input, ed.ui, 0);
+        else
+          EXPECT_EQ(dos_shell(ed.pc, ed.settings(), ed.text, ed.screen, ed.input, ed.ui, ed.files, ed.io_buffer), 0)
+              << at;
       }
       EXPECT_EQ(mem->pending_keys(), 2u) << at << ": the failure was not shown (or waited for more)";
       EXPECT_EQ(text(), (std::vector<std::string>{"first line", "second line"})) << at;
@@ -82,7 +85,7 @@ TEST_F(ShellStartFaults, AnInterpreterThatCannotStartIsReportedAndNothingChanges
   set_text(ed.settings().user_commands[0], "echo ran > '" + (dir / "ran") + "'");
   {
     Comspec comspec("/bin/sh");
-    run_user_command(ed, 0);
+    run_user_command(ed.pc, ed.settings(), ed.text, ed.screen, ed.input, ed.ui, 0);
   }
   EXPECT_EQ(dir.read("ran"), "ran\n");
   EXPECT_EQ(text(), (std::vector<std::string>{"first line", "second line"}));

@@ -1,3 +1,4 @@
+#include "edit/editor/editor.h"
 #include "edit/typing/line_editing.h"
 #include "edit/typing/typing.h"
 #include "edit_fixture.h"
@@ -110,7 +111,7 @@ TEST_F(ColumnEditTest, LineProtectionKeepsLineCharactersInTheirColumns) {
   EXPECT_EQ(col(), 5);
 
   at(3, 1);
-  ASSERT_EQ(delete_columns(ed, 3, 5), 1);
+  ASSERT_EQ(delete_columns(ed.settings(), ed.text, 3, 5), 1);
   EXPECT_EQ(cur_text(), BAR + "ab  " + BAR + "cd");
   EXPECT_TRUE(pairs_whole());
 }
@@ -149,7 +150,7 @@ TEST_P(DeleteColumnsMarks, MarksFollowTheirText) {
     b.block_start_line = 2;
     b.block_start_col = static_cast<std::uint16_t>(p.start_col);
   }
-  ASSERT_EQ(delete_columns(ed, p.from, p.to), 1);
+  ASSERT_EQ(delete_columns(ed.settings(), ed.text, p.from, p.to), 1);
   if (p.start_col != 0) {
     EXPECT_EQ(b.block_start_col, p.want_start);
   }
@@ -169,9 +170,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ColumnEditTest, LastNonblankColumn) {
   doc({""});
-  EXPECT_EQ(last_nonblank_col(ed), 1);
+  EXPECT_EQ(last_nonblank_col(ed.text), 1);
   doc({"ab  " + GA + "  "});
-  EXPECT_EQ(last_nonblank_col(ed), 6);
+  EXPECT_EQ(last_nonblank_col(ed.text), 6);
 }
 
 }  // namespace

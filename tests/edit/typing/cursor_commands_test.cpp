@@ -1,7 +1,9 @@
+#include "edit/typing/cursor_commands.h"
+
 #include <string>
 #include <vector>
 
-#include "edit/typing/cursor_commands.h"
+#include "edit/editor/editor.h"
 #include "edit/typing/scrolling.h"
 #include "edit_fixture.h"
 #include "text/block_marking.h"
@@ -44,14 +46,14 @@ testing::AssertionResult cursor_shown_whole(const Editor& ed, bool after_horizon
 
 TEST_F(CursorMotionTest, MovesPastTheEndsStayPut) {
   doc({"abc", "def"});
-  char_left(ed);
+  char_left(ed.text, ed.screen.geo);
   EXPECT_EQ(col(), 1);
-  line_up(ed);
+  line_up(ed.text, ed.screen.geo);
   EXPECT_EQ(line(), 1);
   at(254, 2);
-  char_right(ed);
+  char_right(ed.text, ed.screen.geo);
   EXPECT_EQ(col(), 254);
-  line_down(ed);
+  line_down(ed.text, ed.screen.geo);
   EXPECT_EQ(line(), 2);
   EXPECT_EQ(ed.text.cursor.cursor_y, ed.screen.geo.win_top + 1);
 }
@@ -61,13 +63,13 @@ TEST_F(CursorMotionTest, CharMovesStepOverPairs) {
   doc({text});
   std::vector<int> right_stops;
   for (int i = 0; i < 5; ++i) {
-    char_right(ed);
+    char_right(ed.text, ed.screen.geo);
     right_stops.push_back(col());
   }
   EXPECT_EQ(right_stops, (std::vector<int>{2, 4, 6, 7, 8}));
   std::vector<int> left_stops;
   for (int i = 0; i < 5; ++i) {
-    char_left(ed);
+    char_left(ed.text, ed.screen.geo);
     left_stops.push_back(col());
   }
   EXPECT_EQ(left_stops, (std::vector<int>{7, 6, 4, 2, 1}));
@@ -90,8 +92,10 @@ TEST_P(PageMoves, KeepTheCursorRowWhenTheLineCanStandThere) {
   ed.text.cursor.cursor_y = static_cast<std::uint16_t>(ed.screen.geo.win_top);
   at(1, p.cursor_line);
   ASSERT_EQ(ed.text.cursor.view_top, p.view_top);
-  if (p.up) page_up(ed);
-  else page_down(ed);
+  if (p.up)
+    page_up(ed.text, ed.screen.geo);
+  else
+    page_down(ed.text, ed.screen.geo);
   EXPECT_EQ(line(), p.want_line);
   EXPECT_EQ(ed.text.cursor.view_top, p.want_view_top);
   EXPECT_EQ(ed.text.cursor.cursor_y, ed.screen.geo.win_top + p.want_row);
@@ -113,13 +117,13 @@ TEST_F(CursorMotionTest, VerticalMovesKeepTheScreenColumn) {
   const std::string hangul = johab("가나다라"_j);
   doc({hangul, "abcdefgh", hangul});
   at(4, 2);
-  line_up(ed);  // column 4 is the second byte of 나: the cursor shows on 나
+  line_up(ed.text, ed.screen.geo);  // column 4 is the second byte of 나: the cursor shows on 나
   EXPECT_EQ(col(), 3);
   EXPECT_EQ(ed.text.cursor.cursor_x, 4);
   EXPECT_EQ(ed.text.cursor.cursor_char_x, 3);
-  line_down(ed);
+  line_down(ed.text, ed.screen.geo);
   EXPECT_EQ(col(), 4);
-  line_down(ed);
+  line_down(ed.text, ed.screen.geo);
   EXPECT_EQ(col(), 3);
 }
 
@@ -145,11 +149,11 @@ TEST_P(HorizontalScroll, NeverCutsAPairAtEitherEdge) {
     at(1, l);
     const int end = static_cast<int>(text()[l - 1].size());
     while (col() <= end) {
-      char_right(ed);
+      char_right(ed.text, ed.screen.geo);
       ASSERT_TRUE(cursor_shown_whole(ed)) << "line " << l << " right to " << col();
     }
     for (int step = 0; step < 300 && col() > 1; ++step) {
-      char_left(ed);
+      char_left(ed.text, ed.screen.geo);
       ASSERT_TRUE(cursor_shown_whole(ed)) << "line " << l << " left to " << col();
     }
     EXPECT_EQ(ed.text.cursor.view_col, 1);
@@ -163,10 +167,10 @@ TEST_P(HorizontalScroll, VerticalMovesNeverCutTheCursorCharacter) {
     at(1, l);
     const int end = static_cast<int>(text()[l - 1].size());
     while (col() <= end) {
-      char_right(ed);
-      line_down(ed);
+      char_right(ed.text, ed.screen.geo);
+      line_down(ed.text, ed.screen.geo);
       ASSERT_TRUE(cursor_shown_whole(ed, false)) << "line " << l << " down at " << col();
-      line_up(ed);
+      line_up(ed.text, ed.screen.geo);
       ASSERT_TRUE(cursor_shown_whole(ed, false)) << "line " << l << " up at " << col();
     }
   }
@@ -205,7 +209,7 @@ TEST_F(CursorMotionTest, ANewLineUnderTheLeftEdgeDoesNotCutTheCursorCharacter) {
   ASSERT_EQ(ed.text.cursor.view_col, 9);
   ASSERT_EQ(ed.text.cursor.cursor_x, 1);
   // On line 2 column 9 is the second byte of 라.
-  line_down(ed);
+  line_down(ed.text, ed.screen.geo);
   EXPECT_EQ(ed.text.cursor.view_col, 8);
   EXPECT_EQ(col(), 8);
   EXPECT_TRUE(cursor_shown_whole(ed, false));
@@ -250,20 +254,20 @@ TEST_F(CursorMotionTest, LineStartEndAndDocumentEnds) {
   std::string full(254, 'x');
   doc({"  indented  ", "", full, "last line"});
   at(5, 1);
-  line_end(ed);
+  line_end(ed.text, ed.screen.geo);
   EXPECT_EQ(col(), 11);
   line_start(ed);
   EXPECT_EQ(col(), 1);
   at(5, 2);
-  line_end(ed);
+  line_end(ed.text, ed.screen.geo);
   EXPECT_EQ(col(), 1);
   at(5, 3);
-  line_end(ed);
+  line_end(ed.text, ed.screen.geo);
   EXPECT_EQ(col(), 254);
-  doc_end(ed);
+  doc_end(ed.text, ed.screen.geo);
   EXPECT_EQ(line(), 4);
   EXPECT_EQ(col(), 10);
-  doc_start(ed);
+  doc_start(ed.text, ed.screen.geo);
   EXPECT_EQ(line(), 1);
   EXPECT_EQ(col(), 1);
 }
@@ -273,14 +277,14 @@ TEST_F(CursorMotionTest, WindowTopAndBottom) {
   window_height(10);
   at(2, 15);  // the window now shows lines 15..24 with the cursor on the top row
   at(2, 18);
-  window_bottom(ed);
+  window_bottom(ed.text, ed.screen.geo);
   EXPECT_EQ(line(), 24);
   EXPECT_EQ(ed.text.cursor.cursor_y, ed.screen.geo.win_bottom);
-  window_top(ed);
+  window_top(ed.text, ed.screen.geo);
   EXPECT_EQ(line(), 15);
   EXPECT_EQ(ed.text.cursor.cursor_y, ed.screen.geo.win_top);
   doc(numbered_lines(4));
-  window_bottom(ed);
+  window_bottom(ed.text, ed.screen.geo);
   EXPECT_EQ(line(), 4);
 }
 
@@ -292,7 +296,7 @@ TEST_F(CursorMotionTest, GotoPrevPositionReturnsToTheRecordedPlace) {
   cur.prev_view_col = 1;
   cur.prev_cursor_y = static_cast<std::uint16_t>(ed.screen.geo.win_top + 3);
   cur.prev_cursor_x = 5;
-  goto_prev_position(ed);
+  goto_prev_position(ed.text, ed.screen.geo);
   EXPECT_EQ(line(), 23);
   EXPECT_EQ(col(), 5);
 }
@@ -302,26 +306,26 @@ TEST_F(CursorMotionTest, ScrollingKeepsTheCursorOnItsLineUntilItsRowIsTheEdge) {
   window_height(5);
   at(1, 10);  // below the first window: view_top 10, cursor on the top row
   ASSERT_EQ(ed.text.cursor.view_top, 10);
-  scroll_up(ed);
+  scroll_up(ed.text, ed.screen.geo);
   EXPECT_EQ(line(), 10);
   EXPECT_EQ(ed.text.cursor.view_top, 9);
   EXPECT_EQ(ed.text.cursor.cursor_y, ed.screen.geo.win_top + 1);
-  scroll_down(ed);
-  scroll_down(ed);  // the cursor was on the top row: it moves with the text
+  scroll_down(ed.text, ed.screen.geo);
+  scroll_down(ed.text, ed.screen.geo);  // the cursor was on the top row: it moves with the text
   EXPECT_EQ(line(), 11);
   EXPECT_EQ(ed.text.cursor.view_top, 11);
   EXPECT_EQ(ed.text.cursor.cursor_y, ed.screen.geo.win_top);
   EXPECT_TRUE(ed.text.redraw_all);
 
   at(1, 30);
-  while (ed.text.cursor.cursor_y > ed.screen.geo.win_top) scroll_down(ed);
+  while (ed.text.cursor.cursor_y > ed.screen.geo.win_top) scroll_down(ed.text, ed.screen.geo);
   const std::uint16_t view = ed.text.cursor.view_top;
-  scroll_down(ed);  // the last line on the top row: nothing more
+  scroll_down(ed.text, ed.screen.geo);  // the last line on the top row: nothing more
   EXPECT_EQ(ed.text.cursor.view_top, view);
   EXPECT_EQ(line(), 30);
 
   at(1, 1);
-  scroll_up(ed);
+  scroll_up(ed.text, ed.screen.geo);
   EXPECT_EQ(ed.text.cursor.view_top, 1);
   EXPECT_EQ(line(), 1);
 }
@@ -332,7 +336,7 @@ TEST_F(CursorMotionTest, ScrollUpOnTheBottomRowTakesTheLineAbove) {
   at(1, 10);
   at(1, 14);
   ASSERT_EQ(ed.text.cursor.cursor_y, ed.screen.geo.win_bottom);
-  scroll_up(ed);
+  scroll_up(ed.text, ed.screen.geo);
   EXPECT_EQ(line(), 13);
   EXPECT_EQ(ed.text.cursor.view_top, 9);
   EXPECT_EQ(cur_text(), "line 13");
@@ -347,7 +351,7 @@ TEST_F(CursorMotionTest, MarkingBlocksFollowTheCursor) {
   b.block_shown = 1;
   b.mark_anchor_line = 2;
   b.mark_anchor_col = 3;
-  line_up(ed);  // upwards: the cursor starts the block, the anchor ends it
+  line_up(ed.text, ed.screen.geo);  // upwards: the cursor starts the block, the anchor ends it
   EXPECT_EQ(b.block_start_line, 1);
   EXPECT_EQ(b.block_start_col, 3);
   EXPECT_EQ(b.block_end_line, 2);

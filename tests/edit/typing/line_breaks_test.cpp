@@ -1,4 +1,6 @@
 #include "edit/typing/line_breaks.h"
+
+#include "edit/editor/editor.h"
 #include "edit_fixture.h"
 
 namespace bom::test {
@@ -77,25 +79,25 @@ TEST_F(LineBreaksTest, EnterDoesNotSplitProtectedLineDrawings) {
 TEST_F(LineBreaksTest, TabFollowsTheWordsOfTheLineAbove) {
   doc({"one two   three", "x"});
   at(2, 2);
-  follow_upper_line(ed);
+  follow_upper_line(ed.settings(), ed.text, ed.screen.geo);
   EXPECT_EQ(col(), 5);
   EXPECT_EQ(cur_text(), "x");  // blanks after the text are not stored
-  follow_upper_line(ed);
+  follow_upper_line(ed.settings(), ed.text, ed.screen.geo);
   EXPECT_EQ(col(), 11);
-  follow_upper_line(ed);  // the last word above: to the end of its text
+  follow_upper_line(ed.settings(), ed.text, ed.screen.geo);  // the last word above: to the end of its text
   EXPECT_EQ(col(), 16);
-  follow_upper_line(ed);  // no longer line above and text before the cursor: no move
+  follow_upper_line(ed.settings(), ed.text, ed.screen.geo);  // no longer line above and text before the cursor: no move
   EXPECT_EQ(col(), 16);
 
   doc({"one two   three", "xy"});
   at(2, 2);
-  follow_upper_line(ed);
+  follow_upper_line(ed.settings(), ed.text, ed.screen.geo);
   EXPECT_EQ(cur_text(), "x   y");  // insert mode opens the columns
   EXPECT_EQ(col(), 5);
   ed.settings().insert_mode = 0;
   doc({"one two   three", "xy"});
   at(2, 2);
-  follow_upper_line(ed);
+  follow_upper_line(ed.settings(), ed.text, ed.screen.geo);
   EXPECT_EQ(cur_text(), "xy");
   EXPECT_EQ(col(), 5);
 }
@@ -103,10 +105,10 @@ TEST_F(LineBreaksTest, TabFollowsTheWordsOfTheLineAbove) {
 TEST_F(LineBreaksTest, TabInABlankLineGoesToTheIndentationAbove) {
   doc({"  ab", "        "});
   at(7, 2);
-  follow_upper_line(ed);
+  follow_upper_line(ed.settings(), ed.text, ed.screen.geo);
   EXPECT_EQ(col(), 3);
   at(1, 1);
-  follow_upper_line(ed);  // line 1: nothing
+  follow_upper_line(ed.settings(), ed.text, ed.screen.geo);  // line 1: nothing
   EXPECT_EQ(col(), 1);
 }
 

@@ -1,5 +1,7 @@
-#include "edit/typing/deleting.h"
 #include "edit/typing/line_restore.h"
+
+#include "edit/editor/editor.h"
+#include "edit/typing/deleting.h"
 #include "edit_fixture.h"
 
 namespace bom::test {
@@ -13,7 +15,7 @@ TEST_F(LineRestoreTest, RestoreLineTakesBackTheEditsOfTheCurrentLine) {
   type("zz");
   delete_to_eol(ed);
   ASSERT_EQ(cur_text(), "zz");
-  restore_line(ed);
+  restore_line(ed.text, ed.screen.geo);
   EXPECT_EQ(cur_text(), johab("한글"_j) + "xy");
   EXPECT_TRUE(pairs_whole());
 }
@@ -27,7 +29,7 @@ TEST_F(LineRestoreTest, RestoreLineMovesAMarkOffASecondByte) {
   ed.text.block.block_start_line = ed.text.block.block_end_line = 1;
   ed.text.block.block_start_col = 1;
   ed.text.block.block_end_col = 2;
-  restore_line(ed);
+  restore_line(ed.text, ed.screen.geo);
   EXPECT_EQ(cur_text(), johab("한글"_j));
   EXPECT_EQ(ed.text.block.block_end_col, 1);
 }
@@ -43,7 +45,7 @@ class ExpandTabs : public EditTest, public testing::WithParamInterface<TabCase> 
 TEST_P(ExpandTabs, FillToTheNextTabStop) {
   const TabCase& p = GetParam();
   doc({"first", p.line});
-  expand_tabs(ed);
+  expand_tabs(ed.text, ed.screen.geo);
   EXPECT_EQ(text()[1], p.want);
   EXPECT_TRUE(ed.text.redraw_all);
 }
@@ -62,7 +64,7 @@ TEST_F(LineRestoreTest, ExpandTabsKeepsTheCurrentLinesEdits) {
   doc({"a\tb"});
   at(2, 1);
   type("x");
-  expand_tabs(ed);
+  expand_tabs(ed.text, ed.screen.geo);
   EXPECT_EQ(cur_text(), "ax      b");
 }
 

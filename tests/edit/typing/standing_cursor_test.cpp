@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "edit/editor/editor.h"
 #include "edit/typing/cursor_commands.h"
 #include "edit/typing/deleting.h"
 #include "edit/typing/line_breaks.h"
@@ -42,7 +43,7 @@ class StandingCursorTest : public EditTest {
   void stand_on_second_byte() {
     window_width(10);
     ASSERT_EQ(move_cursor_to(ed.text, ed.screen.geo, 10, 2), 1);
-    line_up(ed);
+    line_up(ed.text, ed.screen.geo);
     ASSERT_EQ(col(), 9);
     ASSERT_EQ(ed.text.cursor.cursor_x, 10);
   }
@@ -61,7 +62,7 @@ TEST_F(StandingCursorTest, ASyllableBegunInTheLastColumnIsShownWhole) {
   window_width(10);
   at(10, 1);
   ed.input.hangul.hangul_code = code_of(GA);
-  ASSERT_EQ(place_syllable_start(ed), 1);
+  ASSERT_EQ(place_syllable_start(ed.settings(), ed.text, ed.screen, ed.input, ed.ui), 1);
   EXPECT_EQ(col(), 10);
   EXPECT_TRUE(shown_whole(ed));
 }
@@ -137,7 +138,7 @@ void char_block(Editor& ed, int start_line, int start_col, int end_line, int end
 TEST_F(StandingCursorTest, AMarkHeldAtTheLineEndIsNotLeftOnASecondByte) {
   doc({std::string(250, 'a') + GA});  // 가 at 251..252
   char_block(ed, 1, 1, 1, 253);
-  ASSERT_EQ(open_columns(ed, 1, 2), 1);  // 가 goes to 253..254; the end stops at 254
+  ASSERT_EQ(open_columns(ed.settings(), ed.text, 1, 2), 1);  // 가 goes to 253..254; the end stops at 254
   EXPECT_EQ(ed.text.block.block_end_col, 253);
   EXPECT_EQ(ed.text.block.block_start_col, 3);
 }
@@ -183,18 +184,43 @@ TEST_F(StandingCursorTest, EditingKeepsPairsCursorAndMarksSound) {
         case 7:
           if (ed.text.store.line_count < 60) new_line(ed);
           break;
-        case 8: follow_upper_line(ed); break;
-        case 9: char_left(ed); break;
-        case 10: char_right(ed); break;
-        case 11: line_up(ed); break;
-        case 12: line_down(ed); break;
-        case 13: word_left(ed); break;
-        case 14: word_right(ed); break;
-        case 15: scroll_up(ed); break;
-        case 16: scroll_down(ed); break;
-        case 17: restore_line(ed); break;
-        case 18: line_end(ed); break;
-        case 19: enter_literal_byte(ed, static_cast<std::uint8_t>(1 + rng() % 127)); break;
+        case 8:
+          follow_upper_line(ed.settings(), ed.text, ed.screen.geo);
+          break;
+        case 9:
+          char_left(ed.text, ed.screen.geo);
+          break;
+        case 10:
+          char_right(ed.text, ed.screen.geo);
+          break;
+        case 11:
+          line_up(ed.text, ed.screen.geo);
+          break;
+        case 12:
+          line_down(ed.text, ed.screen.geo);
+          break;
+        case 13:
+          word_left(ed.text, ed.screen.geo);
+          break;
+        case 14:
+          word_right(ed.text, ed.screen.geo);
+          break;
+        case 15:
+          scroll_up(ed.text, ed.screen.geo);
+          break;
+        case 16:
+          scroll_down(ed.text, ed.screen.geo);
+          break;
+        case 17:
+          restore_line(ed.text, ed.screen.geo);
+          break;
+        case 18:
+          line_end(ed.text, ed.screen.geo);
+          break;
+        case 19:
+          enter_literal_byte(ed.settings(), ed.text, ed.screen, ed.input, ed.ui,
+                             static_cast<std::uint8_t>(1 + rng() % 127));
+          break;
         case 20: {
           int end = static_cast<int>(1 + rng() % LINE_COLUMNS);
           if (kind_at(ed.text.store.edit_line, end) == kSecondByte) --end;
@@ -204,8 +230,12 @@ TEST_F(StandingCursorTest, EditingKeepsPairsCursorAndMarksSound) {
         case 21:
           at(static_cast<int>(1 + rng() % LINE_COLUMNS), static_cast<int>(1 + rng() % ed.text.store.line_count));
           break;
-        case 22: page_down(ed); break;
-        case 23: page_up(ed); break;
+        case 22:
+          page_down(ed.text, ed.screen.geo);
+          break;
+        case 23:
+          page_up(ed.text, ed.screen.geo);
+          break;
       }
       const std::string where = "round " + std::to_string(round) + " step " + std::to_string(step) + " key " + std::to_string(key);
       ASSERT_TRUE(pairs_whole()) << where;

@@ -1,6 +1,8 @@
+#include "edit/typing/typing.h"
+
+#include "edit/editor/editor.h"
 #include "edit/main/main_loop.h"
 #include "edit/typing/deleting.h"
-#include "edit/typing/typing.h"
 #include "edit_fixture.h"
 #include "text/cursor_motion.h"
 #include "text/line_pairs.h"
@@ -29,14 +31,14 @@ TEST_F(TypingTest, TheSyllableStaysUnderTheCursorUntilItIsComplete) {
   doc({"ab"});
   at(2, 1);
   ed.input.hangul.hangul_code = code_of(johab("하"_j));
-  ASSERT_EQ(place_syllable_start(ed), 1);
+  ASSERT_EQ(place_syllable_start(ed.settings(), ed.text, ed.screen, ed.input, ed.ui), 1);
   EXPECT_EQ(col(), 2);
   EXPECT_EQ(cur_text(), "a" + johab("하"_j) + "b");
   ed.input.hangul.hangul_code = code_of(HAN);
-  store_syllable(ed);
+  store_syllable(ed.settings(), ed.text, ed.screen, ed.input);
   EXPECT_EQ(cur_text(), "a" + HAN + "b");
   EXPECT_EQ(col(), 2);
-  store_syllable_and_advance(ed);
+  store_syllable_and_advance(ed.settings(), ed.text, ed.screen, ed.input);
   EXPECT_EQ(col(), 4);
   EXPECT_TRUE(pairs_whole());
 }
@@ -45,7 +47,7 @@ TEST_F(TypingTest, BackspaceEmptyingTheSyllableRemovesItsColumns) {
   doc({"ab"});
   at(2, 1);
   ed.input.hangul.hangul_code = code_of(HAN);
-  ASSERT_EQ(place_syllable_start(ed), 1);
+  ASSERT_EQ(place_syllable_start(ed.settings(), ed.text, ed.screen, ed.input, ed.ui), 1);
   delete_syllable(ed);
   EXPECT_EQ(cur_text(), "ab");
   EXPECT_EQ(col(), 2);
@@ -58,14 +60,14 @@ TEST_F(TypingTest, ASyllableChangedAfterASaveMarksTheDocumentModified) {
   doc({"ab"});
   at(3, 1);
   ed.input.hangul.hangul_code = code_of(johab("ㅊ"_j));
-  ASSERT_EQ(place_syllable_start(ed), 1);
+  ASSERT_EQ(place_syllable_start(ed.settings(), ed.text, ed.screen, ed.input, ed.ui), 1);
   ed.text.doc.modified = 0;  // as a save leaves it
   ed.input.hangul.hangul_code = code_of(johab("채"_j));
-  store_syllable(ed);
+  store_syllable(ed.settings(), ed.text, ed.screen, ed.input);
   EXPECT_EQ(cur_text(), "ab" + johab("채"_j));
   EXPECT_EQ(ed.text.doc.modified, 1);
   ed.text.doc.modified = 0;
-  store_syllable(ed);  // the same syllable again changes nothing
+  store_syllable(ed.settings(), ed.text, ed.screen, ed.input);  // the same syllable again changes nothing
   EXPECT_EQ(ed.text.doc.modified, 0);
   // Its last jamo taken back with Backspace, it goes, and so the document
   // is modified too.
@@ -104,7 +106,7 @@ TEST_F(TypingTest, SyllablesFillALineToItsLastColumn) {
 TEST_F(TypingTest, LiteralBytesAreEnteredAsTheyAre) {
   doc({"ab"});
   at(2, 1);
-  enter_literal_byte(ed, 0x01);
+  enter_literal_byte(ed.settings(), ed.text, ed.screen, ed.input, ed.ui, 0x01);
   EXPECT_EQ(cur_text(), std::string("a\x01" "b"));
   EXPECT_EQ(col(), 3);
   EXPECT_EQ(ed.text.store.edit_line.kind[2], kSingleByte);
@@ -127,7 +129,7 @@ TEST_F(TypingTest, ALiteralByteAbove0x7FIsNotWrittenAlone) {
   doc({"ab"});
   at(2, 1);
   const std::size_t tones = mem->tone_count();
-  enter_literal_byte(ed, 0x84);
+  enter_literal_byte(ed.settings(), ed.text, ed.screen, ed.input, ed.ui, 0x84);
   EXPECT_EQ(cur_text(), "ab");
   EXPECT_EQ(col(), 2);
   EXPECT_GT(mem->tone_count(), tones);
@@ -198,9 +200,9 @@ TEST_F(TypingTest, ASyllableIsNeverWrittenOverOtherColumns) {
   doc({"abcdef"});
   at(3, 1);
   ed.input.hangul.hangul_code = code_of(johab("한"_j));
-  store_syllable(ed);
+  store_syllable(ed.settings(), ed.text, ed.screen, ed.input);
   EXPECT_EQ(cur_text(), "abcdef");
-  store_syllable_and_advance(ed);
+  store_syllable_and_advance(ed.settings(), ed.text, ed.screen, ed.input);
   EXPECT_EQ(cur_text(), "abcdef");
   EXPECT_TRUE(pairs_whole());
 }
