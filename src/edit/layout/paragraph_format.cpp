@@ -10,7 +10,7 @@
 #include "chars/korean_literal.h"
 #include "edit/editor/editor.h"
 #include "edit/typing/line_editing.h"
-#include "edit/typing/move_lines.h"
+#include "edit/layout/move_lines.h"
 #include "edit/typing/typing.h"
 #include "text/cursor_motion.h"
 #include "text/line_pairs.h"

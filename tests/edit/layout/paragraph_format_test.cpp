@@ -2,7 +2,7 @@
 
 #include "edit/editor/editor.h"
 #include "edit/layout/block_align.h"
-#include "edit/typing/move_lines.h"
+#include "edit/layout/move_lines.h"
 #include "edit_fixture.h"
 
 namespace bom::test {

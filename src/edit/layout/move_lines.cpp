@@ -1,4 +1,4 @@
-#include "edit/typing/move_lines.h"
+#include "edit/layout/move_lines.h"
 
 #include <algorithm>
 
