@@ -63,7 +63,7 @@ const DirEntry* exact_entry(const DirectoryTable& table, const std::string& name
 // The name and extension of the current document, for the first highlight;
 // its blanks kept, since a document name holds them only when the host file
 // is spelt with them.
-std::string current_file_name(Text& text) {
+std::string current_file_name(const Text& text) {
   SplitPath parts = split_path_as_is(name_text(text.doc.doc_name));
   return parts.name + parts.extension;
 }

@@ -201,7 +201,7 @@ void ctrl_q_command(Editor& ed) {
   end_prefix(ed.screen);
 }
 
-void ctrl_o_command(Settings& settings, Text& text, Screen& screen, Input& input) {
+void ctrl_o_command(Settings& settings, const Text& text, Screen& screen, Input& input) {
   const KeyCode key = read_prefix_key(screen, input, "^O");
   switch (key) {
     case KEY_CTRL_I:
@@ -221,7 +221,7 @@ void ctrl_o_command(Settings& settings, Text& text, Screen& screen, Input& input
   end_prefix(screen);
 }
 
-bool cursor_on_hanja(Text& text) {
+bool cursor_on_hanja(const Text& text) {
   const int column = text.cursor.column();
   const EditLine& line = text.store.edit_line;
   return column >= 1 && column <= 254 && line.kind[column] == kLeadByte && is_hanja_lead(line.text[column]);

@@ -47,7 +47,7 @@ void follow_screen_size(const Settings& settings, Text& text, Screen& screen, In
 // Waits for a key with the cursor blinking in the shape of the input mode,
 // over two cells while a syllable is composed or on a two-byte character;
 // also for a mouse event and for a change of the screen's size.
-void wait_for_key(Text& text, Screen& screen, Input& input) {
+void wait_for_key(const Text& text, Screen& screen, Input& input) {
   const CursorState& c = text.cursor;
   const EditLine& line = text.store.edit_line;
   const int column = c.column();
