@@ -102,8 +102,7 @@ int browse_directory(Pc& pc, const Settings& settings, Text& text, Screen& scree
   const SplitPath as_typed = split_path(pattern);
   const SplitPath typed = split_path(upper_ascii(pattern));
   if (!typed.extension.empty()) add_extensions(extensions, typed.extension.substr(1));
-  else
-    add_extensions(extensions, text_of(settings.default_extensions));
+  else add_extensions(extensions, text_of(settings.default_extensions));
   if (semicolon != std::string::npos) add_extensions(extensions, std::string_view(upper).substr(semicolon + 1));
   const std::string name_pattern = typed.name.empty() ? "*" : typed.name;
   const std::string typed_name = as_typed.name + as_typed.extension;

@@ -166,8 +166,7 @@ int run_editor_on(Pc& pc, const ProgramPlaces& places, int argc, char** argv,
   if (int status = load_fonts(ed)) return status;
 
   if (ed.hanja_font_file.open(prog_dir + "BOM.HAN")) ed.enable_hanja_glyphs();
-  else
-    ed.screen.crt().set_hanja_glyph_hook(nullptr, nullptr);
+  else ed.screen.crt().set_hanja_glyph_hook(nullptr, nullptr);
   ed.hanja_dic_file = std::fopen((prog_dir + "HANJA.DIC").c_str(), "rb");
   ed.font_changed = false;
 

@@ -178,9 +178,7 @@ int choose_menu_item(Screen& screen, Input& input, Ui& ui) {
         m.menu_choice = selected;
         ended = true;
         break;
-      case KEY_MOUSE:
-        ended = take_menu_press(input, ui, record, count, selected);
-        break;
+      case KEY_MOUSE: ended = take_menu_press(input, ui, record, count, selected); break;
       default:
         if (is_letter_key(key)) {
           const int found = find_hot_letter(record, count, selected, upper(key));

@@ -244,25 +244,17 @@ void edit_prompt_key(Screen& screen, Input& input, Ui& ui, bool symbols_allowed)
   const int p = f.position();
 
   switch (key) {
-    case KEY_HOME:
-      move_prompt_cursor(input, ui, 0);
-      return;
-    case KEY_END:
-      move_prompt_cursor(input, ui, f.text_end());
-      return;
+    case KEY_HOME: move_prompt_cursor(input, ui, 0); return;
+    case KEY_END: move_prompt_cursor(input, ui, f.text_end()); return;
     case KEY_LEFT:
     case KEY_CTRL_S:
-      if (p == 0)
-        beep(input);
-      else
-        move_prompt_cursor(input, ui, p - 1);
+      if (p == 0) beep(input);
+      else move_prompt_cursor(input, ui, p - 1);
       return;
     case KEY_RIGHT:
     case KEY_CTRL_D:
-      if (p == PROMPT_LAST_POSITION)
-        beep(input);
-      else
-        move_prompt_cursor(input, ui, p + 1);
+      if (p == PROMPT_LAST_POSITION) beep(input);
+      else move_prompt_cursor(input, ui, p + 1);
       return;
     case KEY_CTRL_LEFT:
     case KEY_CTRL_A: {

@@ -150,15 +150,9 @@ int get_block_from_area(Editor& ed, int n) {
   const BlockSource source{area.line_table, from};
   int done = 0;
   switch (from.block_kind) {
-    case BLOCK_LINE:
-      done = get_line_block(ed.pc, ed.text, ed.screen, ed.input, ed.ui, source);
-      break;
-    case BLOCK_COLUMN:
-      done = get_column_block(ed.pc, ed.text, ed.screen, ed.input, ed.ui, source);
-      break;
-    default:
-      done = get_char_block(ed.pc, ed.text, ed.screen, ed.input, ed.ui, source);
-      break;
+    case BLOCK_LINE: done = get_line_block(ed.pc, ed.text, ed.screen, ed.input, ed.ui, source); break;
+    case BLOCK_COLUMN: done = get_column_block(ed.pc, ed.text, ed.screen, ed.input, ed.ui, source); break;
+    default: done = get_char_block(ed.pc, ed.text, ed.screen, ed.input, ed.ui, source); break;
   }
   if (!done) return 0;
   ed.text.block.block_kind = from.block_kind;

@@ -19,10 +19,8 @@ Editor::~Editor() {
 void Editor::bind_driver(std::unique_ptr<CrtDriver> driver) {
   screen.crt_driver = std::move(driver);
   screen.crt_driver->set_fonts(screen.fonts.hangul_font(), screen.fonts.single_font(), screen.fonts.symbol_font());
-  if (hanja_glyphs)
-    screen.crt_driver->set_hanja_glyph_hook(&hanja_glyph, hanja_glyphs.get());
-  else
-    screen.crt_driver->set_hanja_glyph_hook(nullptr, nullptr);
+  if (hanja_glyphs) screen.crt_driver->set_hanja_glyph_hook(&hanja_glyph, hanja_glyphs.get());
+  else screen.crt_driver->set_hanja_glyph_hook(nullptr, nullptr);
   input.cursor_display.bind(screen.crt_driver.get());
   pc.bind_driver(&screen.crt_driver->table());
 }

@@ -123,15 +123,9 @@ void ctrl_k_command(Editor& ed) {
   if (ctrl_k_marks_modified(key)) mark_modified(ed.settings(), ed.text, ed.screen, ed.input);
   switch (key) {
     case KEY_CTRL_B: mark_block_begin(ed); break;
-    case KEY_CTRL_D:
-      draw_block_border(ed.pc, ed.text, ed.screen, ed.input, ed.ui, ed.drawing);
-      break;
-    case KEY_CTRL_F:
-      copy_block_to_clipboard(ed.text, ed.screen, ed.input, ed.ui);
-      break;
-    case KEY_CTRL_H:
-      toggle_block_display(ed.text);
-      break;
+    case KEY_CTRL_D: draw_block_border(ed.pc, ed.text, ed.screen, ed.input, ed.ui, ed.drawing); break;
+    case KEY_CTRL_F: copy_block_to_clipboard(ed.text, ed.screen, ed.input, ed.ui); break;
+    case KEY_CTRL_H: toggle_block_display(ed.text); break;
     case KEY_CTRL_K: mark_block_end(ed); break;
     case KEY_CTRL_P: print_block(ed); break;
     case KEY_CTRL_L: align_block_menu(ed); break;
@@ -141,9 +135,7 @@ void ctrl_k_command(Editor& ed) {
         return save_document(e.pc, e.settings(), e.text, e.screen, e.input, e.ui, e.files, e.io_buffer);
       });
       break;
-    case KEY_CTRL_T:
-      mark_current_line(ed.text);
-      break;
+    case KEY_CTRL_T: mark_current_line(ed.text); break;
     default:
       if (!run_block_ctrl_k(ed, key)) ed.input.keyboard.check_hot_key();
       break;
@@ -156,43 +148,19 @@ void ctrl_q_command(Editor& ed) {
   // Replacing (A) and deleting to the line's end (Y) change the text.
   if (key == KEY_CTRL_A || key == KEY_CTRL_Y) mark_modified(ed.settings(), ed.text, ed.screen, ed.input);
   switch (key) {
-    case KEY_CTRL_B:
-      goto_block_start(ed.text, ed.screen.geo);
-      break;
-    case KEY_CTRL_A:
-      replace_text(ed.pc, ed.settings(), ed.text, ed.screen, ed.input, ed.ui, ed.search);
-      break;
-    case KEY_CTRL_C:
-      doc_end(ed.text, ed.screen.geo);
-      break;
-    case KEY_CTRL_D:
-      line_end(ed.text, ed.screen.geo);
-      break;
-    case KEY_CTRL_E:
-      window_top(ed.text, ed.screen.geo);
-      break;
-    case KEY_CTRL_F:
-      find_text(ed.settings(), ed.text, ed.screen, ed.input, ed.ui, ed.search);
-      break;
-    case KEY_CTRL_I:
-      toggle_indent(ed.settings(), ed.text, ed.screen, ed.input);
-      break;
-    case KEY_CTRL_K:
-      goto_block_end(ed.text, ed.screen.geo);
-      break;
-    case KEY_CTRL_L:
-      restore_line(ed.text, ed.screen.geo);
-      break;
-    case KEY_CTRL_P:
-      goto_prev_position(ed.text, ed.screen.geo);
-      break;
-    case KEY_CTRL_R:
-      doc_start(ed.text, ed.screen.geo);
-      break;
+    case KEY_CTRL_B: goto_block_start(ed.text, ed.screen.geo); break;
+    case KEY_CTRL_A: replace_text(ed.pc, ed.settings(), ed.text, ed.screen, ed.input, ed.ui, ed.search); break;
+    case KEY_CTRL_C: doc_end(ed.text, ed.screen.geo); break;
+    case KEY_CTRL_D: line_end(ed.text, ed.screen.geo); break;
+    case KEY_CTRL_E: window_top(ed.text, ed.screen.geo); break;
+    case KEY_CTRL_F: find_text(ed.settings(), ed.text, ed.screen, ed.input, ed.ui, ed.search); break;
+    case KEY_CTRL_I: toggle_indent(ed.settings(), ed.text, ed.screen, ed.input); break;
+    case KEY_CTRL_K: goto_block_end(ed.text, ed.screen.geo); break;
+    case KEY_CTRL_L: restore_line(ed.text, ed.screen.geo); break;
+    case KEY_CTRL_P: goto_prev_position(ed.text, ed.screen.geo); break;
+    case KEY_CTRL_R: doc_start(ed.text, ed.screen.geo); break;
     case KEY_CTRL_S: line_start(ed); break;
-    case KEY_CTRL_X:
-      window_bottom(ed.text, ed.screen.geo);
-      break;
+    case KEY_CTRL_X: window_bottom(ed.text, ed.screen.geo); break;
     case KEY_CTRL_Y: delete_to_eol(ed); break;
     default:
       if (!run_block_ctrl_q(ed, key)) ed.input.keyboard.check_hot_key();
@@ -204,19 +172,13 @@ void ctrl_q_command(Editor& ed) {
 void ctrl_o_command(Settings& settings, const Text& text, Screen& screen, Input& input) {
   const KeyCode key = read_prefix_key(screen, input, "^O");
   switch (key) {
-    case KEY_CTRL_I:
-      toggle_indent(settings, text, screen, input);
-      break;
-    case KEY_CTRL_K:
-      toggle_length_limit(settings, text, screen, input);
-      break;
+    case KEY_CTRL_I: toggle_indent(settings, text, screen, input); break;
+    case KEY_CTRL_K: toggle_length_limit(settings, text, screen, input); break;
     case KEY_CTRL_L:
       toggle_line_protect(settings);
       draw_status(settings, text, screen, input);
       break;
-    default:
-      input.keyboard.check_hot_key();
-      break;
+    default: input.keyboard.check_hot_key(); break;
   }
   end_prefix(screen);
 }
@@ -231,110 +193,58 @@ bool cursor_on_hanja(const Text& text) {
 void run_bound_command(Editor& ed) {
   switch (ed.input.keyboard.key_code) {
     case KEY_CTRL_A:
-    case KEY_CTRL_LEFT:
-      word_left(ed.text, ed.screen.geo);
-      break;
+    case KEY_CTRL_LEFT: word_left(ed.text, ed.screen.geo); break;
     case KEY_CTRL_B: enter_literal(ed); break;
     case KEY_CTRL_C:
-    case KEY_PGDN:
-      page_down(ed.text, ed.screen.geo);
-      break;
+    case KEY_PGDN: page_down(ed.text, ed.screen.geo); break;
     case KEY_CTRL_D:
-    case KEY_RIGHT:
-      char_right(ed.text, ed.screen.geo);
-      break;
+    case KEY_RIGHT: char_right(ed.text, ed.screen.geo); break;
     case KEY_CTRL_E:
-    case KEY_UP:
-      line_up(ed.text, ed.screen.geo);
-      break;
+    case KEY_UP: line_up(ed.text, ed.screen.geo); break;
     case KEY_CTRL_F:
-    case KEY_CTRL_RIGHT:
-      word_right(ed.text, ed.screen.geo);
-      break;
+    case KEY_CTRL_RIGHT: word_right(ed.text, ed.screen.geo); break;
     case KEY_CTRL_G: case KEY_DEL: delete_char(ed); break;
     case KEY_BACKSPACE: delete_left(ed); break;
-    case KEY_TAB:
-      follow_upper_line(ed.settings(), ed.text, ed.screen.geo);
-      break;
+    case KEY_TAB: follow_upper_line(ed.settings(), ed.text, ed.screen.geo); break;
     case KEY_CTRL_K: ctrl_k_command(ed); break;
-    case KEY_CTRL_L:
-      repeat_search(ed.pc, ed.settings(), ed.text, ed.screen, ed.input, ed.ui, ed.search);
-      break;
+    case KEY_CTRL_L: repeat_search(ed.pc, ed.settings(), ed.text, ed.screen, ed.input, ed.ui, ed.search); break;
     case KEY_ENTER: new_line(ed); break;
     case KEY_CTRL_N:
       ed.text.store.split_line(ed.text.store.cur_line, ed.text.cursor.column());
       ed.text.redraw_all = true;
       break;
-    case KEY_CTRL_O:
-      ctrl_o_command(ed.settings(), ed.text, ed.screen, ed.input);
-      break;
+    case KEY_CTRL_O: ctrl_o_command(ed.settings(), ed.text, ed.screen, ed.input); break;
     case KEY_CTRL_Q: ctrl_q_command(ed); break;
     case KEY_CTRL_R:
-    case KEY_PGUP:
-      page_up(ed.text, ed.screen.geo);
-      break;
+    case KEY_PGUP: page_up(ed.text, ed.screen.geo); break;
     case KEY_CTRL_S:
-    case KEY_LEFT:
-      char_left(ed.text, ed.screen.geo);
-      break;
+    case KEY_LEFT: char_left(ed.text, ed.screen.geo); break;
     case KEY_CTRL_T: delete_word(ed); break;
-    case KEY_CTRL_U:
-      ed.text.store.undelete_line();
-      break;
+    case KEY_CTRL_U: ed.text.store.undelete_line(); break;
     case KEY_CTRL_V:
-    case KEY_INS:
-      toggle_insert(ed.settings(), ed.text, ed.screen, ed.input);
-      break;
-    case KEY_CTRL_W:
-      scroll_up(ed.text, ed.screen.geo);
-      break;
+    case KEY_INS: toggle_insert(ed.settings(), ed.text, ed.screen, ed.input); break;
+    case KEY_CTRL_W: scroll_up(ed.text, ed.screen.geo); break;
     case KEY_CTRL_X:
-    case KEY_DOWN:
-      line_down(ed.text, ed.screen.geo);
-      break;
-    case KEY_CTRL_Y:
-      ed.text.store.delete_line(ed.text.store.cur_line);
-      break;
-    case KEY_CTRL_Z:
-      scroll_down(ed.text, ed.screen.geo);
-      break;
-    case KEY_ESC:
-      cancel_marking(ed.text);
-      break;
+    case KEY_DOWN: line_down(ed.text, ed.screen.geo); break;
+    case KEY_CTRL_Y: ed.text.store.delete_line(ed.text.store.cur_line); break;
+    case KEY_CTRL_Z: scroll_down(ed.text, ed.screen.geo); break;
+    case KEY_ESC: cancel_marking(ed.text); break;
     case KEY_ALT_W:
       with_stored_line(ed, [](Editor& e) {
         return save_document_as(e.pc, e.settings(), e.text, e.screen, e.input, e.ui, e.files, e.io_buffer);
       });
       break;
-    case KEY_ALT_R:
-      compact_area(ed.pc, ed.settings(), ed.text, ed.screen, ed.input, ed.ui, ed.files);
-      break;
-    case KEY_ALT_T:
-      expand_tabs(ed.text, ed.screen.geo);
-      break;
-    case KEY_ALT_U:
-      toggle_block_display(ed.text);
-      break;
-    case KEY_ALT_A:
-      start_char_block(ed.text);
-      break;
-    case KEY_ALT_S:
-      show_area_status(ed.pc, ed.settings(), ed.text, ed.screen, ed.input, ed.ui, ed.files);
-      break;
-    case KEY_ALT_D:
-      line_drawing_mode(ed.pc, ed.settings(), ed.text, ed.screen, ed.input, ed.ui, ed.drawing);
-      break;
+    case KEY_ALT_R: compact_area(ed.pc, ed.settings(), ed.text, ed.screen, ed.input, ed.ui, ed.files); break;
+    case KEY_ALT_T: expand_tabs(ed.text, ed.screen.geo); break;
+    case KEY_ALT_U: toggle_block_display(ed.text); break;
+    case KEY_ALT_A: start_char_block(ed.text); break;
+    case KEY_ALT_S: show_area_status(ed.pc, ed.settings(), ed.text, ed.screen, ed.input, ed.ui, ed.files); break;
+    case KEY_ALT_D: line_drawing_mode(ed.pc, ed.settings(), ed.text, ed.screen, ed.input, ed.ui, ed.drawing); break;
     case KEY_ALT_G:
-    case KEY_F4:
-      insert_graphic_char(ed.settings(), ed.text, ed.screen, ed.input, ed.ui, ed.drawing);
-      break;
+    case KEY_F4: insert_graphic_char(ed.settings(), ed.text, ed.screen, ed.input, ed.ui, ed.drawing); break;
     case KEY_F9: convert_hanja_in_text(ed); break;
-    case KEY_ALT_K:
-      start_column_block(ed.text);
-      break;
-    case KEY_ALT_L:
-      start_line_block(ed.text);
-      break;
+    case KEY_ALT_K: start_column_block(ed.text); break;
+    case KEY_ALT_L: start_line_block(ed.text); break;
     case KEY_ALT_X:
       ed.text.store.store_edit_line();
       quit_editor(ed.pc, ed.settings(), ed.text, ed.screen, ed.input, ed.ui, ed.files, ed.io_buffer);
@@ -342,9 +252,7 @@ void run_bound_command(Editor& ed) {
     case KEY_ALT_N:
       if (ed.text.store.store_edit_line()) next_area(ed.settings(), ed.text, ed.screen, ed.input);
       break;
-    case KEY_F1:
-      show_help(ed.pc, ed.settings(), ed.text, ed.screen, ed.input);
-      break;
+    case KEY_F1: show_help(ed.pc, ed.settings(), ed.text, ed.screen, ed.input); break;
     case KEY_F2:
       with_stored_line(ed, [](Editor& e) {
         return save_document(e.pc, e.settings(), e.text, e.screen, e.input, e.ui, e.files, e.io_buffer);
@@ -358,42 +266,28 @@ void run_bound_command(Editor& ed) {
     case KEY_F7: align_line_center(ed); break;
     case KEY_F8: align_line_right(ed); break;
     case KEY_HOME: line_start(ed); break;
-    case KEY_END:
-      line_end(ed.text, ed.screen.geo);
-      break;
+    case KEY_END: line_end(ed.text, ed.screen.geo); break;
     case KEY_ALT_F3:
       with_stored_line(ed, [](Editor& e) {
         return pick_recent_document(e.pc, e.settings(), e.text, e.screen, e.input, e.ui, e.files, e.io_buffer);
       });
       break;
-    case KEY_CTRL_END:
-      window_bottom(ed.text, ed.screen.geo);
-      break;
-    case KEY_CTRL_PGDN:
-      doc_end(ed.text, ed.screen.geo);
-      break;
-    case KEY_CTRL_HOME:
-      window_top(ed.text, ed.screen.geo);
-      break;
+    case KEY_CTRL_END: window_bottom(ed.text, ed.screen.geo); break;
+    case KEY_CTRL_PGDN: doc_end(ed.text, ed.screen.geo); break;
+    case KEY_CTRL_HOME: window_top(ed.text, ed.screen.geo); break;
     case KEY_ALT_1: case KEY_ALT_2: case KEY_ALT_3:
       if (ed.text.store.store_edit_line())
         switch_area(ed.settings(), ed.text, ed.screen, ed.input, ed.input.keyboard.key_code - KEY_ALT_1);
       break;
-    case KEY_CTRL_PGUP:
-      doc_start(ed.text, ed.screen.geo);
-      break;
+    case KEY_CTRL_PGUP: doc_start(ed.text, ed.screen.geo); break;
     case KEY_SHIFT_F9:
     case KEY_CTRL_F9:
       // The dictionary entry window opens on a Hanja; on anything else the
       // key only beeps.
-      if (cursor_on_hanja(ed.text))
-        show_hanja_entry(ed, pair_at(ed.text.store.edit_line, ed.text.cursor.column()));
-      else
-        ed.input.keyboard.beep();
+      if (cursor_on_hanja(ed.text)) show_hanja_entry(ed, pair_at(ed.text.store.edit_line, ed.text.cursor.column()));
+      else ed.input.keyboard.beep();
       break;
-    default:
-      ed.input.keyboard.check_hot_key();
-      break;
+    default: ed.input.keyboard.check_hot_key(); break;
   }
 }
 
@@ -415,13 +309,9 @@ void step_back_onto_syllable(Text& text, const ScreenGeometry& geo, Input& input
   const int column = text.cursor.column();
   switch (input.keyboard.key_code) {
     case KEY_CTRL_G:
-    case KEY_DEL:
-      move_cursor_to(text, geo, column - 2, text.store.cur_line);
-      break;
+    case KEY_DEL: move_cursor_to(text, geo, column - 2, text.store.cur_line); break;
     case KEY_TAB: case KEY_ENTER: case KEY_F1: case KEY_F10: break;
-    default:
-      move_cursor_to(text, geo, column - 1, text.store.cur_line);
-      break;
+    default: move_cursor_to(text, geo, column - 1, text.store.cur_line); break;
   }
 }
 

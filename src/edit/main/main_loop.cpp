@@ -74,10 +74,8 @@ void refresh_window(Pc& pc, const Settings& settings, Text& text, Screen& screen
     text.redraw_all = true;
     return;
   }
-  if (text.redraw_all)
-    redraw_window(pc, settings, text, screen, input, ui);
-  else
-    draw_cursor_row(text, screen);
+  if (text.redraw_all) redraw_window(pc, settings, text, screen, input, ui);
+  else draw_cursor_row(text, screen);
 }
 
 // The recent list's first entry names a document.
@@ -110,16 +108,10 @@ void first_document(Pc& pc, const ProgramPlaces& places, const Settings& setting
 // Acts on what the automaton reported for the key just read.
 void act_on_input_state(Editor& ed) {
   switch (ed.input.hangul.input_state) {
-    case INPUT_SYLLABLE_BEGUN:
-      place_syllable_start(ed.settings(), ed.text, ed.screen, ed.input, ed.ui);
-      break;
-    case INPUT_SYLLABLE_CHANGED:
-      store_syllable(ed.settings(), ed.text, ed.screen, ed.input);
-      break;
+    case INPUT_SYLLABLE_BEGUN: place_syllable_start(ed.settings(), ed.text, ed.screen, ed.input, ed.ui); break;
+    case INPUT_SYLLABLE_CHANGED: store_syllable(ed.settings(), ed.text, ed.screen, ed.input); break;
     case INPUT_FRESH:
-    case INPUT_SYLLABLE_CARRIED:
-      store_syllable_and_advance(ed.settings(), ed.text, ed.screen, ed.input);
-      break;
+    case INPUT_SYLLABLE_CARRIED: store_syllable_and_advance(ed.settings(), ed.text, ed.screen, ed.input); break;
     case INPUT_SYLLABLE_DONE:
       store_syllable_and_advance(ed.settings(), ed.text, ed.screen, ed.input);
       dispatch_key(ed);

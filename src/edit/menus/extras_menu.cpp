@@ -70,10 +70,8 @@ void special_menu(Editor& ed) {
       run_menu_command(ed, chosen.command);
       break;
     case 'O':
-      if (ed.text.block.block_shown)
-        run_menu_command(ed, chosen.command);
-      else
-        show_message(ed.text, ed.screen, ed.input, ed.ui, kNeedsColumnBlock);
+      if (ed.text.block.block_shown) run_menu_command(ed, chosen.command);
+      else show_message(ed.text, ed.screen, ed.input, ed.ui, kNeedsColumnBlock);
       break;
     case 'H':
       draw_status(ed.settings(), ed.text, ed.screen, ed.input);
