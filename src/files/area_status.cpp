@@ -58,7 +58,7 @@ void show_compaction_progress(void* context, std::uint16_t line) {
 
 // The code and form the document is written in: "문서 코드 : UTF-8 LF BOM",
 // "문서 코드 : 조합 CR LF 1A".
-std::string document_code_label(const Settings& settings, Text& text_part) {
+std::string document_code_label(const Settings& settings, const Text& text_part) {
   const DocumentCode code = code_to_write(text_part.doc_files.file_code, settings.file_code);
   std::string text = std::string(CODE_LABEL.view()) + std::string(code_name(code.code));
   text += code.crlf ? " CR LF" : " LF";

@@ -92,11 +92,11 @@ DocumentCode block_code(const DocumentCode& code) {
   return c;
 }
 
-DocumentCode document_block_code(const Settings& settings, Text& text) {
+DocumentCode document_block_code(const Settings& settings, const Text& text) {
   return block_code(code_to_write(text.doc_files.file_code, settings.file_code));
 }
 
-LineTextOf block_line_text(Text& text, std::string& current) {
+LineTextOf block_line_text(const Text& text, std::string& current) {
   return [&text, &current](std::uint16_t k) -> std::string_view {
     const BlockState& block = text.block;
     current = block_text_of_line(text.store, block, static_cast<std::uint16_t>(block.block_start_line + k - 1));
@@ -116,7 +116,8 @@ bool confirm_block_code(Text& text, Screen& screen, Input& input, Ui& ui, const 
                              block_line_text(text, current), text.doc_files.foreign_chars) == 1;
 }
 
-DosError write_block_lines(Pc& pc, Text& text, std::uint8_t* io_buffer, DosHandle handle, const DocumentCode& code) {
+DosError write_block_lines(Pc& pc, const Text& text, std::uint8_t* io_buffer, DosHandle handle,
+                           const DocumentCode& code) {
   std::string current;
   return write_document(block_line_count(text.block), block_line_text(text, current), code, io_buffer, IO_BUFFER_SIZE,
                         dos_file_sink(pc.files(), handle), &text.doc_files.foreign_chars);

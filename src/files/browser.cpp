@@ -63,7 +63,7 @@ const DirEntry* exact_entry(const DirectoryTable& table, const std::string& name
 // The name and extension of the current document, for the first highlight;
 // its blanks kept, since a document name holds them only when the host file
 // is spelt with them.
-std::string current_file_name(Text& text) {
+std::string current_file_name(const Text& text) {
   SplitPath parts = split_path_as_is(name_text(text.doc.doc_name));
   return parts.name + parts.extension;
 }
@@ -102,8 +102,7 @@ int browse_directory(Pc& pc, const Settings& settings, Text& text, Screen& scree
   const SplitPath as_typed = split_path(pattern);
   const SplitPath typed = split_path(upper_ascii(pattern));
   if (!typed.extension.empty()) add_extensions(extensions, typed.extension.substr(1));
-  else
-    add_extensions(extensions, text_of(settings.default_extensions));
+  else add_extensions(extensions, text_of(settings.default_extensions));
   if (semicolon != std::string::npos) add_extensions(extensions, std::string_view(upper).substr(semicolon + 1));
   const std::string name_pattern = typed.name.empty() ? "*" : typed.name;
   const std::string typed_name = as_typed.name + as_typed.extension;

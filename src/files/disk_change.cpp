@@ -38,12 +38,12 @@ int ask_no_preselected(Text& text, Screen& screen, Input& input, Ui& ui, std::st
 
 }  // namespace
 
-void remember_disk_state(Pc& pc, Text& text, Files& files) {
+void remember_disk_state(Pc& pc, const Text& text, Files& files) {
   files.disk_stamps[text.cur_area] = stamp_of(pc, name_text(text.doc.doc_name));
   files.disk_stamp_known[text.cur_area] = true;
 }
 
-void forget_disk_state(Text& text, Files& files) {
+void forget_disk_state(const Text& text, Files& files) {
   files.disk_stamps[text.cur_area] = FileStamp{};
   files.disk_stamp_known[text.cur_area] = false;
 }

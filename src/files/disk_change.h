@@ -15,9 +15,9 @@ class Ui;
 class Files;
 
 // Notes how the active document's file stands now (after a load or a save).
-void remember_disk_state(Pc& pc, Text& text, Files& files);
+void remember_disk_state(Pc& pc, const Text& text, Files& files);
 // The active area's document has no file any more (a new document).
-void forget_disk_state(Text& text, Files& files);
+void forget_disk_state(const Text& text, Files& files);
 
 // Before writing the active document to `target` (a completed DOS name): 1
 // to go on, 0 when the user declined. Asks, No preselected, when the file

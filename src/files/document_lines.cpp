@@ -84,12 +84,9 @@ DosResult<DosHandle> open_text_file(Pc& pc, Text& text, Screen& screen, Input& i
   auto opened = pc.files().open_plain_file(path, rule, refused);
   if (opened.ok()) return opened;
   ui.last_dos_error = opened.error;
-  if (refused == PlainFileRefusal::kNotPlain)
-    show_message(text, screen, input, ui, NOT_PLAIN_FILE.view());
-  else if (refused != PlainFileRefusal::kNone)
-    show_message(text, screen, input, ui, NOT_OUR_FILE.view());
-  else
-    show_error(text, screen, input, ui);
+  if (refused == PlainFileRefusal::kNotPlain) show_message(text, screen, input, ui, NOT_PLAIN_FILE.view());
+  else if (refused != PlainFileRefusal::kNone) show_message(text, screen, input, ui, NOT_OUR_FILE.view());
+  else show_error(text, screen, input, ui);
   return opened;
 }
 

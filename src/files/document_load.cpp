@@ -200,10 +200,8 @@ int resolve_named_load(Pc& pc, const Settings& settings, Text& text, Screen& scr
   if (parts.name.empty()) parts.name = "*";
   bool browse = false;
   if (parts.extension.empty()) {
-    if (default_extension_exists(pc, settings, files_part, parts.name))
-      browse = true;
-    else
-      parts.extension = "." + first_default_extension(settings);
+    if (default_extension_exists(pc, settings, files_part, parts.name)) browse = true;
+    else parts.extension = "." + first_default_extension(settings);
   }
   name = parts.joined();
   set_name_text(text.doc.doc_name, name);

@@ -75,7 +75,7 @@ std::uint8_t code_mark_of(const DocumentCode& code) {
   return code.decided && code.sure ? static_cast<std::uint8_t>(code.code + 1) : 0;
 }
 
-void bring_area_document_to_front(Text& text, const ScreenGeometry& geo, Files& files) {
+void bring_area_document_to_front(const Text& text, const ScreenGeometry& geo, Files& files) {
   if (text.doc.doc_named == 0) return;
   bring_to_front(text, geo, files);
   remember_position(text, files);
@@ -171,7 +171,7 @@ std::string recent_list_failure(const ProgramPlaces& places, int error) {
   return "The list of recent documents could not be written to " + bom_pik_path(places) + ": " + std::strerror(error);
 }
 
-void remember_position(Text& text, Files& files) {
+void remember_position(const Text& text, Files& files) {
   if (!files.recent_buffer) return;
   const int i = find_recent_entry(files.recent_buffer, name_text(text.doc.doc_name));
   if (i < 0) return;
@@ -188,7 +188,7 @@ std::uint8_t recent_code_mark(const Text& text, const Files& files) {
   return i < 0 ? 0 : read_recent_entry(files.recent_buffer, i).code_mark;
 }
 
-void bring_to_front(Text& text, const ScreenGeometry& geo, Files& files) {
+void bring_to_front(const Text& text, const ScreenGeometry& geo, Files& files) {
   if (!files.recent_buffer) return;
   const std::string_view name = name_text(text.doc.doc_name);
   if (name.empty()) return;

@@ -79,11 +79,11 @@ std::uint8_t recent_code_mark(const Text& text, const Files& files);
 
 // Stores the block, view, cursor and code mark into the entry of doc_name,
 // if it has one.
-void remember_position(Text& text, Files& files);
+void remember_position(const Text& text, Files& files);
 // Moves the entry of doc_name to the front, or makes a new one there (the
 // cursor at the window's top left), the last entry falling off. Nothing
 // happens without a document name.
-void bring_to_front(Text& text, const ScreenGeometry& geo, Files& files);
+void bring_to_front(const Text& text, const ScreenGeometry& geo, Files& files);
 // Loads the block, view and cursor stored for doc_name and places the
 // cursor there; a block that reaches beyond the document is cleared.
 // Values that cannot come from this screen and document are brought within

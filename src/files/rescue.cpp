@@ -145,12 +145,12 @@ std::string rescue_in_program_directory(const ProgramPlaces& places, int area_in
 }  // namespace
 
 std::vector<RescueOutcome> rescue_modified_areas(Pc& pc, const ProgramPlaces& places, const Settings& settings,
-                                                 Text& text) {
+                                                 const Text& text) {
   return rescue_modified_areas(pc, places, settings, text, (1u << WORK_AREAS) - 1);
 }
 
 std::vector<RescueOutcome> rescue_modified_areas(Pc& pc, const ProgramPlaces& places, const Settings& settings,
-                                                 Text& text, unsigned area_bits, const UnstoredLine& unstored) {
+                                                 const Text& text, unsigned area_bits, const UnstoredLine& unstored) {
   std::vector<RescueOutcome> outcomes;
   // Not the I/O buffer: the hang-up may come while a save or load uses it.
   std::vector<std::uint8_t> buffer(IO_BUFFER_SIZE);

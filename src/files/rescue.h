@@ -40,7 +40,7 @@ struct RescueOutcome {
 
 // Writes the rescue files of the modified areas; returns each one's outcome.
 std::vector<RescueOutcome> rescue_modified_areas(Pc& pc, const ProgramPlaces& places, const Settings& settings,
-                                                 Text& text);
+                                                 const Text& text);
 // A line whose newest text is not in its record: the edit line that could
 // not be stored when memory ran out.
 struct UnstoredLine {
@@ -51,7 +51,8 @@ struct UnstoredLine {
 
 // The same for those of the modified areas whose bit (1 << index) is set.
 std::vector<RescueOutcome> rescue_modified_areas(Pc& pc, const ProgramPlaces& places, const Settings& settings,
-                                                 Text& text, unsigned area_bits, const UnstoredLine& unstored = {});
+                                                 const Text& text, unsigned area_bits,
+                                                 const UnstoredLine& unstored = {});
 
 // A line for the terminal, once it is back, for each outcome: where the
 // work went, or that it could not be written.

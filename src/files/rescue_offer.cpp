@@ -290,10 +290,8 @@ void offer_unnamed_rescue_files(Pc& pc, const ProgramPlaces& places, const Setti
         std::string(RESCUE_FILE.view()) + size_and_time(file_stamp(pc.paths(), rescue.path))};
     int choice = kLoad;
     if (!ask_choice(text, screen, input, ui, lines, {LOAD.view(), REMOVE.view(), LEAVE.view()}, choice)) continue;
-    if (choice == kLoad)
-      load_unnamed(pc, settings, text, screen, input, ui, files, io_buffer, rescue.path);
-    else if (choice == kRemoveIt)
-      remove_if_confirmed(pc, text, screen, input, ui, rescue.path);
+    if (choice == kLoad) load_unnamed(pc, settings, text, screen, input, ui, files, io_buffer, rescue.path);
+    else if (choice == kRemoveIt) remove_if_confirmed(pc, text, screen, input, ui, rescue.path);
   }
 }
 

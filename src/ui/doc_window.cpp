@@ -126,7 +126,7 @@ std::uint16_t line_of_row(const Text& text, const ScreenGeometry& geo, int row) 
 
 // Blanks from screen column `from` through win_width, one cell each, so a
 // highlight can run past the end of the text.
-void fill_tail(Text& text, Screen& screen, Highlighter& light, int y, int from) {
+void fill_tail(const Text& text, Screen& screen, Highlighter& light, int y, int from) {
   CrtDriver& crt = screen.crt();
   const int width = screen.geo.win_width;
   for (int col = from; col <= width; ++col) {
@@ -140,7 +140,7 @@ void fill_tail(Text& text, Screen& screen, Highlighter& light, int y, int from) 
 
 // Draws a row's blank remainder, from screen column `from`, and turns
 // reverse_video off.
-void finish_row(Text& text, Screen& screen, RowHighlight mode, Highlighter& light, int y, int from) {
+void finish_row(const Text& text, Screen& screen, RowHighlight mode, Highlighter& light, int y, int from) {
   CrtDriver& crt = screen.crt();
   if (highlights_columns(mode)) {
     fill_tail(text, screen, light, y, from);
@@ -185,7 +185,7 @@ RowHighlight row_highlight(const Text& text, std::uint16_t line) {
   }
 }
 
-void draw_doc_row(Text& text_part, Screen& screen, int row, const std::uint8_t* text, const ByteKind* kinds) {
+void draw_doc_row(const Text& text_part, Screen& screen, int row, const std::uint8_t* text, const ByteKind* kinds) {
   const int view_col = text_part.cursor.view_col;
   if (std::strlen(reinterpret_cast<const char*>(text)) < static_cast<std::size_t>(view_col)) {
     draw_blank_row(text_part, screen, row);
@@ -255,12 +255,12 @@ void draw_doc_row(Text& text_part, Screen& screen, int row, const std::uint8_t* 
   finish_row(text_part, screen, mode, light, y, col);
 }
 
-void draw_cursor_row(Text& text, Screen& screen) {
+void draw_cursor_row(const Text& text, Screen& screen) {
   draw_doc_row(text, screen, text.cursor.cursor_y, text.store.edit_line.text.data() + 1,
                text.store.edit_line.kind.data() + 1);
 }
 
-void draw_blank_row(Text& text, Screen& screen, int row) {
+void draw_blank_row(const Text& text, Screen& screen, int row) {
   CrtDriver& crt = screen.crt();
   const int y = row - 1;
   const RowHighlight mode = row_highlight(text, line_of_row(text, screen.geo, row));
@@ -310,7 +310,7 @@ class RedrawCursor {
   bool shown_ = false;
 };
 
-void draw_line_row(Text& text, Screen& screen, int row) {
+void draw_line_row(const Text& text, Screen& screen, int row) {
   const std::uint16_t line = line_of_row(text, screen.geo, row);
   if (line >= 1 && line <= text.store.line_count) {
     const std::uint8_t* record = text.store.line_record(line);

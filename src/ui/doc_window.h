@@ -39,14 +39,15 @@ RowHighlight row_highlight(const Text& text, std::uint16_t line);
 // kinds (the edit line's); without them a pair is a byte above 0x7F with a
 // byte after it. A byte above 0x7F that is no pair's lead (the last byte of
 // a line cut after a lead byte) shows as an inverted '?'.
-void draw_doc_row(Text& text_part, Screen& screen, int row, const std::uint8_t* text, const ByteKind* kinds = nullptr);
+void draw_doc_row(const Text& text_part, Screen& screen, int row, const std::uint8_t* text,
+                  const ByteKind* kinds = nullptr);
 
 // Draws the cursor row from the edit line (the main loop's redraw when the
 // rest of the window is unchanged).
-void draw_cursor_row(Text& text, Screen& screen);
+void draw_cursor_row(const Text& text, Screen& screen);
 
 // Draws a row whose line is shorter than view_col or beyond line_count.
-void draw_blank_row(Text& text, Screen& screen, int row);
+void draw_blank_row(const Text& text, Screen& screen, int row);
 
 // Draws the cursor row, then the other rows outward from it. With
 // quick_update a waiting key stops it (redraw_all stays set); when it

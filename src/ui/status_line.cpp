@@ -87,7 +87,7 @@ std::string status_name_field(const char* doc_name) {
   return field;
 }
 
-void draw_status(const Settings& settings, Text& text, Screen& screen, Input& input) {
+void draw_status(const Settings& settings, const Text& text, Screen& screen, Input& input) {
   CrtDriver& crt = screen.crt();
   const int y = crt.last_row();
   const Settings& s = settings;
@@ -116,7 +116,7 @@ void draw_line_count(Screen& screen, unsigned count) {
   draw_text(screen, LINE_COUNT_COL, screen.crt().last_row(), field);
 }
 
-void draw_status_numbers(Text& text, Screen& screen) {
+void draw_status_numbers(const Text& text, Screen& screen) {
   draw_number(screen, LINE_NUMBER_COL, "%5u", std::min<unsigned>(text.store.cur_line, MAX_STATUS_NUMBER));
   draw_line_count(screen, text.store.line_count);
   // The column the cursor shows on: the lead byte of a pair whose second
@@ -126,19 +126,19 @@ void draw_status_numbers(Text& text, Screen& screen) {
   draw_number(screen, COLUMN_NUMBER_COL, "%3u", static_cast<unsigned>(on_second ? under - 1 : under));
 }
 
-void toggle_insert(Settings& settings, Text& text, Screen& screen, Input& input) {
+void toggle_insert(Settings& settings, const Text& text, Screen& screen, Input& input) {
   Settings& s = settings;
   s.insert_mode = s.insert_mode ? 0 : 1;
   draw_status(settings, text, screen, input);
 }
 
-void toggle_indent(Settings& settings, Text& text, Screen& screen, Input& input) {
+void toggle_indent(Settings& settings, const Text& text, Screen& screen, Input& input) {
   Settings& s = settings;
   s.auto_indent = s.auto_indent ? 0 : 1;
   draw_status(settings, text, screen, input);
 }
 
-void toggle_length_limit(Settings& settings, Text& text, Screen& screen, Input& input) {
+void toggle_length_limit(Settings& settings, const Text& text, Screen& screen, Input& input) {
   Settings& s = settings;
   if (s.line_protect == 1) s.length_limit = 0;
   else s.length_limit = s.length_limit ? 0 : 1;
@@ -151,7 +151,7 @@ void toggle_line_protect(Settings& settings) {
   if (s.line_protect == 1) s.length_limit = 0;
 }
 
-void toggle_hangul(Pc& pc, const Settings& settings, Text& text, Screen& screen, Input& input) {
+void toggle_hangul(Pc& pc, const Settings& settings, const Text& text, Screen& screen, Input& input) {
   std::uint16_t& mode = input.keyboard.hangul_mode;
   mode = mode ? 0 : 1;
   pc.tone(mode ? HANGUL_ON_TONE_HZ : HANGUL_OFF_TONE_HZ, HANGUL_TONE_MS);

@@ -21,10 +21,8 @@ constexpr auto YES_NO_CHOICES = "예      아니요"_j;
 
 void invert_answer(Screen& screen, int answer) {
   const int cc = screen.geo.center_col, cr = screen.geo.center_row;
-  if (answer)
-    screen.crt().drv_invert_area(cc - 8, cr, cc - 2, cr);
-  else
-    screen.crt().drv_invert_area(cc + 1, cr, cc + 8, cr);
+  if (answer) screen.crt().drv_invert_area(cc - 8, cr, cc - 2, cr);
+  else screen.crt().drv_invert_area(cc + 1, cr, cc + 8, cr);
 }
 
 }  // namespace

@@ -97,8 +97,7 @@ TEST_F(DocWindow, ALoneLeadByteShowsAsAnInvertedQuestionMark) {
       fill_screen('X');
       set_lines({line});
       place(1, 3);
-      if (from_edit_line)
-        draw_cursor_row(ed->text, ed->screen);
+      if (from_edit_line) draw_cursor_row(ed->text, ed->screen);
       else draw_first_line();
       const std::size_t at = line.size() - 1;
       std::string shown = line.substr(0, at) + "?";
@@ -110,8 +109,7 @@ TEST_F(DocWindow, ALoneLeadByteShowsAsAnInvertedQuestionMark) {
     set_lines({"caf\xE9"});
     place(1, 3);
     block(BLOCK_LINE, 1, 0, 1, 0);
-    if (from_edit_line)
-      draw_cursor_row(ed->text, ed->screen);
+    if (from_edit_line) draw_cursor_row(ed->text, ed->screen);
     else draw_first_line();
     EXPECT_EQ(reverse_map(2), pad("RRR.", 80, 'R'));
     block(BLOCK_LINE, 0, 0, 0, 0);

@@ -14,7 +14,7 @@ constexpr auto kNoClipboard = " 이 화면에서는 클립보드를 쓸 수 없�
 
 }  // namespace
 
-std::string block_clipboard_text(Text& text) {
+std::string block_clipboard_text(const Text& text) {
   const BlockState& b = text.block;
   std::string out;
   for (std::uint32_t i = b.block_start_line; i <= b.block_end_line; ++i) {

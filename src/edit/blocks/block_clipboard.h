@@ -13,7 +13,7 @@ class Ui;
 // The shown block as UTF-8: its lines joined by LF, with a final LF when
 // the block runs through the end of its last line (a line block, or a
 // character block to column 254). The edit line must be stored.
-std::string block_clipboard_text(Text& text);
+std::string block_clipboard_text(const Text& text);
 
 // ^K F and the Block menu: copies the shown block (nothing without one). A
 // driver without a clipboard is told in a message. 1 when copied.

@@ -37,10 +37,8 @@ void push_undelete_texts(Text& text_part, const std::vector<std::string>& texts)
 
 void report_fault(Text& text, Screen& screen, Input& input, Ui& ui, RegionFault fault,
                   std::string_view too_many_lines) {
-  if (fault == RegionFault::kLineTooLong)
-    show_message(text, screen, input, ui, LINE_TOO_LONG.view());
-  else if (fault == RegionFault::kAfterLoneByte)
-    show_message(text, screen, input, ui, AFTER_LONE_BYTE.view());
+  if (fault == RegionFault::kLineTooLong) show_message(text, screen, input, ui, LINE_TOO_LONG.view());
+  else if (fault == RegionFault::kAfterLoneByte) show_message(text, screen, input, ui, AFTER_LONE_BYTE.view());
   else if (fault == RegionFault::kTooManyLines && !too_many_lines.empty())
     show_message(text, screen, input, ui, too_many_lines);
 }

@@ -110,12 +110,9 @@ int copy_column_block(Pc& pc, Text& text, Screen& screen, Input& input, Ui& ui) 
 int copy_block(Editor& ed) {
   if (!block_command_ready(ed.text)) return 0;
   switch (ed.text.block.block_kind) {
-    case BLOCK_LINE:
-      return copy_line_block(ed.pc, ed.text, ed.screen, ed.input, ed.ui);
-    case BLOCK_COLUMN:
-      return copy_column_block(ed.pc, ed.text, ed.screen, ed.input, ed.ui);
-    default:
-      return copy_char_block(ed.pc, ed.text, ed.screen, ed.input, ed.ui);
+    case BLOCK_LINE: return copy_line_block(ed.pc, ed.text, ed.screen, ed.input, ed.ui);
+    case BLOCK_COLUMN: return copy_column_block(ed.pc, ed.text, ed.screen, ed.input, ed.ui);
+    default: return copy_char_block(ed.pc, ed.text, ed.screen, ed.input, ed.ui);
   }
 }
 

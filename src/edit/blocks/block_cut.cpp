@@ -140,12 +140,9 @@ int cut_column_block(Pc& pc, Text& text, const ScreenGeometry& geo) {
 int cut_block(Editor& ed) {
   if (!block_command_ready(ed.text)) return 0;
   switch (ed.text.block.block_kind) {
-    case BLOCK_LINE:
-      return cut_line_block(ed.pc, ed.text, ed.screen.geo);
-    case BLOCK_COLUMN:
-      return cut_column_block(ed.pc, ed.text, ed.screen.geo);
-    default:
-      return cut_char_block(ed.pc, ed.text, ed.screen, ed.input, ed.ui);
+    case BLOCK_LINE: return cut_line_block(ed.pc, ed.text, ed.screen.geo);
+    case BLOCK_COLUMN: return cut_column_block(ed.pc, ed.text, ed.screen.geo);
+    default: return cut_char_block(ed.pc, ed.text, ed.screen, ed.input, ed.ui);
   }
 }
 

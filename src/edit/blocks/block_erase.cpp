@@ -17,7 +17,7 @@ void blank(std::string& text, int a, int b) {
   for (int col = std::max(a, 1); col <= b && static_cast<std::size_t>(col) <= text.size(); ++col) text[col - 1] = ' ';
 }
 
-int erase_char_block(Text& text, BlockRegion& region, std::vector<std::string>& pushed) {
+int erase_char_block(const Text& text, BlockRegion& region, std::vector<std::string>& pushed) {
   const BlockState& b = text.block;
   const std::string start = region.lines.front().text;
   const std::string end = region.lines.back().text;

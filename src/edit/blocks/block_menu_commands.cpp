@@ -76,15 +76,9 @@ int mark_block_from_menu(Editor& ed, BlockKind kind) {
   // A new marking always: a marking of the same kind in progress would stop instead.
   ed.text.block.block_marking = 0;
   switch (kind) {
-    case BLOCK_LINE:
-      start_line_block(ed.text);
-      break;
-    case BLOCK_COLUMN:
-      start_column_block(ed.text);
-      break;
-    default:
-      start_char_block(ed.text);
-      break;
+    case BLOCK_LINE: start_line_block(ed.text); break;
+    case BLOCK_COLUMN: start_column_block(ed.text); break;
+    default: start_char_block(ed.text); break;
   }
   if (!pick_position(ed, MARKING_DONE.view())) {
     cancel_marking(ed.text);

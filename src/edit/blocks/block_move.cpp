@@ -190,12 +190,9 @@ int move_column_block(Pc& pc, Text& text, Screen& screen, Input& input, Ui& ui) 
 int move_block(Editor& ed) {
   if (!block_command_ready(ed.text)) return 0;
   switch (ed.text.block.block_kind) {
-    case BLOCK_LINE:
-      return move_line_block(ed.text, ed.screen.geo);
-    case BLOCK_COLUMN:
-      return move_column_block(ed.pc, ed.text, ed.screen, ed.input, ed.ui);
-    default:
-      return move_char_block(ed.pc, ed.text, ed.screen, ed.input, ed.ui);
+    case BLOCK_LINE: return move_line_block(ed.text, ed.screen.geo);
+    case BLOCK_COLUMN: return move_column_block(ed.pc, ed.text, ed.screen, ed.input, ed.ui);
+    default: return move_char_block(ed.pc, ed.text, ed.screen, ed.input, ed.ui);
   }
 }
 

@@ -74,10 +74,8 @@ void shift_block_loop(Editor& ed) {
   show_hint(ed.screen, USE_ARROWS.view());
   Keyboard& kb = ed.input.keyboard;
   for (;;) {
-    if (ed.text.redraw_all)
-      redraw_window(ed.pc, ed.settings(), ed.text, ed.screen, ed.input, ed.ui);
-    else
-      draw_cursor_row(ed.text, ed.screen);
+    if (ed.text.redraw_all) redraw_window(ed.pc, ed.settings(), ed.text, ed.screen, ed.input, ed.ui);
+    else draw_cursor_row(ed.text, ed.screen);
     set_cursor_char_x(ed.text, ed.screen.geo);
     kb.wait_key_cursor(ed.text.cursor.cursor_char_x - 1, ed.text.cursor.cursor_y - 1,
                        kb.hangul_mode ? CursorShape::kHangul : CursorShape::kLatin, CursorSpan::kOneCell);

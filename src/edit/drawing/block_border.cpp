@@ -44,7 +44,7 @@ bool enough_memory(Pc& pc, Text& text) {
   return false;
 }
 
-bool has_long_line(Text& text) {
+bool has_long_line(const Text& text) {
   for (int i = text.block.block_start_line; i <= text.block.block_end_line; ++i)
     if (text.store.line_text(static_cast<std::uint16_t>(i)).size() > LONGEST_BORDERED_LINE) return true;
   return false;

@@ -37,10 +37,8 @@ void insert_one(const Settings& settings, Text& text, Screen& screen, Input& inp
     return;
   }
   put_pair(text, c, code);
-  if (settings.insert_mode == 1)
-    settle_cursor_on(text, screen.geo, u16(c));
-  else
-    move_cursor_to(text, screen.geo, u16(c + 2), text.store.cur_line);
+  if (settings.insert_mode == 1) settle_cursor_on(text, screen.geo, u16(c));
+  else move_cursor_to(text, screen.geo, u16(c + 2), text.store.cur_line);
 }
 
 }  // namespace
@@ -52,10 +50,8 @@ void insert_graphic_char(const Settings& settings, Text& text, Screen& screen, I
   mark_modified(settings, text, screen, input);
   const int c = text.cursor.column();
   const int n = collected_symbol_bytes(text);
-  if (n > 0)
-    insert_collected(settings, text, screen, input, ui, c, n);
-  else
-    insert_one(settings, text, screen, input, ui, c, code);
+  if (n > 0) insert_collected(settings, text, screen, input, ui, c, n);
+  else insert_one(settings, text, screen, input, ui, c, code);
   wrap_limit_check(settings, text, screen, input);
 }
 

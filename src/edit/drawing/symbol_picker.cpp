@@ -181,13 +181,9 @@ std::uint16_t pick_symbol(Text& text, Screen& screen, Input& input, Ui& ui, Draw
       case KEY_HOME: move_cell(d, 0, 0); break;
       case KEY_END: move_cell(d, SYMBOL_ROWS - 1, SYMBOL_COLS - 1); break;
       case KEY_PGDN:
-      case KEY_CTRL_C:
-        turn_page(screen, drawing, 1);
-        break;
+      case KEY_CTRL_C: turn_page(screen, drawing, 1); break;
       case KEY_PGUP:
-      case KEY_CTRL_R:
-        turn_page(screen, drawing, -1);
-        break;
+      case KEY_CTRL_R: turn_page(screen, drawing, -1); break;
       case KEY_SPACE:
         if (collected.add(symbol_code_at(d.symbol_page, row, col))) draw_collected(screen, collected);
         move_cell(d, row, col + 1);

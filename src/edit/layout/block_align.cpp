@@ -79,9 +79,7 @@ void align_block_menu(Editor& ed) {
     case 'C': case 'c': case KEY_CTRL_C: align_block_center(ed); break;
     case 'S':
     case 's':
-    case KEY_CTRL_S:
-      format_paragraph(ed.pc, ed.settings(), ed.text, ed.screen, ed.input, ed.ui);
-      break;
+    case KEY_CTRL_S: format_paragraph(ed.pc, ed.settings(), ed.text, ed.screen, ed.input, ed.ui); break;
     default: break;
   }
 }

@@ -104,13 +104,9 @@ void step_back_onto_syllable(Text& text, const ScreenGeometry& geo, const Key& k
   const int column = text.cursor.column();
   switch (key.code) {
     case KEY_CTRL_G:
-    case KEY_DEL:
-      move_cursor_to(text, geo, column - 2, text.store.cur_line);
-      break;
+    case KEY_DEL: move_cursor_to(text, geo, column - 2, text.store.cur_line); break;
     case KEY_TAB: case KEY_ENTER: case KEY_F1: case KEY_F10: break;
-    default:
-      move_cursor_to(text, geo, column - 1, text.store.cur_line);
-      break;
+    default: move_cursor_to(text, geo, column - 1, text.store.cur_line); break;
   }
 }
 

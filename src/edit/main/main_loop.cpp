@@ -52,7 +52,7 @@ void follow_screen_size(const Settings& settings, Text& text, Screen& screen, In
 // Waits for a key with the cursor blinking in the shape of the input mode,
 // over two cells while a syllable is composed or on a two-byte character;
 // also for a mouse event and for a change of the screen's size.
-void wait_for_key(Text& text, Screen& screen, Input& input) {
+void wait_for_key(const Text& text, Screen& screen, Input& input) {
   const CursorState& c = text.cursor;
   const EditLine& line = text.store.edit_line;
   const int column = c.column();
@@ -79,10 +79,8 @@ void refresh_window(Pc& pc, const Settings& settings, Text& text, Screen& screen
     text.redraw_all = true;
     return;
   }
-  if (text.redraw_all)
-    redraw_window(pc, settings, text, screen, input, ui);
-  else
-    draw_cursor_row(text, screen);
+  if (text.redraw_all) redraw_window(pc, settings, text, screen, input, ui);
+  else draw_cursor_row(text, screen);
 }
 
 // The recent list's first entry names a document.
@@ -138,16 +136,10 @@ CommandKind kind_of_command(const Key& typed, InputState state) {
 // Acts on what the automaton reported for the key it handed back.
 void act_on_input_state(Editor& ed, const Key& key) {
   switch (ed.input.hangul.input_state) {
-    case INPUT_SYLLABLE_BEGUN:
-      place_syllable_start(ed.settings(), ed.text, ed.screen, ed.input, ed.ui);
-      break;
-    case INPUT_SYLLABLE_CHANGED:
-      store_syllable(ed.settings(), ed.text, ed.screen, ed.input);
-      break;
+    case INPUT_SYLLABLE_BEGUN: place_syllable_start(ed.settings(), ed.text, ed.screen, ed.input, ed.ui); break;
+    case INPUT_SYLLABLE_CHANGED: store_syllable(ed.settings(), ed.text, ed.screen, ed.input); break;
     case INPUT_FRESH:
-    case INPUT_SYLLABLE_CARRIED:
-      store_syllable_and_advance(ed.settings(), ed.text, ed.screen, ed.input);
-      break;
+    case INPUT_SYLLABLE_CARRIED: store_syllable_and_advance(ed.settings(), ed.text, ed.screen, ed.input); break;
     case INPUT_SYLLABLE_DONE:
       store_syllable_and_advance(ed.settings(), ed.text, ed.screen, ed.input);
       dispatch_key(ed, key);

@@ -50,9 +50,7 @@ void run_mouse_event(Editor& ed, const BomMouseEvent& event) {
       if (event.button == MOUSE_LEFT) end_mouse_marking(ed);
       break;
     case MOUSE_WHEEL_UP:
-    case MOUSE_WHEEL_DOWN:
-      scroll_wheel(ed.text, ed.screen.geo, event.action);
-      break;
+    case MOUSE_WHEEL_DOWN: scroll_wheel(ed.text, ed.screen.geo, event.action); break;
     default:
       break;
   }

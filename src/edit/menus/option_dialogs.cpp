@@ -299,9 +299,7 @@ void print_settings(Editor& ed) {
                                                : PrintOutput::kPort;
         break;
       }
-      case 8:
-        ask_print_name(ed.config, ed.text, ed.screen, ed.input, ed.ui);
-        break;
+      case 8: ask_print_name(ed.config, ed.text, ed.screen, ed.input, ed.ui); break;
       default: ed.config.print_target.a4 = !ed.config.print_target.a4; break;
     }
     if (ed.input.keyboard.hot_key_pending()) break;

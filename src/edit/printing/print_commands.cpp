@@ -68,7 +68,7 @@ std::string pdf_beside_document(const DocState& doc) {
 }
 
 // The sink of a PDF file or queue of the print settings.
-std::string sink_of(Pc& pc, Text& text, const PrintTarget& target) {
+std::string sink_of(Pc& pc, const Text& text, const PrintTarget& target) {
   if (target.output == PrintOutput::kCups) return std::string(CUPS_PREFIX) + target.name;
   // A PDF file is named as documents are: a DOS path on the machine's
   // drives; with no name it goes beside the document.

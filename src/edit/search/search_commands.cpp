@@ -33,7 +33,7 @@ bool ask_options(const Settings& settings, Text& text, Screen& screen, Input& in
 }
 
 // After the prompts: the lengths, the options, and the command to repeat.
-bool settle_search(Text& text, SearchState& search, SearchOp op) {
+bool settle_search(const Text& text, SearchState& search, SearchOp op) {
   SearchState& s = search;
   s.search_length = static_cast<std::uint16_t>(std::strlen(s.search_text.data()));
   s.replacement_length = static_cast<std::uint16_t>(std::strlen(s.replacement_text.data()));

@@ -30,7 +30,7 @@ void place_after_match(Text& text, const ScreenGeometry& geo, SearchState& searc
 }
 
 // Inverts the match's cells on the cursor row (as far as they are on screen).
-void invert_match(Text& text, Screen& screen, SearchState& search) {
+void invert_match(const Text& text, Screen& screen, SearchState& search) {
   const SearchState& s = search;
   const int first = s.search_col - s.search_length + 1 - text.cursor.view_col;
   const int last = s.search_col - text.cursor.view_col;

@@ -75,7 +75,7 @@ void make_search_pattern(SearchState& s) {
   }
 }
 
-void parse_search_options(Text& text, SearchState& search) {
+void parse_search_options(const Text& text, SearchState& search) {
   SearchState& s = search;
   for (char& ch : s.search_options) ch = static_cast<char>(upper_latin(static_cast<std::uint8_t>(ch)));
   const std::string_view options(s.search_options.data(), std::strlen(s.search_options.data()));

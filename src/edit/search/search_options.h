@@ -27,6 +27,6 @@ void make_search_pattern(SearchState& s);
 // Upper-cases ed.search.search_options, sets the flags, the occurrence, the
 // range (from the cursor; G from the top; L the shown block's lines) and the
 // pattern.
-void parse_search_options(Text& text, SearchState& search);
+void parse_search_options(const Text& text, SearchState& search);
 
 }  // namespace bom

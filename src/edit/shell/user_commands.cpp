@@ -31,7 +31,7 @@ constexpr int kCommandLength = 79;
 bool driver_has_terminal(Screen& screen) { return std::string_view(screen.crt().name()) == "term"; }
 
 // The command as the user sees it before it runs: the drive, ">" and the line.
-std::string command_banner(Pc& pc, Text& text, const std::string& line) {
+std::string command_banner(Pc& pc, const Text& text, const std::string& line) {
   std::string banner;
   banner += text.doc.doc_named ? text.doc.doc_name[0] : pc.paths().current_drive();
   banner += '>';
@@ -39,7 +39,7 @@ std::string command_banner(Pc& pc, Text& text, const std::string& line) {
   return banner;
 }
 
-int run_on_terminal(Pc& pc, Text& text, Screen& screen, const std::string& interpreter,
+int run_on_terminal(Pc& pc, const Text& text, Screen& screen, const std::string& interpreter,
                     const ExpandedCommand& command) {
   std::string directory;
   if (const int error = command_directory(pc, directory); error != 0) return error;
@@ -219,7 +219,7 @@ ExpandedCommand host_command(std::string_view johab_line, const DocumentPathPart
   return expand_user_command(line, parts);
 }
 
-DocumentPathParts document_path_parts(Pc& pc, Text& text) {
+DocumentPathParts document_path_parts(Pc& pc, const Text& text) {
   DocumentPathParts parts;
   if (!text.doc.doc_named) return parts;
   const auto where = pc.paths().resolve(text.doc.doc_name.data());

@@ -55,7 +55,7 @@ ExpandedCommand expand_user_command(std::string_view command_line, const Documen
 ExpandedCommand host_command(std::string_view johab_line, const DocumentPathParts& parts);
 
 // The parts of the active document's host path; empty when none is named.
-DocumentPathParts document_path_parts(Pc& pc, Text& text);
+DocumentPathParts document_path_parts(Pc& pc, const Text& text);
 
 void run_user_command(Pc& pc, const Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui, int item);
 void edit_user_command(Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui, int item);

@@ -31,10 +31,8 @@ bool in_document(const ScreenGeometry& geo, int y) { return y >= geo.win_top - 1
 
 void scroll_wheel(Text& text, const ScreenGeometry& geo, std::uint8_t action) {
   for (int i = 0; i < WHEEL_ROWS; ++i) {
-    if (action == MOUSE_WHEEL_UP)
-      scroll_up(text, geo);
-    else
-      scroll_down(text, geo);
+    if (action == MOUSE_WHEEL_UP) scroll_up(text, geo);
+    else scroll_down(text, geo);
   }
 }
 
@@ -46,9 +44,7 @@ void point_with_mouse(Text& text, const ScreenGeometry& geo, const BomMouseEvent
         move_onto(text, geo, text_at(text, geo, event.x, event.y));
       break;
     case MOUSE_WHEEL_UP:
-    case MOUSE_WHEEL_DOWN:
-      scroll_wheel(text, geo, event.action);
-      break;
+    case MOUSE_WHEEL_DOWN: scroll_wheel(text, geo, event.action); break;
     default:
       break;
   }

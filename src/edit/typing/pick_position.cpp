@@ -24,8 +24,7 @@ KeyCode as_control_code(KeyCode key) {
 }
 
 void wait_with_cursor(Pc& pc, const Settings& settings, Text& text, Screen& screen, Input& input, Ui& ui) {
-  if (text.redraw_all)
-    redraw_window(pc, settings, text, screen, input, ui);
+  if (text.redraw_all) redraw_window(pc, settings, text, screen, input, ui);
   else
     draw_doc_row(text, screen, text.cursor.cursor_y, text.store.edit_line.text.data() + 1,
                  text.store.edit_line.kind.data() + 1);
@@ -46,21 +45,11 @@ void quick_move(Editor& ed) {
   if (ed.input.keyboard.give_back_text()) second = KEY_NONE;  // text is no second key
   draw_text(ed.screen, 0, status_row, "  ");
   switch (second) {
-    case ctrl_key('C'):
-      doc_end(ed.text, ed.screen.geo);
-      break;
-    case ctrl_key('D'):
-      line_end(ed.text, ed.screen.geo);
-      break;
-    case ctrl_key('E'):
-      window_top(ed.text, ed.screen.geo);
-      break;
-    case ctrl_key('P'):
-      goto_prev_position(ed.text, ed.screen.geo);
-      break;
-    case ctrl_key('R'):
-      doc_start(ed.text, ed.screen.geo);
-      break;
+    case ctrl_key('C'): doc_end(ed.text, ed.screen.geo); break;
+    case ctrl_key('D'): line_end(ed.text, ed.screen.geo); break;
+    case ctrl_key('E'): window_top(ed.text, ed.screen.geo); break;
+    case ctrl_key('P'): goto_prev_position(ed.text, ed.screen.geo); break;
+    case ctrl_key('R'): doc_start(ed.text, ed.screen.geo); break;
     case ctrl_key('S'): line_start(ed); break;
     case ctrl_key('X'):
       window_bottom(ed.text, ed.screen.geo);
@@ -74,44 +63,24 @@ void quick_move(Editor& ed) {
 void run_movement_key(Editor& ed, const Key& key) {
   switch (key.code) {
     case KEY_CTRL_A:
-    case KEY_CTRL_LEFT:
-      word_left(ed.text, ed.screen.geo);
-      break;
+    case KEY_CTRL_LEFT: word_left(ed.text, ed.screen.geo); break;
     case KEY_CTRL_C:
-    case KEY_PGDN:
-      page_down(ed.text, ed.screen.geo);
-      break;
+    case KEY_PGDN: page_down(ed.text, ed.screen.geo); break;
     case KEY_CTRL_D:
-    case KEY_RIGHT:
-      char_right(ed.text, ed.screen.geo);
-      break;
+    case KEY_RIGHT: char_right(ed.text, ed.screen.geo); break;
     case KEY_CTRL_E:
-    case KEY_UP:
-      line_up(ed.text, ed.screen.geo);
-      break;
+    case KEY_UP: line_up(ed.text, ed.screen.geo); break;
     case KEY_CTRL_F:
-    case KEY_CTRL_RIGHT:
-      word_right(ed.text, ed.screen.geo);
-      break;
+    case KEY_CTRL_RIGHT: word_right(ed.text, ed.screen.geo); break;
     case KEY_CTRL_Q: quick_move(ed); break;
     case KEY_CTRL_R:
-    case KEY_PGUP:
-      page_up(ed.text, ed.screen.geo);
-      break;
+    case KEY_PGUP: page_up(ed.text, ed.screen.geo); break;
     case KEY_CTRL_S:
-    case KEY_LEFT:
-      char_left(ed.text, ed.screen.geo);
-      break;
-    case KEY_CTRL_W:
-      scroll_up(ed.text, ed.screen.geo);
-      break;
+    case KEY_LEFT: char_left(ed.text, ed.screen.geo); break;
+    case KEY_CTRL_W: scroll_up(ed.text, ed.screen.geo); break;
     case KEY_CTRL_X:
-    case KEY_DOWN:
-      line_down(ed.text, ed.screen.geo);
-      break;
-    case KEY_CTRL_Z:
-      scroll_down(ed.text, ed.screen.geo);
-      break;
+    case KEY_DOWN: line_down(ed.text, ed.screen.geo); break;
+    case KEY_CTRL_Z: scroll_down(ed.text, ed.screen.geo); break;
     case KEY_HOME: line_start(ed); break;
     case KEY_END:
       line_end(ed.text, ed.screen.geo);

@@ -67,8 +67,7 @@ TEST_F(ShellStartFaults, AnInterpreterThatCannotStartIsReportedAndNothingChanges
       for (int i = 0; i < 3; ++i) mem->queue_key(K_ENTER, 0);
       {
         Comspec comspec(c.interpreter);
-        if (run_menu)
-          run_user_command(ed.pc, ed.settings(), ed.text, ed.screen, ed.input, ed.ui, 0);
+        if (run_menu) run_user_command(ed.pc, ed.settings(), ed.text, ed.screen, ed.input, ed.ui, 0);
         else
           EXPECT_EQ(dos_shell(ed.pc, ed.settings(), ed.text, ed.screen, ed.input, ed.ui, ed.files, ed.io_buffer), 0)
               << at;

@@ -92,10 +92,8 @@ TEST_P(PageMoves, KeepTheCursorRowWhenTheLineCanStandThere) {
   ed.text.cursor.cursor_y = static_cast<std::uint16_t>(ed.screen.geo.win_top);
   at(1, p.cursor_line);
   ASSERT_EQ(ed.text.cursor.view_top, p.view_top);
-  if (p.up)
-    page_up(ed.text, ed.screen.geo);
-  else
-    page_down(ed.text, ed.screen.geo);
+  if (p.up) page_up(ed.text, ed.screen.geo);
+  else page_down(ed.text, ed.screen.geo);
   EXPECT_EQ(line(), p.want_line);
   EXPECT_EQ(ed.text.cursor.view_top, p.want_view_top);
   EXPECT_EQ(ed.text.cursor.cursor_y, ed.screen.geo.win_top + p.want_row);

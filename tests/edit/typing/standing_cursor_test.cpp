@@ -184,39 +184,17 @@ TEST_F(StandingCursorTest, EditingKeepsPairsCursorAndMarksSound) {
         case 7:
           if (ed.text.store.line_count < 60) new_line(ed);
           break;
-        case 8:
-          follow_upper_line(ed.settings(), ed.text, ed.screen.geo);
-          break;
-        case 9:
-          char_left(ed.text, ed.screen.geo);
-          break;
-        case 10:
-          char_right(ed.text, ed.screen.geo);
-          break;
-        case 11:
-          line_up(ed.text, ed.screen.geo);
-          break;
-        case 12:
-          line_down(ed.text, ed.screen.geo);
-          break;
-        case 13:
-          word_left(ed.text, ed.screen.geo);
-          break;
-        case 14:
-          word_right(ed.text, ed.screen.geo);
-          break;
-        case 15:
-          scroll_up(ed.text, ed.screen.geo);
-          break;
-        case 16:
-          scroll_down(ed.text, ed.screen.geo);
-          break;
-        case 17:
-          restore_line(ed.text, ed.screen.geo);
-          break;
-        case 18:
-          line_end(ed.text, ed.screen.geo);
-          break;
+        case 8: follow_upper_line(ed.settings(), ed.text, ed.screen.geo); break;
+        case 9: char_left(ed.text, ed.screen.geo); break;
+        case 10: char_right(ed.text, ed.screen.geo); break;
+        case 11: line_up(ed.text, ed.screen.geo); break;
+        case 12: line_down(ed.text, ed.screen.geo); break;
+        case 13: word_left(ed.text, ed.screen.geo); break;
+        case 14: word_right(ed.text, ed.screen.geo); break;
+        case 15: scroll_up(ed.text, ed.screen.geo); break;
+        case 16: scroll_down(ed.text, ed.screen.geo); break;
+        case 17: restore_line(ed.text, ed.screen.geo); break;
+        case 18: line_end(ed.text, ed.screen.geo); break;
         case 19:
           enter_literal_byte(ed.settings(), ed.text, ed.screen, ed.input, ed.ui,
                              static_cast<std::uint8_t>(1 + rng() % 127));
@@ -230,12 +208,8 @@ TEST_F(StandingCursorTest, EditingKeepsPairsCursorAndMarksSound) {
         case 21:
           at(static_cast<int>(1 + rng() % LINE_COLUMNS), static_cast<int>(1 + rng() % ed.text.store.line_count));
           break;
-        case 22:
-          page_down(ed.text, ed.screen.geo);
-          break;
-        case 23:
-          page_up(ed.text, ed.screen.geo);
-          break;
+        case 22: page_down(ed.text, ed.screen.geo); break;
+        case 23: page_up(ed.text, ed.screen.geo); break;
       }
       const std::string where = "round " + std::to_string(round) + " step " + std::to_string(step) + " key " + std::to_string(key);
       ASSERT_TRUE(pairs_whole()) << where;
