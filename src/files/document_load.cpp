@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "chars/korean_literal.h"
 #include "config/file_codes.h"
@@ -30,6 +31,7 @@
 #include "screen/screen.h"
 #include "text/change_recording.h"
 #include "text/text.h"
+#include "ui/doc_window.h"
 #include "ui/messages.h"
 #include "ui/prompt.h"
 #include "ui/status_line.h"
@@ -145,15 +147,17 @@ int read_document(Pc& pc, const Settings& settings, Text& text, Screen& screen, 
   text.doc_files.file_code = code;
   text.doc_files.file_code.sure = outcome.blanked == 0 ? 1 : 0;
 
+  // What the load has to say is shown over the document it read.
+  std::vector<std::string> notices;
   // A scattered heap can refuse a line with more than the reserve free.
   if (outcome.out_of_memory || pc.far_heap().free_bytes() <= LOAD_MEMORY_RESERVE)
-    show_message(text, screen, input, ui, WORKSPACE_SHORT.view());
-  if (store.line_count == store.max_lines) show_message(text, screen, input, ui, TOO_MANY_LINES_IN_FILE.view());
-  if (outcome.cut_line) show_message(text, screen, input, ui, LONG_LINES_CUT.view());
-  if (const std::string notice = unkept_notice(outcome); !notice.empty()) show_message(text, screen, input, ui, notice);
+    notices.emplace_back(WORKSPACE_SHORT.view());
+  if (store.line_count == store.max_lines) notices.emplace_back(TOO_MANY_LINES_IN_FILE.view());
+  if (outcome.cut_line) notices.emplace_back(LONG_LINES_CUT.view());
+  if (std::string notice = unkept_notice(outcome); !notice.empty()) notices.push_back(std::move(notice));
   // (A code the user picked needs no notice.)
-  if (const std::string notice = other_code_notice(code, settings.file_code); !notice.empty() && picked_code < 0)
-    show_message(text, screen, input, ui, notice);
+  if (std::string notice = other_code_notice(code, settings.file_code); !notice.empty() && picked_code < 0)
+    notices.push_back(std::move(notice));
 
   keep_empty_extension(text);
   remember_disk_state(pc, text, files);
@@ -164,6 +168,8 @@ int read_document(Pc& pc, const Settings& settings, Text& text, Screen& screen, 
   restore_position(text, screen.geo, files);
   // Undo starts from the document as it was read.
   restart_change_log(text);
+  if (!notices.empty()) redraw_window(pc, settings, text, screen, input, ui);
+  for (const std::string& notice : notices) show_message(text, screen, input, ui, notice);
   return 1;
 }
 

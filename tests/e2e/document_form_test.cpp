@@ -293,5 +293,20 @@ TEST(DocumentFormScript, AVowelFirstSyllableComesBackFromUtf8) {
   EXPECT_EQ(read, typed);
 }
 
+// What a load has to say stands over the document it read, not over a
+// blank window: the file's first lines are on the screen behind the notice.
+TEST(DocumentFormNotice, TheCodeNoticeStandsOverTheDocumentItRead) {
+  EditorRun run({"--code", "johab"});
+  run.docs().write("faq.txt", corpus_file("faq-euc-kr.txt"));
+  std::string screen;
+  run.screen_at_wait(screen);
+  run.key(KW_ENTER);
+  run.key(KW_ALT_X);
+  ASSERT_EQ(run.run({"faq.txt"}), 0);
+  EXPECT_NE(screen.find("이 문서는 완성 코드로 읽었습니다."), std::string::npos) << screen;
+  EXPECT_NE(screen.find("버전 11.0"), std::string::npos) << screen;
+}
+
 }  // namespace
 }  // namespace bom::test
+
