@@ -191,7 +191,7 @@ void editor_main_loop(Editor& ed) {
       // The automaton read no key for this: its last report is not acted on again.
       begin_command(ed.text);
       run_pending_menu(ed);
-      if (const std::string_view told = end_command(ed, CommandKind::kCommand); !told.empty()) notice.tell(std::string(told));
+      if (const std::string_view told = end_command(ed.text, CommandKind::kCommand); !told.empty()) notice.tell(std::string(told));
       continue;
     }
     notice.show_if_due(ed.screen, ed.input);
@@ -219,7 +219,7 @@ void editor_main_loop(Editor& ed) {
     // not after each of its characters.
     ed.text.changes.look_deferred = kind == CommandKind::kTyping && ed.input.keyboard.text_waiting();
     if (!ed.text.changes.look_deferred) {
-      if (const std::string_view told = end_command(ed, kind); !told.empty()) notice.tell(std::string(told));
+      if (const std::string_view told = end_command(ed.text, kind); !told.empty()) notice.tell(std::string(told));
     }
     // A command that put cursor_x on a second byte (a line that came back
     // under a standing cursor) shows it on the lead byte: whatever looks at

@@ -31,10 +31,10 @@ void after_walk(Editor& ed, UndoResult result, std::string_view nothing) {
 
 }  // namespace
 
-std::string_view end_command(Editor& ed, CommandKind kind) {
-  record_changes(ed.text, kind);
+std::string_view end_command(Text& text, CommandKind kind) {
+  record_changes(text, kind);
   bool tell = false;
-  for (ChangeLog& log : ed.text.changes.areas) {
+  for (ChangeLog& log : text.changes.areas) {
     if (log.take_dropped() != 0 && !log.drop_told()) {
       log.set_drop_told();
       tell = true;

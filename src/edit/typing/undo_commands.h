@@ -14,7 +14,7 @@ class Editor;
 // oldest undo steps had to go for lack of room, the notice to show on the
 // bottom row (Johab) is returned, else an empty text. A window waiting for
 // a key would take the next key typed.
-std::string_view end_command(Editor& ed, CommandKind kind);
+std::string_view end_command(Text& text, CommandKind kind);
 
 // Alt-Z: the newest change taken back, cursor and block as before it.
 void undo_command(Editor& ed);
