@@ -92,10 +92,8 @@ Key HangulInput::hangul_step() {
   }
   if (input_state == INPUT_SYLLABLE_BEGUN) input_state = INPUT_SYLLABLE_CHANGED;
 
-  if (two_set)
-    step_two_set(r);
-  else
-    step_three_set(r);
+  if (two_set) step_two_set(r);
+  else step_three_set(r);
   compose(r, two_set);
   return key_;
 }

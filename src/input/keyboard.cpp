@@ -249,10 +249,8 @@ bool Keyboard::check_hot_key(const Key& key) {
 void Keyboard::toggle_cursor(int x, int y, CursorShape shape, CursorSpan span) {
   int cells = span == CursorSpan::kTwoCells ? 2 : 1;
   for (int i = 0; i < cells; ++i) {
-    if (shape == CursorShape::kHangul)
-      cursor_.cursor_hangul(x + i, y);
-    else
-      cursor_.cursor_latin(x + i, y);
+    if (shape == CursorShape::kHangul) cursor_.cursor_hangul(x + i, y);
+    else cursor_.cursor_latin(x + i, y);
   }
 }
 

@@ -254,17 +254,13 @@ Key edit_prompt_key(Screen& screen, Input& input, Ui& ui, const Key& typed, bool
       return typed;
     case KEY_LEFT:
     case KEY_CTRL_S:
-      if (p == 0)
-        beep(input);
-      else
-        move_prompt_cursor(input, ui, p - 1);
+      if (p == 0) beep(input);
+      else move_prompt_cursor(input, ui, p - 1);
       return typed;
     case KEY_RIGHT:
     case KEY_CTRL_D:
-      if (p == PROMPT_LAST_POSITION)
-        beep(input);
-      else
-        move_prompt_cursor(input, ui, p + 1);
+      if (p == PROMPT_LAST_POSITION) beep(input);
+      else move_prompt_cursor(input, ui, p + 1);
       return typed;
     case KEY_CTRL_LEFT:
     case KEY_CTRL_A: {

@@ -139,10 +139,8 @@ void LineDrawing::act_here() {
 }
 
 Key LineDrawing::wait_key() {
-  if (text_.redraw_all)
-    redraw_window(pc_, settings_, text_, screen_, input_, ui_);
-  else
-    draw_cursor_row(text_, screen_);
+  if (text_.redraw_all) redraw_window(pc_, settings_, text_, screen_, input_, ui_);
+  else draw_cursor_row(text_, screen_);
   const CursorState& c = text_.cursor;
   const CursorShape shape = d_.draw_mode == DRAW_MOVE ? CursorShape::kLatin : CursorShape::kHangul;
   input_.keyboard.wait_key_cursor(c.cursor_char_x - 1, c.cursor_y - 1, shape, CursorSpan::kTwoCells);

@@ -36,10 +36,8 @@ Editor::~Editor() {
 void Editor::bind_driver(std::unique_ptr<CrtDriver> driver) {
   screen.crt_driver = std::move(driver);
   screen.crt_driver->set_fonts(screen.fonts.hangul_font(), screen.fonts.single_font(), screen.fonts.symbol_font());
-  if (hanja_glyphs)
-    screen.crt_driver->set_hanja_glyph_hook(&hanja_glyph, hanja_glyphs.get());
-  else
-    screen.crt_driver->set_hanja_glyph_hook(nullptr, nullptr);
+  if (hanja_glyphs) screen.crt_driver->set_hanja_glyph_hook(&hanja_glyph, hanja_glyphs.get());
+  else screen.crt_driver->set_hanja_glyph_hook(nullptr, nullptr);
   foreign_char_source = {&text.doc_files.foreign_chars, &foreign_glyph_file, &screen.fonts};
   screen.crt_driver->set_foreign_char_hook(&foreign_char_hook, &foreign_char_source);
   input.cursor_display.bind(screen.crt_driver.get());

@@ -111,10 +111,8 @@ void mark_block(Editor& ed, Command start) {
   if (!pick_position(ed, kMarkStart)) return;
   cancel_marking(ed.text);
   run_command(ed, start);
-  if (pick_position(ed, kMarkEnd))
-    ed.text.block.block_marking = 0;
-  else
-    cancel_marking(ed.text);
+  if (pick_position(ed, kMarkEnd)) ed.text.block.block_marking = 0;
+  else cancel_marking(ed.text);
 }
 
 // Shifts the block with Left and Right until Esc, Enter or a menu hot key.

@@ -72,10 +72,8 @@ Key special_menu(Editor& ed) {
       run_command(ed, chosen.command);
       break;
     case 'O':
-      if (ed.text.block.block_shown)
-        run_command(ed, chosen.command);
-      else
-        show_message(ed.text, ed.screen, ed.input, ed.ui, kNeedsColumnBlock);
+      if (ed.text.block.block_shown) run_command(ed, chosen.command);
+      else show_message(ed.text, ed.screen, ed.input, ed.ui, kNeedsColumnBlock);
       break;
     case 'H':
       draw_status(ed.settings(), ed.text, ed.screen, ed.input);
