@@ -8,11 +8,46 @@
 
 namespace bom {
 
-CodeScan scan_document_code(DosFiles& files, DosHandle handle, std::uint8_t* buffer, std::size_t capacity) {
-  CodeScan scan;
+namespace {
+
+// Whether the file, read again from its start, is UTF-8 but for a few stray
+// bytes. Only a file valid in no code asks, so text in a code pays nothing.
+bool read_mostly_utf8(DosFiles& files, DosHandle handle, std::uint8_t* buffer, std::size_t capacity,
+                      DosError& error) {
+  const auto start = files.seek(handle, 0, SeekOrigin::kStart);
+  if (!start.ok()) {
+    error = start.error;
+    return false;
+  }
   Utf8Check check;
   Utf8Tally tally;
   unsigned long lead_bytes = 0;
+  for (;;) {
+    const auto got = files.read(handle, buffer, capacity);
+    if (!got.ok()) {
+      error = got.error;
+      break;
+    }
+    if (got.value == 0) break;
+    check.feed(buffer, got.value);
+    // While every byte is valid UTF-8 its sequences are its lead bytes,
+    // counted fast; from the piece where it fails the tally reads on.
+    if (!check.failed()) lead_bytes += static_cast<unsigned long>(
+                             std::count_if(buffer, buffer + got.value, [](std::uint8_t b) { return b >= 0xC0; }));
+    else tally.feed(buffer, got.value);
+  }
+  tally.finish();
+  // A sequence the end cut off was counted by its lead byte: it is a stray byte.
+  const bool cut_at_end = !check.failed() && !check.valid();
+  const unsigned long sequences = lead_bytes - (cut_at_end ? 1 : 0) + tally.sequences();
+  const unsigned long strays = tally.stray_bytes() + (cut_at_end ? 1 : 0);
+  return sequences > 0 && strays * 2 <= sequences;
+}
+
+}  // namespace
+
+CodeScan scan_document_code(DosFiles& files, DosHandle handle, std::uint8_t* buffer, std::size_t capacity) {
+  CodeScan scan;
   std::uint8_t head[3] = {};
   std::size_t head_bytes = 0;
   std::uint8_t previous = 0;
@@ -27,36 +62,24 @@ CodeScan scan_document_code(DosFiles& files, DosHandle handle, std::uint8_t* buf
     const std::size_t n = got.value;
     if (n == 0) break;
     scan.empty = false;
-    check.feed(buffer, got.value);
-    // While every byte is valid UTF-8 its sequences are its lead bytes,
-    // counted fast; from the piece where it fails the tally reads on.
-    if (!check.failed()) lead_bytes += static_cast<unsigned long>(
-                             std::count_if(buffer, buffer + got.value, [](std::uint8_t b) { return b >= 0xC0; }));
-    else tally.feed(buffer, got.value);
     scan.readings.feed(buffer, got.value);
-    for (std::size_t i = 0; i < got.value; ++i) {
-      const std::uint8_t b = buffer[i];
-      if (head_bytes < 3) head[head_bytes++] = b;
-      if (b == 0x0A) {
-        scan.lf_seen = true;
-        if (previous != 0x0D) lone_lf = true;
-        else scan.crlf_seen = true;
-      }
-      before_previous = previous;
-      previous = b;
+    for (std::size_t i = 0; i < n && head_bytes < 3; ++i) head[head_bytes++] = buffer[i];
+    for (const std::uint8_t* lf = buffer; (lf = static_cast<const std::uint8_t*>(std::memchr(lf, 0x0A, buffer + n - lf)));
+         ++lf) {
+      scan.lf_seen = true;
+      const std::uint8_t before = lf > buffer ? lf[-1] : previous;
+      if (before != 0x0D) lone_lf = true;
+      else scan.crlf_seen = true;
     }
     before_previous = n >= 2 ? buffer[n - 2] : previous;
     previous = buffer[n - 1];
   }
   scan.readings.finish();
-  scan.valid_utf8 = check.valid();
-  scan.multi_byte = check.multi_byte();
-  tally.finish();
-  // A sequence the end cut off was counted by its lead byte: it is a stray byte.
-  const bool cut_at_end = !check.failed() && !check.valid();
-  const unsigned long sequences = lead_bytes - (cut_at_end ? 1 : 0) + tally.sequences();
-  const unsigned long strays = tally.stray_bytes() + (cut_at_end ? 1 : 0);
-  scan.mostly_utf8 = sequences > 0 && strays * 2 <= sequences;
+  scan.valid_utf8 = scan.readings.valid(FILE_CODE_UTF8);
+  // A byte that breaks UTF-8 is a high byte, and so is the lead of a sequence.
+  scan.multi_byte = scan.readings.any_high_byte();
+  if (scan.error == DosError::kNone && scan.readings.best(FILE_CODE_UTF8) < 0)
+    scan.mostly_utf8 = read_mostly_utf8(files, handle, buffer, capacity, scan.error);
   scan.bom = head_bytes == 3 && head[0] == 0xEF && head[1] == 0xBB && head[2] == 0xBF;
   scan.every_lf_crlf = scan.lf_seen && !lone_lf;
   scan.ends_in_lf = previous == 0x0A;

@@ -19,7 +19,8 @@ struct CodeScan {
   // UTF-8 but for a few bytes that are not (two valid sequences longer than
   // a byte, or more, for each such byte; Johab or Wansung text read as UTF-8
   // gives several stray bytes for each sequence): in no code valid, it is
-  // read as UTF-8, which keeps each stray byte as it is.
+  // read as UTF-8, which keeps each stray byte as it is. Found only for a
+  // file valid in no code (the only one that asks), by reading it again.
   bool mostly_utf8 = false;
   bool bom = false;          // begins with EF BB BF
   bool every_lf_crlf = false;  // at least one LF, and a CR before each

@@ -267,5 +267,21 @@ TEST_F(DocumentCodeCorpus, TheLineEndsAreFoundAcrossTheReadBuffer) {
   }
 }
 
+// A DOS file whose closing 0x1A is the next read's only byte: the LF before
+// it, the last of the first read, still ends the last line.
+TEST_F(DocumentCodeCorpus, AnEndMarkerAloneInTheLastReadKeepsTheLastLineEnded) {
+  for (const std::uint16_t setting : {FILE_CODE_JOHAB, FILE_CODE_WANSUNG}) {
+    ed->settings().file_code = setting;
+    std::string file = "a\r\n";
+    while (file.size() + 102 <= IO_BUFFER_SIZE) file += std::string(100, 'a') + "\r\n";
+    file += std::string(IO_BUFFER_SIZE - 2 - file.size(), 'b') + "\r\n\x1A";
+    ASSERT_EQ(file.size(), IO_BUFFER_SIZE + 1);
+    dir.write("MARK.TXT", file);
+    ASSERT_EQ(load_named("MARK.TXT"), 1) << setting;
+    EXPECT_EQ(ed->text.doc_files.file_code.end_marker, 1) << setting;
+    EXPECT_EQ(ed->text.doc_files.file_code.final_eol, 1) << setting;
+  }
+}
+
 }  // namespace
 }  // namespace bom::test
