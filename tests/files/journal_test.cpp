@@ -101,6 +101,13 @@ class Journal : public FilesFixture {
   std::string document_host_path(const std::string& dos_path) const {
     return file_stamp(pc->paths(), dos_path).host_path;
   }
+  // Opens C:\DOC.TXT as the recent list does.
+  int load_doc() {
+    name_document("C:\\DOC.TXT");
+    ed->text.doc_files.load_from_pick = 1;
+    return load_document(ed->pc, ed->settings(), ed->text, ed->screen, ed->input, ed->ui, ed->files,
+                         ed->io_buffer);
+  }
   // A journal another run of the editor (process pid) left for the document.
   std::string foreign_journal(std::uint32_t pid, const std::string& dos_path, std::uint16_t code,
                               const std::vector<std::string>& text, JournalCursor cursor = {1, 1},
@@ -305,12 +312,6 @@ class JournalOffer : public Journal, public testing::WithParamInterface<Code> {
     // The kill came after the save.
     fs::last_write_time(journal_path, fs::last_write_time(host("DOC.TXT")) + std::chrono::seconds(2));
   }
-  int load_doc() {
-    name_document("C:\\DOC.TXT");
-    ed->text.doc_files.load_from_pick = 1;
-    return load_document(ed->pc, ed->settings(), ed->text, ed->screen, ed->input, ed->ui, ed->files,
-                         ed->io_buffer);
-  }
   const std::vector<std::string> saved_text{std::string("저장한 글"_j.view()), "saved"};
   const std::vector<std::string> typed_text{std::string("새로 친 한글"_j.view()), "typed", ""};
   std::string typed_bytes, journal_path;
@@ -359,11 +360,7 @@ TEST_F(Journal, AJournalOlderThanTheFileOffersTheFileFirst) {
   const std::string path = foreign_journal(ended_process(), "C:\\DOC.TXT", FILE_CODE_JOHAB, {"older journal"});
   fs::last_write_time(path, fs::last_write_time(host("DOC.TXT")) - std::chrono::hours(1));
   keys({K_ENTER});
-  name_document("C:\\DOC.TXT");
-  ed->text.doc_files.load_from_pick = 1;
-  ASSERT_EQ(load_document(ed->pc, ed->settings(), ed->text, ed->screen, ed->input, ed->ui, ed->files,
-                          ed->io_buffer),
-            1);
+  ASSERT_EQ(load_doc(), 1);
   EXPECT_EQ(lines(), std::vector<std::string>{"newer file"});
   EXPECT_TRUE(fs::exists(path));
 }
@@ -384,11 +381,7 @@ TEST_F(Journal, AnotherLiveEditorIsNamedBeforeTheDocumentOpens) {
     return 1;
   }, &look);
   keys({K_2});
-  name_document("C:\\DOC.TXT");
-  ed->text.doc_files.load_from_pick = 1;
-  ASSERT_EQ(load_document(ed->pc, ed->settings(), ed->text, ed->screen, ed->input, ed->ui, ed->files,
-                          ed->io_buffer),
-            1);
+  ASSERT_EQ(load_doc(), 1);
   EXPECT_NE(screen.find("다른 편집기가 이 문서를 열고 있습니다. 프로세스 번호 " + std::to_string(other)),
             std::string::npos)
       << screen;
@@ -398,11 +391,7 @@ TEST_F(Journal, AnotherLiveEditorIsNamedBeforeTheDocumentOpens) {
   EXPECT_TRUE(fs::exists(path));
   // Opened anyway, it is the file's text.
   keys({K_1});
-  name_document("C:\\DOC.TXT");
-  ed->text.doc_files.load_from_pick = 1;
-  ASSERT_EQ(load_document(ed->pc, ed->settings(), ed->text, ed->screen, ed->input, ed->ui, ed->files,
-                          ed->io_buffer),
-            1);
+  ASSERT_EQ(load_doc(), 1);
   EXPECT_EQ(lines(), std::vector<std::string>{"shared"});
   EXPECT_EQ(ed->text.doc.modified, 0);
 }
@@ -416,11 +405,7 @@ TEST_F(Journal, AScratchFileAKillLeftIsRemovedWhenItsDocumentIsOpened) {
   const std::string live = journal_dir() + key + "." + std::to_string(getppid()) + ".new";
   const std::string other = journal_dir() + "unnamed-1." + std::to_string(ended_process()) + ".new";
   for (const std::string& path : {gone, live, other}) std::ofstream(path) << "BOMJRNL";
-  name_document("C:\\DOC.TXT");
-  ed->text.doc_files.load_from_pick = 1;
-  ASSERT_EQ(load_document(ed->pc, ed->settings(), ed->text, ed->screen, ed->input, ed->ui, ed->files,
-                          ed->io_buffer),
-            1);
+  ASSERT_EQ(load_doc(), 1);
   EXPECT_FALSE(fs::exists(gone));
   EXPECT_TRUE(fs::exists(live));   // its editor may be writing it
   EXPECT_TRUE(fs::exists(other));  // another document's
@@ -433,11 +418,7 @@ TEST_F(Journal, AProcessNumberUsedAgainIsNoLiveEditor) {
       foreign_journal(static_cast<std::uint32_t>(getppid()), "C:\\DOC.TXT", FILE_CODE_JOHAB, {"its typing"}, {1, 1}, 1);
   fs::last_write_time(path, fs::last_write_time(host("DOC.TXT")) + std::chrono::seconds(2));
   keys({K_ENTER});
-  name_document("C:\\DOC.TXT");
-  ed->text.doc_files.load_from_pick = 1;
-  ASSERT_EQ(load_document(ed->pc, ed->settings(), ed->text, ed->screen, ed->input, ed->ui, ed->files,
-                          ed->io_buffer),
-            1);
+  ASSERT_EQ(load_doc(), 1);
   EXPECT_EQ(lines(), std::vector<std::string>{"its typing"});
   EXPECT_EQ(ed->text.doc.modified, 1);
 }
@@ -456,11 +437,7 @@ TEST_F(Journal, AnEndedEditorNotYetWaitedForIsNoLiveEditor) {
   const std::string path = foreign_journal(pid, "C:\\DOC.TXT", FILE_CODE_JOHAB, {"its typing"});
   fs::last_write_time(path, fs::last_write_time(host("DOC.TXT")) + std::chrono::seconds(2));
   keys({K_ENTER});
-  name_document("C:\\DOC.TXT");
-  ed->text.doc_files.load_from_pick = 1;
-  ASSERT_EQ(load_document(ed->pc, ed->settings(), ed->text, ed->screen, ed->input, ed->ui, ed->files,
-                          ed->io_buffer),
-            1);
+  ASSERT_EQ(load_doc(), 1);
   EXPECT_EQ(lines(), std::vector<std::string>{"its typing"});
   waitpid(child, nullptr, 0);
 }
