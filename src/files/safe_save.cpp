@@ -191,6 +191,10 @@ DosError save_in_place(Pc& pc, const std::string& target, const SafeSave& save, 
                        const ContentsWriter& write_contents, std::uint8_t* buffer, std::size_t capacity,
                        BackupNote* note) {
   const std::string spelled = host_spelled(pc, target);
+  // A file this user cannot write is refused before anything is made beside
+  // it (in a shared directory the copy would be left there for others).
+  if (auto probe = pc.files().open(target, OpenMode::kWrite); probe.ok()) pc.files().close(probe.value);
+  else return probe.error;
   std::string kept;
   DosError error = copy_to_scratch(pc, target, spelled, old_file, kept, buffer, capacity);
   if (error != DosError::kNone) return error;

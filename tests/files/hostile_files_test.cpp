@@ -398,6 +398,27 @@ const Planted PLANTED_BACKUPS[] = {
      [](const TempDir&, const std::string& at) { std::ofstream(at) << "the attacker's file"; }},
 };
 
+// Another user's document that this user may read but not write: the save
+// is refused with the system's reason, the document stays modified, and
+// nothing is left beside it (a copy of its old text would stand there for
+// everyone).
+TEST_F(SharedDirectory, ADocumentThisUserCannotWriteIsRefusedLeavingNothing) {
+  const bool refused = as_user(ATTACKER, [&] {
+    set_lines({"not mine to change"});
+    name_document("C:\\SH\\DOC.TXT");
+    ed->text.doc.modified = 1;
+    answer(K_ENTER);
+    return save_document(ed->pc, ed->settings(), ed->text, ed->screen, ed->input, ed->ui, ed->files, ed->io_buffer) !=
+               1 &&
+           ed->text.doc.modified == 1;
+  });
+  EXPECT_TRUE(refused);
+  EXPECT_EQ(dir.read("SH/DOC.TXT"), DOC_TEXT);
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(dir / "SH")) names.push_back(entry.path().filename().string());
+  EXPECT_EQ(names, std::vector<std::string>{"DOC.TXT"});
+}
+
 class PlantedBackup : public SharedDirectory, public testing::WithParamInterface<Planted> {};
 
 TEST_P(PlantedBackup, DoesNotStopTheSaveAndIsLeftAlone) {
