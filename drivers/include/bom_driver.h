@@ -240,7 +240,8 @@ static inline BomDriverFault bom_driver_fault(const BomDriver *t) {
  *   BOM_DRIVER_EXPORT BomDriver bom_driver_table = BOM_DRIVER_TABLE("mem", 79, 24, bom);
  *
  * puts each in its slot, with null in slots 0 and 9 (a driver that blinks
- * the cursor itself sets blinks_cursor in open()). */
+ * the cursor itself sets blinks_cursor in open()) and in the foreign
+ * character hook the editor writes. */
 #define BOM_DRIVER_TABLE(NAME, LAST_COL, LAST_ROW, NS) \
   { \
       BOM_DRIVER_HEADER(NAME, LAST_COL, LAST_ROW), \
@@ -269,6 +270,8 @@ static inline BomDriverFault bom_driver_fault(const BomDriver *t) {
       .now_ms = NS::now_ms, \
       .copy_to_clipboard = NS::copy_to_clipboard, \
       .blinks_cursor = 0, \
+      .foreign_char_hook = nullptr, \
+      .foreign_char_context = nullptr, \
   }
 #endif
 

@@ -110,7 +110,9 @@ TEST_P(ForeignCarry, ABlockTakesItsCharactersToAnotherDocument) {
   run.key(KW_ALT_X);
   ASSERT_EQ(run.run({"f.txt"}), 0);
   EXPECT_EQ(run.docs().read("g.txt"), c.saved);
-  if (c.notice) EXPECT_NE(screen.find("조합형에 없는 글자 3개를 〓 로 옮겼습니다."), std::string::npos) << screen;
+  if (c.notice) {
+    EXPECT_NE(screen.find("조합형에 없는 글자 3개를 〓 로 옮겼습니다."), std::string::npos) << screen;
+  }
   EXPECT_EQ(run.docs().read("f.txt"), FILE_TEXT);
   EXPECT_EQ(run.mem().pending_keys(), 0u);
 }

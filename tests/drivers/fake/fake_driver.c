@@ -35,5 +35,5 @@ BomDriver bom_driver_table = {
     FAKE_MAGIC, FAKE_VERSION, FAKE_SIZE, "fake", 79, 29, 0, 0, 0, 0, 0, 0,
     0, nothing, nothing, nothing, PUT_CHAR, nothing_wide, nothing_xy, nothing_xy, nothing_rect, 0,
     nothing_save, nothing_restore, nothing_rect, nothing_rect, nothing_rect, nothing_rect,
-    nothing_rect, open_host, nothing, nothing, wait_ms, nothing, tone, now, 0, 0,
+    nothing_rect, open_host, nothing, nothing, wait_ms, nothing, tone, now, 0, 0, 0, 0,
 };
